@@ -1,0 +1,63 @@
+#pragma once
+#include <vector>
+
+#include "geometry/Punt.h"
+
+class ModelOmgeving;
+
+// The curve engine: evaluates the curve by blossoming (polar forms) over the
+// knot vector, draws it, plots the blending functions, picks a curve
+// parameter from a click and inserts knots. It reads points, knots and
+// weights afresh from the editor for every evaluation.
+//
+// A coefficient table has entries 0 ... k: entry j is the coefficient of the
+// j-th control point of a window of k consecutive points (entry k is spare).
+class BlossomFunctie {
+public:
+    explicit BlossomFunctie(ModelOmgeving& omgeving);
+    ~BlossomFunctie();
+
+    float stap = 0.2f;  // parameter step of curve and blending sampling
+
+    // The polar form at punten(0 ... k-2) as coefficients of the window given by begin.
+    std::vector<double> blossom(const std::vector<double>& punten, int begin) const;
+    // The same by the plain recursion on the knots; kept as the reference.
+    std::vector<double> blossom_referentie(const std::vector<double>& punten, int begin) const;
+
+    void teken_spline();
+    void teken_spline_in_kleur(int beginsegment, int eindsegment);
+    void teken_linker_virtuele_mengfuncties();
+    void teken_rechter_virtuele_mengfuncties();
+    // Sum of tabel(j) * P(begin_index + j), without weights, not made whole.
+    Punt bereken_punt(const std::vector<double>& tabel, int begin_index) const;
+    void maak_spline(double t);
+    double zoek_twaarde(const Punt& p);
+    void splits_in_helft();
+
+    // State kept between calls, readable for tests.
+    const std::vector<Punt>& monsterpunten() const { return monsterpunten_; }
+    double monsterstap() const { return monsterstap_; }
+    const std::vector<float>& mengwaarden() const { return mengwaarden_; }
+
+private:
+    static std::vector<double> combineer_tabellen(const std::vector<double>& P,
+                                                  const std::vector<double>& Q, int n, double a,
+                                                  double b);
+    float bereken_mengpositie(double t) const;
+    void bemonster_kromme();
+    void plot_stap(int van, int tot);
+
+    ModelOmgeving& omgeving_;
+
+    // Blending panel state, carried from one plot to the next in one repaint.
+    std::vector<float> mengwaarden_;
+    std::vector<float> vorige_mengwaarden_;
+    float vorige_x_ = 0;
+    float huidige_x_ = 0;
+
+    // Picking samples.
+    float zoekstap_ = static_cast<float>(1.0 / 9.0);
+    std::vector<Punt> monsterpunten_;
+    double monsterstap_ = 0;
+    float zoekmarge_ = 500;
+};

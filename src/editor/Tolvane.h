@@ -1,0 +1,176 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "editor/CommandoStatus.h"
+#include "editor/ProgrammaMappen.h"
+#include "geometry/EditorVelden.h"
+#include "geometry/ModelOmgeving.h"
+#include "platform/Dialogen.h"
+
+class coordinaten;
+class KnoopVector;
+class BlossomFunctie;
+class Beeld;
+class Opslag;
+class Wavelet;
+class GewichtenForm;
+class Kleurtjes;
+class Tekenvlak;
+class Venster;
+class VersieSlot;
+
+// What the window shell gives the editor: its window, the three picture
+// boxes, the dialogs, the weights window's canvas and the program's folders.
+struct TolvaneOmgeving {
+    Venster& venster;
+    Tekenvlak& Doek;
+    Tekenvlak& Knopen;
+    Tekenvlak& meng;
+    Dialogen& dialogen;
+    Tekenvlak& gewichten_doek;
+    Venster& gewichten_venster;
+    ProgrammaMappen mappen;
+};
+
+// The editor window: owner of the model, the colours, sizes and view flags,
+// and the handlers of every event and command. Free of any window system.
+class Tolvane : public EditorVelden, public ModelOmgeving {
+public:
+    explicit Tolvane(TolvaneOmgeving omgeving);
+    ~Tolvane() override;
+
+    static constexpr const char* caption = "Tolvane";
+
+    // The model.
+    std::unique_ptr<coordinaten> c;
+    std::unique_ptr<BlossomFunctie> b;
+    std::unique_ptr<KnoopVector> vec;
+    std::unique_ptr<Beeld> be;
+    std::unique_ptr<Opslag> ops;
+
+    CommandoStatus status;
+
+    // Window events.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Resize();
+    void Form_QueryUnload();
+
+    // Drawing methods used by the model.
+    void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur);
+    void teken_punt(int i, bool Data);
+
+    // The canvas.
+    void Doek_MouseDown(int knop, float X, float Y);
+    void Doek_MouseMove(int knop, float X, float Y);
+    void Doek_MouseUp(int knop, float X, float Y);
+    void Doek_Paint();
+
+    // The knot strip and the blending panel.
+    void toon_knopenvector();
+    void Knopen_MouseDown(int knop, float X, float Y);
+    void Knopen_MouseMove(int knop, float X, float Y);
+    void Knopen_MouseUp(int knop, float X, float Y);
+    void toon_meng();
+    void meng_Paint();
+
+    // Commands: menu items.
+    void mntBestandNieuw_Click();
+    void mntBestandOpenen_Click();
+    void mntBestandOpslaan_Click();
+    void mntBestandExit_Click();
+    void mntBewerkenSplinePunt_Click();
+    void mntBewerkenSplineHelft_Click();
+    void mntBewerkenKnopenZetOrde_Click();
+    void mntBewerkenKnopenOpenUniform_Click();
+    void mntBewerkenKnopenZetuniform_Click();
+    void mntBewerkenWavelet_Click();
+    void mntBewerkenUndo_Click();
+    void mntBewerkenRedo_Click();
+    void mntBeeldZoomInzoemen_Click();
+    void mntBeeldZoomNormaal_Click();
+    void mntBeeldZoomUitzoemen_Click();
+    void mntBeeldGewichten_Click();
+    void mntBeeldKnopenVector_Click();
+    void mntBeeldBezier_Click();
+    void mntBeeldKnooppunten_Click();
+    void mntBeeldMengFuncties_Click();
+    void mntBeeldControlperSegment_Click();
+    void mntBeeldSegmentperControl_Click();
+    void mntBeeldDetailLow_Click();
+    void mntBeeldDetailNormaal_Click();
+    void mntBeeldDetailHigh_Click();
+    void mntbeeldsleepdetail_Click();
+    void mntBeeldKleuren_Click();
+
+    // A chosen menu item by name: runs only when it is reachable (enabled,
+    // with every menu above it). Returns whether it ran.
+    bool kies_menu(const std::string& naam);
+    // The toolbar's click, by button key.
+    void Tb_ButtonClick(const std::string& sleutel);
+
+    void zet_menus();
+    void zet_knoppen();
+
+    // State the shell and tests read.
+    bool afgesloten() const { return afgesloten_; }
+    bool knopenstat() const { return knopenstat_; }
+    bool bezierstat() const { return bezierstat_; }
+    bool segmentenstat() const { return segmentenstat_; }
+    bool controlestat() const { return controlestat_; }
+    bool sleepdetail() const { return sleepdetail_; }
+    const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
+    GewichtenForm& gewichten() override;
+    Kleurtjes& instellingen();
+    BestandsKeuze& bestandskeuze() { return CD_; }
+
+    // ModelOmgeving.
+    coordinaten& polygoon() override { return *c; }
+    KnoopVector& knoopvector() override { return *vec; }
+    BlossomFunctie& blossomfunctie() override { return *b; }
+    EditorVelden& velden() override { return *this; }
+    Tekenvlak& doek() override { return omgeving_.Doek; }
+    Tekenvlak& knopenstrook() override { return omgeving_.Knopen; }
+    Tekenvlak& mengpaneel() override { return omgeving_.meng; }
+    Dialogen& dialogen() override { return omgeving_.dialogen; }
+    void sla_versie_op() override;
+
+private:
+    void maak_model();
+    void herbegin();
+    void lees_instellingen();
+    void maak_undoredo_map();
+    void sluit_af();
+    void teken_polygoon();
+    void teken_overlays();
+    void kies_controlepunt(float X, float Y);
+    void kies_segment(double t);
+    void zet_detail(const char* item, float stap);
+    void zet_schaal_doek(double x1, double y1, double x2, double y2);
+    void teken_knopen_in_meng();
+    void teken_assen();
+    bool kromme_getekend() const;
+    void meld(const std::string& tekst);
+
+    TolvaneOmgeving omgeving_;
+    std::unique_ptr<Wavelet> wav;
+    std::unique_ptr<GewichtenForm> gewichten_;
+    std::unique_ptr<Kleurtjes> instellingen_;
+    std::unique_ptr<VersieSlot> versieslot_;
+    BestandsKeuze CD_;
+
+    bool segmentenstat_ = false;
+    bool controlestat_ = false;
+    bool bezierstat_ = false;
+    bool knopenstat_ = false;
+    double oude_stap_ = 0;
+    bool sleepdetail_ = true;
+    int gekozen_punt_ = 0;
+    double gekozen_t_ = 0;
+
+    bool slepen_ = false;        // a right drag of a control point is under way
+    bool knoop_slepen_ = false;  // a right drag on the knot strip is under way
+    bool afgesloten_ = false;
+    bool mag_bewaren_gemeld_ = false;
+};

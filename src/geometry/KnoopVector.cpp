@@ -1,0 +1,117 @@
+#include "geometry/KnoopVector.h"
+
+#include <stdexcept>
+
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+
+namespace {
+constexpr double miljoenste = 0.000001;
+}
+
+KnoopVector::KnoopVector(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
+
+void KnoopVector::zet_knoop(int index, double waarde)
+{
+    if (index < 0 || index >= static_cast<int>(knoopwaarden_.size()))
+        throw std::out_of_range("zet_knoop: geen knoop met dit nummer");
+    knoopwaarden_[static_cast<std::size_t>(index)] = waarde;
+}
+
+double KnoopVector::knoop(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(knoopwaarden_.size()))
+        throw std::out_of_range("knoop: geen knoop met dit nummer");
+    return knoopwaarden_[static_cast<std::size_t>(index)];
+}
+
+void KnoopVector::dimensioneer_knopenvector(int aantal)
+{
+    if (aantal < 0)
+        aantal = 0;
+    knopenlengte_ = aantal;
+    knoopwaarden_.assign(static_cast<std::size_t>(aantal) + 1, 0.0);
+}
+
+void KnoopVector::zet_uniform()
+{
+    const int k = omgeving_.polygoon().orde;
+    for (int i = 0; i < knopenlengte_; ++i)
+        knoopwaarden_[static_cast<std::size_t>(i)] = i - k + 1;
+    openuniform = false;
+}
+
+void KnoopVector::zet_open_uniform()
+{
+    const int m = knopenlengte_;
+    const int k = omgeving_.polygoon().orde;
+    zet_uniform();
+    // With fewer knots than two full end groups the groups would overlap: the
+    // uniform layout is kept then.
+    if (k < 1 || m < 2 * k)
+        return;
+    auto t = [this](int i) -> double& { return knoopwaarden_[static_cast<std::size_t>(i)]; };
+    for (int i = 1; i <= k - 1; ++i)
+        t(i) = t(0) + i * miljoenste;
+    for (int j = m - 2; j >= m - k; --j)
+        t(j) = t(m - 1) - (m - j + 1) * miljoenste;
+    const int binnen = m - 2 * k;
+    const double stap = (t(m - k) - t(k - 1)) / (binnen + 1);
+    for (int i = 0; i < binnen; ++i)
+        t(k + i) = t(k - 1) + (i + 1) * stap;
+    openuniform = true;
+}
+
+void KnoopVector::voeg_knooppunt_toe(double& t)
+{
+    const int m = knopenlengte_;
+    knopenlengte_ = m + 1;
+    knoopwaarden_.resize(static_cast<std::size_t>(m) + 2, 0.0);
+    knoopwaarden_[static_cast<std::size_t>(m) + 1] = 0.0;
+    double gedragen = t;
+    for (int i = 0; i < m; ++i) {
+        double& ti = knoopwaarden_[static_cast<std::size_t>(i)];
+        if (ti == t) {
+            t = t + miljoenste;
+            gedragen = t;
+        }
+        if (ti > gedragen) {
+            const double oud = ti;
+            ti = gedragen;
+            gedragen = oud;
+        }
+    }
+    knoopwaarden_[static_cast<std::size_t>(m)] = gedragen;
+}
+
+int KnoopVector::geef_segment(double t) const
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const int k = c.orde;
+    int s = 0;
+    bool gevonden = false;
+    while (s <= c.graad() && !gevonden) {
+        const int i = k + s;
+        if (i >= 0 && i < knopenlengte_ && knoopwaarden_[static_cast<std::size_t>(i)] > t)
+            gevonden = true;
+        s += 1;
+    }
+    return gevonden ? s : c.graad() + 1;
+}
+
+int KnoopVector::vergelijk_vector(int& lengte, const double* vector) const
+{
+    const int m = knopenlengte_;
+    int i = 0;
+    while (i < m && !(vector[0] <= knoopwaarden_[static_cast<std::size_t>(i)]))
+        ++i;
+    if (i == m || vector[0] < knoopwaarden_[static_cast<std::size_t>(i)]) {
+        lengte = 0;
+        return i;
+    }
+    int j = 1;
+    while (j < lengte && i + j < m && knoopwaarden_[static_cast<std::size_t>(i + j)] == vector[j])
+        ++j;
+    lengte = j;
+    return i + j;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/Kleur.h"
+
+// What a file dialog is set up with; the chosen name is kept in it between uses.
+struct BestandsKeuze {
+    std::string standaard_extensie = "tvk";
+    std::string filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
+    std::string bestandsnaam;
+};
+
+// The program's conversation with the user: message boxes, the standard file
+// and colour dialogs, and showing its auxiliary windows. A Qt implementation
+// shows real dialogs; tests use a scripted fake.
+class Dialogen {
+public:
+    virtual ~Dialogen() = default;
+    // A message box with only an OK button; returns when it is closed.
+    virtual void melding(const std::string& tekst, const std::string& titel) = 0;
+    // The chosen file name, or nothing when the user cancels.
+    virtual std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) = 0;
+    virtual std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) = 0;
+    virtual std::optional<Kleur> kies_kleur(Kleur huidig) = 0;
+
+    // The auxiliary windows.
+    virtual void toon_instellingen(bool modaal) = 0;
+    virtual void sluit_instellingen() = 0;
+    virtual void toon_gewichten() = 0;
+    virtual void sluit_gewichten() = 0;
+};

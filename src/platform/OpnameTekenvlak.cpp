@@ -1,0 +1,67 @@
+#include "platform/OpnameTekenvlak.h"
+
+#include <algorithm>
+
+void OpnameTekenvlak::verplaats(double links, double boven, double breedte, double hoogte)
+{
+    links_ = links;
+    boven_ = boven;
+    breedte_ = breedte;
+    hoogte_ = hoogte;
+}
+
+void OpnameTekenvlak::zet_schaal(double x1, double y1, double x2, double y2)
+{
+    eigen_schaal_ = true;
+    schaal_[0] = x1;
+    schaal_[1] = y1;
+    schaal_[2] = x2 - x1;
+    schaal_[3] = y2 - y1;
+}
+
+void OpnameTekenvlak::zet_achtergrond(Kleur kleur)
+{
+    achtergrond_ = kleur;
+    wis();
+}
+
+void OpnameTekenvlak::wis()
+{
+    Opname o{Soort::Wis};
+    o.kleur = achtergrond_;
+    neem_op(o);
+}
+
+void OpnameTekenvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
+{
+    neem_op({Soort::Lijn, x1, y1, x2, y2, kleur});
+}
+
+void OpnameTekenvlak::cirkel(double x, double y, double straal, Kleur rand)
+{
+    neem_op({Soort::Cirkel, x, y, straal, 0, rand});
+}
+
+void OpnameTekenvlak::neem_op(Opname o)
+{
+    if (!opnemen)
+        return;
+    o.lijndikte = lijndikte_;
+    o.vulkleur = vulkleur_;
+    o.vol = vol_;
+    opnamen.push_back(o);
+}
+
+std::vector<OpnameTekenvlak::Opname> OpnameTekenvlak::van_soort(Soort soort) const
+{
+    std::vector<Opname> uit;
+    std::copy_if(opnamen.begin(), opnamen.end(), std::back_inserter(uit),
+                 [soort](const Opname& o) { return o.soort == soort; });
+    return uit;
+}
+
+int OpnameTekenvlak::aantal_wissen() const
+{
+    return static_cast<int>(std::count_if(opnamen.begin(), opnamen.end(),
+                                          [](const Opname& o) { return o.soort == Soort::Wis; }));
+}

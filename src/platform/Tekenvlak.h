@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/Kleur.h"
+
+// A picture box: placed and sized in twips inside its window, drawing in a
+// user coordinate system of its own. What is drawn stays until the box is
+// cleared. Implemented by a Qt widget with a backing image and, for tests,
+// by a recording surface.
+class Tekenvlak {
+public:
+    virtual ~Tekenvlak() = default;
+
+    // Placement in the window's client area, in twips.
+    virtual void verplaats(double links, double boven, double breedte, double hoogte) = 0;
+    virtual double links() const = 0;
+    virtual double boven() const = 0;
+    virtual double breedte() const = 0;
+    virtual double hoogte() const = 0;
+
+    // User coordinates from the top-left corner (x1, y1) and the bottom-right
+    // corner (x2, y2). Until it is set the box uses twips from its top left,
+    // following its size.
+    virtual void zet_schaal(double x1, double y1, double x2, double y2) = 0;
+    virtual void herstel_schaal() = 0;
+    virtual double ScaleLeft() const = 0;
+    virtual double ScaleTop() const = 0;
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+
+    // Setting the background colour clears the box; wis clears it in the
+    // current background colour.
+    virtual void zet_achtergrond(Kleur kleur) = 0;
+    virtual Kleur achtergrond() const = 0;
+    virtual void wis() = 0;
+
+    // Line width in pixels.
+    virtual void zet_lijndikte(int pixels) = 0;
+    virtual int lijndikte() const = 0;
+    virtual void zet_vulkleur(Kleur kleur) = 0;
+    virtual Kleur vulkleur() const = 0;
+    // Solid fill: circles are filled with the fill colour; otherwise hollow.
+    virtual void zet_vol_vullen(bool vol) = 0;
+    virtual bool vol_vullen() const = 0;
+
+    virtual void lijn(double x1, double y1, double x2, double y2, Kleur kleur) = 0;
+    // Radius in user units along the x axis.
+    virtual void cirkel(double x, double y, double straal, Kleur rand) = 0;
+};

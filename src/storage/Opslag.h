@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+class ModelOmgeving;
+
+// Curve files and the undo history. Every change is written as the next
+// numbered version file in the version folder; undo and redo read a version
+// back. A file that cannot be read as a curve is refused whole: the current
+// curve stays exactly as it was.
+class Opslag {
+public:
+    Opslag(ModelOmgeving& omgeving, std::filesystem::path versiemap);
+
+    int versie = 0;
+    int maxversie = 0;
+
+    void volgende_versie();
+    // Reads a curve file into the model. Returns an empty text on success,
+    // otherwise the Dutch reason why the file was refused (nothing changed).
+    std::string openen(const std::filesystem::path& file);
+    void undo();
+    void redo();
+    void save();
+    static bool FileExists(const std::filesystem::path& sFileName);
+    // Writes the curve file. Empty text on success, else the Dutch reason.
+    std::string opslaan(const std::filesystem::path& file);
+    void restart();
+
+    const std::filesystem::path& versiemap() const { return versiemap_; }
+    std::filesystem::path versiebestand(int nummer) const;
+
+private:
+    ModelOmgeving& omgeving_;
+    std::filesystem::path versiemap_;
+    bool schrijffout_gemeld_ = false;
+};

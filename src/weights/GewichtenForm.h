@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "geometry/Punt.h"
+
+class ModelOmgeving;
+class Tekenvlak;
+class Venster;
+
+// The weight table of the control points, and the logic of the weights
+// window that shows it: one column per control point on a logarithmic scale
+// from 1/32 to 32, with a marker per weight that a right drag moves.
+class GewichtenForm {
+public:
+    GewichtenForm(ModelOmgeving& omgeving, Tekenvlak& doek, Venster& venster);
+
+    // The table.
+    double gewicht(int index) const;
+    double get_grootste_gewicht() const { return grootste_gewicht_; }
+    void zoek_grootste_gewicht();
+    void zet_gewichten(int index, double gewicht);
+    void dimensioneer_gewichten(int aantal_gew);
+    void zet_niet_rationeel();
+    void zet_grootste_gewicht(double gewicht) { grootste_gewicht_ = gewicht; }
+    void herschaal();
+    int aantal_gewichten() const { return aantal_gewichten_; }
+
+    // The window's events.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize() { herschaal(); }
+    void Form_QueryUnload();
+    void Doek_Paint();
+    void Doek_MouseDown(int knop, float x, float y);
+    void Doek_MouseMove(int knop, float x, float y);
+    void Doek_MouseUp(int knop, float x, float y);
+
+    // The scale, for the window and its tests.
+    float rand() const { return rand_; }
+    float eenheid() const { return eenheid_; }
+    float kolombreedte() const { return kolombreedte_; }
+    Punt positie_gewicht(int i) const;
+    double gewicht_van_hoogte(float y) const;
+    int zoek_gewicht(const Punt& p) const;
+    int gekozen_gewicht() const { return gekozen_gewicht_; }
+
+private:
+    void bereken_schaal();
+    void teken_schaal();
+    void teken_gewichten();
+    void zet_gesleept_gewicht(float y);
+
+    ModelOmgeving& omgeving_;
+    Tekenvlak& doek_;
+    Venster& venster_;
+    std::vector<double> gewichten_;  // entries 0 ... aantal_gewichten (the top one is spare)
+    int aantal_gewichten_ = 0;
+    double grootste_gewicht_ = 1;
+    float doekbreedte_ = 0, doekhoogte_ = 0, rand_ = 0, eenheid_ = 0, kolombreedte_ = 0;
+    int gekozen_gewicht_ = 0;
+};

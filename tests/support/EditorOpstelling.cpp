@@ -1,0 +1,79 @@
+#include "support/EditorOpstelling.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "storage/Opslag.h"
+
+namespace fs = std::filesystem;
+
+TijdelijkeMap::TijdelijkeMap()
+{
+    static std::atomic<int> teller{0};
+    std::random_device rd;
+    pad_ = fs::temp_directory_path() /
+           ("tolvane-test-" + std::to_string(rd()) + "-" + std::to_string(teller++));
+    fs::create_directories(pad_);
+}
+
+TijdelijkeMap::~TijdelijkeMap()
+{
+    std::error_code fout;
+    fs::permissions(pad_, fs::perms::owner_all, fs::perm_options::add, fout);
+    fs::remove_all(pad_, fout);
+}
+
+EditorOpstelling::EditorOpstelling(bool met_instellingen)
+{
+    gewichten_venster.client_b = 6000;
+    gewichten_venster.client_h = 4000;
+    gewichten_doek.verplaats(0, 0, 6000, 4000);
+    if (met_instellingen) {
+        std::ofstream uit(map.pad() / "tolvane", std::ios::binary);  // empty: defaults
+    }
+    ProgrammaMappen mappen;
+    mappen.data = map.pad();
+    mappen.schrijf = map.pad();
+    editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen,
+                                                       gewichten_doek, gewichten_venster, mappen});
+}
+
+EditorOpstelling::~EditorOpstelling() = default;
+
+void EditorOpstelling::start()
+{
+    editor->Form_Initialize();
+    editor->Form_Load();
+    editor->Form_Resize();
+    editor->Doek_Paint();
+}
+
+void EditorOpstelling::klik(float x, float y, int knop)
+{
+    editor->Doek_MouseDown(knop, x, y);
+    editor->Doek_MouseUp(knop, x, y);
+}
+
+void EditorOpstelling::sleep(float x0, float y0, float x1, float y1, int stappen)
+{
+    editor->Doek_MouseDown(2, x0, y0);
+    for (int i = 1; i <= stappen; ++i)
+        editor->Doek_MouseMove(2, x0 + (x1 - x0) * i / stappen, y0 + (y1 - y0) * i / stappen);
+    editor->Doek_MouseUp(2, x1, y1);
+}
+
+std::vector<unsigned char> EditorOpstelling::versie_bytes(int nummer) const
+{
+    std::ifstream in(editor->ops->versiebestand(nummer), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int EditorOpstelling::aantal_versies() const
+{
+    int hoogste = 0;
+    while (fs::exists(editor->ops->versiebestand(hoogste + 1)))
+        ++hoogste;
+    return hoogste;
+}

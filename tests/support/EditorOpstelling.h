@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/Tolvane.h"
+#include "platform/OpnameTekenvlak.h"
+#include "support/NepDialogen.h"
+#include "support/NepVenster.h"
+
+// A temporary program folder, removed at the end of the test.
+class TijdelijkeMap {
+public:
+    TijdelijkeMap();
+    ~TijdelijkeMap();
+    const std::filesystem::path& pad() const { return pad_; }
+
+private:
+    std::filesystem::path pad_;
+};
+
+// A whole editor without a window system: recording surfaces, scripted
+// dialogs, a window of the design size and a temporary program folder
+// that holds a settings file (so no first-start dialog) unless asked.
+class EditorOpstelling {
+public:
+    explicit EditorOpstelling(bool met_instellingen = true);
+    ~EditorOpstelling();
+
+    Tolvane& t() { return *editor; }
+    // Starts the editor as the program does: initialisation and loading.
+    void start();
+    void klik(float x, float y, int knop = 1);
+    void sleep(float x0, float y0, float x1, float y1, int stappen = 3);
+    std::vector<unsigned char> versie_bytes(int nummer) const;
+    int aantal_versies() const;  // number of the highest version file on disk
+
+    TijdelijkeMap map;
+    NepVenster venster;
+    NepVenster gewichten_venster;
+    OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
+    NepDialogen dialogen;
+    std::unique_ptr<Tolvane> editor;
+};

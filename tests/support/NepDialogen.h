@@ -1,0 +1,74 @@
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Dialogen.h"
+
+// Dialogs that answer from a script and remember what they were asked.
+class NepDialogen : public Dialogen {
+public:
+    struct Melding {
+        std::string tekst, titel;
+    };
+    std::vector<Melding> meldingen;
+    std::deque<std::optional<std::string>> te_openen;    // answers of the open dialog
+    std::deque<std::optional<std::string>> op_te_slaan;  // answers of the save dialog
+    std::deque<std::optional<Kleur>> kleuren;            // answers of the colour dialog
+    int instellingen_getoond = 0, instellingen_modaal = 0, instellingen_gesloten = 0;
+    int gewichten_getoond = 0, gewichten_gesloten = 0;
+    int bestandsdialogen = 0, kleurdialogen = 0;
+
+    void melding(const std::string& tekst, const std::string& titel) override
+    {
+        meldingen.push_back({tekst, titel});
+    }
+    std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) override
+    {
+        return antwoord(te_openen, keuze);
+    }
+    std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) override
+    {
+        return antwoord(op_te_slaan, keuze);
+    }
+    std::optional<Kleur> kies_kleur(Kleur) override
+    {
+        ++kleurdialogen;
+        if (kleuren.empty())
+            return std::nullopt;
+        auto k = kleuren.front();
+        kleuren.pop_front();
+        return k;
+    }
+    void toon_instellingen(bool modaal) override
+    {
+        ++instellingen_getoond;
+        instellingen_modaal += modaal ? 1 : 0;
+    }
+    void sluit_instellingen() override { ++instellingen_gesloten; }
+    void toon_gewichten() override { ++gewichten_getoond; }
+    void sluit_gewichten() override { ++gewichten_gesloten; }
+
+    bool gemeld(const std::string& deel) const
+    {
+        for (const auto& m : meldingen)
+            if (m.tekst.find(deel) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::optional<std::string> antwoord(std::deque<std::optional<std::string>>& rij,
+                                        BestandsKeuze& keuze)
+    {
+        ++bestandsdialogen;
+        if (rij.empty())
+            return std::nullopt;
+        auto a = rij.front();
+        rij.pop_front();
+        if (a)
+            keuze.bestandsnaam = *a;
+        return a;
+    }
+};
