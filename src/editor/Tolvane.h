@@ -6,6 +6,7 @@
 #include "editor/ProgrammaMappen.h"
 #include "geometry/EditorVelden.h"
 #include "geometry/ModelOmgeving.h"
+#include "geometry/Punt.h"
 #include "platform/Dialogen.h"
 
 class coordinaten;
@@ -135,6 +136,7 @@ public:
     Tekenvlak& mengpaneel() override { return omgeving_.meng; }
     Dialogen& dialogen() override { return omgeving_.dialogen; }
     void sla_versie_op() override;
+    void herteken_doek() override { Doek_Paint(); }
 
 private:
     void maak_model();
@@ -147,7 +149,6 @@ private:
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
     void zet_detail(const char* item, float stap);
-    void zet_schaal_doek(double x1, double y1, double x2, double y2);
     void teken_knopen_in_meng();
     void teken_assen();
     bool kromme_getekend() const;

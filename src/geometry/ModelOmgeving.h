@@ -29,4 +29,6 @@ public:
 
     // ops.save: the whole current state as a new undo version.
     virtual void sla_versie_op() = 0;
+    // Repaints the canvas at once (everything on it, in its fixed order).
+    virtual void herteken_doek() = 0;
 };

@@ -1,0 +1,207 @@
+#include "editor/Tolvane.h"
+
+#include "bezier/Beeld.h"
+#include "blossom/BlossomFunctie.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+#include "platform/Venster.h"
+#include "settings/Kleurtjes.h"
+#include "storage/Opslag.h"
+#include "storage/VersieSlot.h"
+#include "wavelet/Wavelet.h"
+#include "weights/GewichtenForm.h"
+
+namespace {
+
+// Colours a first start shows until the user chooses: a light canvas and
+// clearly distinct colours.
+struct Standaard {
+    int record;
+    int EditorVelden::*veld;
+    std::int32_t waarde;
+};
+
+const Standaard standaarden[] = {
+    {1, &EditorVelden::Datakleur, rgb(200, 0, 0)},
+    {2, &EditorVelden::krommekleur, rgb(0, 0, 200)},
+    {3, &EditorVelden::controlkleur, rgb(0, 140, 0)},
+    {4, &EditorVelden::doekkleur, rgb(255, 255, 240)},
+    {5, &EditorVelden::lijnkleur, rgb(90, 90, 90)},
+    {6, &EditorVelden::ControleStraal, 60},
+    {7, &EditorVelden::berngrootte, 3000},
+    {8, &EditorVelden::segmentkleur, rgb(255, 120, 0)},
+    {10, &EditorVelden::Bezierkleur, rgb(160, 0, 160)},
+    {11, &EditorVelden::Reeel, rgb(0, 0, 200)},
+    {12, &EditorVelden::virtueel, rgb(150, 150, 150)},
+};
+
+}  // namespace
+
+Tolvane::Tolvane(TolvaneOmgeving omgeving) : omgeving_(std::move(omgeving)) {}
+
+Tolvane::~Tolvane() = default;
+
+GewichtenForm& Tolvane::gewichten()
+{
+    if (!gewichten_)
+        gewichten_ = std::make_unique<GewichtenForm>(*this, omgeving_.gewichten_doek,
+                                                     omgeving_.gewichten_venster);
+    return *gewichten_;
+}
+
+Kleurtjes& Tolvane::instellingen()
+{
+    if (!instellingen_) {
+        instellingen_ = std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption);
+        instellingen_->koppel(this, [this] { Doek_Paint(); });
+    }
+    return *instellingen_;
+}
+
+void Tolvane::maak_model()
+{
+    c = std::make_unique<coordinaten>(*this);
+    b = std::make_unique<BlossomFunctie>(*this);
+    vec = std::make_unique<KnoopVector>(*this);
+    be = std::make_unique<Beeld>(*this);
+    wav = std::make_unique<Wavelet>(*this, omgeving_.mappen.data);
+    const auto versiemap = versieslot_ ? versieslot_->map() : omgeving_.mappen.schrijf / "undoredo";
+    ops = std::make_unique<Opslag>(*this, versiemap);
+}
+
+void Tolvane::Form_Initialize()
+{
+    maak_model();
+    lees_instellingen();
+    vul_kleuren();
+    breedtestap = 2000;
+    vectorlengte = static_cast<float>(omgeving_.Knopen.ScaleWidth() - breedtestap);
+    hoogte = 500;
+    segment = false;
+    bezierstat_ = false;
+    mengstat = false;
+    segmentenstat_ = false;
+    controlestat_ = false;
+    toon_knopenvector();
+    Schaal = 2;
+    BollenStraal = 60;
+    vec->openuniform = false;
+    knopenstat_ = false;
+    omgeving_.Knopen.verplaats(0, 0, 0, 0);
+    status.menu("mntBeeldKnopenVector").checked = true;
+    sleepdetail_ = true;
+    knooppunten = true;
+    status.menu("mntBeeldKnooppunten").checked = true;
+    CD_.standaard_extensie = "tvk";
+    CD_.filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
+    gewichtstat = false;
+}
+
+void Tolvane::lees_instellingen()
+{
+    Kleurtjes& k = instellingen();
+    for (const Standaard& s : standaarden)
+        this->*s.veld = k.lees_record(s.record).value_or(s.waarde);
+}
+
+void Tolvane::Form_Load()
+{
+    Tekenvlak& knopen = omgeving_.Knopen;
+    knopen.verplaats(0, 0, knopen.breedte(), knopen.hoogte());
+    omgeving_.Doek.verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    mntBeeldKnopenVector_Click();
+    maak_undoredo_map();
+    ops->save();
+    mntBeeldZoomNormaal_Click();
+    mntBeeldDetailHigh_Click();
+    if (!instellingen().file_bestaat)
+        omgeving_.dialogen.toon_instellingen(true);
+}
+
+void Tolvane::maak_undoredo_map()
+{
+    if (!versieslot_) {
+        versieslot_ = VersieSlot::neem(omgeving_.mappen.schrijf);
+        if (versieslot_)
+            ops = std::make_unique<Opslag>(*this, versieslot_->map());
+    }
+    if (!versieslot_ && !mag_bewaren_gemeld_) {
+        mag_bewaren_gemeld_ = true;
+        meld("De map voor ongedaan maken kan niet worden aangemaakt in " +
+             omgeving_.mappen.schrijf.string() +
+             ". Wijzigingen kunnen niet worden bewaard om ze ongedaan te maken.");
+    }
+}
+
+void Tolvane::Form_Resize()
+{
+    omgeving_.Doek.verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - breedtestap);
+    if (knopenstat_) {
+        knopenstat_ = false;
+        mntBeeldKnopenVector_Click();
+    }
+}
+
+void Tolvane::herbegin()
+{
+    Form_Initialize();
+    c->restart();
+    vec->restart();
+    ops->restart();
+    // A new curve starts non-rational: the weights of the curve before do not carry over.
+    gewichten().dimensioneer_gewichten(0);
+    gewichten().zet_niet_rationeel();
+    status.menu("mntBeeldBezier").checked = false;
+    status.menu("mntBeeldMengFuncties").checked = false;
+    status.menu("mntBeeldControlperSegment").checked = false;
+    status.menu("mntBeeldSegmentperControl").checked = false;
+    status.knop("Mengfuncties").checked = false;
+    Form_Load();
+    Doek_Paint();
+}
+
+void Tolvane::mntBestandNieuw_Click()
+{
+    herbegin();
+    vec->openuniform = false;
+    omgeving_.Knopen.verplaats(0, 0, 0, 0);
+    omgeving_.meng.verplaats(0, 0, 0, 0);
+    omgeving_.dialogen.sluit_gewichten();
+    gewichtstat = false;
+    instellingen().file_bestaat = true;
+}
+
+void Tolvane::mntBestandExit_Click() { sluit_af(); }
+
+void Tolvane::Form_QueryUnload() { sluit_af(); }
+
+void Tolvane::sluit_af()
+{
+    omgeving_.dialogen.sluit_instellingen();
+    omgeving_.dialogen.sluit_gewichten();
+    gewichtstat = false;
+    afgesloten_ = true;
+    omgeving_.venster.sluit();
+}
+
+void Tolvane::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur)
+{
+    omgeving_.Doek.lijn(P1.X, P1.Y, P2.X, P2.Y, kleur);
+}
+
+void Tolvane::teken_punt(int i, bool Data)
+{
+    Tekenvlak& doek = omgeving_.Doek;
+    doek.zet_vol_vullen(true);
+    const Kleur kleur = Data ? Datakleur : controlkleur;
+    doek.zet_vulkleur(kleur);
+    const Punt& p = c->punten(i);
+    if (ControleStraal >= 0)
+        doek.cirkel(p.X, p.Y, ControleStraal, kleur);
+}
+
+void Tolvane::sla_versie_op() { ops->save(); }
+
+void Tolvane::meld(const std::string& tekst) { omgeving_.dialogen.melding(tekst, caption); }

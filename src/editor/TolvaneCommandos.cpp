@@ -1,0 +1,220 @@
+// The commands of the menus and the toolbar.
+#include "blossom/BlossomFunctie.h"
+#include "editor/MenuBoom.h"
+#include "editor/Tolvane.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+#include "storage/Opslag.h"
+#include "wavelet/Wavelet.h"
+
+bool Tolvane::kies_menu(const std::string& naam)
+{
+    const MenuItem* item = zoek_menuitem(naam);
+    if (!item || !item->handler || !status.bereikbaar(naam))
+        return false;
+    (this->*item->handler)();
+    return true;
+}
+
+void Tolvane::Tb_ButtonClick(const std::string& sleutel)
+{
+    if (!status.knop(sleutel).enabled)
+        return;
+    if (sleutel == "Openen")
+        mntBestandOpenen_Click();
+    else if (sleutel == "Nieuw")
+        mntBestandNieuw_Click();
+    else if (sleutel == "Opslaan")
+        mntBestandOpslaan_Click();
+    else if (sleutel == "Undo")
+        mntBewerkenUndo_Click();
+    else if (sleutel == "Redo")
+        mntBewerkenRedo_Click();
+    else if (sleutel == "Spline") {
+        status.knop("Spline").checked = true;
+        mntBewerkenSplinePunt_Click();
+    } else if (sleutel == "Helft") {
+        status.knop("Spline").checked = true;
+        mntBewerkenSplineHelft_Click();
+    } else if (sleutel == "Mengfuncties") {
+        mntBeeldMengFuncties_Click();
+        status.knop("Mengfuncties").checked = mengstat;
+    } else if (sleutel == "Inzoemen")
+        mntBeeldZoomInzoemen_Click();
+    else if (sleutel == "Uitzoemen")
+        mntBeeldZoomUitzoemen_Click();
+    else if (sleutel == "Normaal")
+        mntBeeldZoomNormaal_Click();
+    else if (sleutel == "Exit")
+        mntBestandExit_Click();
+    else if (sleutel == "ZetOrde")
+        mntBewerkenKnopenZetOrde_Click();
+    else if (sleutel == "OpenUniform")
+        mntBewerkenKnopenOpenUniform_Click();
+    else if (sleutel == "Uniform")
+        mntBewerkenKnopenZetuniform_Click();
+    else if (sleutel == "Gewicht")
+        mntBeeldGewichten_Click();
+}
+
+void Tolvane::mntBestandOpenen_Click()
+{
+    const auto naam = omgeving_.dialogen.kies_te_openen(CD_);
+    if (!naam || naam->empty())
+        return;
+    const std::string fout = ops->openen(*naam);
+    if (!fout.empty()) {
+        meld(fout);
+        return;
+    }
+    ops->versie = 1;
+    ops->maxversie = 1;
+    ops->save();
+    Doek_Paint();
+}
+
+void Tolvane::mntBestandOpslaan_Click()
+{
+    const auto naam = omgeving_.dialogen.kies_op_te_slaan(CD_);
+    if (!naam || naam->empty())
+        return;
+    const std::string fout = ops->opslaan(*naam);
+    if (!fout.empty())
+        meld(fout);
+}
+
+void Tolvane::mntBewerkenSplinePunt_Click() { segment = !segment; }
+
+void Tolvane::mntBewerkenSplineHelft_Click()
+{
+    if (!c->kromme_bepaald())
+        return;
+    b->splits_in_helft();
+    Doek_Paint();
+    toon_knopenvector();
+    ops->save();
+}
+
+void Tolvane::mntBewerkenKnopenZetOrde_Click()
+{
+    // Order 1 (a single point) and an empty polygon give no curve.
+    if (c->graad() < 1)
+        return;
+    vectorlengte = static_cast<float>(omgeving_.Doek.ScaleWidth() - breedtestap);
+    c->zet_orde();
+    knopenstat_ = true;
+    mntBeeldKnopenVector_Click();
+    mntBeeldKnooppunten_Click();
+    Doek_Paint();
+}
+
+void Tolvane::mntBewerkenKnopenOpenUniform_Click()
+{
+    if (!c->kromme_bepaald())
+        return;
+    vec->zet_open_uniform();
+    toon_knopenvector();
+    Doek_Paint();
+    ops->save();
+}
+
+void Tolvane::mntBewerkenKnopenZetuniform_Click()
+{
+    if (!c->kromme_bepaald())
+        return;
+    vec->zet_uniform();
+    toon_knopenvector();
+    Doek_Paint();
+    ops->save();
+}
+
+void Tolvane::mntBewerkenWavelet_Click()
+{
+    wav->geef_coordinaten(c->orde, c->graad() + 2 - c->orde);
+    Doek_Paint();
+    toon_knopenvector();
+    ops->save();
+}
+
+void Tolvane::mntBewerkenUndo_Click()
+{
+    ops->undo();
+    Doek_Paint();
+    toon_knopenvector();
+}
+
+void Tolvane::mntBewerkenRedo_Click()
+{
+    ops->redo();
+    Doek_Paint();
+    toon_knopenvector();
+}
+
+void Tolvane::mntBeeldGewichten_Click()
+{
+    omgeving_.dialogen.sluit_gewichten();
+    gewichtstat = true;
+    omgeving_.dialogen.toon_gewichten();
+}
+
+void Tolvane::mntBeeldBezier_Click()
+{
+    bezierstat_ = !bezierstat_;
+    status.menu("mntBeeldBezier").checked = bezierstat_;
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldKnooppunten_Click()
+{
+    knooppunten = !knooppunten;
+    status.menu("mntBeeldKnooppunten").checked = knooppunten;
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldMengFuncties_Click()
+{
+    if (mengstat) {
+        mengstat = false;
+        status.menu("mntBeeldMengFuncties").checked = false;
+        status.knop("Mengfuncties").checked = false;
+    } else {
+        if (!c->kromme_bepaald())  // the panel plots the blending functions of a curve
+            return;
+        mengstat = true;
+        c->teken_controlepunten_in_kleur();
+        status.menu("mntBeeldMengFuncties").checked = true;
+        status.knop("Mengfuncties").checked = true;
+    }
+    toon_meng();
+}
+
+void Tolvane::mntBeeldControlperSegment_Click()
+{
+    if (controlestat_) {
+        status.menu("mntBeeldControlperSegment").checked = false;
+        controlestat_ = false;
+        Doek_Paint();
+        return;
+    }
+    controlestat_ = true;
+    segmentenstat_ = false;
+    status.menu("mntBeeldControlperSegment").checked = true;
+    status.menu("mntBeeldSegmentperControl").checked = false;
+}
+
+void Tolvane::mntBeeldSegmentperControl_Click()
+{
+    if (segmentenstat_) {
+        status.menu("mntBeeldSegmentperControl").checked = false;
+        segmentenstat_ = false;
+        Doek_Paint();
+        return;
+    }
+    segmentenstat_ = true;
+    controlestat_ = false;
+    status.menu("mntBeeldSegmentperControl").checked = true;
+    status.menu("mntBeeldControlperSegment").checked = false;
+}
+
+void Tolvane::mntBeeldKleuren_Click() { omgeving_.dialogen.toon_instellingen(false); }

@@ -1,0 +1,58 @@
+// Enabling and marking of menus and toolbar, brought up to date at every repaint.
+#include <cmath>
+
+#include "editor/Tolvane.h"
+#include "geometry/coordinaten.h"
+#include "storage/Opslag.h"
+
+void Tolvane::zet_knoppen()
+{
+    status.knop("Undo").enabled = ops->versie > 1;
+    status.knop("Redo").enabled = ops->versie != ops->maxversie;
+    status.knop("ZetOrde").enabled = c->graad() > 0 && c->graad() <= 6;
+    const bool met_orde = c->orde > 0;
+    for (const char* sleutel : {"Uniform", "OpenUniform", "Spline", "Helft", "Mengfuncties"})
+        status.knop(sleutel).enabled = met_orde;
+}
+
+// The wavelet step takes 2, 4, ..., 64 segments.
+static bool wavelet_mogelijk(int segmenten)
+{
+    if (segmenten < 1)
+        return false;
+    const float x = static_cast<float>(std::log(static_cast<double>(segmenten)) / std::log(2.0));
+    for (float niveau = 1; niveau <= 6; niveau += 1)
+        if (x == niveau)
+            return true;
+    return false;
+}
+
+void Tolvane::zet_menus()
+{
+    status.menu("mntbeeldsleepdetail").checked = sleepdetail_;
+    status.menu("mntBewerkenUndo").enabled = ops->versie > 1;
+    if (c->graad() > 6)
+        status.menu("mntBewerkenKnopenZetOrde").enabled = false;
+    status.menu("mntBewerkenRedo").enabled = ops->versie != ops->maxversie;
+    status.menu("mntBewerkenWavelet").enabled = wavelet_mogelijk(c->graad() + 2 - c->orde);
+
+    static const char* const met_orde[] = {
+        "mntBewerkenSpline",         "mntBewerkenKnopenZetuniform", "mntBewerkenKnopenOpenUniform",
+        "mntBeeldMengFuncties",      "mntBeeldControlperSegment",   "mntBeeldSegmentperControl",
+        "mntBeeldKnopenVector",      "mntBeeldBezier"};
+    if (c->orde > 0) {
+        for (const char* naam : met_orde)
+            status.menu(naam).enabled = true;
+        return;
+    }
+    status.menu("mntBeeldBezier").enabled = false;
+    if (c->graad() > 0) {
+        status.menu("mntBewerken").enabled = true;
+        status.menu("mntBewerkenKnopen").enabled = true;
+        status.menu("mntBewerkenKnopenZetOrde").enabled = true;
+    } else
+        status.menu("mntBewerkenKnopen").enabled = false;
+    for (const char* naam : met_orde)
+        if (std::string(naam) != "mntBeeldBezier")
+            status.menu(naam).enabled = false;
+}

@@ -1,0 +1,84 @@
+// Zoom and detail levels of the canvas.
+#include <climits>
+#include <cstdint>
+
+#include "blossom/BlossomFunctie.h"
+#include "editor/Tolvane.h"
+#include "geometry/Afronding.h"
+#include "platform/Tekenvlak.h"
+#include "platform/Venster.h"
+#include "settings/Kleurtjes.h"
+
+namespace {
+
+// An integer product that must stay in the 32-bit range of the coordinate arithmetic.
+bool past_in_32_bits(std::int64_t waarde) { return waarde >= INT32_MIN && waarde <= INT32_MAX; }
+
+}  // namespace
+
+void Tolvane::mntBeeldZoomNormaal_Click()
+{
+    Tekenvlak& doek = omgeving_.Doek;
+    doek.wis();
+    doek.zet_schaal(0, 0, omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
+    ControleStraal = instellingen().lees_record(6).value_or(60);
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldZoomInzoemen_Click()
+{
+    Tekenvlak& doek = omgeving_.Doek;
+    const std::int64_t s = Schaal;
+    const std::int64_t w = naar_int(doek.ScaleWidth());
+    const std::int64_t h = naar_int(doek.ScaleHeight());
+    // A step that would leave an empty coordinate system is not taken.
+    if (s <= 0 || naar_int(static_cast<double>(w) / 2) == 0 || naar_int(static_cast<double>(h) / 2) == 0 ||
+        !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h))
+        return;
+    const double L = doek.ScaleLeft(), T = doek.ScaleTop();
+    const double twee_s = static_cast<double>(2 * s);
+    doek.wis();
+    doek.zet_schaal(L + w / twee_s, T + h / twee_s, L + static_cast<double>((s + 1) * w) / twee_s,
+                    T + static_cast<double>((s + 1) * h) / twee_s);
+    ControleStraal = naar_int(ControleStraal / 2.0);
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldZoomUitzoemen_Click()
+{
+    Tekenvlak& doek = omgeving_.Doek;
+    const std::int64_t s = Schaal;
+    const std::int64_t w = naar_int(doek.ScaleWidth());
+    const std::int64_t h = naar_int(doek.ScaleHeight());
+    // A step whose arithmetic would leave the 32-bit range is not taken.
+    if (s <= 0 || !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h) ||
+        !past_in_32_bits(static_cast<std::int64_t>(ControleStraal) * 2))
+        return;
+    const double L = doek.ScaleLeft(), T = doek.ScaleTop();
+    const double sd = static_cast<double>(s);
+    const double x1 = L - w / sd, y1 = T - h / sd;
+    const double x2 = L + static_cast<double>((s + 1) * w) / sd;
+    const double y2 = T + static_cast<double>((s + 1) * h) / sd;
+    doek.wis();
+    doek.zet_schaal(x1, y1, x2, y2);
+    ControleStraal = ControleStraal * 2;
+    Doek_Paint();
+}
+
+void Tolvane::zet_detail(const char* item, float stap)
+{
+    for (const char* naam : {"mntBeeldDetailLow", "mntBeeldDetailNormaal", "mntBeeldDetailHigh"})
+        status.menu(naam).checked = std::string(naam) == item;
+    b->stap = stap;
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldDetailLow_Click() { zet_detail("mntBeeldDetailLow", 0.2f); }
+void Tolvane::mntBeeldDetailNormaal_Click() { zet_detail("mntBeeldDetailNormaal", 0.1f); }
+void Tolvane::mntBeeldDetailHigh_Click() { zet_detail("mntBeeldDetailHigh", 0.05f); }
+
+void Tolvane::mntbeeldsleepdetail_Click()
+{
+    sleepdetail_ = !sleepdetail_;
+    status.menu("mntbeeldsleepdetail").checked = sleepdetail_;
+}
