@@ -65,3 +65,15 @@ int OpnameTekenvlak::aantal_wissen() const
     return static_cast<int>(std::count_if(opnamen.begin(), opnamen.end(),
                                           [](const Opname& o) { return o.soort == Soort::Wis; }));
 }
+
+std::vector<OpnameTekenvlak::Opname> OpnameTekenvlak::na_laatste_wis(Soort soort) const
+{
+    auto begin = opnamen.begin();
+    for (auto it = opnamen.begin(); it != opnamen.end(); ++it)
+        if (it->soort == Soort::Wis)
+            begin = it + 1;
+    std::vector<Opname> uit;
+    std::copy_if(begin, opnamen.end(), std::back_inserter(uit),
+                 [soort](const Opname& o) { return o.soort == soort; });
+    return uit;
+}

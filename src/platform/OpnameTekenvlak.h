@@ -51,6 +51,8 @@ public:
 
     // Convenience for tests.
     std::vector<Opname> van_soort(Soort soort) const;
+    // What was drawn of a kind since the box was last cleared.
+    std::vector<Opname> na_laatste_wis(Soort soort) const;
     void vergeet() { opnamen.clear(); }
     int aantal_wissen() const;
 

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "blossom/BlossomFunctie.h"
+#include "support/EditorOpstelling.h"
+
+namespace {
+
+struct Schaal {
+    double x1, y1, x2, y2;
+};
+
+void verwacht_schaal(const OpnameTekenvlak& d, Schaal s)
+{
+    EXPECT_DOUBLE_EQ(d.ScaleLeft(), s.x1);
+    EXPECT_DOUBLE_EQ(d.ScaleTop(), s.y1);
+    EXPECT_DOUBLE_EQ(d.ScaleLeft() + d.ScaleWidth(), s.x2);
+    EXPECT_DOUBLE_EQ(d.ScaleTop() + d.ScaleHeight(), s.y2);
+}
+
+}  // namespace
+
+TEST(EditorZoom, InEnUitOmHetMidden)
+{
+    EditorOpstelling o;
+    o.start();
+    verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
+    o.t().mntBeeldZoomInzoemen_Click();
+    verwacht_schaal(o.Doek, {2302.5, 1905, 6907.5, 5715});
+    o.t().mntBeeldZoomUitzoemen_Click();
+    verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
+    o.t().mntBeeldZoomUitzoemen_Click();
+    verwacht_schaal(o.Doek, {-4605, -3810, 13815, 11430});
+    o.t().mntBeeldZoomNormaal_Click();
+    verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
+}
+
+TEST(EditorZoom, StraalHalveertEnVerdubbelt)
+{
+    EditorOpstelling o;
+    o.start();
+    const int verwacht[] = {30, 15, 8, 4, 2, 1, 0};
+    for (int r : verwacht) {
+        o.t().mntBeeldZoomInzoemen_Click();
+        EXPECT_EQ(o.t().ControleStraal, r);
+    }
+    o.t().mntBeeldZoomUitzoemen_Click();
+    EXPECT_EQ(o.t().ControleStraal, 0);
+    o.t().mntBeeldZoomNormaal_Click();
+    EXPECT_EQ(o.t().ControleStraal, 60);
+}
+
+TEST(EditorZoom, GrenzenWordenNietOverschreden)
+{
+    EditorOpstelling o;
+    o.start();
+    for (int i = 0; i < 40; ++i)
+        o.t().mntBeeldZoomInzoemen_Click();
+    EXPECT_GT(o.Doek.ScaleWidth(), 0);
+    EXPECT_GT(o.Doek.ScaleHeight(), 0);
+    EXPECT_GE(std::nearbyint(o.Doek.ScaleWidth()), 1);
+    o.t().mntBeeldZoomNormaal_Click();
+    for (int i = 0; i < 60; ++i)
+        o.t().mntBeeldZoomUitzoemen_Click();
+    EXPECT_LE(o.Doek.ScaleWidth(), 2147483647.0);
+    EXPECT_TRUE(std::isfinite(o.Doek.ScaleLeft()));
+    EXPECT_GT(o.t().ControleStraal, 0);
+    o.klik(100, 100);  // the editor goes on working
+    EXPECT_EQ(o.aantal_versies(), 2);
+}
+
+TEST(EditorZoom, DetailNiveaus)
+{
+    EditorOpstelling o;
+    o.start();
+    const struct {
+        const char* item;
+        float stap;
+    } niveaus[] = {{"mntBeeldDetailLow", 0.2f}, {"mntBeeldDetailNormaal", 0.1f}, {"mntBeeldDetailHigh", 0.05f}};
+    for (const auto& n : niveaus) {
+        ASSERT_TRUE(o.t().kies_menu(n.item));
+        EXPECT_FLOAT_EQ(o.t().b->stap, n.stap);
+        for (const auto& ander : niveaus)
+            EXPECT_EQ(o.t().status.menu(ander.item).checked, ander.item == n.item);
+    }
+    o.t().mntbeeldsleepdetail_Click();
+    EXPECT_FALSE(o.t().sleepdetail());
+    EXPECT_FALSE(o.t().status.menu("mntbeeldsleepdetail").checked);
+}
