@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "storage/CurveBestand.h"
+
 class ModelOmgeving;
 
 // Curve files and the undo history. Every change is written as the next
@@ -30,8 +32,20 @@ public:
     const std::filesystem::path& versiemap() const { return versiemap_; }
     std::filesystem::path versiebestand(int nummer) const;
 
+    // The write call every file of this object goes through; an empty
+    // function restores the real one. Tests use it to fill the disk.
+    void zet_schrijffunctie(Schrijffunctie schrijffunctie);
+
 private:
+    CurveGegevens huidige_curve();
+    void zet_curve(const CurveGegevens& curve);
+    std::string schrijf_curve(const std::filesystem::path& file, bool blijvend);
+    // Reads version nummer; a refused file is reported and changes nothing.
+    void ga_naar_versie(int nummer);
+
     ModelOmgeving& omgeving_;
     std::filesystem::path versiemap_;
+    // A failed version write is reported once per run (per version folder).
     bool schrijffout_gemeld_ = false;
+    Schrijffunctie schrijffunctie_;
 };

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "geometry/Punt.h"
+
+// One curve as a curve file holds it, apart from the model objects: the
+// reader fills one of these and the model is changed only once the whole
+// file has been found sound.
+struct CurveGegevens {
+    std::vector<Punt> punten;
+    std::vector<double> gewichten;  // one per point
+    int orde = -1;                  // 0 or less: no order set
+    // Only with orde > 0: entries 0 ... L of the knot vector, the last being
+    // the spare entry, so L = knopen.size() - 1.
+    std::vector<double> knopen;
+    bool segment = false;
+    double grootste_gewicht = 1;
+
+    int graad() const { return static_cast<int>(punten.size()) - 1; }
+    int knopenlengte() const { return knopen.empty() ? 0 : static_cast<int>(knopen.size()) - 1; }
+};
+
+// The write system call as the file writer uses it; a test swaps it for one
+// that fails (a full disk) to see that nothing is lost.
+using Schrijffunctie = std::function<long(int fd, const unsigned char* data, std::size_t aantal)>;
+
+// The curve file: 4-byte records, each one IEEE single-precision number in
+// little-endian order, whatever the machine's own byte order.
+//
+//   graad, 0, 0, then per point X, Y, weight, then orde; when orde > 0 the
+//   knot count L and the knot entries 0 ... L; then 0, 0, 0, the segment flag
+//   (1 or 0) and the largest weight.
+//
+// The reader trusts nothing in a file: it refuses it whole, naming the first
+// thing it found wrong, and sizes nothing from a count it has not checked
+// against the file's length.
+class CurveBestand {
+public:
+    // The largest graad a file may hold.
+    static constexpr int hoogste_graad = 500000;
+
+    static std::vector<unsigned char> maak_bytes(const CurveGegevens& curve);
+
+    // Parses a whole file's bytes. Empty on success (uit is then filled),
+    // otherwise the Dutch reason the bytes are no curve (uit is untouched).
+    static std::string ontleed(std::span<const unsigned char> bytes, CurveGegevens& uit);
+
+    // Reads and parses a file; the reason also tells a missing or unreadable file.
+    static std::string lees(const std::filesystem::path& bestand, CurveGegevens& uit);
+
+    // Writes bytes under the name bestand so that the name never holds a
+    // partial file: they go into a temporary file in the same folder, which
+    // then replaces bestand. On failure nothing is left behind and the old
+    // file under that name is untouched. Empty on success, else the reason.
+    // With blijvend the data is forced to disk before the rename.
+    static std::string schrijf(const std::filesystem::path& bestand,
+                               std::span<const unsigned char> bytes, bool blijvend,
+                               const Schrijffunctie& schrijffunctie);
+
+    // The size in bytes of the longest file the reader accepts.
+    static std::size_t grootste_lengte();
+};
