@@ -131,7 +131,9 @@ std::string lees_orde(double waarde, int aantal_punten, int& orde)
     if (waarde > 0 && (waarde < 2 || waarde > aantal_punten))
         return "de orde " + tekst(waarde) + " ligt niet tussen 2 en het aantal punten (" +
                std::to_string(aantal_punten) + ")";
-    orde = naar_int(waarde);  // no order: a value below the int range is kept as the lowest int
+    // Any value of 0 or less means that no order is set; the editor keeps that as -1,
+    // so that adding points never turns a stored 0 into an order of its own.
+    orde = waarde > 0 ? naar_int(waarde) : -1;
     return {};
 }
 

@@ -108,13 +108,13 @@ TEST(CurveBestandLezen, AlleenPreciesEenIsSegmentAan)
     }
 }
 
-TEST(CurveBestandLezen, OrdeNulOfNegatiefBlijftZoalsHetBestandZegt)
+TEST(CurveBestandLezen, OrdeNulOfNegatiefBetekentGeenOrde)
 {
     for (int orde : {0, -1, -7}) {
         CurveGegevens curve = vier_punten_orde3();
         curve.orde = orde;
         const CurveGegevens terug = ontleed_goed(CurveBestand::maak_bytes(curve));
-        EXPECT_EQ(terug.orde, orde);
+        EXPECT_EQ(terug.orde, -1);
         EXPECT_TRUE(terug.knopen.empty());
         EXPECT_TRUE(terug.segment);
         EXPECT_EQ(terug.grootste_gewicht, 2);
