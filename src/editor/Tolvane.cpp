@@ -121,16 +121,12 @@ void Tolvane::Form_Load()
 
 void Tolvane::maak_undoredo_map()
 {
+    // Without a version folder of its own the editor goes on; the storage says
+    // once, at the first version it cannot write, that changes are not kept.
     if (!versieslot_) {
         versieslot_ = VersieSlot::neem(omgeving_.mappen.schrijf);
         if (versieslot_)
             ops = std::make_unique<Opslag>(*this, versieslot_->map());
-    }
-    if (!versieslot_ && !mag_bewaren_gemeld_) {
-        mag_bewaren_gemeld_ = true;
-        meld("De map voor ongedaan maken kan niet worden aangemaakt in " +
-             omgeving_.mappen.schrijf.string() +
-             ". Wijzigingen kunnen niet worden bewaard om ze ongedaan te maken.");
     }
 }
 

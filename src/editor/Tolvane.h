@@ -173,5 +173,4 @@ private:
     bool slepen_ = false;        // a right drag of a control point is under way
     bool knoop_slepen_ = false;  // a right drag on the knot strip is under way
     bool afgesloten_ = false;
-    bool mag_bewaren_gemeld_ = false;
 };
