@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "tools/VeldLezer.h"
+#include "wavelet/GetalVelden.h"
 
 namespace {
 

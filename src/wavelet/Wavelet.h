@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 class ModelOmgeving;
 
@@ -12,11 +15,28 @@ public:
     // programmamap is the folder that holds the Wavelet folder.
     Wavelet(ModelOmgeving& omgeving, std::filesystem::path programmamap);
 
+    // Replaces polygon, weights and knot vector by the coarser curve; when
+    // that cannot be done the user is told and nothing changes.
     void geef_coordinaten(int orde, int aantal_segmenten);
+
+    // The table's limits: old points (columns) and new points (rows).
+    static constexpr int maximale_kolommen = 135;
+    static constexpr int maximale_rijen = 71;
+    // A coefficient file longer than this is not read.
+    static constexpr std::uintmax_t maximale_bestandsgrootte = 4u << 20;
+
+    // "a.<level>.<order>" for aantal_segmenten segments; nothing when the
+    // level is not a whole number (no such file exists then).
+    static std::optional<std::string> bestandsnaam(int orde, int aantal_segmenten);
+    // The message shown when the transform cannot take place.
+    std::string foutmelding() const;
 
 private:
     bool lees_coefficienten(int orde, int aantal_segmenten);
     bool transformeer(int orde, int aantal_segmenten);
+    bool past_in_tabel(int orde, int aantal_segmenten) const;
+    void bereken_nieuwe_punten();
+    bool nieuwe_punten_eindig() const;
 
     struct NieuwPunt {
         double X = 0, Y = 0, gewicht = 0;
@@ -24,9 +44,10 @@ private:
 
     ModelOmgeving& omgeving_;
     std::filesystem::path programmamap_;
-    // coefficienten[c][r]: coefficient of old point c in new point r.
-    std::array<std::array<double, 71>, 135> coefficienten_{};
-    std::array<NieuwPunt, 71> nieuwe_punten_{};
+    // coefficienten[c][r]: coefficient of old point c in new point r. Entries
+    // a file does not reach keep the values of an earlier file (or 0).
+    std::array<std::array<double, maximale_rijen>, maximale_kolommen> coefficienten_{};
+    std::array<NieuwPunt, maximale_rijen> nieuwe_punten_{};
     int kolommen_ = 0;
     int nieuw_aantal_ = 0;
 };

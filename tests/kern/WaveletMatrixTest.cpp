@@ -9,8 +9,8 @@
 
 #include "tools/CoefficientBestand.h"
 #include "tools/GaussLegendre.h"
-#include "tools/VeldLezer.h"
 #include "tools/WaveletMatrix.h"
+#include "wavelet/GetalVelden.h"
 
 namespace {
 

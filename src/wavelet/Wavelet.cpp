@@ -1,0 +1,170 @@
+#include "wavelet/Wavelet.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "geometry/Afronding.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/Punt.h"
+#include "geometry/coordinaten.h"
+#include "platform/Dialogen.h"
+#include "storage/Opslag.h"
+#include "wavelet/GetalVelden.h"
+#include "weights/GewichtenForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_macht_van_twee(long long n) { return n >= 1 && (n & (n - 1)) == 0; }
+
+// The whole file as text; nothing when it cannot be read or is too long.
+std::optional<std::string> lees_tekst(const fs::path& pad, std::uintmax_t maximum)
+{
+    std::error_code fout;
+    const std::uintmax_t grootte = fs::file_size(pad, fout);
+    if (fout || grootte > maximum)
+        return std::nullopt;
+    std::ifstream in(pad, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string tekst(static_cast<std::size_t>(grootte), '\0');
+    in.read(tekst.data(), static_cast<std::streamsize>(grootte));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(grootte))
+        return std::nullopt;
+    return tekst;
+}
+
+} // namespace
+
+Wavelet::Wavelet(ModelOmgeving& omgeving, fs::path programmamap)
+    : omgeving_(omgeving), programmamap_(std::move(programmamap))
+{
+}
+
+std::optional<std::string> Wavelet::bestandsnaam(int orde, int aantal_segmenten)
+{
+    const float niveau = naar_float(std::log(static_cast<double>(aantal_segmenten)) / std::log(2.0));
+    if (!is_heel_int(niveau))
+        return std::nullopt;
+    return "a." + std::to_string(naar_int(niveau)) + "." + std::to_string(orde);
+}
+
+std::string Wavelet::foutmelding() const
+{
+    const std::string scheiding(1, static_cast<char>(fs::path::preferred_separator));
+    return "de directory " + programmamap_.string() + " " + scheiding + "Wavelet bestaat niet";
+}
+
+// Reads the file of this level and order into the table. False when there is
+// no such file, or when it cannot be read whole within the table; the table is
+// then left as it was.
+bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
+{
+    const std::optional<std::string> naam = bestandsnaam(orde, aantal_segmenten);
+    if (!naam)
+        return false;
+    const fs::path pad = programmamap_ / "Wavelet" / *naam;
+    if (!Opslag::FileExists(pad))
+        return false;
+    const std::optional<std::string> tekst = lees_tekst(pad, maximale_bestandsgrootte);
+    if (!tekst)
+        return false;
+    const GelezenVelden gelezen = lees_getal_velden(*tekst);
+    if (gelezen.afgebroken ||
+        gelezen.getallen.size() > static_cast<std::size_t>(maximale_rijen) * kolommen_)
+        return false;
+    int r = 0, c = 0;
+    for (const double getal : gelezen.getallen) {
+        coefficienten_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = getal;
+        if (++c == kolommen_) {
+            ++r;
+            c = 0;
+        }
+    }
+    return true;
+}
+
+// Whether this step can be taken on the current polygon: a power of two
+// segments, a table that holds all old and new points, and a polygon of this
+// order with exactly as many points as the rows of the file are long.
+bool Wavelet::past_in_tabel(int orde, int aantal_segmenten) const
+{
+    if (orde < 1 || aantal_segmenten < 2 || !is_macht_van_twee(aantal_segmenten))
+        return false;
+    const long long kolommen = static_cast<long long>(orde) + aantal_segmenten - 1;
+    const long long nieuw_aantal = static_cast<long long>(aantal_segmenten) / 2 + orde - 1;
+    const coordinaten& c = omgeving_.polygoon();
+    return kolommen <= maximale_kolommen && nieuw_aantal <= maximale_rijen && c.orde == orde &&
+           c.graad() + 1 == kolommen;
+}
+
+bool Wavelet::transformeer(int orde, int aantal_segmenten)
+{
+    if (!past_in_tabel(orde, aantal_segmenten))
+        return false;
+    kolommen_ = orde + aantal_segmenten - 1;
+    nieuw_aantal_ = aantal_segmenten / 2 + orde - 1;
+    if (!lees_coefficienten(orde, aantal_segmenten))
+        return false;
+    bereken_nieuwe_punten();
+    return nieuwe_punten_eindig();
+}
+
+// Three passes, each a sum in double precision over the old polygon: the X
+// coordinates, then the Y coordinates, then the weights.
+void Wavelet::bereken_nieuwe_punten()
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const GewichtenForm& gewichten = omgeving_.gewichten();
+    auto som = [&](int r, auto waarde) {
+        double s = 0.0;
+        for (int k = 0; k < kolommen_; ++k)
+            s += coefficienten_[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)] * waarde(k);
+        return s;
+    };
+    for (int r = 0; r < nieuw_aantal_; ++r)
+        nieuwe_punten_[static_cast<std::size_t>(r)].X =
+            som(r, [&](int k) { return static_cast<double>(c.punten(k).X); });
+    for (int r = 0; r < nieuw_aantal_; ++r)
+        nieuwe_punten_[static_cast<std::size_t>(r)].Y =
+            som(r, [&](int k) { return static_cast<double>(c.punten(k).Y); });
+    for (int r = 0; r < nieuw_aantal_; ++r)
+        nieuwe_punten_[static_cast<std::size_t>(r)].gewicht =
+            som(r, [&](int k) { return gewichten.gewicht(k); });
+}
+
+// Coefficients from a damaged file can make values no coordinate can hold.
+bool Wavelet::nieuwe_punten_eindig() const
+{
+    for (int r = 0; r < nieuw_aantal_; ++r) {
+        const NieuwPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
+        if (!std::isfinite(naar_float(rond_even(p.X))) || !std::isfinite(naar_float(rond_even(p.Y))) ||
+            !std::isfinite(p.gewicht))
+            return false;
+    }
+    return true;
+}
+
+void Wavelet::geef_coordinaten(int orde, int aantal_segmenten)
+{
+    if (!transformeer(orde, aantal_segmenten)) {
+        omgeving_.dialogen().melding(foutmelding(), "Tolvane");
+        return;
+    }
+    coordinaten& c = omgeving_.polygoon();
+    KnoopVector& vec = omgeving_.knoopvector();
+    GewichtenForm& gewichten = omgeving_.gewichten();
+    c.dimensioneer_punten(nieuw_aantal_);
+    gewichten.dimensioneer_gewichten(nieuw_aantal_);
+    vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
+    vec.zet_open_uniform();
+    for (int r = 0; r < nieuw_aantal_; ++r) {
+        const NieuwPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
+        c.zet_punt(r, Punt(naar_float(rond_even(p.X)), naar_float(rond_even(p.Y))));
+        gewichten.zet_gewichten(r, p.gewicht);
+    }
+}
