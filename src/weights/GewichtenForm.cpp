@@ -1,8 +1,12 @@
 #include "weights/GewichtenForm.h"
 
+#include <algorithm>
+
+#include "geometry/Afronding.h"
 #include "geometry/ModelOmgeving.h"
 #include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
+#include "platform/Venster.h"
 
 GewichtenForm::GewichtenForm(ModelOmgeving& omgeving, Tekenvlak& doek, Venster& venster)
     : omgeving_(omgeving), doek_(doek), venster_(venster)
@@ -19,6 +23,10 @@ double GewichtenForm::gewicht(int index) const
     return gewichten_[static_cast<std::size_t>(index)];
 }
 
+// The bound is the polygon's last index; it agrees with the table whenever the
+// table has been sized for the polygon, and the table's own end is never passed.
+// An empty table leaves the largest weight as it was, so nothing divides by a
+// spare entry.
 void GewichtenForm::zoek_grootste_gewicht()
 {
     if (aantal_gewichten_ <= 0)
@@ -38,6 +46,8 @@ void GewichtenForm::zet_gewichten(int index, double gewicht)
     gewichten_[static_cast<std::size_t>(index)] = gewicht;
 }
 
+// Growing keeps the old weights and gives the new points weight 1; the spare
+// top entry is new and 0. Shrinking keeps the weights that remain.
 void GewichtenForm::dimensioneer_gewichten(int aantal_gew)
 {
     if (aantal_gew < 0)
@@ -56,11 +66,19 @@ void GewichtenForm::zet_niet_rationeel()
     Doek_Paint();
 }
 
+// The canvas fills the window; the repaint clears it first.
+void GewichtenForm::herschaal()
+{
+    doek_.verplaats(0, 0, venster_.client_breedte(), venster_.client_hoogte());
+    bereken_schaal();
+    Doek_Paint();
+}
+
 void GewichtenForm::bereken_schaal()
 {
-    doekhoogte_ = static_cast<float>(doek_.ScaleHeight());
-    doekbreedte_ = static_cast<float>(doek_.ScaleWidth());
-    rand_ = doekhoogte_ / 10;
-    kolombreedte_ = doekbreedte_ / static_cast<float>(aantal_gewichten_ + 1);
-    eenheid_ = (doekhoogte_ - 2 * rand_) / 10;
+    doekhoogte_ = naar_float(doek_.ScaleHeight());
+    doekbreedte_ = naar_float(doek_.ScaleWidth());
+    rand_ = naar_float(static_cast<double>(doekhoogte_) / 10);
+    kolombreedte_ = naar_float(static_cast<double>(doekbreedte_) / (aantal_gewichten_ + 1.0));
+    eenheid_ = naar_float((static_cast<double>(doekhoogte_) - 2.0 * rand_) / 10);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "geometry/Punt.h"
+#include "platform/Kleur.h"
 
 class ModelOmgeving;
 class Tekenvlak;
@@ -25,7 +26,8 @@ public:
     void herschaal();
     int aantal_gewichten() const { return aantal_gewichten_; }
 
-    // The window's events.
+    // The window's events. The canvas keeps what is drawn on it, so its
+    // paint handler clears it before drawing the scale and the markers.
     void Form_Load();
     void Form_Activate();
     void Form_Resize() { herschaal(); }
@@ -39,16 +41,24 @@ public:
     float rand() const { return rand_; }
     float eenheid() const { return eenheid_; }
     float kolombreedte() const { return kolombreedte_; }
+    // Where the marker of weight i lies; only a positive weight has a place
+    // on the logarithmic scale (heeft_plaats).
     Punt positie_gewicht(int i) const;
+    bool heeft_plaats(int i) const;
     double gewicht_van_hoogte(float y) const;
+    // The nearest marker (lowest index on a tie); -1 for an empty table.
     int zoek_gewicht(const Punt& p) const;
+    // The weight a right drag changes; -1 when the drag began on an empty table.
     int gekozen_gewicht() const { return gekozen_gewicht_; }
+
+    static constexpr Kleur lijn_kleur = rgb(225, 0, 0);  // the line at weight 1
+    static constexpr Kleur schaal_kleur = rgb(0, 0, 0);  // the canvas's foreground
 
 private:
     void bereken_schaal();
     void teken_schaal();
     void teken_gewichten();
-    void zet_gesleept_gewicht(float y);
+    bool zet_gesleept_gewicht(float y);
 
     ModelOmgeving& omgeving_;
     Tekenvlak& doek_;

@@ -1,0 +1,187 @@
+// The settings dialog's events and the reading of its text boxes.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "geometry/Afronding.h"
+#include "geometry/EditorVelden.h"
+#include "platform/Dialogen.h"
+#include "platform/Tekenvlak.h"
+#include "settings/Kleurtjes.h"
+
+namespace {
+constexpr int record_straal = 6;
+constexpr int record_bern = 7;
+constexpr int enter = 13;
+
+// The nine colour buttons, the field each one sets and the record it writes.
+struct KleurKnop {
+    const char* naam;
+    Kleur EditorVelden::*veld;
+    int record;
+};
+
+constexpr KleurKnop kleurknoppen[] = {
+    {"Datakleur", &EditorVelden::Datakleur, 1},      {"Kromme", &EditorVelden::krommekleur, 2},
+    {"Control", &EditorVelden::controlkleur, 3},     {"DKKleur", &EditorVelden::doekkleur, 4},
+    {"Lijn", &EditorVelden::lijnkleur, 5},           {"beeldkleur", &EditorVelden::segmentkleur, 8},
+    {"Bezierkleur", &EditorVelden::Bezierkleur, 10}, {"Reeel", &EditorVelden::Reeel, 11},
+    {"virtueel", &EditorVelden::virtueel, 12},
+};
+
+const KleurKnop* zoek_knop(const std::string& naam)
+{
+    for (const auto& k : kleurknoppen)
+        if (naam == k.naam)
+            return &k;
+    return nullptr;
+}
+
+bool is_blanco(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool is_cijfer(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+int Kleurtjes::record_van_knop(const std::string& knop)
+{
+    const KleurKnop* k = zoek_knop(knop);
+    return k ? k->record : 0;
+}
+
+void Kleurtjes::Form_Load() { toon_waarden(); }
+void Kleurtjes::Form_Activate() { toon_waarden(); }
+
+void Kleurtjes::toon_waarden()
+{
+    if (!velden_)
+        return;
+    Straal_Text = als_tekst(velden_->ControleStraal);
+    bern_Text = als_tekst(velden_->berngrootte);
+}
+
+bool Kleurtjes::kleurknop_Click(const std::string& knop)
+{
+    const KleurKnop* k = zoek_knop(knop);
+    if (!k || !velden_)
+        return false;
+    const auto veld = k->veld;
+    const auto gekozen = dialogen_.kies_kleur(velden_->*veld);
+    if (!gekozen)
+        return false;
+    velden_->*veld = *gekozen;
+    if (veld == &EditorVelden::doekkleur && doek_)
+        doek_->zet_achtergrond(*gekozen);
+    if (herteken_doek_)
+        herteken_doek_();
+    schrijf_record(k->record, velden_->*veld);
+    return true;
+}
+
+void Kleurtjes::Straal_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == enter)
+        pas_straal_toe();
+}
+
+void Kleurtjes::bern_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == enter)
+        pas_bern_toe();
+}
+
+void Kleurtjes::Straal_Validate() { pas_straal_toe(); }
+void Kleurtjes::bern_Validate() { pas_bern_toe(); }
+
+void Kleurtjes::pas_straal_toe()
+{
+    if (!velden_)
+        return;
+    velden_->ControleStraal = lees_geheel(Straal_Text);
+    if (herteken_doek_)
+        herteken_doek_();
+    schrijf_record(record_straal, lees_geheel(Straal_Text));
+}
+
+void Kleurtjes::pas_bern_toe()
+{
+    if (!velden_)
+        return;
+    velden_->berngrootte = lees_geheel(bern_Text);
+    if (herteken_doek_)
+        herteken_doek_();
+    schrijf_record(record_bern, lees_geheel(bern_Text));
+}
+
+void Kleurtjes::Exit_Click()
+{
+    if (velden_) {
+        velden_->ControleStraal = lees_geheel(Straal_Text);
+        velden_->berngrootte = lees_geheel(bern_Text);
+    }
+    dialogen_.sluit_instellingen();
+}
+
+std::string Kleurtjes::als_tekst(std::int32_t waarde)
+{
+    return (waarde >= 0 ? " " : "") + std::to_string(waarde);
+}
+
+std::int32_t Kleurtjes::lees_geheel(const std::string& tekst)
+{
+    return naar_int(lees_getal(tekst));
+}
+
+// Blanks count nowhere, so "1 2" reads as 12. A number is an optional sign,
+// digits with at most one full stop (at least one digit), and an optional
+// exponent (E or D, optional sign, at least one digit).
+double Kleurtjes::lees_getal(const std::string& tekst)
+{
+    std::string s;
+    for (char c : tekst)
+        if (!is_blanco(c))
+            s += c;
+    std::size_t i = 0;
+    const bool negatief = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        ++i;
+    std::string mantisse;
+    int cijfers = 0, orde = 0;  // orde: the decimal order of the leading digit
+    bool voor_punt = true, significant = false;
+    for (; i < s.size(); ++i) {
+        if (is_cijfer(s[i])) {
+            mantisse += s[i];
+            ++cijfers;
+            significant = significant || s[i] != '0';
+            if (voor_punt && significant)
+                ++orde;
+            else if (!voor_punt && !significant)
+                --orde;
+        } else if (s[i] == '.' && voor_punt) {
+            mantisse += '.';
+            voor_punt = false;
+        } else {
+            break;
+        }
+    }
+    if (cijfers == 0)
+        return 0;
+    long exponent = 0;
+    if (i < s.size() && std::strchr("eEdD", s[i])) {
+        std::size_t j = i + 1;
+        const bool exp_negatief = j < s.size() && s[j] == '-';
+        if (j < s.size() && (s[j] == '-' || s[j] == '+'))
+            ++j;
+        if (j < s.size() && is_cijfer(s[j])) {
+            for (; j < s.size() && is_cijfer(s[j]); ++j)
+                exponent = std::min(exponent * 10 + (s[j] - '0'), 100000L);
+            if (exp_negatief)
+                exponent = -exponent;
+        }
+    }
+    const std::string getal = mantisse + "e" + std::to_string(exponent);
+    double waarde = 0;
+    const auto uitkomst = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
+    if (uitkomst.ec == std::errc::result_out_of_range)
+        waarde = (orde + exponent > 0) ? HUGE_VAL : 0.0;
+    return negatief ? -waarde : waarde;
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "editor/ProgrammaMappen.h"
+#include "geometry/EditorVelden.h"
+#include "settings/Kleurtjes.h"
+#include "support/EditorOpstelling.h"
+#include "support/NepDialogen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<unsigned char> bytes_van(const fs::path& bestand)
+{
+    std::ifstream in(bestand, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void schrijf_bytes(const fs::path& bestand, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream uit(bestand, std::ios::binary);
+    uit.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Record r (from 1) of the raw bytes, little-endian, read apart from the program.
+std::int32_t record_uit(const std::vector<unsigned char>& b, int r)
+{
+    const std::size_t i = 4 * static_cast<std::size_t>(r - 1);
+    return static_cast<std::int32_t>(b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) |
+                                     (std::uint32_t{b[i + 3]} << 24));
+}
+
+const std::string aanmaakmelding =
+    " wordt aangemaakt nu. Vergeet het instellingen formulier niet te initialiseren...";
+
+TEST(KleurtjesBestand, EenEersteStartMaaktHetBestandEnMeldtHet)
+{
+    TijdelijkeMap map;
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    EXPECT_FALSE(k.file_bestaat);
+    EXPECT_EQ(k.bestand, map.pad() / "tolvane");
+    ASSERT_EQ(dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(dialogen.meldingen[0].tekst, "File: " + k.bestand.string() + aanmaakmelding);
+    EXPECT_EQ(dialogen.meldingen[0].titel, "Tolvane");
+    EXPECT_TRUE(fs::is_regular_file(k.bestand));
+    EXPECT_EQ(fs::file_size(k.bestand), 0u);
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_FALSE(k.lees_record(r)) << r;  // the editor keeps its own defaults
+}
+
+TEST(KleurtjesBestand, EenBestaandBestandGeeftGeenMelding)
+{
+    TijdelijkeMap map;
+    schrijf_bytes(map.pad() / "tolvane", {});
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    EXPECT_TRUE(k.file_bestaat);
+    EXPECT_TRUE(dialogen.meldingen.empty());
+}
+
+TEST(KleurtjesBestand, RecordsStaanMeteenOpSchijfEnBlijvenTotDeVolgendeStart)
+{
+    TijdelijkeMap map;
+    NepDialogen dialogen;
+    {
+        Kleurtjes k(map.pad(), dialogen, "Tolvane");
+        EXPECT_TRUE(k.schrijf_record(10, rgb(12, 34, 56)));
+        // On disk while the file is still open: read apart from the program.
+        const auto b = bytes_van(k.bestand);
+        ASSERT_EQ(b.size(), 40u);
+        for (int r = 1; r <= 9; ++r)
+            EXPECT_EQ(record_uit(b, r), 0) << r;
+        EXPECT_EQ(b[36], 12);
+        EXPECT_EQ(b[37], 34);
+        EXPECT_EQ(b[38], 56);
+        EXPECT_EQ(b[39], 0);
+        EXPECT_TRUE(k.schrijf_record(6, -20));
+        EXPECT_EQ(record_uit(bytes_van(k.bestand), 6), -20);
+    }
+    Kleurtjes later(map.pad(), dialogen, "Tolvane");
+    EXPECT_TRUE(later.file_bestaat);
+    EXPECT_EQ(later.lees_record(10), rgb(12, 34, 56));
+    EXPECT_EQ(later.lees_record(6), -20);
+    EXPECT_EQ(later.lees_record(9), 0);  // never written, zero inside the file
+    EXPECT_FALSE(later.lees_record(11));
+}
+
+TEST(KleurtjesBestand, EenKortBestandGeeftNietsVoorbijHetEinde)
+{
+    TijdelijkeMap map;
+    schrijf_bytes(map.pad() / "tolvane", {0x10, 0x00, 0x00, 0x80, 0xFF, 0xFF});
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    EXPECT_EQ(k.lees_record(1), static_cast<std::int32_t>(0x80000010u));
+    EXPECT_FALSE(k.lees_record(2));  // half a record
+    EXPECT_FALSE(k.lees_record(3));
+    EXPECT_FALSE(k.lees_record(0));
+    EXPECT_FALSE(k.lees_record(-1));
+    EXPECT_FALSE(k.schrijf_record(0, 5));
+}
+
+TEST(KleurtjesBestand, HetBestandLigtInDeGegevenMapEnNietOpHetProgramma)
+{
+    TijdelijkeMap map;
+    const fs::path bin = map.pad() / "bin";
+    fs::create_directories(bin);
+    const fs::path programma = bin / "tolvane";
+    schrijf_bytes(programma, {0x7F, 'E', 'L', 'F'});
+    fs::permissions(programma, fs::perms::owner_all);
+    const ProgrammaMappen mappen = bepaal_mappen(bin);
+    NepDialogen dialogen;
+    Kleurtjes k(mappen.schrijf, dialogen, "Tolvane");
+    EXPECT_EQ(k.bestand, mappen.schrijf / "tolvane");
+    EXPECT_NE(fs::weakly_canonical(k.bestand), fs::weakly_canonical(programma));
+    k.schrijf_record(1, rgb(1, 2, 3));
+    EXPECT_EQ(bytes_van(programma), (std::vector<unsigned char>{0x7F, 'E', 'L', 'F'}));
+    EXPECT_EQ(record_uit(bytes_van(k.bestand), 1), rgb(1, 2, 3));
+}
+
+TEST(KleurtjesBestand, EenProgrammaOnderDeNaamWordtNietBeschreven)
+{
+    TijdelijkeMap map;
+    const fs::path programma = map.pad() / "tolvane";
+    schrijf_bytes(programma, {0x7F, 'E', 'L', 'F'});
+    fs::permissions(programma, fs::perms::owner_all);
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    EXPECT_FALSE(k.bestand_open());
+    EXPECT_FALSE(k.lees_record(1));  // its bytes are no settings
+    EXPECT_FALSE(k.schrijf_record(1, 5));
+    EXPECT_EQ(bytes_van(programma), (std::vector<unsigned char>{0x7F, 'E', 'L', 'F'}));
+}
+
+TEST(KleurtjesBestand, EenOnmaakbaarBestandWerktAlleenInHetGeheugen)
+{
+    TijdelijkeMap map;
+    const fs::path geen_map = map.pad() / "bestand";
+    schrijf_bytes(geen_map, {1, 2, 3});
+    NepDialogen dialogen;
+    Kleurtjes k(geen_map, dialogen, "Tolvane");  // a file where the folder should be
+    EXPECT_FALSE(k.file_bestaat);
+    EXPECT_FALSE(k.bestand_open());
+    ASSERT_EQ(dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(dialogen.meldingen[0].tekst.rfind("File: " + k.bestand.string(), 0), 0u);
+    EXPECT_TRUE(dialogen.gemeld("kan niet worden aangemaakt"));
+    EXPECT_FALSE(dialogen.gemeld("wordt aangemaakt nu"));
+    EXPECT_FALSE(k.schrijf_record(6, 90));
+    EXPECT_EQ(k.lees_record(6), 90);  // kept for this run
+    EXPECT_EQ(bytes_van(geen_map), (std::vector<unsigned char>{1, 2, 3}));
+}
+
+TEST(KleurtjesBestand, EenOntbrekendeMapWordtGemaakt)
+{
+    TijdelijkeMap map;
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad() / "nieuw" / "dieper", dialogen, "Tolvane");
+    EXPECT_TRUE(k.bestand_open());
+    EXPECT_TRUE(fs::is_regular_file(map.pad() / "nieuw" / "dieper" / "tolvane"));
+    EXPECT_TRUE(dialogen.gemeld(aanmaakmelding));
+}
+}  // namespace

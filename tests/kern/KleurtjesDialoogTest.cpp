@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <iterator>
+
+#include "geometry/EditorVelden.h"
+#include "platform/OpnameTekenvlak.h"
+#include "settings/Kleurtjes.h"
+#include "support/EditorOpstelling.h"
+#include "support/NepDialogen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The dialog on a new settings file, coupled to a set of editor fields.
+class KleurtjesDialoogTest : public ::testing::Test {
+protected:
+    KleurtjesDialoogTest() { k.koppel(&v, [this] { ++hertekeningen; }, &Doek); }
+
+    std::vector<unsigned char> bytes() const
+    {
+        std::ifstream in(k.bestand, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    TijdelijkeMap map;
+    NepDialogen dialogen;
+    Kleurtjes k{map.pad(), dialogen, "Tolvane"};
+    EditorVelden v;
+    OpnameTekenvlak Doek;
+    int hertekeningen = 0;
+};
+
+TEST_F(KleurtjesDialoogTest, AlleenDeBezierkleurGeeftEenBestandVan40Bytes)
+{
+    dialogen.kleuren.push_back(rgb(200, 100, 50));
+    EXPECT_TRUE(k.kleurknop_Click("Bezierkleur"));
+    EXPECT_EQ(v.Bezierkleur, rgb(200, 100, 50));
+    EXPECT_EQ(hertekeningen, 1);
+    const auto b = bytes();
+    ASSERT_EQ(b.size(), 40u);
+    for (std::size_t i = 0; i < 36; ++i)
+        EXPECT_EQ(b[i], 0) << i;
+    EXPECT_EQ(b[36], 200);
+    EXPECT_EQ(b[37], 100);
+    EXPECT_EQ(b[38], 50);
+    EXPECT_EQ(b[39], 0);
+}
+
+TEST_F(KleurtjesDialoogTest, ElkeKleurknopZetZijnVeldEnRecord)
+{
+    struct Geval {
+        const char* knop;
+        Kleur EditorVelden::*veld;
+        int record;
+    };
+    const Geval gevallen[] = {
+        {"Datakleur", &EditorVelden::Datakleur, 1},      {"Kromme", &EditorVelden::krommekleur, 2},
+        {"Control", &EditorVelden::controlkleur, 3},     {"DKKleur", &EditorVelden::doekkleur, 4},
+        {"Lijn", &EditorVelden::lijnkleur, 5},           {"beeldkleur", &EditorVelden::segmentkleur, 8},
+        {"Bezierkleur", &EditorVelden::Bezierkleur, 10}, {"Reeel", &EditorVelden::Reeel, 11},
+        {"virtueel", &EditorVelden::virtueel, 12},
+    };
+    Kleur kleur = rgb(1, 0, 0);
+    for (const Geval& g : gevallen) {
+        kleur += rgb(1, 2, 3);
+        dialogen.kleuren.push_back(kleur);
+        ASSERT_TRUE(k.kleurknop_Click(g.knop)) << g.knop;
+        EXPECT_EQ(v.*g.veld, kleur) << g.knop;
+        EXPECT_EQ(k.lees_record(g.record), kleur) << g.knop;
+    }
+    EXPECT_EQ(bytes().size(), 48u);
+    Kleurtjes later(map.pad(), dialogen, "Tolvane");
+    for (int r : {6, 7, 9})
+        EXPECT_EQ(later.lees_record(r), 0) << r;  // not written by a colour button
+    EXPECT_FALSE(later.lees_record(13));
+    kleur = rgb(1, 0, 0);
+    for (const Geval& g : gevallen) {
+        kleur += rgb(1, 2, 3);
+        EXPECT_EQ(later.lees_record(g.record), kleur) << g.knop;
+    }
+    EXPECT_FALSE(k.kleurknop_Click("Exit"));
+}
+
+TEST_F(KleurtjesDialoogTest, DeAchtergrondkleurKleurtHetDoekMeteen)
+{
+    dialogen.kleuren.push_back(rgb(0, 0, 128));
+    k.kleurknop_Click("DKKleur");
+    EXPECT_EQ(Doek.achtergrond(), rgb(0, 0, 128));
+    EXPECT_EQ(v.doekkleur, rgb(0, 0, 128));
+    EXPECT_EQ(hertekeningen, 1);
+    EXPECT_EQ(k.lees_record(4), rgb(0, 0, 128));
+}
+
+TEST_F(KleurtjesDialoogTest, EenGeannuleerdeKleurkeuzeVerandertNiets)
+{
+    v.krommekleur = rgb(9, 9, 9);
+    EXPECT_FALSE(k.kleurknop_Click("Kromme"));  // no answer: cancelled
+    EXPECT_EQ(dialogen.kleurdialogen, 1);
+    EXPECT_EQ(v.krommekleur, rgb(9, 9, 9));
+    EXPECT_EQ(hertekeningen, 0);
+    EXPECT_TRUE(bytes().empty());
+}
+
+TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
+{
+    struct Geval {
+        std::string tekst;
+        std::int32_t waarde;
+    };
+    const Geval gevallen[] = {{"12abc", 12}, {"abc", 0}, {"2.5", 2}, {"3.5", 4},
+                              {" 60", 60},   {"-20", -20}, {"0", 0}};
+    for (const Geval& g : gevallen) {
+        for (bool enter : {true, false}) {
+            hertekeningen = 0;
+            k.Straal_Text = g.tekst;
+            enter ? k.Straal_KeyPress(13) : k.Straal_Validate();
+            EXPECT_EQ(v.ControleStraal, g.waarde) << g.tekst;
+            EXPECT_EQ(k.lees_record(6), g.waarde) << g.tekst;
+            EXPECT_EQ(hertekeningen, 1) << g.tekst;
+            k.bern_Text = g.tekst;
+            enter ? k.bern_KeyPress(13) : k.bern_Validate();
+            EXPECT_EQ(v.berngrootte, g.waarde) << g.tekst;
+            EXPECT_EQ(k.lees_record(7), g.waarde) << g.tekst;
+        }
+    }
+    const auto b = bytes();
+    ASSERT_EQ(b.size(), 28u);
+    EXPECT_EQ(b[20], 0);  // record 6 holds the last value, 0
+}
+
+TEST_F(KleurtjesDialoogTest, AndereToetsenPassenNietsToe)
+{
+    k.Straal_Text = "99";
+    for (int toets : {10, 32, 48, 65, 8, 27})
+        k.Straal_KeyPress(toets);
+    k.bern_Text = "99";
+    k.bern_KeyPress('9');
+    EXPECT_EQ(v.ControleStraal, 60);
+    EXPECT_EQ(v.berngrootte, 3000);
+    EXPECT_EQ(hertekeningen, 0);
+    EXPECT_TRUE(bytes().empty());
+}
+
+TEST_F(KleurtjesDialoogTest, LadenToontDeWaardenMetEenSpatieVoorNietNegatieve)
+{
+    struct Geval {
+        int straal, bern;
+        const char *straal_tekst, *bern_tekst;
+    };
+    const Geval gevallen[] = {{60, 3000, " 60", " 3000"}, {0, -5, " 0", "-5"},
+                              {INT_MIN, INT_MAX, "-2147483648", " 2147483647"}};
+    for (const Geval& g : gevallen) {
+        v.ControleStraal = g.straal;
+        v.berngrootte = g.bern;
+        k.Form_Load();
+        EXPECT_EQ(k.Straal_Text, g.straal_tekst);
+        EXPECT_EQ(k.bern_Text, g.bern_tekst);
+        k.Straal_Text = k.bern_Text = "x";
+        k.Form_Activate();
+        EXPECT_EQ(k.Straal_Text, g.straal_tekst);
+        EXPECT_EQ(k.bern_Text, g.bern_tekst);
+    }
+}
+
+TEST_F(KleurtjesDialoogTest, ExitNeemtDeVakkenOverZonderTeSchrijven)
+{
+    k.Straal_Text = "7.5";
+    k.bern_Text = "1500";
+    k.Exit_Click();
+    EXPECT_EQ(v.ControleStraal, 8);
+    EXPECT_EQ(v.berngrootte, 1500);
+    EXPECT_EQ(dialogen.instellingen_gesloten, 1);
+    EXPECT_EQ(hertekeningen, 0);
+    EXPECT_TRUE(bytes().empty());
+}
+
+TEST(KleurtjesGetal, DeLangsteGetalPrefixTelt)
+{
+    struct Geval {
+        const char* tekst;
+        double getal;
+    };
+    const Geval gevallen[] = {
+        {"12abc", 12},  {"abc", 0},      {"", 0},          {"   42", 42},   {"\t 7x", 7},
+        {"1 2", 12},    {"- 5", -5},     {"+4", 4},        {"-", 0},       {".", 0},
+        {"-.5", -0.5},  {"5.", 5},       {"4.5.6", 4.5},   {"1,5", 1},     {"1e3", 1000},
+        {"1.5E1x", 15}, {"2d2", 200},    {"1e", 1},        {"1e+", 1},     {"3e-1", 0.3},
+        {"0x10", 0},    {"--3", 0},      {"1 e 2", 100},   {"00012", 12},  {"e5", 0},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_DOUBLE_EQ(Kleurtjes::lees_getal(g.tekst), g.getal) << '"' << g.tekst << '"';
+}
+
+TEST(KleurtjesGetal, AfrondenNaarEvenEnBegrensd)
+{
+    struct Geval {
+        const char* tekst;
+        std::int32_t waarde;
+    };
+    const Geval gevallen[] = {
+        {"2.5", 2},           {"3.5", 4},           {"-2.5", -2},    {"0.5", 0},
+        {"1e999", INT_MAX},   {"-1e999", INT_MIN},  {"1e-999", 0},   {"9e9", INT_MAX},
+        {"0.00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+         0},
+        {"1e99999999999999999999", INT_MAX},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Kleurtjes::lees_geheel(g.tekst), g.waarde) << g.tekst;
+}
+
+TEST(KleurtjesZonderEditor, GebeurtenissenDoenNietsZonderVelden)
+{
+    TijdelijkeMap map;
+    NepDialogen dialogen;
+    Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    dialogen.kleuren.push_back(rgb(1, 1, 1));
+    EXPECT_FALSE(k.kleurknop_Click("Kromme"));
+    k.Straal_Text = "5";
+    k.Straal_KeyPress(13);
+    k.bern_Validate();
+    k.Form_Load();
+    EXPECT_EQ(k.Straal_Text, "5");
+    EXPECT_EQ(fs::file_size(k.bestand), 0u);
+}
+}  // namespace
