@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "blossom/BlossomFunctie.h"
 #include "support/EditorOpstelling.h"
 
