@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "support/EditorOpstelling.h"
+#include "weights/GewichtenForm.h"
+
+namespace {
+constexpr int rechts = 2;
+
+// The whole editor with three points and the weights window open and laid out.
+class GewichtenEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.start();
+        for (int i = 1; i <= 3; ++i)
+            o.klik(1000.f * i, 2000);
+        o.t().mntBeeldGewichten_Click();
+        g().Form_Load();
+        g().Form_Resize();
+    }
+    GewichtenForm& g() { return o.t().gewichten(); }
+    void sleep_naar_boven(int i)
+    {
+        const Punt p = g().positie_gewicht(i);
+        g().Doek_MouseDown(rechts, p.X, p.Y);
+        g().Doek_MouseMove(rechts, p.X, p.Y / 2);
+        g().Doek_MouseUp(rechts, p.X, 0);
+    }
+    EditorOpstelling o;
+};
+
+TEST_F(GewichtenEditorTest, OngedaanMakenHersteltHetGewichtVanVoorHetSlepen)
+{
+    const int versies = o.aantal_versies();
+    sleep_naar_boven(1);
+    EXPECT_EQ(g().gewicht(1), 32);
+    EXPECT_EQ(o.aantal_versies(), versies + 1);  // one version for the whole drag
+    o.t().mntBewerkenUndo_Click();
+    EXPECT_EQ(g().gewicht(1), 1);
+    EXPECT_EQ(g().get_grootste_gewicht(), 1);
+    o.t().mntBewerkenRedo_Click();
+    EXPECT_EQ(g().gewicht(1), 32);
+    EXPECT_EQ(g().get_grootste_gewicht(), 32);
+}
+
+TEST_F(GewichtenEditorTest, TerugzettenSlaatGeenVersieOpEnHertekentDeKromme)
+{
+    sleep_naar_boven(2);
+    const int versies = o.aantal_versies();
+    o.Doek.vergeet();
+    g().Doek_MouseDown(1, 0, 0);
+    EXPECT_EQ(g().gewicht(2), 1);
+    EXPECT_EQ(o.aantal_versies(), versies);
+    EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again
+}
+}  // namespace
