@@ -98,7 +98,7 @@ TEST(OpslagBestand, ZonderOrdeBlijftDeKnopenvectorStaan)
     curve.orde = 0;
     OpslagOpstelling::schrijf_bytes(o.pad("orde0.tvk"), CurveBestand::maak_bytes(curve));
     ASSERT_EQ(o.ops->openen(o.pad("orde0.tvk")), "");
-    EXPECT_EQ(o.c->orde, 0);
+    EXPECT_EQ(o.c->orde, -1);  // 0 or less: no order
     EXPECT_FALSE(o.c->orde_gezet);
     EXPECT_EQ(o.c->graad(), 3);
     EXPECT_EQ(o.vec->waarden(), knopen);
