@@ -1,0 +1,175 @@
+// The blending-function plots on the blending panel. The whole knot range
+// t(0) ... t(m-1) runs from x = 0 to x = 1 000 000, a blending value 1 is
+// y = 100. One polyline per control point runs on from the left virtual
+// part through the real part (sampled while the curve is drawn) into the
+// right virtual part; the panel state carries it from one part to the next.
+#include <algorithm>
+#include <cmath>
+
+#include "blossom/BlossomFunctie.h"
+#include "geometry/EditorVelden.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+#include "weights/GewichtenForm.h"
+
+namespace {
+constexpr double paneelbreedte = 1000000.0;
+constexpr double procent = 100.0;
+
+bool eindig(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+}  // namespace
+
+// A knot range without width (all knots equal) is one point: it is shown in
+// the middle of the panel.
+float BlossomFunctie::bereken_mengpositie(double t) const
+{
+    const KnoopVector& vec = omgeving_.knoopvector();
+    const double t0 = vec.knoop(0);
+    const double breedte = vec.knoop(vec.knopenlengte() - 1) - t0;
+    const double x = (t - t0) / breedte * paneelbreedte;
+    if (breedte == 0 || !std::isfinite(x))
+        return static_cast<float>(paneelbreedte / 2);
+    return static_cast<float>(x);
+}
+
+// One line per control point van ... tot from the previous sample to the
+// current one. A value that could not be represented draws nothing.
+void BlossomFunctie::plot_stap(int van, int tot)
+{
+    Tekenvlak& paneel = omgeving_.mengpaneel();
+    const EditorVelden& velden = omgeving_.velden();
+    van = std::max(van, 0);
+    tot = std::min(tot, static_cast<int>(mengwaarden_.size()) - 1);
+    tot = std::min(tot, static_cast<int>(vorige_mengwaarden_.size()) - 1);
+    for (int j = van; j <= tot; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        if (eindig(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i]))
+            paneel.lijn(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i],
+                        velden.kleur(j));
+        vorige_mengwaarden_[i] = mengwaarden_[i];
+    }
+    vorige_x_ = huidige_x_;
+}
+
+void BlossomFunctie::teken_linker_virtuele_mengfuncties()
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const KnoopVector& vec = omgeving_.knoopvector();
+    const int n = c.graad();
+    const auto plaatsen = static_cast<std::size_t>(std::max(n + 2, 0));
+    mengwaarden_.assign(plaatsen, 0.0f);
+    vorige_mengwaarden_.assign(plaatsen, 0.0f);
+    if (!c.kromme_bepaald())
+        return;
+
+    const int k = c.orde;
+    const GewichtenForm& gew = omgeving_.gewichten();
+    const double W = gew.get_grootste_gewicht();
+    const double t0 = vec.knoop(0);
+    double t = t0;
+    // The start of the polylines, also when no sample lies left of the domain.
+    huidige_x_ = vorige_x_ = bereken_mengpositie(t);
+    if (!(stap > 0))
+        return;
+
+    for (int r = 1; r <= k - 1; ++r) {
+        const int s = r - k;  // window of control points s ... s + k - 1
+        while (t < vec.knoop(r)) {
+            const std::vector<double> tabel = blossom(std::vector<double>(k, t), s);
+            std::fill(mengwaarden_.begin(), mengwaarden_.begin() + n, 0.0f);
+            huidige_x_ = bereken_mengpositie(t);
+            for (int j = 0; j < k && j < static_cast<int>(tabel.size()); ++j) {
+                const int i = s + j;
+                if (i >= 0 && W != 0)
+                    mengwaarden_[static_cast<std::size_t>(i)] =
+                        static_cast<float>(tabel[j] * procent * gew.gewicht(i) / W);
+            }
+            // The first sample, at t(0), only sets where the lines start.
+            if (t > t0)
+                plot_stap(0, k - 1);
+            vorige_x_ = huidige_x_;
+            const double volgende = t + stap;
+            if (volgende == t)
+                return;
+            t = volgende;
+        }
+    }
+}
+
+// The real part at one sample t of segment s, with the table of that sample:
+// the rational basis functions, which sum to 100. Control points outside
+// the window keep their last value, so a support that has ended runs on
+// flat until the right part brings it down.
+void BlossomFunctie::meng_echt_deel(double t, int s, const std::vector<double>& tabel)
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const int n = c.graad();
+    const int k = c.orde;
+    const auto plaatsen = static_cast<std::size_t>(std::max(n + 2, 0));
+    if (mengwaarden_.size() < plaatsen)
+        mengwaarden_.resize(plaatsen, 0.0f);
+    if (vorige_mengwaarden_.size() < plaatsen)
+        vorige_mengwaarden_.resize(plaatsen, 0.0f);
+
+    const GewichtenForm& gew = omgeving_.gewichten();
+    huidige_x_ = bereken_mengpositie(t);
+    const int venster = std::min(k, static_cast<int>(tabel.size()));
+    double S = 0;
+    for (int j = 0; j < venster; ++j)
+        S += gew.gewicht(s + j) * tabel[j];
+    if (S != 0) {
+        for (int j = 0; j < venster; ++j) {
+            const int i = s + j;
+            if (i >= 0 && i <= n)
+                mengwaarden_[static_cast<std::size_t>(i)] =
+                    static_cast<float>(tabel[j] * procent * gew.gewicht(i) / S);
+        }
+    }
+    plot_stap(0, n);
+}
+
+void BlossomFunctie::teken_rechter_virtuele_mengfuncties()
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const KnoopVector& vec = omgeving_.knoopvector();
+    if (!c.kromme_bepaald() || !(stap > 0))
+        return;
+    const int n = c.graad();
+    const int k = c.orde;
+    const int m = vec.knopenlengte();
+    const int N = m - 2 * k + 1;  // the number of segments
+    const auto plaatsen = static_cast<std::size_t>(n + 2);
+    if (mengwaarden_.size() < plaatsen)
+        mengwaarden_.resize(plaatsen, 0.0f);
+    if (vorige_mengwaarden_.size() < plaatsen)
+        vorige_mengwaarden_.resize(plaatsen, 0.0f);
+    const GewichtenForm& gew = omgeving_.gewichten();
+    const double W = gew.get_grootste_gewicht();
+
+    for (int r = m - k + 1; r <= m - 1; ++r) {
+        double t = vec.knoop(r - 1);
+        while (t < vec.knoop(r)) {
+            // Entry j of the table belongs to control point N + j.
+            const std::vector<double> tabel = blossom(std::vector<double>(k, t), N + 1);
+            for (int j = 0; j <= n; ++j) {
+                const int plek = j - N;
+                if (plek < 0 || plek > k - 1)
+                    mengwaarden_[static_cast<std::size_t>(j)] = 0.0f;
+                else if (W != 0 && plek < static_cast<int>(tabel.size()))
+                    mengwaarden_[static_cast<std::size_t>(j)] =
+                        static_cast<float>(tabel[plek] * procent * gew.gewicht(j) / W);
+            }
+            huidige_x_ = bereken_mengpositie(t);
+            plot_stap(0, n);
+            const double volgende = t + stap;
+            if (volgende == t)
+                break;
+            t = volgende;
+        }
+    }
+}

@@ -1,0 +1,179 @@
+// The knot strip along the bottom of the window (knots dragged with the
+// right button) and the blending panel in the top-right corner of the canvas.
+#include <cfloat>
+#include <cmath>
+
+#include "blossom/BlossomFunctie.h"
+#include "editor/Tolvane.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+#include "platform/Venster.h"
+
+namespace {
+constexpr int rechts = 2;
+
+// The plotted knot range runs from x = 0 to x = 1 000 000, blending value 1
+// is y = 100; the panel leaves margins around it.
+constexpr double paneelbreedte = 1000000.0;
+constexpr double paneelhoogte = 100.0;
+constexpr double streeplengte = -10.0;
+
+// Panel x positions of knot values: (v - t(0)) / u with u the knot width of
+// one panel unit as a 32-bit float. A range so narrow (or so wide) that u
+// cannot be held as an ordinary float is mapped in 64 bits instead, and a
+// range without width sits in the middle of the panel, where the blending
+// plots put it too.
+class PaneelPositie {
+public:
+    PaneelPositie(double t0, double tl) : t0_(t0), breedte_(tl - t0)
+    {
+        const float u = static_cast<float>(static_cast<float>(breedte_) / paneelbreedte);
+        bruikbaar_ = std::isfinite(u) && std::fabs(u) >= FLT_MIN;
+        u_ = u;
+    }
+
+    float operator()(double v) const
+    {
+        if (bruikbaar_) {
+            const float x = static_cast<float>((v - t0_) / u_);
+            if (std::isfinite(x))
+                return x;
+        }
+        const double x = (v - t0_) / breedte_ * paneelbreedte;
+        if (breedte_ == 0 || !std::isfinite(x))
+            return static_cast<float>(paneelbreedte / 2);
+        return static_cast<float>(x);
+    }
+
+private:
+    double t0_, breedte_;
+    float u_ = 0;
+    bool bruikbaar_ = false;
+};
+// A knot can only be dragged on a curve that its knot vector fits.
+bool knopen_sleepbaar(const coordinaten* c, const KnoopVector* vec)
+{
+    return c && vec && c->orde > 0 && c->kromme_bepaald();
+}
+}  // namespace
+
+void Tolvane::toon_knopenvector()
+{
+    Tekenvlak& strook = omgeving_.Knopen;
+    if (!c || !vec || c->orde <= 0 || !knopenstat_) {
+        strook.verplaats(0, 0, 0, 0);
+        return;
+    }
+    const double breedte = omgeving_.venster.client_breedte();
+    const double hoogte_venster = omgeving_.venster.client_hoogte();
+    const double strookhoogte = hoogte * (3.0 / 2.0);
+    strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    vec->teken_lijn();
+    vec->teken_vector();
+}
+
+void Tolvane::mntBeeldKnopenVector_Click()
+{
+    if (!knopenstat_) {
+        knopenstat_ = true;
+        status.menu("mntBeeldKnopenVector").checked = true;
+    } else {
+        knopenstat_ = false;
+        omgeving_.Knopen.verplaats(0, 0, 0, 0);
+        status.menu("mntBeeldKnopenVector").checked = false;
+    }
+    Doek_Paint();
+}
+
+void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
+{
+    if (!knopen_sleepbaar(c.get(), vec.get()))
+        return;
+    index = vec->zoek_knooppunt(X);
+    if (knop == rechts)
+        knoop_slepen_ = true;
+}
+
+void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
+{
+    if (knop != rechts || !knoop_slepen_ || !knopen_sleepbaar(c.get(), vec.get()))
+        return;
+    vec->plaats_knooppunt(X, index);
+    toon_knopenvector();  // only the strip follows; the curve waits for the release
+}
+
+void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
+{
+    if (knop != rechts || !knoop_slepen_)
+        return;
+    knoop_slepen_ = false;
+    if (!knopen_sleepbaar(c.get(), vec.get()))
+        return;
+    vec->plaats_knooppunt(X, index);
+    vec->openuniform = false;
+    Doek_Paint();
+    sla_versie_op();
+}
+
+void Tolvane::toon_meng()
+{
+    Tekenvlak& paneel = omgeving_.meng;
+    const double w = omgeving_.Doek.ScaleWidth();
+    paneel.verplaats(w - berngrootte, 0, berngrootte, berngrootte);
+    paneel.zet_achtergrond(doekkleur);
+    meng_Paint();
+}
+
+void Tolvane::meng_Paint()
+{
+    Tekenvlak& paneel = omgeving_.meng;
+    if (!mengstat) {
+        paneel.verplaats(0, 0, 0, 0);
+        return;
+    }
+    paneel.zet_schaal(-200000, 120, 1200000, -20);
+    // Without a curve that the knots fit there is nothing to plot: the frame only.
+    if (c && vec && b && c->kromme_bepaald()) {
+        teken_knopen_in_meng();
+        b->teken_linker_virtuele_mengfuncties();
+        b->teken_spline();
+        b->teken_rechter_virtuele_mengfuncties();
+    }
+    teken_assen();
+}
+
+void Tolvane::teken_knopen_in_meng()
+{
+    if (!c || !vec || !c->kromme_bepaald())
+        return;
+    Tekenvlak& paneel = omgeving_.meng;
+    const int k = c->orde;
+    const int m = vec->knopenlengte();
+    const PaneelPositie x(vec->knoop(0), vec->knoop(m - 1));
+
+    // The two ends of the curve's domain.
+    const float x1 = x(vec->knoop(k - 1));
+    const float x2 = x(vec->knoop(m - k));
+    paneel.lijn(x1, 0, x1, paneelhoogte, lijnkleur);
+    paneel.lijn(x2, 0, x2, paneelhoogte, lijnkleur);
+
+    auto streep = [&](int i, Kleur kleur) {
+        const float d = x(vec->knoop(i));
+        paneel.lijn(d, 0, d, streeplengte, kleur);
+    };
+    for (int i = 0; i <= k - 2; ++i)
+        streep(i, virtueel);
+    for (int i = m - k + 1; i <= m - 1; ++i)
+        streep(i, virtueel);
+    for (int i = k - 1; i <= m - k; ++i)
+        streep(i, Reeel);
+}
+
+void Tolvane::teken_assen()
+{
+    Tekenvlak& paneel = omgeving_.meng;
+    paneel.lijn(0, 0, 0, paneelhoogte, lijnkleur);
+    paneel.lijn(paneelbreedte, 0, paneelbreedte, paneelhoogte, lijnkleur);
+    paneel.lijn(0, 0, paneelbreedte, 0, lijnkleur);
+}

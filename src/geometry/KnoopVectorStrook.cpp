@@ -1,0 +1,132 @@
+// The knot strip: the knot vector drawn as circles on a base line, with
+// ticks at the averages of k - 1 consecutive knots, and the mapping between
+// strip positions and knot values that picking and dragging use.
+#include <cmath>
+
+#include "geometry/EditorVelden.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+constexpr double miljoenste = 0.000001;
+constexpr Kleur zwart = 0;
+constexpr int strooklijndikte = 4;
+}  // namespace
+
+// The first knot sits at the left end of the base line, the last at its
+// right end. When all knots are equal the range has no width: every knot is
+// then shown in the middle of the line.
+double KnoopVector::strook_x(double waarde) const
+{
+    const EditorVelden& v = omgeving_.velden();
+    const double t0 = knoop(0);
+    const double breedte = knoop(knopenlengte_ - 1) - t0;
+    const double x = v.breedtestap / 2.0 + (waarde - t0) * v.vectorlengte / breedte;
+    if (breedte == 0 || !std::isfinite(x))
+        return v.breedtestap / 2.0 + v.vectorlengte / 2.0;
+    return x;
+}
+
+// A base line without length names no value in between: a position left of
+// its only point gives the first knot, right of it the last.
+double KnoopVector::strook_waarde(double x) const
+{
+    const EditorVelden& v = omgeving_.velden();
+    const double t0 = knoop(0);
+    const double tl = knoop(knopenlengte_ - 1);
+    const double vanaf_begin = x - v.breedtestap / 2.0;
+    if (v.vectorlengte == 0) {
+        if (vanaf_begin < 0)
+            return t0;
+        return vanaf_begin > 0 ? tl : (t0 + tl) / 2.0;
+    }
+    return vanaf_begin * (tl - t0) / v.vectorlengte + t0;
+}
+
+void KnoopVector::teken_lijn()
+{
+    const EditorVelden& v = omgeving_.velden();
+    Tekenvlak& strook = omgeving_.knopenstrook();
+    strook.wis();
+    strook.zet_lijndikte(strooklijndikte);
+    strook.lijn(v.breedtestap / 2.0, v.hoogte, v.breedtestap / 2.0 + v.vectorlengte, v.hoogte,
+                zwart);
+}
+
+void KnoopVector::teken_vector()
+{
+    const int m = knopenlengte_;
+    if (m <= 0)
+        return;
+    teken_lijn();
+
+    const EditorVelden& v = omgeving_.velden();
+    Tekenvlak& strook = omgeving_.knopenstrook();
+    const int k = omgeving_.polygoon().orde;
+    auto is_virtueel = [&](int i) { return i < k - 1 || i > m - k; };
+
+    // Real knots after the virtual ones, so they lie on top where both meet.
+    for (int i = 0; i < m; ++i)
+        if (is_virtueel(i))
+            strook.cirkel(strook_x(knoop(i)), v.hoogte, v.BollenStraal, v.virtueel);
+    for (int i = 0; i < m; ++i)
+        if (!is_virtueel(i))
+            strook.cirkel(strook_x(knoop(i)), v.hoogte, v.BollenStraal, v.Reeel);
+
+    // With k = 1 there is nothing to average: no ticks.
+    if (k < 2)
+        return;
+    for (int j = 1; j <= m - k + 1; ++j) {
+        float som = 0;
+        for (int i = j; i <= j + k - 2; ++i)
+            som += static_cast<float>(knoop(i));
+        const double x = strook_x(static_cast<double>(som) / (k - 1));
+        strook.lijn(x, v.hoogte / 10.0, x, 0, zwart);
+    }
+}
+
+int KnoopVector::zoek_knooppunt(float X) const
+{
+    const int m = knopenlengte_;
+    if (m <= 0)
+        return 0;
+    const double waarde = strook_waarde(X);
+    int i = 0;
+    while (i < m && !(knoop(i) >= waarde))
+        ++i;
+    if (i == m)
+        return m - 1;
+    if (i == 0)
+        return 0;
+    return std::abs(knoop(i - 1) - waarde) < std::abs(knoop(i) - waarde) ? i - 1 : i;
+}
+
+void KnoopVector::plaats_knooppunt(float X, int index)
+{
+    const int m = knopenlengte_;
+    // The first and the last knot never move.
+    if (index <= 0 || index >= m - 1)
+        return;
+    if (omgeving_.velden().vectorlengte == 0)
+        return;
+    double waarde = strook_waarde(X);
+    if (!std::isfinite(waarde))
+        return;
+    // Kept between the neighbours; a value equal to a neighbour is allowed,
+    // so a knot can be dragged onto it to make a double knot.
+    const double links = knoop(index - 1);
+    const double rechts = knoop(index + 1);
+    if (waarde > rechts)
+        waarde = rechts - miljoenste;
+    else if (waarde < links)
+        waarde = links + miljoenste;
+    // Neighbours less than a millionth apart leave no room for that step:
+    // the knot then goes onto the neighbour, never past it.
+    if (waarde < links)
+        waarde = links;
+    else if (waarde > rechts)
+        waarde = rechts;
+    zet_knoop(index, waarde);
+}

@@ -1,0 +1,269 @@
+// The editor's knot strip (placement, right drag of a knot) and blending
+// panel (placement, knot marks, frame), on a whole editor without a window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "support/EditorOpstelling.h"
+
+namespace {
+using Soort = OpnameTekenvlak::Soort;
+
+// An editor with a curve of order 3 on six control points: uniform knots -2 ... 6.
+class StrookEnPaneelInEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        o.start();
+        o.klik(1000, 1000);
+        o.klik(2000, 3000);
+        o.klik(3000, 1000);
+        o.t().mntBewerkenKnopenZetOrde_Click();
+        o.klik(4000, 3000);
+        o.klik(5000, 1000);
+        o.klik(6000, 3000);
+        ASSERT_EQ(o.t().c->orde, 3);
+        ASSERT_EQ(o.t().vec->knopenlengte(), 9);
+    }
+
+    Tolvane& t() { return o.t(); }
+
+    std::vector<double> knopen()
+    {
+        const auto& w = t().vec->waarden();
+        return {w.begin(), w.begin() + t().vec->knopenlengte()};
+    }
+
+    // Strip position of a knot value.
+    float strook_x(double v)
+    {
+        const double t0 = t().vec->knoop(0), tl = t().vec->knoop(8);
+        return static_cast<float>(t().breedtestap / 2 + (v - t0) * t().vectorlengte / (tl - t0));
+    }
+
+    void toon_strook()
+    {
+        if (!t().knopenstat())
+            t().mntBeeldKnopenVector_Click();
+    }
+
+    EditorOpstelling o;
+};
+
+TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
+{
+    // Setting the order switched the strip off.
+    EXPECT_FALSE(t().knopenstat());
+    EXPECT_EQ(o.Knopen.breedte(), 0);
+    EXPECT_FALSE(t().status.menu("mntBeeldKnopenVector").checked);
+
+    t().mntBeeldKnopenVector_Click();
+    EXPECT_TRUE(t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_EQ(o.Knopen.links(), 0);
+    EXPECT_EQ(o.Knopen.boven(), 7620 - 750);
+    EXPECT_EQ(o.Knopen.breedte(), 9210);
+    EXPECT_EQ(o.Knopen.hoogte(), 750);
+    EXPECT_EQ(o.Knopen.van_soort(Soort::Cirkel).size() % 9, 0u);
+    EXPECT_FALSE(o.Knopen.van_soort(Soort::Cirkel).empty());
+
+    o.venster.client_b = 12000;
+    o.venster.client_h = 9000;
+    t().Form_Resize();
+    EXPECT_EQ(o.Knopen.boven(), 9000 - 750);
+    EXPECT_EQ(o.Knopen.breedte(), 12000);
+    EXPECT_EQ(o.Knopen.hoogte(), 750);
+
+    t().mntBeeldKnopenVector_Click();
+    EXPECT_FALSE(t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_EQ(o.Knopen.breedte(), 0);
+    EXPECT_EQ(o.Knopen.hoogte(), 0);
+    t().Form_Resize();
+    EXPECT_EQ(o.Knopen.breedte(), 0);  // hidden by the menu, it stays hidden
+}
+
+TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersie)
+{
+    toon_strook();
+    t().mntBewerkenKnopenOpenUniform_Click();
+    ASSERT_TRUE(t().vec->openuniform);
+    const double oud = t().vec->knoop(4);
+    const int versies = o.aantal_versies();
+
+    t().Knopen_MouseDown(2, strook_x(oud), 500);
+    for (double v : {oud + 0.2, oud + 0.4}) {
+        const std::size_t doek_voor = o.Doek.opnamen.size();
+        const int strook_gewist = o.Knopen.aantal_wissen();
+        t().Knopen_MouseMove(2, strook_x(v), 500);
+        EXPECT_NEAR(t().vec->knoop(4), v, 1e-3);
+        EXPECT_EQ(o.Doek.opnamen.size(), doek_voor);  // the curve waits
+        EXPECT_GT(o.Knopen.aantal_wissen(), strook_gewist);  // the strip follows
+        EXPECT_EQ(o.aantal_versies(), versies);
+    }
+
+    const std::size_t doek_voor = o.Doek.opnamen.size();
+    t().Knopen_MouseUp(2, strook_x(oud + 0.5), 500);
+    EXPECT_NEAR(t().vec->knoop(4), oud + 0.5, 1e-3);
+    EXPECT_FALSE(t().vec->openuniform);
+    EXPECT_GT(o.Doek.opnamen.size(), doek_voor);
+    EXPECT_EQ(o.aantal_versies(), versies + 1);
+
+    // A second release without a press does nothing.
+    t().Knopen_MouseUp(2, strook_x(oud), 500);
+    EXPECT_NEAR(t().vec->knoop(4), oud + 0.5, 1e-3);
+    EXPECT_EQ(o.aantal_versies(), versies + 1);
+}
+
+TEST_F(StrookEnPaneelInEditor, AndereKnoppenVerplaatsenNiets)
+{
+    toon_strook();
+    const auto voor = knopen();
+    const int versies = o.aantal_versies();
+    const float X = strook_x(2), naar = strook_x(2.5);
+
+    // Left drag.
+    t().Knopen_MouseDown(1, X, 500);
+    t().Knopen_MouseMove(1, naar, 500);
+    t().Knopen_MouseUp(1, naar, 500);
+    // A right release that no right press began.
+    t().Knopen_MouseUp(2, naar, 500);
+    // Both buttons held while moving, and a middle release.
+    t().Knopen_MouseDown(2, X, 500);
+    t().Knopen_MouseMove(3, naar, 500);
+    t().Knopen_MouseUp(4, naar, 500);
+
+    EXPECT_EQ(knopen(), voor);
+    EXPECT_EQ(o.aantal_versies(), versies);
+}
+
+TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
+{
+    o.meng.vergeet();
+    t().mntBeeldMengFuncties_Click();
+    ASSERT_TRUE(t().mengstat);
+    EXPECT_EQ(o.meng.links(), 9210 - 3000);
+    EXPECT_EQ(o.meng.boven(), 0);
+    EXPECT_EQ(o.meng.breedte(), 3000);
+    EXPECT_EQ(o.meng.hoogte(), 3000);
+    EXPECT_EQ(o.meng.ScaleLeft(), -200000);
+    EXPECT_EQ(o.meng.ScaleTop(), 120);
+    EXPECT_EQ(o.meng.ScaleWidth(), 1400000);
+    EXPECT_EQ(o.meng.ScaleHeight(), -140);
+
+    const auto& r = o.meng.opnamen;
+    ASSERT_GE(r.size(), 1u + 2u + 9u + 3u);
+    EXPECT_EQ(r[0].soort, Soort::Wis);
+    EXPECT_EQ(r[0].kleur, t().doekkleur);
+
+    // The domain [0, 4] of the knots -2 ... 6.
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(r[i].soort, Soort::Lijn);
+        EXPECT_NEAR(r[i].x1, i == 1 ? 250000 : 750000, 1);
+        EXPECT_EQ(r[i].x2, r[i].x1);
+        EXPECT_EQ(r[i].y1, 0);
+        EXPECT_EQ(r[i].y2, 100);
+        EXPECT_EQ(r[i].kleur, t().lijnkleur);
+    }
+    // Virtual knots left and right, then the real ones.
+    const double streep_x[] = {0,      125000, 875000, 1000000, 250000,
+                               375000, 500000, 625000, 750000};
+    for (std::size_t j = 0; j < 9; ++j) {
+        const auto& s = r[3 + j];
+        SCOPED_TRACE("streep " + std::to_string(j));
+        EXPECT_EQ(s.soort, Soort::Lijn);
+        EXPECT_NEAR(s.x1, streep_x[j], 1);
+        EXPECT_EQ(s.x2, s.x1);
+        EXPECT_EQ(s.y1, 0);
+        EXPECT_EQ(s.y2, -10);
+        EXPECT_EQ(s.kleur, j < 4 ? t().virtueel : t().Reeel);
+    }
+    // The blending functions in the colours of their control points, then the frame over them.
+    bool kleur_van_punt_5 = false;
+    for (std::size_t i = 12; i + 3 < r.size(); ++i)
+        kleur_van_punt_5 = kleur_van_punt_5 || r[i].kleur == t().kleur(5);
+    EXPECT_TRUE(kleur_van_punt_5);
+    const double kader[3][4] = {{0, 0, 0, 100}, {1000000, 0, 1000000, 100}, {0, 0, 1000000, 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& l = r[r.size() - 3 + i];
+        EXPECT_EQ(l.soort, Soort::Lijn);
+        EXPECT_EQ(l.kleur, t().lijnkleur);
+        EXPECT_EQ(l.x1, kader[i][0]);
+        EXPECT_EQ(l.y1, kader[i][1]);
+        EXPECT_EQ(l.x2, kader[i][2]);
+        EXPECT_EQ(l.y2, kader[i][3]);
+    }
+}
+
+TEST_F(StrookEnPaneelInEditor, PaneelVolgtDeZoomEnVerdwijntBijUitzetten)
+{
+    t().Tb_ButtonClick("Mengfuncties");
+    EXPECT_TRUE(t().status.knop("Mengfuncties").checked);
+    EXPECT_TRUE(t().status.menu("mntBeeldMengFuncties").checked);
+    t().mntBeeldZoomInzoemen_Click();
+    EXPECT_EQ(o.meng.links(), 4605 - 3000);
+    EXPECT_EQ(o.meng.breedte(), 3000);
+
+    // With the panel on the control points are drawn in their own colours.
+    bool punt_1_in_kleur = false;
+    for (const auto& c : o.Doek.van_soort(Soort::Cirkel))
+        punt_1_in_kleur = punt_1_in_kleur || c.vulkleur == t().kleur(1);
+    EXPECT_TRUE(punt_1_in_kleur);
+
+    t().Tb_ButtonClick("Mengfuncties");
+    EXPECT_FALSE(t().status.knop("Mengfuncties").checked);
+    EXPECT_EQ(o.meng.breedte(), 0);
+    EXPECT_EQ(o.meng.hoogte(), 0);
+}
+
+// A knot range of 8e-40 is too narrow for the width of one panel unit as a
+// 32-bit float; a range of 0 has no width at all. The marks still land where
+// they belong, or all in the middle, and nothing is drawn at a position that
+// is not a number.
+TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
+{
+    const double normaal[] = {0,      125000, 875000, 1000000, 250000,
+                              375000, 500000, 625000, 750000};
+    for (double factor : {1e-40, 0.0}) {
+        SCOPED_TRACE("factor " + std::to_string(factor));
+        for (int i = 0; i < 9; ++i)
+            t().vec->zet_knoop(i, (i - 2) * factor);
+        t().mengstat = false;
+        o.meng.vergeet();
+        EXPECT_NO_THROW(t().mntBeeldMengFuncties_Click());
+        ASSERT_TRUE(t().mengstat);
+        const auto& r = o.meng.opnamen;
+        ASSERT_GE(r.size(), 12u);
+        EXPECT_NEAR(r[1].x1, factor == 0 ? 500000 : 250000, 1);
+        EXPECT_NEAR(r[2].x1, factor == 0 ? 500000 : 750000, 1);
+        for (std::size_t j = 0; j < 9; ++j)
+            EXPECT_NEAR(r[3 + j].x1, factor == 0 ? 500000 : normaal[j], 1) << "streep " << j;
+        for (const auto& opname : r)
+            EXPECT_TRUE(std::isfinite(opname.x1) && std::isfinite(opname.y1) &&
+                        std::isfinite(opname.x2) && std::isfinite(opname.y2));
+
+        toon_strook();
+        const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
+        ASSERT_FALSE(cirkels.empty());
+        for (const auto& c : cirkels)
+            EXPECT_TRUE(std::isfinite(c.x1));
+    }
+}
+
+TEST_F(StrookEnPaneelInEditor, PaneelZonderPassendeKnopenToontAlleenHetKader)
+{
+    t().mntBeeldMengFuncties_Click();
+    // A knot vector that no longer fits the polygon: no plots, only the frame.
+    t().vec->dimensioneer_knopenvector(4);
+    o.meng.vergeet();
+    EXPECT_NO_THROW(t().toon_meng());
+    const auto lijnen = o.meng.van_soort(Soort::Lijn);
+    EXPECT_EQ(lijnen.size(), 3u);
+    // And the strip does not let a knot be dragged.
+    toon_strook();
+    const int versies = o.aantal_versies();
+    t().Knopen_MouseDown(2, 3000, 500);
+    t().Knopen_MouseUp(2, 4000, 500);
+    EXPECT_EQ(o.aantal_versies(), versies);
+}
+}  // namespace
