@@ -14,14 +14,14 @@ const std::vector<double> uniform_min2_tot_6 = {-2, -1, 0, 1, 2, 3, 4, 5, 6};
 // knot i lies at x = 100 + 100 i.
 class KnopenStrook : public ::testing::Test {
 protected:
-    void SetUp() override { o.zet_kromme(3, uniform_min2_tot_6); }
+    void SetUp() override { o.kromme(3, uniform_min2_tot_6); }
 
     std::vector<double> knopen() const
     {
         return {o.vec->waarden().begin(), o.vec->waarden().begin() + o.vec->knopenlengte()};
     }
 
-    StrookOmgeving o;
+    StrookOpstelling o;
 };
 
 TEST_F(KnopenStrook, TekentLijnKnopenEnGrevilleStrepen)
@@ -50,7 +50,7 @@ TEST_F(KnopenStrook, TekentLijnKnopenEnGrevilleStrepen)
         EXPECT_DOUBLE_EQ(cirkel.x1, 100 + 100 * i);
         EXPECT_DOUBLE_EQ(cirkel.y1, 500);
         EXPECT_DOUBLE_EQ(cirkel.x2, 60);
-        EXPECT_EQ(cirkel.kleur, p < 4 ? o.veld.virtueel : o.veld.Reeel);
+        EXPECT_EQ(cirkel.kleur, p < 4 ? o.editorvelden.virtueel : o.editorvelden.Reeel);
     }
 
     for (int j = 0; j < 7; ++j) {
@@ -127,7 +127,7 @@ TEST_F(KnopenStrook, SlepenGaatNooitVoorbijEenBuurDieMinderDanEenMiljoensteVerde
 {
     // A triple knot at 0: dragging the middle one further either way leaves
     // it on its neighbours, so the knots stay in order.
-    o.zet_kromme(3, {-2, -1, 0, 0, 0, 3, 4, 5, 6});
+    o.kromme(3, {-2, -1, 0, 0, 0, 3, 4, 5, 6});
     for (float X : {900.0f, 100.0f}) {
         o.vec->plaats_knooppunt(X, 3);
         EXPECT_EQ(o.vec->knoop(3), 0) << "X = " << X;
@@ -136,7 +136,7 @@ TEST_F(KnopenStrook, SlepenGaatNooitVoorbijEenBuurDieMinderDanEenMiljoensteVerde
 
 TEST_F(KnopenStrook, OpenUniformeGroepenLiggenOpElkaar)
 {
-    o.zet_kromme(3, std::vector<double>(9, 0.0));
+    o.kromme(3, std::vector<double>(9, 0.0));
     o.vec->zet_open_uniform();
     o.vec->teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
@@ -152,7 +152,7 @@ TEST_F(KnopenStrook, OpenUniformeGroepenLiggenOpElkaar)
 // position drawn is a number, and the strip shows what it can.
 TEST_F(KnopenStrook, AlleKnopenGelijkStaanInHetMiddenVanDeLijn)
 {
-    o.zet_kromme(3, std::vector<double>(9, 2.0));
+    o.kromme(3, std::vector<double>(9, 2.0));
     o.vec->teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 9u);
@@ -170,19 +170,19 @@ TEST_F(KnopenStrook, AlleKnopenGelijkStaanInHetMiddenVanDeLijn)
 
 TEST_F(KnopenStrook, OrdeEenHeeftGeenStrepen)
 {
-    o.zet_kromme(1, {0, 1});
+    o.kromme(1, {0, 1});
     o.vec->teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 2u);
     EXPECT_DOUBLE_EQ(cirkels[0].x1, 100);
     EXPECT_DOUBLE_EQ(cirkels[1].x1, 900);
-    EXPECT_EQ(cirkels[0].kleur, o.veld.Reeel);  // with k = 1 every knot is real
+    EXPECT_EQ(cirkels[0].kleur, o.editorvelden.Reeel);  // with k = 1 every knot is real
     EXPECT_EQ(o.Knopen.van_soort(Soort::Lijn).size(), 1u);  // the base line only
 }
 
 TEST_F(KnopenStrook, LijnZonderLengte)
 {
-    o.veld.vectorlengte = 0;
+    o.editorvelden.vectorlengte = 0;
     o.vec->teken_vector();
     for (const auto& r : o.Knopen.opnamen) {
         EXPECT_TRUE(std::isfinite(r.x1));

@@ -25,7 +25,7 @@ class Mengfuncties : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o.zet_kromme(3, uniform(3, 8));
+        o.kromme(3, uniform(3, 8));
         o.b->stap = 0.5f;
     }
 
@@ -34,7 +34,7 @@ protected:
     // Panel position of t on the knots -2 ... 5.
     static float x(double t) { return static_cast<float>((t + 2) / 7.0 * 1000000.0); }
 
-    StrookOmgeving o;
+    StrookOpstelling o;
 };
 
 // With step 0.5 the left part draws at -1.5, -1, -0.5 (three control
@@ -68,7 +68,7 @@ TEST_F(Mengfuncties, ElkeLijnGaatVerderWaarDeVorigeVanZijnControlepuntOphield)
         per_punt[l.kleur].push_back(l);
     ASSERT_EQ(per_punt.size(), 5u);
     for (int j = 0; j < 5; ++j) {
-        const auto& reeks = per_punt[o.veld.kleur(j)];
+        const auto& reeks = per_punt[o.editorvelden.kleur(j)];
         SCOPED_TRACE("controlepunt " + std::to_string(j));
         ASSERT_FALSE(reeks.empty());
         // The first three start at the left edge; the last two, zero in the
@@ -105,8 +105,8 @@ TEST_F(Mengfuncties, WaardenVanDeVirtueleDelen)
 
 TEST_F(Mengfuncties, ReeelDeelGeeftRationeleBasisfunctiesDieTotHonderdOptellen)
 {
-    o.gew->zet_gewichten(1, 2);
-    o.gew->zoek_grootste_gewicht();
+    o.gewichtentabel->zet_gewichten(1, 2);
+    o.gewichtentabel->zoek_grootste_gewicht();
     o.teken_mengfuncties();
     const auto l = lijnen();
     ASSERT_EQ(l.size(), links + echt + rechts);
@@ -139,7 +139,7 @@ TEST_F(Mengfuncties, EenAfgelopenDragerLooptVlakDoorTotHetRechterDeel)
     o.teken_mengfuncties();
     std::vector<Lijn> punt0;
     for (const Lijn& l : lijnen())
-        if (l.kleur == o.veld.kleur(0))
+        if (l.kleur == o.editorvelden.kleur(0))
             punt0.push_back(l);
 
     std::vector<Lijn> vlak;
@@ -177,7 +177,7 @@ TEST_F(Mengfuncties, OpenUniformTekentEenMonsterPerRechterDeelinterval)
 
 TEST_F(Mengfuncties, ControlepuntAchtHeeftDeKleurVanNul)
 {
-    o.zet_kromme(3, uniform(3, 13));  // ten control points
+    o.kromme(3, uniform(3, 13));  // ten control points
     o.b->teken_linker_virtuele_mengfuncties();
     o.meng.vergeet();
     o.b->teken_rechter_virtuele_mengfuncties();
@@ -185,16 +185,16 @@ TEST_F(Mengfuncties, ControlepuntAchtHeeftDeKleurVanNul)
     ASSERT_FALSE(l.empty());
     ASSERT_EQ(l.size() % 10, 0u);
     for (std::size_t i = 0; i < l.size(); ++i)
-        EXPECT_EQ(l[i].kleur, o.veld.kleur(static_cast<double>(i % 10 % 8))) << "lijn " << i;
-    EXPECT_EQ(l[8].kleur, o.veld.kleur(0));
-    EXPECT_EQ(l[9].kleur, o.veld.kleur(1));
+        EXPECT_EQ(l[i].kleur, o.editorvelden.kleur(static_cast<double>(i % 10 % 8))) << "lijn " << i;
+    EXPECT_EQ(l[8].kleur, o.editorvelden.kleur(0));
+    EXPECT_EQ(l[9].kleur, o.editorvelden.kleur(1));
 }
 
 TEST_F(Mengfuncties, ZonderLinkerMonsterBegintHetReeleDeelAanDeLinkerrand)
 {
     o.teken_mengfuncties();  // leaves the panel state at the right end
     o.meng.vergeet();
-    o.zet_kromme(3, {0, 0, 0, 1, 2, 3, 3, 3});
+    o.kromme(3, {0, 0, 0, 1, 2, 3, 3, 3});
     o.teken_mengfuncties();
     const auto l = lijnen();
     ASSERT_FALSE(l.empty());
@@ -214,7 +214,7 @@ void verwacht_eindig(const std::vector<Lijn>& lijnen)
 
 TEST_F(Mengfuncties, GrootsteGewichtNul)
 {
-    o.gew->zet_grootste_gewicht(0);
+    o.gewichtentabel->zet_grootste_gewicht(0);
     o.b->teken_linker_virtuele_mengfuncties();
     o.b->teken_rechter_virtuele_mengfuncties();
     const auto l = lijnen();
@@ -225,14 +225,14 @@ TEST_F(Mengfuncties, GrootsteGewichtNul)
 TEST_F(Mengfuncties, GewichtensomNulInHetReeleDeel)
 {
     // At t = 0 the table is 0.5, 0.5, 0: with weights 1 and -1 the sum is 0.
-    o.gew->zet_gewichten(1, -1);
+    o.gewichtentabel->zet_gewichten(1, -1);
     EXPECT_NO_THROW(o.teken_mengfuncties());
     verwacht_eindig(lijnen());
 }
 
 TEST_F(Mengfuncties, AlleKnopenGelijk)
 {
-    o.zet_kromme(3, std::vector<double>(8, 1.0));
+    o.kromme(3, std::vector<double>(8, 1.0));
     EXPECT_NO_THROW(o.teken_mengfuncties());
     const auto l = lijnen();
     verwacht_eindig(l);

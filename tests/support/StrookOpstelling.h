@@ -1,50 +1,45 @@
 #pragma once
-#include <memory>
 #include <vector>
 
-#include "blossom/BlossomFunctie.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
-#include "platform/OpnameTekenvlak.h"
-#include "support/NepDialogen.h"
-#include "support/NepVenster.h"
-#include "weights/GewichtenForm.h"
+#include "support/ModelOpstelling.h"
 
-// The model objects of one curve on recording surfaces, without an editor:
-// for tests of the knot strip and the blending plots.
-class StrookOmgeving : public ModelOmgeving {
+// The model of one curve with the knot-strip settings of the examples
+// (breedtestap 200, vectorlengte 800: knot values -2 ... 6 at x = 100 ... 900)
+// and three different colours for virtual knots, real knots and frame lines.
+class StrookOpstelling : public ModelOpstelling {
 public:
-    StrookOmgeving();
-    ~StrookOmgeving() override;
+    StrookOpstelling()
+    {
+        editorvelden.virtueel = rgb(150, 150, 150);
+        editorvelden.Reeel = rgb(0, 0, 200);
+        editorvelden.lijnkleur = rgb(90, 90, 90);
+        editorvelden.breedtestap = 200;
+        editorvelden.vectorlengte = 800;
+        editorvelden.hoogte = 500;
+        editorvelden.BollenStraal = 60;
+    }
 
-    // A curve of order k on the given knots: knopen.size() - k control points
-    // on a row, all weights 1.
-    void zet_kromme(int k, const std::vector<double>& knopen);
-    // The panel repaint of the blending plots: left part, curve with the real
-    // part, right part.
-    void teken_mengfuncties();
+    // A curve of order k on these knots: knopen.size() - k control points, weights 1.
+    void kromme(int k, const std::vector<double>& knopen)
+    {
+        std::vector<Punt> punten;
+        for (int i = 0; i + k < static_cast<int>(knopen.size()); ++i)
+            punten.emplace_back(1000.0f * (i + 1), 1000.0f + 500.0f * (i % 2));
+        zet_kromme(punten, k);
+        zet_knopen(knopen);
+    }
 
-    EditorVelden veld;
-    OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
-    NepVenster gewichten_venster;
-    NepDialogen dlg;
-    std::unique_ptr<coordinaten> c;
-    std::unique_ptr<KnoopVector> vec;
-    std::unique_ptr<BlossomFunctie> b;
-    std::unique_ptr<GewichtenForm> gew;
-    int versies = 0;
+    // What the panel repaint asks of the engine: left part, the curve with
+    // the real part, right part.
+    void teken_mengfuncties()
+    {
+        editorvelden.mengstat = true;
+        meng.zet_schaal(-200000, 120, 1200000, -20);
+        b->teken_linker_virtuele_mengfuncties();
+        b->teken_spline();
+        b->teken_rechter_virtuele_mengfuncties();
+    }
 
-    coordinaten& polygoon() override { return *c; }
-    KnoopVector& knoopvector() override { return *vec; }
-    BlossomFunctie& blossomfunctie() override { return *b; }
-    GewichtenForm& gewichten() override { return *gew; }
-    EditorVelden& velden() override { return veld; }
-    Tekenvlak& doek() override { return Doek; }
-    Tekenvlak& knopenstrook() override { return Knopen; }
-    Tekenvlak& mengpaneel() override { return meng; }
-    Dialogen& dialogen() override { return dlg; }
-    void sla_versie_op() override { ++versies; }
+    // Nothing here draws the whole canvas.
     void herteken_doek() override {}
 };
