@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "editor/ProgrammaMappen.h"
+#include "editor/qt/HoofdVenster.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const ProgrammaMappen mappen =
+        bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
+    HoofdVenster venster(mappen);
+    venster.start();
+    // A curve file named on the command line would be opened here, after the start.
+    return app.exec();
+}

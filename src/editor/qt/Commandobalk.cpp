@@ -1,0 +1,124 @@
+#include "editor/qt/Commandobalk.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "editor/CommandoStatus.h"
+#include "editor/MenuBoom.h"
+#include "editor/qt/KnopIconen.h"
+
+namespace {
+const char* const beschrijving_eerste_knop = "Niewe kromme";
+}
+
+Commandobalk::Commandobalk(QMainWindow& venster, Keuze bij_menu, Keuze bij_knop)
+    : bij_menu_(std::move(bij_menu)), bij_knop_(std::move(bij_knop))
+{
+    maak_menus(venster);
+    maak_knoppen(venster);
+}
+
+void Commandobalk::maak_menus(QMainWindow& venster)
+{
+    for (const MenuItem& m : menuboom()) {
+        const QString caption = QString::fromStdString(m.caption);
+        QMenu* ouder = m.ouder.empty() ? nullptr : menu(m.ouder);
+        if (m.is_menu) {
+            QMenu* nieuw = ouder ? ouder->addMenu(caption) : venster.menuBar()->addMenu(caption);
+            nieuw->setObjectName(QString::fromStdString(m.naam));
+            menus_[m.naam] = nieuw;
+            continue;
+        }
+        if (!ouder)
+            continue;
+        if (m.caption == "-") {
+            ouder->addSeparator()->setObjectName(QString::fromStdString(m.naam));
+            continue;
+        }
+        QAction* actie = ouder->addAction(caption);
+        actie->setObjectName(QString::fromStdString(m.naam));
+        if (!m.sneltoets.empty())
+            actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
+        const std::string naam = m.naam;
+        QObject::connect(actie, &QAction::triggered, actie, [this, naam] { bij_menu_(naam); });
+        menu_acties_[m.naam] = actie;
+    }
+}
+
+void Commandobalk::maak_knoppen(QMainWindow& venster)
+{
+    balk_ = venster.addToolBar(QStringLiteral("Tb"));
+    balk_->setObjectName(QStringLiteral("Tb"));
+    balk_->setMovable(false);
+    balk_->setFloatable(false);
+    balk_->setIconSize(QSize(24, 24));
+    balk_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    balk_->toggleViewAction()->setEnabled(false);  // the toolbar stays
+    for (const KnopItem& k : knoppenbalk()) {
+        if (k.scheiding) {
+            balk_->addSeparator();
+            continue;
+        }
+        QAction* actie = balk_->addAction(knop_icoon(k.sleutel), QString::fromStdString(k.tooltip));
+        actie->setObjectName(QString::fromStdString("Tb" + k.sleutel));
+        actie->setToolTip(QString::fromStdString(k.tooltip));
+        const std::string sleutel = k.sleutel;
+        QObject::connect(actie, &QAction::triggered, actie, [this, sleutel] { bij_knop_(sleutel); });
+        if (knop_acties_.empty())
+            if (QWidget* knop = balk_->widgetForAction(actie))
+                knop->setAccessibleDescription(QString::fromUtf8(beschrijving_eerste_knop));
+        knop_acties_[k.sleutel] = actie;
+    }
+}
+
+void Commandobalk::zet_markering(QAction& actie, bool aan)
+{
+    // Only a marked item is checkable: an unmarked one shows nothing, as a
+    // plain menu item or a raised button. A checkable action toggles itself
+    // when chosen, so the mark is always set here from the state afterwards.
+    actie.setCheckable(aan);
+    actie.setChecked(aan);
+}
+
+void Commandobalk::spiegel(const CommandoStatus& status)
+{
+    for (const auto& [naam, m] : menus_) {
+        const bool aan = status.menu(naam).enabled;
+        m->setEnabled(aan);
+        m->menuAction()->setEnabled(aan);
+    }
+    for (const auto& [naam, actie] : menu_acties_) {
+        const ItemStatus& s = status.menu(naam);
+        actie->setEnabled(s.enabled);
+        zet_markering(*actie, s.checked);
+    }
+    for (const auto& [sleutel, actie] : knop_acties_) {
+        const ItemStatus& s = status.knop(sleutel);
+        actie->setEnabled(s.enabled);
+        zet_markering(*actie, s.checked);
+    }
+}
+
+QAction* Commandobalk::menu_actie(const std::string& naam) const
+{
+    if (auto it = menu_acties_.find(naam); it != menu_acties_.end())
+        return it->second;
+    if (QMenu* m = menu(naam))
+        return m->menuAction();
+    return nullptr;
+}
+
+QMenu* Commandobalk::menu(const std::string& naam) const
+{
+    auto it = menus_.find(naam);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QAction* Commandobalk::knop_actie(const std::string& sleutel) const
+{
+    auto it = knop_acties_.find(sleutel);
+    return it == knop_acties_.end() ? nullptr : it->second;
+}

@@ -1,0 +1,198 @@
+#include "editor/qt/HoofdVenster.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "editor/Tolvane.h"
+#include "editor/qt/Commandobalk.h"
+#include "geometry/Afronding.h"
+#include "platform/qt/Plaatje.h"
+#include "platform/qt/QtDialogen.h"
+#include "platform/qt/Twips.h"
+#include "settings/qt/KleurtjesDialoog.h"
+#include "weights/qt/GewichtenVenster.h"
+
+namespace {
+// The client area as designed, in twips.
+constexpr double ontwerp_breedte = 9210;
+constexpr double ontwerp_hoogte = 7620;
+}  // namespace
+
+HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
+{
+    setWindowTitle(QString::fromUtf8(Tolvane::caption));
+    if (!dialogen) {
+        eigen_dialogen_ = std::make_unique<QtDialogen>(this);
+        dialogen = eigen_dialogen_.get();
+    }
+    dialogen_ = dialogen;
+    maak_client_gebied();
+
+    // The weights window exists before the editor: the editor draws on its canvas.
+    gewichten_ = new GewichtenVenster(this);
+    gewichten_->setWindowFlag(Qt::Window, true);
+
+    tolvane_ = std::make_unique<Tolvane>(TolvaneOmgeving{*this, *Doek_, *Knopen_, *meng_, *dialogen_,
+                                                         gewichten_->doek(), *gewichten_,
+                                                         std::move(mappen)});
+    if (eigen_dialogen_) {
+        eigen_dialogen_->zet_gewichten_venster(gewichten_);
+        eigen_dialogen_->zet_instellingen_maker(
+            [this]() -> QDialog* { return new KleurtjesDialoog(tolvane_->instellingen(), this); });
+    }
+
+    balk_ = std::make_unique<Commandobalk>(
+        *this,
+        [this](const std::string& naam) {
+            if (actief())
+                tolvane_->kies_menu(naam);
+            na_gebeurtenis();
+        },
+        [this](const std::string& sleutel) {
+            if (actief())
+                tolvane_->Tb_ButtonClick(sleutel);
+            na_gebeurtenis();
+        });
+    koppel_muis();
+    zet_ontwerpgrootte();
+}
+
+HoofdVenster::~HoofdVenster()
+{
+    // The settings dialog works on the editor's settings: it goes first.
+    if (eigen_dialogen_)
+        delete eigen_dialogen_->instellingen_dialoog();
+    tolvane_.reset();
+}
+
+void HoofdVenster::maak_client_gebied()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+    Doek_ = new Plaatje(client_);
+    Doek_->setObjectName(QStringLiteral("Doek"));
+    Knopen_ = new Plaatje(client_);
+    Knopen_->setObjectName(QStringLiteral("Knopen"));
+    meng_ = new Plaatje(client_);
+    meng_->setObjectName(QStringLiteral("meng"));
+    // The strip and the panel lie over the canvas.
+    Knopen_->raise();
+    meng_->raise();
+}
+
+void HoofdVenster::zet_ontwerpgrootte()
+{
+    const QSize ontwerp(naar_int(twips::naar_pixels_x(ontwerp_breedte)),
+                        naar_int(twips::naar_pixels_y(ontwerp_hoogte)));
+    resize(ontwerp.width(), ontwerp.height() + menuBar()->sizeHint().height() +
+                                balk_->balk()->sizeHint().height());
+    layout()->activate();
+    // Correct by what the bars really take, so the client area is as designed.
+    resize(size() + (ontwerp - client_->size()));
+    layout()->activate();
+}
+
+void HoofdVenster::koppel_muis()
+{
+    Doek_->bij_muis = [this](int soort, int knop, float x, float y) {
+        if (!actief())
+            return;
+        if (soort == Plaatje::Druk)
+            tolvane_->Doek_MouseDown(knop, x, y);
+        else if (soort == Plaatje::Beweeg)
+            tolvane_->Doek_MouseMove(knop, x, y);
+        else
+            tolvane_->Doek_MouseUp(knop, x, y);
+        na_gebeurtenis();
+    };
+    Knopen_->bij_muis = [this](int soort, int knop, float x, float y) {
+        if (!actief())
+            return;
+        if (soort == Plaatje::Druk)
+            tolvane_->Knopen_MouseDown(knop, x, y);
+        else if (soort == Plaatje::Beweeg)
+            tolvane_->Knopen_MouseMove(knop, x, y);
+        else
+            tolvane_->Knopen_MouseUp(knop, x, y);
+        na_gebeurtenis();
+    };
+}
+
+bool HoofdVenster::actief() const { return gestart_ && tolvane_ && !tolvane_->afgesloten(); }
+
+void HoofdVenster::start()
+{
+    tolvane_->Form_Initialize();
+    // The weight table needs the model, which the initialisation makes.
+    gewichten_->koppel(tolvane_->gewichten(), [this] { na_gebeurtenis(); });
+    tolvane_->Form_Load();
+    balk_->spiegel(tolvane_->status);
+    if (tolvane_->afgesloten())
+        return;
+    show();
+    gestart_ = true;
+    client_vergroot();
+}
+
+void HoofdVenster::client_vergroot()
+{
+    client_gemeld_ = client_->size();
+    tolvane_->Form_Resize();
+    // A resized canvas shows new area: it is repainted, as on exposure.
+    tolvane_->Doek_Paint();
+    na_gebeurtenis();
+}
+
+bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == client_ && event->type() == QEvent::Resize && actief() &&
+        client_->size() != client_gemeld_)
+        client_vergroot();
+    return QMainWindow::eventFilter(object, event);
+}
+
+void HoofdVenster::na_gebeurtenis()
+{
+    if (!tolvane_)
+        return;
+    balk_->spiegel(tolvane_->status);
+    if (tolvane_->afgesloten() && isVisible())
+        sluit();
+}
+
+void HoofdVenster::closeEvent(QCloseEvent* event)
+{
+    if (tolvane_ && !tolvane_->afgesloten() && !sluitend_) {
+        sluitend_ = true;
+        tolvane_->Form_QueryUnload();
+        sluitend_ = false;
+    }
+    event->accept();
+}
+
+void HoofdVenster::sluit()
+{
+    if (sluitend_)
+        return;
+    sluitend_ = true;
+    close();
+    sluitend_ = false;
+}
+
+double HoofdVenster::client_breedte() const { return twips::van_pixels_x(client_->width()); }
+
+double HoofdVenster::client_hoogte() const { return twips::van_pixels_y(client_->height()); }
+
+double HoofdVenster::buiten_breedte() const { return twips::van_pixels_x(frameGeometry().width()); }
+
+double HoofdVenster::buiten_hoogte() const { return twips::van_pixels_y(frameGeometry().height()); }
+
+void HoofdVenster::zet_buiten_breedte(double tw)
+{
+    const int rand = frameGeometry().width() - width();
+    resize(std::max(1, naar_int(twips::naar_pixels_x(tw)) - rand), height());
+}

@@ -1,0 +1,259 @@
+#include "platform/qt/Plaatje.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/Afronding.h"
+#include "platform/qt/QtKleur.h"
+#include "platform/qt/Twips.h"
+
+namespace {
+
+// Cuts the segment to the rectangle (Cohen-Sutherland). Keeps the painter
+// away from far-off coordinates, which a strong zoom produces; each cut point
+// is computed from the edge it lies on, so a horizontal or vertical line stays exact.
+int gebied(QPointF p, const QRectF& r)
+{
+    return (p.x() < r.left() ? 1 : 0) | (p.x() > r.right() ? 2 : 0) | (p.y() < r.top() ? 4 : 0) |
+           (p.y() > r.bottom() ? 8 : 0);
+}
+
+bool knip(QPointF& a, QPointF& b, const QRectF& r)
+{
+    for (int ronde = 0; ronde < 8; ++ronde) {
+        const int ga = gebied(a, r), gb = gebied(b, r);
+        if ((ga | gb) == 0)
+            return true;
+        if (ga & gb)
+            return false;
+        QPointF& buiten = ga ? a : b;
+        const int g = ga ? ga : gb;
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        if (g & 1)
+            buiten = {r.left(), a.y() + (r.left() - a.x()) * (dy / dx)};
+        else if (g & 2)
+            buiten = {r.right(), a.y() + (r.right() - a.x()) * (dy / dx)};
+        else if (g & 4)
+            buiten = {a.x() + (r.top() - a.y()) * (dx / dy), r.top()};
+        else
+            buiten = {a.x() + (r.bottom() - a.y()) * (dx / dy), r.bottom()};
+        if (!std::isfinite(buiten.x()) || !std::isfinite(buiten.y()))
+            return false;
+    }
+    return gebied(a, r) == 0 && gebied(b, r) == 0;
+}
+
+bool eindig(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// A circle larger than this (in pixels) is not drawn: no view shows it sensibly.
+constexpr double grootste_straal = 1e6;
+
+int knop_van(Qt::MouseButton knop)
+{
+    switch (knop) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int knoppen_van(Qt::MouseButtons knoppen)
+{
+    return (knoppen & Qt::LeftButton ? 1 : 0) + (knoppen & Qt::RightButton ? 2 : 0) +
+           (knoppen & Qt::MiddleButton ? 4 : 0);
+}
+
+}  // namespace
+
+Plaatje::Plaatje(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // moves without a button held are reported too
+    setGeometry(0, 0, 0, 0);  // nothing shows until the box is placed
+}
+
+bool Plaatje::pixels_per_eenheid(double& sx, double& sy) const
+{
+    if (!eigen_schaal_) {
+        sx = 1.0 / twips::per_pixel_x();
+        sy = 1.0 / twips::per_pixel_y();
+        return true;
+    }
+    const double w = schaal_[2], h = schaal_[3];
+    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h) ||
+        !std::isfinite(schaal_[0]) || !std::isfinite(schaal_[1]))
+        return false;
+    sx = beeld_.width() / w;
+    sy = beeld_.height() / h;
+    return true;
+}
+
+QPointF Plaatje::naar_pixels(double x, double y) const
+{
+    double sx = 0, sy = 0;
+    if (!pixels_per_eenheid(sx, sy))
+        return {std::nan(""), std::nan("")};
+    return {(x - ScaleLeft()) * sx, (y - ScaleTop()) * sy};
+}
+
+QPointF Plaatje::naar_gebruiker(QPointF pixel) const
+{
+    if (!eigen_schaal_)
+        return {twips::van_pixels_x(pixel.x()), twips::van_pixels_y(pixel.y())};
+    // Multiplying by the scale (never dividing by it) keeps a zero-width
+    // scale harmless: every position then maps to its left or top edge.
+    const double bx = beeld_.width() > 0 ? pixel.x() / beeld_.width() : 0;
+    const double by = beeld_.height() > 0 ? pixel.y() / beeld_.height() : 0;
+    return {schaal_[0] + bx * schaal_[2], schaal_[1] + by * schaal_[3]};
+}
+
+void Plaatje::verplaats(double links, double boven, double breedte, double hoogte)
+{
+    links_ = links;
+    boven_ = boven;
+    breedte_ = breedte;
+    hoogte_ = hoogte;
+    const int x = naar_int(twips::naar_pixels_x(links));
+    const int y = naar_int(twips::naar_pixels_y(boven));
+    const int w = std::max(0, naar_int(twips::naar_pixels_x(breedte)));
+    const int h = std::max(0, naar_int(twips::naar_pixels_y(hoogte)));
+    setGeometry(x, y, w, h);
+
+    if (w == beeld_.width() && h == beeld_.height())
+        return;
+    QImage nieuw;
+    if (w > 0 && h > 0) {
+        nieuw = QImage(w, h, QImage::Format_RGB32);
+        nieuw.fill(naar_qkleur(achtergrond_));
+        if (!beeld_.isNull()) {
+            QPainter p(&nieuw);
+            p.drawImage(0, 0, beeld_);
+        }
+    }
+    beeld_ = nieuw;
+    bijwerken_gevraagd_ = false;
+    vraag_bijwerken();
+}
+
+void Plaatje::zet_schaal(double x1, double y1, double x2, double y2)
+{
+    eigen_schaal_ = true;
+    schaal_[0] = x1;
+    schaal_[1] = y1;
+    schaal_[2] = x2 - x1;
+    schaal_[3] = y2 - y1;
+}
+
+void Plaatje::zet_achtergrond(Kleur kleur)
+{
+    achtergrond_ = kleur;
+    wis();
+}
+
+void Plaatje::wis()
+{
+    if (beeld_.isNull())
+        return;
+    beeld_.fill(naar_qkleur(achtergrond_));
+    vraag_bijwerken();
+}
+
+void Plaatje::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
+{
+    if (beeld_.isNull())
+        return;
+    QPointF a = naar_pixels(x1, y1), b = naar_pixels(x2, y2);
+    if (!eindig(a) || !eindig(b))
+        return;
+    const double marge = pen_breedte() + 2;
+    const QRectF binnen(-marge, -marge, beeld_.width() + 2 * marge, beeld_.height() + 2 * marge);
+    if (!knip(a, b, binnen))
+        return;
+    QPainter p(&beeld_);
+    QPen pen(naar_qkleur(kleur));
+    pen.setCosmetic(true);
+    pen.setWidth(pen_breedte());
+    if (pen_breedte() > 1)
+        pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    vraag_bijwerken();
+}
+
+void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
+{
+    if (beeld_.isNull() || straal < 0)
+        return;
+    double sx = 0, sy = 0;
+    if (!pixels_per_eenheid(sx, sy))
+        return;
+    const QPointF m = naar_pixels(x, y);
+    const double r = std::abs(straal * sx);
+    if (!eindig(m) || !std::isfinite(r) || r > grootste_straal)
+        return;
+    const double marge = r + pen_breedte() + 2;
+    if (m.x() < -marge || m.y() < -marge || m.x() > beeld_.width() + marge ||
+        m.y() > beeld_.height() + marge)
+        return;
+    if (r < 0.5) {
+        // Too small for an outline: one dot in the outline colour.
+        const QPoint punt(static_cast<int>(std::floor(m.x())), static_cast<int>(std::floor(m.y())));
+        if (beeld_.rect().contains(punt))
+            beeld_.setPixelColor(punt, naar_qkleur(rand));
+    } else {
+        QPainter p(&beeld_);
+        QPen pen(naar_qkleur(rand));
+        pen.setCosmetic(true);
+        pen.setWidth(pen_breedte());
+        p.setPen(pen);
+        p.setBrush(vol_ ? QBrush(naar_qkleur(vulkleur_)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(m, r, r);
+    }
+    vraag_bijwerken();
+}
+
+void Plaatje::vraag_bijwerken()
+{
+    // One update per paint is enough; an invisible or empty box gets its
+    // paint when it is shown.
+    if (bijwerken_gevraagd_ || !isVisible() || width() <= 0 || height() <= 0)
+        return;
+    bijwerken_gevraagd_ = true;
+    update();
+}
+
+void Plaatje::paintEvent(QPaintEvent*)
+{
+    bijwerken_gevraagd_ = false;
+    QPainter p(this);
+    if (beeld_.isNull())
+        p.fillRect(rect(), naar_qkleur(achtergrond_));
+    else
+        p.drawImage(0, 0, beeld_);
+}
+
+void Plaatje::meld_muis(int soort, int knop, QPointF positie)
+{
+    if (!bij_muis)
+        return;
+    const QPointF u = naar_gebruiker(positie);
+    bij_muis(soort, knop, naar_float(u.x()), naar_float(u.y()));
+}
+
+void Plaatje::mousePressEvent(QMouseEvent* event)
+{
+    meld_muis(Druk, knop_van(event->button()), event->position());
+}
+
+void Plaatje::mouseMoveEvent(QMouseEvent* event)
+{
+    meld_muis(Beweeg, knoppen_van(event->buttons()), event->position());
+}
+
+void Plaatje::mouseReleaseEvent(QMouseEvent* event)
+{
+    meld_muis(Los, knop_van(event->button()), event->position());
+}

@@ -1,0 +1,202 @@
+#include <QAction>
+#include <QMenu>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "VensterOpstelling.h"
+#include "editor/MenuBoom.h"
+#include "editor/qt/Commandobalk.h"
+#include "editor/Tolvane.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "platform/qt/Plaatje.h"
+#include "storage/Opslag.h"
+
+namespace {
+
+enum class Begin {
+    Leeg,
+    TweePunten,
+    TweePuntenEenOngedaan,  // two points, the second undone
+    Orde,                   // four points with order 4: one segment
+    TweeSegmenten,          // five points with order 4
+};
+
+void bereid_voor(VensterOpstelling& o, Begin begin)
+{
+    const QPoint punten[] = {{100, 300}, {200, 100}, {400, 100}, {500, 300}, {550, 400}};
+    switch (begin) {
+    case Begin::Leeg: return;
+    case Begin::TweePunten:
+        o.punt(100, 100);
+        o.punt(300, 200);
+        return;
+    case Begin::TweePuntenEenOngedaan:
+        o.punt(100, 100);
+        o.punt(300, 200);
+        o.toets("F1");
+        return;
+    case Begin::Orde:
+    case Begin::TweeSegmenten:
+        for (int i = 0; i < 4; ++i)
+            o.punt(punten[i].x(), punten[i].y());
+        o.toets("F4");
+        if (begin == Begin::TweeSegmenten)
+            o.punt(punten[4].x(), punten[4].y());
+        return;
+    }
+}
+
+// What the editor looked like before the key, to compare with afterwards.
+struct Voor {
+    int graad, versie;
+    bool knooppunten, knopenstat;
+};
+
+struct Geval {
+    const char* item;
+    Begin begin;
+    std::function<void(VensterOpstelling&, const Voor&)> controle;
+};
+
+void PrintTo(const Geval& g, std::ostream* os) { *os << g.item; }
+
+const Geval gevallen[] = {
+    {"mntBestandNieuw", Begin::TweePunten,
+     [](VensterOpstelling& o, const Voor&) {
+         EXPECT_EQ(o.t().c->graad(), -1);
+         EXPECT_EQ(o.t().ops->versie, 1);
+     }},
+    {"mntBestandExit", Begin::Leeg,
+     [](VensterOpstelling& o, const Voor&) {
+         EXPECT_TRUE(o.t().afgesloten());
+         EXPECT_FALSE(o.w().isVisible());
+     }},
+    {"mntBewerkenSplineHelft", Begin::Orde,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_TRUE(o.t().segment);
+         EXPECT_EQ(o.t().c->graad(), v.graad + 1);
+     }},
+    {"mntBewerkenKnopenZetOrde", Begin::TweePunten,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().c->orde, 2); }},
+    {"mntBewerkenKnopenOpenUniform", Begin::Orde,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_TRUE(o.t().vec->openuniform);
+         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+     }},
+    {"mntBewerkenKnopenZetuniform", Begin::Orde,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_FALSE(o.t().vec->openuniform);
+         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+     }},
+    {"mntBewerkenWavelet", Begin::TweeSegmenten,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+         EXPECT_TRUE(o.dialogen.meldingen.empty()) << "coefficient files found";
+     }},
+    {"mntBewerkenUndo", Begin::TweePunten,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_EQ(o.t().c->graad(), v.graad - 1);
+         EXPECT_EQ(o.t().ops->versie, v.versie - 1);
+     }},
+    {"mntBewerkenRedo", Begin::TweePuntenEenOngedaan,
+     [](VensterOpstelling& o, const Voor& v) { EXPECT_EQ(o.t().c->graad(), v.graad + 1); }},
+    {"mntBeeldGewichten", Begin::Leeg,
+     [](VensterOpstelling& o, const Voor&) {
+         EXPECT_EQ(o.dialogen.gewichten_getoond, 1);
+         EXPECT_TRUE(o.t().gewichtstat);
+     }},
+    {"mntBeeldKnopenVector", Begin::Orde,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_NE(o.t().knopenstat(), v.knopenstat);
+         EXPECT_GT(o.w().Knopen().height(), 0);
+     }},
+    {"mntBeeldBezier", Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().bezierstat()); }},
+    {"mntBeeldKnooppunten", Begin::Leeg,
+     [](VensterOpstelling& o, const Voor& v) { EXPECT_NE(o.t().knooppunten, v.knooppunten); }},
+    {"mntBeeldMengFuncties", Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) {
+         EXPECT_TRUE(o.t().mengstat);
+         EXPECT_DOUBLE_EQ(o.w().meng().breedte(), o.t().berngrootte);
+     }},
+    {"mntBeeldControlperSegment", Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().controlestat()); }},
+    {"mntBeeldSegmentperControl", Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().segmentenstat()); }},
+};
+
+class Sneltoets : public ::testing::TestWithParam<Geval> {};
+
+}  // namespace
+
+TEST_P(Sneltoets, KeyReachesItsCommand)
+{
+    const Geval& g = GetParam();
+    const MenuItem* item = zoek_menuitem(g.item);
+    ASSERT_NE(item, nullptr);
+    VensterOpstelling o;
+    bereid_voor(o, g.begin);
+    QAction* actie = o.menu(g.item);
+    ASSERT_NE(actie, nullptr);
+    EXPECT_EQ(actie->shortcut(), QKeySequence(QString::fromStdString(item->sneltoets)));
+    ASSERT_TRUE(actie->isEnabled()) << "the command is available in this state";
+
+    const Voor voor{o.t().c->graad(), o.t().ops->versie, o.t().knooppunten, o.t().knopenstat()};
+    o.toets(item->sneltoets);
+    g.controle(o, voor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menuboom, Sneltoets, ::testing::ValuesIn(gevallen),
+                         [](const auto& info) { return std::string(info.param.item); });
+
+TEST(Sneltoetsen, EveryShortcutOfTheMenuTreeIsTried)
+{
+    std::set<std::string> geprobeerd;
+    for (const Geval& g : gevallen)
+        geprobeerd.insert(g.item);
+    for (const MenuItem& m : menuboom()) {
+        if (!m.sneltoets.empty()) {
+            EXPECT_TRUE(geprobeerd.count(m.naam)) << m.naam << " " << m.sneltoets;
+        }
+    }
+}
+
+TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
+{
+    VensterOpstelling o;
+    o.punt(100, 100);
+    // One point: the submenu "Knopenvector" is disabled, its order item is not.
+    ASSERT_FALSE(o.t().status.menu("mntBewerkenKnopen").enabled);
+    EXPECT_FALSE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
+    EXPECT_TRUE(o.menu("mntBewerkenKnopenZetOrde")->isEnabled());
+    o.toets("F4");
+    EXPECT_EQ(o.t().c->orde, -1);
+
+    o.punt(300, 200);
+    EXPECT_TRUE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
+    o.toets("F4");
+    EXPECT_EQ(o.t().c->orde, 2);
+}
+
+TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
+{
+    VensterOpstelling o;
+    EXPECT_FALSE(o.menu("mntBewerkenUndo")->isEnabled());
+    o.toets("F1");
+    EXPECT_EQ(o.t().ops->versie, 1);
+    EXPECT_TRUE(o.dialogen.meldingen.empty());
+    EXPECT_FALSE(o.t().afgesloten());
+}
+
+TEST(Sneltoetsen, ToolbarButtonsHaveNoShortcuts)
+{
+    VensterOpstelling o;
+    for (const KnopItem& k : knoppenbalk()) {
+        if (k.scheiding)
+            continue;
+        ASSERT_NE(o.knop(k.sleutel), nullptr) << k.sleutel;
+        EXPECT_TRUE(o.knop(k.sleutel)->shortcut().isEmpty()) << k.sleutel;
+    }
+}

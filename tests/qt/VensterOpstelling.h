@@ -1,0 +1,45 @@
+#pragma once
+#include <QKeySequence>
+#include <QPoint>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "editor/qt/HoofdVenster.h"
+#include "support/NepDialogen.h"
+
+class QAction;
+class Tolvane;
+
+// A started main window on the offscreen platform: a temporary program folder
+// with a settings file (so no first-start dialog), scripted dialogs, and the
+// window shown and active. Mouse and keys go through the window, as a user's would.
+class VensterOpstelling {
+public:
+    explicit VensterOpstelling(bool met_instellingen = true, NepDialogen* dialogen = nullptr);
+    ~VensterOpstelling();
+
+    HoofdVenster& w() { return *venster; }
+    Tolvane& t();
+
+    // Mouse on the canvas; positions in canvas pixels.
+    void druk(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
+    void beweeg(QPoint pixel);
+    void los(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
+    void klik(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
+    // A point placed with a left click at canvas pixel (x, y).
+    void punt(int x, int y) { klik({x, y}); }
+    // The first key combination of a shortcut text such as "Ctrl+F9".
+    void toets(const std::string& sneltoets);
+    void klik_knop(const std::string& sleutel);
+
+    QAction* menu(const std::string& naam);
+    QAction* knop(const std::string& sleutel);
+    // A position of widget w in the main window's coordinates.
+    QPoint in_venster(QWidget& w, QPoint p);
+
+    QTemporaryDir map;
+    NepDialogen eigen_dialogen;
+    NepDialogen& dialogen;
+    std::unique_ptr<HoofdVenster> venster;
+};
