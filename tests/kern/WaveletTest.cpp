@@ -13,7 +13,7 @@
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
 #include "support/EditorOpstelling.h"
-#include "support/GewichtenOpstelling.h"
+#include "support/ModelOpstelling.h"
 #include "tools/WaveletMatrix.h"
 #include "wavelet/Wavelet.h"
 #include "weights/GewichtenForm.h"
@@ -64,6 +64,14 @@ std::string naam(int segmenten, int orde)
 // Whole, distinct coordinates.
 Punt testpunt(int i) { return Punt(100.f * i + 7, static_cast<float>((37 * i * i) % 1009 + 3)); }
 
+std::vector<Punt> testpunten(int aantal)
+{
+    std::vector<Punt> punten;
+    for (int i = 0; i < aantal; ++i)
+        punten.push_back(testpunt(i));
+    return punten;
+}
+
 // Everything the transform may change, as one value.
 struct Toestand {
     std::vector<std::pair<float, float>> punten;
@@ -76,14 +84,14 @@ struct Toestand {
     bool operator==(const Toestand&) const = default;
 };
 
-Toestand toestand_van(GewichtenOpstelling& model)
+Toestand toestand_van(ModelOpstelling& model)
 {
     Toestand t;
     for (int i = 0; i <= model.c->graad(); ++i)
         t.punten.emplace_back(model.c->punten(i).X, model.c->punten(i).Y);
-    for (int i = 0; i < model.gewichtenform->aantal_gewichten(); ++i)
-        t.gewichten.push_back(model.gewichtenform->gewicht(i));
-    t.grootste_gewicht = model.gewichtenform->get_grootste_gewicht();
+    for (int i = 0; i < model.gewichtentabel->aantal_gewichten(); ++i)
+        t.gewichten.push_back(model.gewichtentabel->gewicht(i));
+    t.grootste_gewicht = model.gewichtentabel->get_grootste_gewicht();
     t.knopen = model.vec->waarden();
     t.knopenlengte = model.vec->knopenlengte();
     t.openuniform = model.vec->openuniform;
@@ -94,7 +102,7 @@ Toestand toestand_van(GewichtenOpstelling& model)
 // A model without the editor, with a program folder of its own.
 class WaveletModel : public ::testing::Test {
 protected:
-    GewichtenOpstelling model{0, 6000, 4000};
+    ModelOpstelling model;
     TijdelijkeMap programmamap;
     Wavelet wav{model, programmamap.pad()};
 
@@ -111,19 +119,11 @@ protected:
         uit << tekst;
     }
 
-    // A curve of this order on the points, with the weights, knots open uniform.
+    // A curve of this order on testpunt(0 ... aantal - 1), with the weights, knots open uniform.
     void maak_kromme(int orde, int aantal, const std::vector<double>& gewichten = {})
     {
-        model.c->dimensioneer_punten(aantal);
-        for (int i = 0; i < aantal; ++i)
-            model.c->zet_punt(i, testpunt(i));
-        model.c->orde = orde;
-        model.c->orde_gezet = true;
-        model.gewichtenform->dimensioneer_gewichten(aantal);
-        for (int i = 0; i < aantal; ++i)
-            model.gewichtenform->zet_gewichten(
-                i, i < static_cast<int>(gewichten.size()) ? gewichten[static_cast<std::size_t>(i)] : 1.0);
-        model.vec->dimensioneer_knopenvector(aantal + orde);
+        model.zet_kromme(testpunten(aantal), orde);
+        model.zet_gewichten(gewichten);
         model.vec->zet_open_uniform();
     }
 
@@ -135,11 +135,11 @@ protected:
     // The call was refused: the message once, and the curve as it was.
     void verwacht_geweigerd(const Toestand& voor)
     {
-        ASSERT_EQ(model.dialogenfake.meldingen.size(), 1u);
-        EXPECT_EQ(model.dialogenfake.meldingen[0].tekst, melding());
-        EXPECT_EQ(model.dialogenfake.meldingen[0].titel, "Tolvane");
+        ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst, melding());
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].titel, "Tolvane");
         EXPECT_EQ(toestand_van(model), voor);
-        model.dialogenfake.meldingen.clear();
+        model.nep_dialogen.meldingen.clear();
     }
 };
 
@@ -162,19 +162,19 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
         for (int i = 0; i < n; ++i)
             gewichten.push_back(0.5 + 0.125 * i);
         maak_kromme(g.orde, n, gewichten);
-        model.gewichtenform->zet_grootste_gewicht(99.0);
+        model.gewichtentabel->zet_grootste_gewicht(99.0);
 
         wav.geef_coordinaten(g.orde, g.segmenten);
 
-        EXPECT_TRUE(model.dialogenfake.meldingen.empty());
+        EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
         ASSERT_EQ(model.c->graad(), nieuw - 1);
-        ASSERT_EQ(model.gewichtenform->aantal_gewichten(), nieuw);
+        ASSERT_EQ(model.gewichtentabel->aantal_gewichten(), nieuw);
         for (int r = 0; r < nieuw; ++r) {
             EXPECT_EQ(model.c->punten(r).X, testpunt(kolom(r)).X) << r;
             EXPECT_EQ(model.c->punten(r).Y, testpunt(kolom(r)).Y) << r;
-            EXPECT_EQ(model.gewichtenform->gewicht(r), gewichten[static_cast<std::size_t>(kolom(r))]) << r;
+            EXPECT_EQ(model.gewichtentabel->gewicht(r), gewichten[static_cast<std::size_t>(kolom(r))]) << r;
         }
-        EXPECT_EQ(model.gewichtenform->get_grootste_gewicht(), 99.0);
+        EXPECT_EQ(model.gewichtentabel->get_grootste_gewicht(), 99.0);
         EXPECT_EQ(model.c->orde, g.orde);
         ASSERT_EQ(model.vec->knopenlengte(), nieuw + g.orde);
         EXPECT_TRUE(model.vec->openuniform);
@@ -199,8 +199,8 @@ TEST_F(WaveletModel, RoundsCoordinatesHalvesToEvenButNotWeights)
     EXPECT_EQ(model.c->punten(0).Y, 14.f);
     EXPECT_EQ(model.c->punten(1).X, -12.f);
     EXPECT_EQ(model.c->punten(1).Y, -14.f);
-    EXPECT_EQ(model.gewichtenform->gewicht(0), 1.5);
-    EXPECT_EQ(model.gewichtenform->gewicht(1), 0.375);
+    EXPECT_EQ(model.gewichtentabel->gewicht(0), 1.5);
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.375);
 }
 
 // Numbers 8 characters apart: "1", "2" fill one field (blanks inside are
@@ -218,8 +218,8 @@ TEST_F(WaveletModel, NumbersCloserThanSixteenCharactersRunTogether)
     EXPECT_EQ(model.c->punten(0).X, 12.f * 1 + 34.f * 10);
     EXPECT_EQ(model.c->punten(0).Y, 12.f * 2 + 34.f * 20);
     EXPECT_EQ(model.c->punten(1).X, 0.f);
-    EXPECT_EQ(model.gewichtenform->gewicht(0), 46.0);
-    EXPECT_EQ(model.gewichtenform->gewicht(1), 0.0);
+    EXPECT_EQ(model.gewichtentabel->gewicht(0), 46.0);
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.0);
 }
 
 TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
@@ -248,8 +248,8 @@ TEST_F(WaveletModel, WithoutOrderShowsMessage)
     for (const bool bestanden_erbij : {false, true}) {
         for (const int aantal : {0, 2, 6}) {
             SCOPED_TRACE(std::to_string(aantal) + " punten, bestanden " + (bestanden_erbij ? "ja" : "nee"));
-            GewichtenOpstelling zonder_orde(aantal, 6000, 4000);
-            zonder_orde.dialogenfake.meldingen.clear();
+            ModelOpstelling zonder_orde;
+            zonder_orde.zet_kromme(testpunten(aantal), -1);
             const int segmenten = zonder_orde.c->graad() + 2 - zonder_orde.c->orde;
             if (bestanden_erbij)
                 schrijf(naam(segmenten, -1), bestandstekst(Matrix(4, std::vector<double>(8, 0.25))));
@@ -258,8 +258,8 @@ TEST_F(WaveletModel, WithoutOrderShowsMessage)
 
             w.geef_coordinaten(zonder_orde.c->orde, segmenten);
 
-            ASSERT_EQ(zonder_orde.dialogenfake.meldingen.size(), 1u);
-            EXPECT_EQ(zonder_orde.dialogenfake.meldingen[0].tekst, melding());
+            ASSERT_EQ(zonder_orde.nep_dialogen.meldingen.size(), 1u);
+            EXPECT_EQ(zonder_orde.nep_dialogen.meldingen[0].tekst, melding());
             EXPECT_EQ(toestand_van(zonder_orde), voor);
         }
     }
@@ -317,13 +317,13 @@ TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
 
         w.geef_coordinaten(2, 2);
 
-        EXPECT_TRUE(model.dialogenfake.meldingen.empty());
+        EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
         ASSERT_EQ(model.c->graad(), 1);
         EXPECT_EQ(model.c->punten(0).X, 15.f);
         EXPECT_EQ(model.c->punten(0).Y, 150.f);
         EXPECT_EQ(model.c->punten(1).X, 30.f);
         EXPECT_EQ(model.c->punten(1).Y, 300.f);
-        model.dialogenfake.meldingen.clear();
+        model.nep_dialogen.meldingen.clear();
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(WaveletModel, LargestCurveThatFitsTheTable)
     schrijf("a.7.8", bestandstekst(keuzematrix(71, 135, [](int r) { return std::min(2 * r, 134); })));
     maak_kromme(8, 135);
     wav.geef_coordinaten(8, 128);
-    EXPECT_TRUE(model.dialogenfake.meldingen.empty());
+    EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
     ASSERT_EQ(model.c->graad(), 70);
     EXPECT_EQ(model.c->punten(70).X, testpunt(134).X);
     EXPECT_EQ(model.vec->knopenlengte(), 71 + 8);
@@ -373,7 +373,7 @@ TEST_F(WaveletModel, TableKeepsEntriesALaterFileDoesNotReach)
     schrijf("a.1.2", bestandstekst({{1, 0, 0}, {0, 0.5, 0.5}}));
     maak_kromme(2, 3);
     wav.geef_coordinaten(2, 2);
-    ASSERT_TRUE(model.dialogenfake.meldingen.empty());
+    ASSERT_TRUE(model.nep_dialogen.meldingen.empty());
 
     schrijf("a.1.2", bestandstekst({{0, 1, 0}, {1, 1, 1}}) + "0.5");
     maak_kromme(2, 3);
@@ -392,7 +392,7 @@ TEST_F(WaveletModel, TableKeepsEntriesALaterFileDoesNotReach)
 // c and 0 elsewhere, the new weights are column c of the matrix.
 TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
 {
-    GewichtenOpstelling model(0, 6000, 4000);
+    ModelOpstelling model;
     Wavelet wav(model, TOLVANE_DATA_DIR);
     for (int j = WaveletMatrix::laagste_niveau; j <= WaveletMatrix::hoogste_niveau; ++j)
         for (int k = WaveletMatrix::laagste_orde; k <= WaveletMatrix::hoogste_orde; ++k) {
@@ -402,17 +402,17 @@ TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
             for (int kolom = 0; kolom < n; ++kolom) {
                 model.c->dimensioneer_punten(n);
                 model.c->orde = k;
-                model.gewichtenform->dimensioneer_gewichten(n);
+                model.gewichtentabel->dimensioneer_gewichten(n);
                 for (int i = 0; i < n; ++i)
-                    model.gewichtenform->zet_gewichten(i, i == kolom ? 1.0 : 0.0);
+                    model.gewichtentabel->zet_gewichten(i, i == kolom ? 1.0 : 0.0);
 
                 wav.geef_coordinaten(k, segmenten);
 
-                ASSERT_TRUE(model.dialogenfake.meldingen.empty());
+                ASSERT_TRUE(model.nep_dialogen.meldingen.empty());
                 ASSERT_EQ(model.c->graad(), nieuw - 1);
                 for (int r = 0; r < nieuw; ++r) {
                     const double verwacht = a[static_cast<std::size_t>(r)][static_cast<std::size_t>(kolom)];
-                    ASSERT_NEAR(model.gewichtenform->gewicht(r), verwacht, 1e-10 * std::fabs(verwacht) + 1e-11)
+                    ASSERT_NEAR(model.gewichtentabel->gewicht(r), verwacht, 1e-10 * std::fabs(verwacht) + 1e-11)
                         << "rij " << r << " kolom " << kolom;
                 }
             }
