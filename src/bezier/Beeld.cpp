@@ -1,0 +1,138 @@
+#include "bezier/Beeld.h"
+
+#include <cmath>
+
+#include "blossom/BlossomFunctie.h"
+#include "geometry/EditorVelden.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+
+bool is_eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+}  // namespace
+
+Beeld::Beeld(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
+
+// b(s, j) is the polar form of segment s with its left end knot as the first
+// k - 1 - j arguments and its right end knot as the last j, combined from the
+// control points without weights. Empty while the knot vector does not fit
+// the polygon.
+std::vector<Punt> Beeld::bezierpunten() const
+{
+    const coordinaten& c = omgeving_.polygoon();
+    if (!c.kromme_bepaald())
+        return {};
+    const KnoopVector& vec = omgeving_.knoopvector();
+    BlossomFunctie& b = omgeving_.blossomfunctie();
+    const int k = c.orde;
+    const int d = k - 1;
+    const int M = vec.knopenlengte() - k;
+    const int segmenten = M - d;
+
+    std::vector<Punt> punten(static_cast<std::size_t>(segmenten) * k);
+    std::vector<double> tabel(static_cast<std::size_t>(k) + 1);
+    for (int s = 0; s < segmenten; ++s) {
+        const double links = vec.knoop(d + s);
+        const double rechts = vec.knoop(d + s + 1);
+        for (int j = 0; j < k; ++j) {
+            tabel.assign(static_cast<std::size_t>(k) + 1, 0.0);
+            for (int i = 0; i < k - 1 - j; ++i)
+                tabel[static_cast<std::size_t>(i)] = links;
+            for (int i = k - 1 - j; i < k; ++i)
+                tabel[static_cast<std::size_t>(i)] = rechts;
+            const std::vector<double> coefficienten = b.blossom(tabel, s + 1);
+            const Punt p = b.bereken_punt(coefficienten, s);
+            punten[static_cast<std::size_t>(k) * s + j] = Punt(p.X, p.Y);
+        }
+    }
+    return punten;
+}
+
+void Beeld::bereken_bezier_notatie()
+{
+    const std::vector<Punt> punten = bezierpunten();
+    teken_bezierpolygoon(punten, static_cast<int>(punten.size()));
+}
+
+// Each point is joined to the one before it and marked with a dot; the dot
+// of point 0 comes last. Points without finite coordinates are left out.
+void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal)
+{
+    if (aantal < 1 || static_cast<std::size_t>(aantal) > punten.size())
+        return;
+    Tekenvlak& doek = omgeving_.doek();
+    const EditorVelden& v = omgeving_.velden();
+    const Kleur kleur = v.Bezierkleur;
+    doek.zet_vulkleur(kleur);
+    auto punt = [&](int i) -> const Punt& { return punten[static_cast<std::size_t>(i)]; };
+    for (int i = 1; i < aantal; ++i) {
+        const Punt& p = punt(i);
+        const Punt& vorige = punt(i - 1);
+        if (is_eindig(p) && is_eindig(vorige))
+            doek.lijn(p.X, p.Y, vorige.X, vorige.Y, kleur);
+        if (is_eindig(p))
+            doek.cirkel(p.X, p.Y, v.ControleStraal, kleur);
+    }
+    if (is_eindig(punt(0)))
+        doek.cirkel(punt(0).X, punt(0).Y, v.ControleStraal, kleur);
+}
+
+// Highlights the segments index - k + 1 ... index that exist and marks the
+// control point. A number that names no control point draws nothing.
+void Beeld::kleur_segmenten(int index)
+{
+    const coordinaten& c = omgeving_.polygoon();
+    if (!c.kromme_bepaald() || index < 0 || index > c.graad())
+        return;
+    const int k = c.orde;
+    const int g = c.graad();
+    const int aantal_segmenten = g - k + 2;
+
+    int eerste = index - k + 1;
+    if (eerste < 0)
+        eerste = 0;
+    int laatste = index + 1;
+    if (laatste > aantal_segmenten)
+        laatste = aantal_segmenten;
+    else if (laatste <= 0)
+        laatste = 1;
+    omgeving_.blossomfunctie().teken_spline_in_kleur(eerste, laatste);
+
+    Tekenvlak& doek = omgeving_.doek();
+    const EditorVelden& v = omgeving_.velden();
+    doek.zet_vulkleur(v.segmentkleur);
+    const Punt& p = c.punten(index);
+    doek.cirkel(p.X, p.Y, v.ControleStraal, v.segmentkleur);
+}
+
+// Highlights the segment that contains t (the last one for a parameter at or
+// beyond the end of the domain) and marks the control points that shape it.
+void Beeld::kleur_controlepunten(double t)
+{
+    const coordinaten& c = omgeving_.polygoon();
+    if (!c.kromme_bepaald())
+        return;
+    const int k = c.orde;
+    const int g = c.graad();
+    int s = omgeving_.knoopvector().geef_segment(t) - 1;
+    if (g + 1 - k < s)
+        s = g + 1 - k;
+    if (s < 0)
+        s = 0;
+    omgeving_.blossomfunctie().teken_spline_in_kleur(s, s + 1);
+
+    Tekenvlak& doek = omgeving_.doek();
+    const EditorVelden& v = omgeving_.velden();
+    doek.zet_vulkleur(v.segmentkleur);
+    for (int j = 0; j < k; ++j) {
+        const int i = s + j;
+        if (i >= 0 && i <= g) {
+            const Punt& p = c.punten(i);
+            doek.cirkel(p.X, p.Y, v.ControleStraal, v.segmentkleur);
+        }
+    }
+}
