@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "geometry/Punt.h"
+#include "platform/Kleur.h"
 
 class ModelOmgeving;
+class BlossomRekenaar;
 
 // The curve engine: evaluates the curve by blossoming (polar forms) over the
 // knot vector, draws it, plots the blending functions, picks a curve
@@ -40,14 +44,28 @@ public:
     const std::vector<float>& mengwaarden() const { return mengwaarden_; }
 
 private:
+    std::vector<double> referentie_stap(const std::vector<double>& punten, int begin,
+                                        int diepte) const;
     static std::vector<double> combineer_tabellen(const std::vector<double>& P,
                                                   const std::vector<double>& Q, int n, double a,
                                                   double b);
     float bereken_mengpositie(double t) const;
     void bemonster_kromme();
     void plot_stap(int van, int tot);
+    // The blending plot of the real part at sample t of segment s, with its table.
+    void meng_echt_deel(double t, int s, const std::vector<double>& tabel);
+
+    // The curve point at t with the window of segment s, from the drawing
+    // evaluator; nothing when the weights cancel.
+    std::optional<Punt> kromme_punt(double t, int s);
+    void dikke_lijn(const Punt& van, const Punt& naar, Kleur kleur);
 
     ModelOmgeving& omgeving_;
+
+    // Reusable evaluation buffers: one for the public blossom, one for the
+    // drawing loops, so that a drawing run allocates nothing per sample.
+    std::unique_ptr<BlossomRekenaar> rekenaar_;
+    std::unique_ptr<BlossomRekenaar> teken_rekenaar_;
 
     // Blending panel state, carried from one plot to the next in one repaint.
     std::vector<float> mengwaarden_;

@@ -75,7 +75,7 @@ void KnoopVector::voeg_knooppunt_toe(double& t)
             t = t + miljoenste;
             gedragen = t;
         }
-        if (ti > gedragen) {
+        if (ti > t) {
             const double oud = ti;
             ti = gedragen;
             gedragen = oud;
