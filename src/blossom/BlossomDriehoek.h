@@ -27,29 +27,68 @@ inline double meng_twee(double x, double a, double y, double b)
 // Each node keeps one coefficient per leaf below it; leaf l (0 ... q) is the
 // run that starts at knot a0 - q + l. The caller says in which table entry each
 // leaf lands.
+//
+// The knots around every node depend only on the root, so they are prepared
+// once (plan) and reused for every evaluation from the same root, as along
+// the samples of one segment.
 class BlossomDriehoek {
 public:
-    // Makes room for order k; allocates only when k grows.
+    // Makes room for order k and forgets the plan; allocates only when k grows.
     void bereid_voor(int k);
 
     // Whether the leaf whose run starts at knot a is cut off at an end of the
     // knot vector (m knots, order k).
     static bool blad_is_nul(int a, int k, int m) { return a <= 0 || a + k - 2 >= m - 1; }
 
-    // Runs the triangle from the root (a0, g0) with the free arguments
-    // vrij(0 ... q-1), taken from the back. ingang(l) is the table entry of
-    // leaf l or -1 when it lies outside the table; no two leaves that are not
-    // cut off may share an entry. Writes uit(0 ... k-1). The root's knot
-    // interval must lie inside the knot vector (1 <= a0, a0 + g0 <= m - 1).
-    void bereken(const double* t, int m, int a0, int g0, const double* vrij, const int* ingang,
-                 double* uit);
+    // Whether the prepared plan has this root and window (a number the caller chooses).
+    bool heeft_plan(int a0, int g0, int venster) const
+    {
+        return plan_ && a0 == a0_ && g0 == g0_ && venster == venster_;
+    }
+    // Prepares the triangle from the root (a0, g0) on the knots t (m of them,
+    // kept until the next plan). ingang(l) is the table entry of leaf l or -1
+    // when it lies outside the table; no two leaves that are not cut off may
+    // share an entry. The root's knot interval must lie inside the knot vector
+    // (1 <= a0, a0 + g0 <= m - 1), and g0 < k - 1.
+    void plan(const double* t, int m, int a0, int g0, int venster, const int* ingang);
+
+    // The table for the free arguments vrij(0 ... q-1), taken from the back,
+    // into uit(0 ... k-1).
+    void bereken(const double* vrij, double* uit);
+    // The same with every free argument equal to u.
+    void bereken_gelijk(double u, double* uit);
 
 private:
-    void zet_bladeren(int m, int a0);
-    void bereken_laag(const double* t, int m, int a0, int g0, int d, double u);
+    static constexpr int knoopnummer(int d, int x) { return d * (d + 1) / 2 + x; }
+    void deel(int van, int tot, double u);
+    void lagen();
+    void uitvoer(const double* wortel, double* uit) const
+    {
+        for (int i = 0; i < nul_aantal_; ++i)
+            uit[nullen_[static_cast<std::size_t>(i)]] = 0.0;
+        for (int i = 0; i < uit_aantal_; ++i) {
+            const auto j = static_cast<std::size_t>(i);
+            uit[ingang_[j]] = wortel[uit_blad_[j]];
+        }
+    }
+    // bereken_gelijk for a fixed number of levels, worked out by the compiler.
+    template <int Q>
+    void bereken_vast(double u, double* uit);
 
     int k_ = 0;
     int q_ = 0;
+    bool plan_ = false;
+    int a0_ = 0, g0_ = 0, venster_ = 0;
     int breedte_ = 0;        // row length of the coefficient rows
     std::vector<double> c_;  // row x: the node a0 - x of the current level, per leaf
+
+    // Per node, level by level from the root: the knots around it, and the
+    // split of the current evaluation.
+    std::vector<double> links_, rechts_, noemer_, alfa_, beta_;
+    std::vector<unsigned char> nul_;
+    std::vector<double> blad_;  // 1, or 0 for a leaf that is cut off (row x holds leaf q - x)
+    std::vector<int> ingang_, uit_blad_;  // the leaves that reach the table, and their entries
+    int uit_aantal_ = 0;
+    std::vector<int> nullen_;  // the table entries that no leaf reaches
+    int nul_aantal_ = 0;
 };

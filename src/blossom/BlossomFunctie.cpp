@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blossom/BlossomDriehoek.h"
+#include "blossom/BlossomKrommepunt.h"
 #include "blossom/BlossomRekenaar.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/ModelOmgeving.h"
@@ -11,7 +12,8 @@
 BlossomFunctie::BlossomFunctie(ModelOmgeving& omgeving)
     : omgeving_(omgeving),
       rekenaar_(std::make_unique<BlossomRekenaar>()),
-      teken_rekenaar_(std::make_unique<BlossomRekenaar>())
+      teken_rekenaar_(std::make_unique<BlossomRekenaar>()),
+      teken_punt_(std::make_unique<BlossomKrommepunt>())
 {
 }
 

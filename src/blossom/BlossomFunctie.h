@@ -8,6 +8,7 @@
 
 class ModelOmgeving;
 class BlossomRekenaar;
+class BlossomKrommepunt;
 
 // The curve engine: evaluates the curve by blossoming (polar forms) over the
 // knot vector, draws it, plots the blending functions, picks a curve
@@ -23,7 +24,10 @@ public:
 
     float stap = 0.2f;  // parameter step of curve and blending sampling
 
-    // The polar form at punten(0 ... k-2) as coefficients of the window given by begin.
+    // The polar form at punten(0 ... k-2) as coefficients of the window given by begin,
+    // at polynomial cost. With strictly increasing knots it is exactly the table of
+    // blossom_referentie; with repeated knot values, which the plain recursion cannot
+    // place, the knots are located by index from the window (BlossomRekenaar).
     std::vector<double> blossom(const std::vector<double>& punten, int begin) const;
     // The same by the plain recursion on the knots; kept as the reference.
     std::vector<double> blossom_referentie(const std::vector<double>& punten, int begin) const;
@@ -58,6 +62,7 @@ private:
     // The curve point at t with the window of segment s, from the drawing
     // evaluator; nothing when the weights cancel.
     std::optional<Punt> kromme_punt(double t, int s);
+    void bereid_voor_tekenen();
     void dikke_lijn(const Punt& van, const Punt& naar, Kleur kleur);
 
     ModelOmgeving& omgeving_;
@@ -66,6 +71,7 @@ private:
     // drawing loops, so that a drawing run allocates nothing per sample.
     std::unique_ptr<BlossomRekenaar> rekenaar_;
     std::unique_ptr<BlossomRekenaar> teken_rekenaar_;
+    std::unique_ptr<BlossomKrommepunt> teken_punt_;
 
     // Blending panel state, carried from one plot to the next in one repaint.
     std::vector<float> mengwaarden_;

@@ -48,10 +48,11 @@ int BlossomGeheugen::nieuwe_tabel(int grootte)
 {
     const int id = gebruikt_++;
     const auto nodig = static_cast<std::size_t>(gebruikt_) * (k_ + 1);
-    if (tabellen_.size() < nodig) {
+    if (tabellen_.size() < nodig)
         tabellen_.resize(std::max(nodig, 2 * tabellen_.size()));
+    // Sized on its own: after a larger order the tables may fit where the sizes do not.
+    if (grootten_.size() < static_cast<std::size_t>(gebruikt_))
         grootten_.resize(tabellen_.size() / (k_ + 1));
-    }
     std::fill(tabel(id), tabel(id) + k_ + 1, 0.0);
     grootten_[static_cast<std::size_t>(id)] = grootte;
     return id;

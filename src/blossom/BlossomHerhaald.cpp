@@ -26,17 +26,17 @@ void BlossomHerhaald::bereken(const double* t, int m, const double* punten, bool
     if (alle_gelijk) {
         const int i = interval_voor(punten[0], w);
         if (i >= 0)
-            driehoek(i + 1, 0, punten, p, uit);
+            driehoek(i + 1, 0, punten, true, p, uit);
         return;
     }
     if (niet_leeg(w)) {
-        driehoek(w + 1, 0, punten, p, uit);
+        driehoek(w + 1, 0, punten, false, p, uit);
         return;
     }
     int a0 = 0, g0 = 0;
     if (run_volgens_index(punten, p, a0, g0)) {
         if (g0 < k_ - 1) {
-            driehoek(a0, g0, punten + g0, p, uit);
+            driehoek(a0, g0, punten + g0, false, p, uit);
         } else if (!BlossomDriehoek::blad_is_nul(a0, k_, m_)) {
             uit[a0 - 1 - p] = 1.0;
         }
@@ -44,7 +44,7 @@ void BlossomHerhaald::bereken(const double* t, int m, const double* punten, bool
     }
     const int i = dichtstbij_interval(w);
     if (i >= 0)
-        driehoek(i + 1, 0, punten, p, uit);
+        driehoek(i + 1, 0, punten, false, p, uit);
 }
 
 // The first index i with t(i) > u (or t(i) >= u when ook_gelijk), by
@@ -131,12 +131,18 @@ bool BlossomHerhaald::run_volgens_index(const double* punten, int p, int& a0, in
     return false;
 }
 
-void BlossomHerhaald::driehoek(int a0, int g0, const double* vrij, int p, double* uit)
+void BlossomHerhaald::driehoek(int a0, int g0, const double* vrij, bool gelijk, int p, double* uit)
 {
-    const int q = k_ - 1 - g0;
-    for (int l = 0; l <= q; ++l) {
-        const int e = (a0 - q + l) - 1 - p;  // leaf l is control point a0 - q + l - 1
-        ingang_[static_cast<std::size_t>(l)] = (e >= 0 && e < k_) ? e : -1;
+    if (!driehoek_.heeft_plan(a0, g0, p)) {
+        const int q = k_ - 1 - g0;
+        for (int l = 0; l <= q; ++l) {
+            const int e = (a0 - q + l) - 1 - p;  // leaf l is control point a0 - q + l - 1
+            ingang_[static_cast<std::size_t>(l)] = (e >= 0 && e < k_) ? e : -1;
+        }
+        driehoek_.plan(t_, m_, a0, g0, p, ingang_.data());
     }
-    driehoek_.bereken(t_, m_, a0, g0, vrij, ingang_.data(), uit);
+    if (gelijk)
+        driehoek_.bereken_gelijk(vrij[0], uit);
+    else
+        driehoek_.bereken(vrij, uit);
 }

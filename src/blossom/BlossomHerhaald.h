@@ -24,6 +24,8 @@
 //   window (their coefficients vanish there) are left out.
 class BlossomHerhaald {
 public:
+    // Makes room for order k; to be called whenever the knots change (the
+    // triangle keeps its plan from one evaluation to the next).
     void bereid_voor(int k);
 
     // The table of punten(0 ... k-2) for the window begin into uit (k + 1
@@ -38,7 +40,7 @@ private:
     int eerste_index(double u, bool ook_gelijk) const;
     int dichtstbij_interval(int w) const;
     bool run_volgens_index(const double* punten, int p, int& a0, int& g0) const;
-    void driehoek(int a0, int g0, const double* vrij, int p, double* uit);
+    void driehoek(int a0, int g0, const double* vrij, bool gelijk, int p, double* uit);
 
     const double* t_ = nullptr;
     int m_ = 0;

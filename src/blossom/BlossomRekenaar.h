@@ -39,12 +39,14 @@ public:
 private:
     int nul_tabel();
     int gelijk_strikt(double u, int begin);
+    bool plan_strikt(int a0, int g0, int begin);
     int via_geheugen(const double* punten, int begin);
 
     std::vector<double> t_;
     int m_ = 0;
     int k_ = 0;
     bool strikt_ = false;
+    int vorige_a0_ = 0;  // root of the last plan inside a knot interval, 0 for none
     std::vector<double> tabel_;
     std::vector<double> args_;
     std::vector<int> ingang_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blossom/BlossomFunctie.h"
+#include "blossom/BlossomKrommepunt.h"
 #include "blossom/BlossomRekenaar.h"
 #include "geometry/Afronding.h"
 #include "geometry/EditorVelden.h"
@@ -12,11 +13,12 @@
 #include "geometry/ModelOmgeving.h"
 #include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
+#include "weights/GewichtenForm.h"
 
 namespace {
 // A segment is never sampled more finely than this, whatever the step: a
 // tiny step on a long segment must not hold up the program.
-constexpr double meeste_monsters = 100000;
+constexpr double meeste_monsters = 10000;
 
 // The next sample parameter after t; false when the step cannot move t on.
 bool volgende_monster(double& t, double stap, double kleinste_stap)
@@ -31,10 +33,20 @@ bool volgende_monster(double& t, double stap, double kleinste_stap)
 }
 }  // namespace
 
+// As zoek_coord of the polygon combines the table, with weights and points
+// taken once per drawing run (bereid_voor_tekenen).
 std::optional<Punt> BlossomFunctie::kromme_punt(double t, int s)
 {
     teken_rekenaar_->bereken_gelijk(t, s + 1);
-    return omgeving_.polygoon().zoek_coord(teken_rekenaar_->tabel().data(), s);
+    return teken_punt_->punt(teken_rekenaar_->tabel().data(), s);
+}
+
+void BlossomFunctie::bereid_voor_tekenen()
+{
+    const KnoopVector& vec = omgeving_.knoopvector();
+    const coordinaten& c = omgeving_.polygoon();
+    teken_rekenaar_->bereid_voor(vec.waarden(), vec.knopenlengte(), c.orde);
+    teken_punt_->bereid_voor(c, omgeving_.gewichten());
 }
 
 // A curve line at three times the canvas's draw width; the width is set back
@@ -64,7 +76,7 @@ void BlossomFunctie::teken_spline()
     auto knooppunt = [&](const Punt& p) {
         doek.cirkel(p.X, p.Y, velden.ControleStraal, velden.Datakleur);
     };
-    teken_rekenaar_->bereid_voor(vec.waarden(), m, k);
+    bereid_voor_tekenen();
 
     std::optional<Punt> huidig;  // the last sample drawn
     for (int s = 0; s < N; ++s) {
@@ -115,7 +127,7 @@ void BlossomFunctie::teken_spline_in_kleur(int beginsegment, int eindsegment)
     if (eindsegment <= beginsegment)
         return;
     const Kleur kleur = velden.segmentkleur;
-    teken_rekenaar_->bereid_voor(vec.waarden(), m, k);
+    bereid_voor_tekenen();
 
     std::optional<Punt> huidig;
     for (int s = beginsegment; s < eindsegment; ++s) {

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "blossom/BlossomKrommepunt.h"
 #include "support/BlossomLeerboek.h"
 #include "support/ModelOpstelling.h"
 
@@ -232,6 +233,19 @@ TEST(BlossomKruis, ZoekCoordEnBerekenPuntRondenAlleenAf)
             const std::optional<Punt> r = p.o.c->zoek_coord(tab.data(), s);
             ASSERT_TRUE(r);
             verwacht_dichtbij({r->X, r->Y}, {h[0] / h[2], h[1] / h[2]}, 0.5 + 5e-3);
+
+            // The drawing loops combine the table the same way, to the bit.
+            BlossomKrommepunt tekenpunt;
+            tekenpunt.bereid_voor(*p.o.c, *p.o.gewichtentabel);
+            for (int begin : {s, s - 1, s + 1, -p.k, p.n}) {
+                const std::optional<Punt> a = p.o.c->zoek_coord(tab.data(), begin);
+                const std::optional<Punt> b2 = tekenpunt.punt(tab.data(), begin);
+                ASSERT_EQ(a.has_value(), b2.has_value()) << begin;
+                if (a) {
+                    EXPECT_EQ(std::memcmp(&a->X, &b2->X, sizeof(float)), 0) << begin;
+                    EXPECT_EQ(std::memcmp(&a->Y, &b2->Y, sizeof(float)), 0) << begin;
+                }
+            }
         }
     });
 }
@@ -374,6 +388,67 @@ TEST(BlossomKruis, GeklemdeKrommeBegintInHetEerstePunt)
     EXPECT_EQ(o.b->blossom_referentie({0, 0}, 1), (std::vector<double>{0, 0, 0, 0}));
     const std::vector<double> eind = o.b->blossom({2, 2}, 2);
     EXPECT_EQ(std::vector<double>(eind.begin(), eind.begin() + 3), (std::vector<double>{0, 0, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// Knots out of order, equal, infinite or not a number, arguments anywhere and
+// any window: nothing fails, every table has its entries, every line drawn is finite.
+TEST(BlossomKruis, OnzinnigeInvoerBreektNiets)
+{
+    std::mt19937 gen(99);
+    auto getal = [&gen](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(gen);
+    };
+    auto geheel = [&gen](int a, int b) {
+        return std::uniform_int_distribution<int>(a, b)(gen);
+    };
+    const double bijzonder[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 0.0};
+    for (int keer = 0; keer < 300; ++keer) {
+        ModelOpstelling o;
+        const int k = geheel(2, 8);
+        const int aantal = k + geheel(0, 4);
+        std::vector<Punt> punten;
+        for (int i = 0; i < aantal; ++i)
+            punten.emplace_back(static_cast<float>(geheel(-9000, 9000)),
+                                static_cast<float>(geheel(-9000, 9000)));
+        o.zet_kromme(punten, k);
+        std::vector<double> t = o.knopen();
+        for (double& w : t) {
+            const int soort = geheel(0, 9);
+            if (soort == 0)
+                w = bijzonder[geheel(0, 5)];
+            else if (soort <= 3)
+                w = getal(-10, 10);  // out of order
+            else if (soort == 4)
+                w = std::round(w / 2);  // equal neighbours
+        }
+        o.zet_knopen(t);
+        SCOPED_TRACE(::testing::Message() << "keer " << keer << ", orde " << k);
+        for (int i = 0; i < 20; ++i) {
+            std::vector<double> args;
+            for (int j = 0; j < k - 1; ++j)
+                args.push_back(geheel(0, 5) == 0
+                                   ? bijzonder[geheel(0, 5)]
+                                   : (geheel(0, 1) ? t[static_cast<std::size_t>(
+                                                         geheel(0, static_cast<int>(t.size()) - 1))]
+                                                   : getal(-12, 12)));
+            if (geheel(0, 1))
+                args.assign(args.size(), args[0]);
+            const std::vector<double> tabel = o.b->blossom(args, geheel(-3 * k, aantal + 2));
+            EXPECT_GE(tabel.size(), static_cast<std::size_t>(k));
+            EXPECT_LE(tabel.size(), static_cast<std::size_t>(k + 1));
+        }
+        o.b->stap = static_cast<float>(getal(0.01, 1));
+        o.b->teken_spline();
+        o.b->teken_spline_in_kleur(0, aantal);
+        for (const auto& op : o.Doek.opnamen) {
+            EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1));
+            EXPECT_TRUE(std::isfinite(op.x2) && std::isfinite(op.y2));
+        }
+    }
 }
 
 }  // namespace

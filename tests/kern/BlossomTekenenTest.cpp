@@ -179,7 +179,7 @@ TEST_F(Tekenen, PiepkleineStapBlijftEindig)
     o.b->teken_spline();
     const auto lijnen = o.Doek.van_soort(Soort::Lijn);
     EXPECT_GT(lijnen.size(), 3u * 1000);
-    EXPECT_LE(lijnen.size(), 3u * 100001 + 3);
+    EXPECT_LE(lijnen.size(), 3u * 10001 + 3);
     EXPECT_EQ(lijnen.back().x2, 3000);
 }
 

@@ -1,0 +1,21 @@
+#include <benchmark/benchmark.h>
+
+#ifdef TOLVANE_BENCH_QT
+#include <QApplication>
+#include <cstdlib>
+#endif
+
+int main(int argc, char** argv)
+{
+#ifdef TOLVANE_BENCH_QT
+    // The picture boxes need an application; no window is shown.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

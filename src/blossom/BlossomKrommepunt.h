@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "geometry/Punt.h"
+
+class coordinaten;
+class GewichtenForm;
+
+// The rational combination of a coefficient table with the control points,
+// for the drawing loops: the same sums, roundings and outcome as
+// coordinaten::zoek_coord, with the weights and points taken once per drawing
+// run instead of once per term. The polygon must not change during the run.
+class BlossomKrommepunt {
+public:
+    void bereid_voor(const coordinaten& c, const GewichtenForm& gewichten);
+    // orde consecutive points from beginindex with the coefficients
+    // verhoudingen(0 ... orde-1); nothing when no term counts or the weights sum to 0.
+    std::optional<Punt> punt(const double* verhoudingen, int beginindex) const;
+
+private:
+    int orde_ = 0;
+    int graad_ = -1;
+    const Punt* punten_ = nullptr;
+    std::vector<double> gewichten_;
+};
