@@ -17,6 +17,14 @@
 namespace {
 constexpr double paneelbreedte = 1000000.0;
 constexpr double procent = 100.0;
+// A knot interval is never sampled more finely than this, whatever the step:
+// a very wide interval (a file can hold one) must not hold up the program.
+constexpr double meeste_monsters = 10000;
+
+double virtuele_stap(float stap, double van, double tot)
+{
+    return std::max(static_cast<double>(stap), (tot - van) / meeste_monsters);
+}
 
 bool eindig(double a, double b, double c, double d)
 {
@@ -79,6 +87,7 @@ void BlossomFunctie::teken_linker_virtuele_mengfuncties()
 
     for (int r = 1; r <= k - 1; ++r) {
         const int s = r - k;  // window of control points s ... s + k - 1
+        const double stap_hier = virtuele_stap(stap, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
             const std::vector<double> tabel = blossom(std::vector<double>(k, t), s);
             std::fill(mengwaarden_.begin(), mengwaarden_.begin() + n, 0.0f);
@@ -93,7 +102,7 @@ void BlossomFunctie::teken_linker_virtuele_mengfuncties()
             if (t > t0)
                 plot_stap(0, k - 1);
             vorige_x_ = huidige_x_;
-            const double volgende = t + stap;
+            const double volgende = t + stap_hier;
             if (volgende == t)
                 return;
             t = volgende;
@@ -153,6 +162,7 @@ void BlossomFunctie::teken_rechter_virtuele_mengfuncties()
 
     for (int r = m - k + 1; r <= m - 1; ++r) {
         double t = vec.knoop(r - 1);
+        const double stap_hier = virtuele_stap(stap, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
             // Entry j of the table belongs to control point N + j.
             const std::vector<double> tabel = blossom(std::vector<double>(k, t), N + 1);
@@ -166,7 +176,7 @@ void BlossomFunctie::teken_rechter_virtuele_mengfuncties()
             }
             huidige_x_ = bereken_mengpositie(t);
             plot_stap(0, n);
-            const double volgende = t + stap;
+            const double volgende = t + stap_hier;
             if (volgende == t)
                 break;
             t = volgende;

@@ -25,17 +25,19 @@ TijdelijkeMap::~TijdelijkeMap()
     fs::remove_all(pad_, fout);
 }
 
-EditorOpstelling::EditorOpstelling(bool met_instellingen)
+EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<ProgrammaMappen> gegeven)
 {
     gewichten_venster.client_b = 6000;
     gewichten_venster.client_h = 4000;
     gewichten_doek.verplaats(0, 0, 6000, 4000);
-    if (met_instellingen) {
-        std::ofstream uit(map.pad() / "tolvane", std::ios::binary);  // empty: defaults
-    }
     ProgrammaMappen mappen;
     mappen.data = map.pad();
     mappen.schrijf = map.pad();
+    if (gegeven)
+        mappen = *gegeven;
+    if (met_instellingen && !fs::exists(mappen.schrijf / "tolvane")) {
+        std::ofstream uit(mappen.schrijf / "tolvane", std::ios::binary);  // empty: defaults
+    }
     editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen,
                                                        gewichten_doek, gewichten_venster, mappen});
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ private:
 // A whole editor without a window system: recording surfaces, scripted
 // dialogs, a window of the design size and a temporary program folder
 // that holds a settings file (so no first-start dialog) unless asked.
+// Given folders replace the temporary one, for instance to let two editors
+// share one program folder.
 class EditorOpstelling {
 public:
-    explicit EditorOpstelling(bool met_instellingen = true);
+    explicit EditorOpstelling(bool met_instellingen = true,
+                              std::optional<ProgrammaMappen> mappen = std::nullopt);
     ~EditorOpstelling();
 
     Tolvane& t() { return *editor; }

@@ -1,0 +1,120 @@
+// Curve files read by the editor: opened by the user, and version files read
+// back by redo after something else wrote them. A refused file changes
+// nothing and is reported; an accepted one becomes the curve exactly as the
+// parser read it, and the editor draws it in every view without failing.
+#include <cstdint>
+#include <span>
+
+#include "EditorHulp.h"
+#include "geometry/coordinaten.h"
+#include "storage/CurveBestand.h"
+#include "storage/Opslag.h"
+#include "weights/GewichtenForm.h"
+
+namespace {
+
+EditorOpstelling& editor()
+{
+    static EditorOpstelling o;
+    static const bool gestart = (o.start(), stil(o), true);
+    (void)gestart;
+    return o;
+}
+
+bool is_curve(Tolvane& t, const CurveGegevens& c)
+{
+    ModelMoment m = neem_moment(t);
+    if (m.punten.size() != c.punten.size() || m.orde != c.orde || m.orde_gezet != (c.orde > 0) ||
+        m.gewichten != c.gewichten || t.segment != c.segment ||
+        t.gewichten().get_grootste_gewicht() != c.grootste_gewicht)
+        return false;
+    for (std::size_t i = 0; i < c.punten.size(); ++i)
+        if (!(m.punten[i] == ModelMoment::Punt2{c.punten[i].X, c.punten[i].Y}))
+            return false;
+    return c.orde <= 0 || m.knopen == c.knopen;
+}
+
+// Every view of the curve, a pick in the colouring mode and a weight drag.
+void bekijk(EditorOpstelling& o)
+{
+    Tolvane& t = o.t();
+    for (const char* naam : {"mntBeeldMengFuncties", "mntBeeldBezier", "mntBeeldSegmentperControl",
+                             "mntBeeldKnopenVector"})
+        t.kies_menu(naam);
+    o.klik(4000, 3000);
+    t.kies_menu("mntBeeldControlperSegment");
+    o.klik(5000, 2000);
+    t.kies_menu("mntBeeldGewichten");
+    GewichtenForm& g = t.gewichten();
+    g.herschaal();
+    if (g.aantal_gewichten() > 0 && g.heeft_plaats(0)) {
+        const Punt p = g.positie_gewicht(0);
+        g.Doek_MouseDown(2, p.X, p.Y);
+        g.Doek_MouseMove(2, p.X, p.Y - 300);
+        g.Doek_MouseUp(2, p.X, p.Y - 300);
+    }
+    eis_gezond_model(t, "na het bekijken");
+}
+
+void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, const CurveGegevens* verwacht)
+{
+    Tolvane& t = o.t();
+    t.mntBestandNieuw_Click();
+    o.dialogen.meldingen.clear();
+    const ModelMoment voor = neem_moment(t);
+    o.dialogen.te_openen.push_back(pad.string());
+    eis(t.kies_menu("mntBestandOpenen"), "Openen niet te kiezen");
+    eis_gezond_model(t, "na openen");
+    if (!verwacht) {
+        eis(o.dialogen.meldingen.size() == 1, "geweigerd bestand niet gemeld");
+        eis(neem_moment(t) == voor, "geweigerd bestand veranderde het model");
+        return;
+    }
+    eis(o.dialogen.meldingen.empty(), "aanvaard bestand gaf een melding: " +
+                                          (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
+    eis(t.ops->versie == 2 && t.ops->maxversie == 2, "openen gaf niet versie 2");
+    eis(is_curve(t, *verwacht), "het geopende model is niet wat het bestand zegt");
+    const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
+    eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
+    bekijk(o);
+    t.kies_menu("mntBewerkenUndo");
+    t.kies_menu("mntBewerkenRedo");
+    eis_gezond_model(t, "na undo en redo");
+}
+
+// Version 2 is replaced behind the editor's back and then read by redo.
+void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t grootte,
+                     const CurveGegevens* verwacht)
+{
+    Tolvane& t = o.t();
+    t.mntBestandNieuw_Click();
+    o.klik(1000, 1000);
+    t.kies_menu("mntBewerkenUndo");
+    o.dialogen.meldingen.clear();
+    schrijf_bestand(t.ops->versiebestand(2), data, grootte);
+    const ModelMoment voor = neem_moment(t);
+    eis(t.kies_menu("mntBewerkenRedo"), "Redo niet te kiezen");
+    eis_gezond_model(t, "na redo");
+    if (!verwacht) {
+        eis(o.dialogen.meldingen.size() == 1, "geweigerde versie niet gemeld");
+        eis(neem_moment(t) == voor, "geweigerde versie veranderde het model");
+        return;
+    }
+    eis(t.ops->versie == 2, "redo kwam niet op versie 2");
+    eis(is_curve(t, *verwacht), "het model na redo is niet wat de versie zegt");
+    bekijk(o);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte)
+{
+    EditorOpstelling& o = editor();
+    CurveGegevens curve;
+    const bool goed = CurveBestand::ontleed(std::span<const unsigned char>(data, grootte), curve).empty();
+    const auto pad = o.map.pad() / "invoer.tvk";
+    schrijf_bestand(pad, data, grootte);
+    open_als_gebruiker(o, pad, goed ? &curve : nullptr);
+    lees_als_versie(o, data, grootte, goed ? &curve : nullptr);
+    return 0;
+}

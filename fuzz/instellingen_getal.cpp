@@ -1,0 +1,77 @@
+// The numbers typed into the settings dialog's two text boxes: any text
+// gives a number that is not NaN; blanks count nowhere; a plain decimal
+// number reads as the C library reads it, rounded halves to even; and Enter
+// in the radius box applies and stores exactly that value.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "FuzzHulp.h"
+#include "geometry/Afronding.h"
+#include "geometry/EditorVelden.h"
+#include "settings/Kleurtjes.h"
+#include "support/NepDialogen.h"
+
+namespace {
+
+std::string zonder_blanco(const std::string& tekst)
+{
+    std::string uit;
+    for (char c : tekst)
+        if (c != ' ' && c != '\t' && c != '\n')
+            uit += c;
+    return uit;
+}
+
+void vergelijk_met_strtod(const std::string& tekst, std::int32_t geheel)
+{
+    static const std::regex eenvoudig(R"([-+]?(\d+\.?\d*|\.\d+)([eEdD][-+]?\d{1,3})?)");
+    std::string kaal = zonder_blanco(tekst);
+    if (kaal.size() > 40 || !std::regex_match(kaal, eenvoudig))
+        return;
+    for (char& c : kaal)
+        if (c == 'd' || c == 'D')
+            c = 'e';
+    errno = 0;
+    const double verwacht = std::strtod(kaal.c_str(), nullptr);
+    if (errno != 0)
+        return;
+    eis(geheel == naar_int(verwacht), "\"" + tekst + "\" gaf " + std::to_string(geheel) + ", verwacht " +
+                                          std::to_string(naar_int(verwacht)));
+}
+
+struct Dialoog {
+    Werkmap map;
+    NepDialogen dialogen;
+    EditorVelden velden;
+    Kleurtjes k{map.pad(), dialogen, "Tolvane"};
+    int hertekend = 0;
+    Dialoog() { k.koppel(&velden, [this] { ++hertekend; }); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t grootte)
+{
+    if (grootte > 256)
+        return 0;  // a text box line, not a document
+    const std::string tekst(reinterpret_cast<const char*>(data), grootte);
+    const double waarde = Kleurtjes::lees_getal(tekst);
+    eis(!std::isnan(waarde), "NaN gelezen");
+    const std::int32_t geheel = Kleurtjes::lees_geheel(tekst);
+    eis(geheel == naar_int(waarde), "lees_geheel is niet lees_getal afgerond");
+    eis(Kleurtjes::lees_getal("  " + tekst) == waarde, "voorloopblanco's veranderden het getal");
+    eis(Kleurtjes::lees_getal(zonder_blanco(tekst)) == waarde, "blanco's veranderden het getal");
+    eis(Kleurtjes::lees_getal(tekst + "x") == waarde, "een teken achter de tekst veranderde het getal");
+    vergelijk_met_strtod(tekst, geheel);
+
+    static Dialoog d;
+    d.k.Straal_Text = tekst;
+    d.k.Straal_KeyPress(13);
+    eis(d.velden.ControleStraal == geheel, "Enter zette een andere straal");
+    eis(d.k.lees_record(6) == geheel, "Enter bewaarde een andere straal");
+    return 0;
+}
