@@ -126,15 +126,23 @@ void BlossomDriehoek::bereken_gelijk(double u, double* uit)
 template <int Q>
 void BlossomDriehoek::bereken_vast(double u, double* uit)
 {
-    constexpr int knopen = knoopnummer(Q, 0) + knoopnummer(Q, 0) % 2;
+    constexpr int knopen = knoopnummer(Q, 0);
     double alfa[knopen], beta[knopen];
 #if defined(__GNUC__)
+    // Two nodes at a time; an odd last node has its alfa and beta side by side.
     const twee uu = {u, u};
-    for (int n = 0; n < knopen; n += 2) {
+    for (int n = 0; n + 1 < knopen; n += 2) {
         const auto i = static_cast<std::size_t>(n);
         const twee noemer = laad(&noemer_[i]);
         bewaar(&alfa[n], (laad(&rechts_[i]) - uu) / noemer);
         bewaar(&beta[n], (uu - laad(&links_[i])) / noemer);
+    }
+    if constexpr (knopen % 2 == 1) {
+        constexpr auto n = static_cast<std::size_t>(knopen - 1);
+        const twee teller = twee{rechts_[n], u} - twee{u, links_[n]};
+        const twee ab = teller / twee{noemer_[n], noemer_[n]};
+        alfa[n] = ab[0];
+        beta[n] = ab[1];
     }
 #else
     for (int n = 0; n < knopen; ++n) {

@@ -11,8 +11,7 @@ void BlossomHerhaald::bereid_voor(int k)
     driehoek_.bereid_voor(k_);
 }
 
-void BlossomHerhaald::bereken(const double* t, int m, const double* punten, bool alle_gelijk,
-                              int begin, double* uit)
+void BlossomHerhaald::bereken(const double* t, int m, const double* punten, int begin, double* uit)
 {
     t_ = t;
     m_ = m;
@@ -22,21 +21,14 @@ void BlossomHerhaald::bereken(const double* t, int m, const double* punten, bool
             return;
     const int p = begin >= 0 ? begin - 1 : begin;
     const int w = p + k_ - 1;
-
-    if (alle_gelijk) {
-        const int i = interval_voor(punten[0], w);
-        if (i >= 0)
-            driehoek(i + 1, 0, punten, true, p, uit);
-        return;
-    }
     if (niet_leeg(w)) {
-        driehoek(w + 1, 0, punten, false, p, uit);
+        driehoek(w + 1, 0, punten, p, uit);
         return;
     }
     int a0 = 0, g0 = 0;
     if (run_volgens_index(punten, p, a0, g0)) {
         if (g0 < k_ - 1) {
-            driehoek(a0, g0, punten + g0, false, p, uit);
+            driehoek(a0, g0, punten + g0, p, uit);
         } else if (!BlossomDriehoek::blad_is_nul(a0, k_, m_)) {
             uit[a0 - 1 - p] = 1.0;
         }
@@ -44,7 +36,22 @@ void BlossomHerhaald::bereken(const double* t, int m, const double* punten, bool
     }
     const int i = dichtstbij_interval(w);
     if (i >= 0)
-        driehoek(i + 1, 0, punten, false, p, uit);
+        driehoek(i + 1, 0, punten, p, uit);
+}
+
+void BlossomHerhaald::bereken_gelijk(const double* t, int m, double u, int begin, double* uit)
+{
+    t_ = t;
+    m_ = m;
+    uit[k_] = 0.0;
+    const int p = begin >= 0 ? begin - 1 : begin;
+    const int i = std::isnan(u) ? -1 : interval_voor(u, p + k_ - 1);
+    if (i < 0) {
+        std::fill(uit, uit + k_, 0.0);
+        return;
+    }
+    plan(i + 1, 0, p);
+    driehoek_.bereken_gelijk(u, uit);
 }
 
 // The first index i with t(i) > u (or t(i) >= u when ook_gelijk), by
@@ -131,18 +138,20 @@ bool BlossomHerhaald::run_volgens_index(const double* punten, int p, int& a0, in
     return false;
 }
 
-void BlossomHerhaald::driehoek(int a0, int g0, const double* vrij, bool gelijk, int p, double* uit)
+void BlossomHerhaald::plan(int a0, int g0, int p)
 {
-    if (!driehoek_.heeft_plan(a0, g0, p)) {
-        const int q = k_ - 1 - g0;
-        for (int l = 0; l <= q; ++l) {
-            const int e = (a0 - q + l) - 1 - p;  // leaf l is control point a0 - q + l - 1
-            ingang_[static_cast<std::size_t>(l)] = (e >= 0 && e < k_) ? e : -1;
-        }
-        driehoek_.plan(t_, m_, a0, g0, p, ingang_.data());
+    if (driehoek_.heeft_plan(a0, g0, p))
+        return;
+    const int q = k_ - 1 - g0;
+    for (int l = 0; l <= q; ++l) {
+        const int e = (a0 - q + l) - 1 - p;  // leaf l is control point a0 - q + l - 1
+        ingang_[static_cast<std::size_t>(l)] = (e >= 0 && e < k_) ? e : -1;
     }
-    if (gelijk)
-        driehoek_.bereken_gelijk(vrij[0], uit);
-    else
-        driehoek_.bereken(vrij, uit);
+    driehoek_.plan(t_, m_, a0, g0, p, ingang_.data());
+}
+
+void BlossomHerhaald::driehoek(int a0, int g0, const double* vrij, int p, double* uit)
+{
+    plan(a0, g0, p);
+    driehoek_.bereken(vrij, uit);
 }

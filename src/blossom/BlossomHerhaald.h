@@ -28,10 +28,11 @@ public:
     // triangle keeps its plan from one evaluation to the next).
     void bereid_voor(int k);
 
-    // The table of punten(0 ... k-2) for the window begin into uit (k + 1
-    // entries, the spare one 0); all_gelijk says that all arguments are equal.
-    void bereken(const double* t, int m, const double* punten, bool alle_gelijk, int begin,
-                 double* uit);
+    // The table of punten(0 ... k-2), not all equal, for the window begin
+    // into uit (k + 1 entries, the spare one 0).
+    void bereken(const double* t, int m, const double* punten, int begin, double* uit);
+    // The same for the arguments (u, ..., u).
+    void bereken_gelijk(const double* t, int m, double u, int begin, double* uit);
 
 private:
     bool niet_leeg(int w) const;
@@ -40,7 +41,8 @@ private:
     int eerste_index(double u, bool ook_gelijk) const;
     int dichtstbij_interval(int w) const;
     bool run_volgens_index(const double* punten, int p, int& a0, int& g0) const;
-    void driehoek(int a0, int g0, const double* vrij, bool gelijk, int p, double* uit);
+    void plan(int a0, int g0, int p);
+    void driehoek(int a0, int g0, const double* vrij, int p, double* uit);
 
     const double* t_ = nullptr;
     int m_ = 0;

@@ -31,8 +31,16 @@ std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int begi
     }
     if (sw == 0)
         return std::nullopt;
+#if defined(__GNUC__)
+    // Both divisions at once, each exactly as on its own.
+    typedef double twee __attribute__((vector_size(16)));
+    const twee q = twee{sx, sy} / twee{sw, sw};
+    const double x = rond_even(q[0]);
+    const double y = rond_even(q[1]);
+#else
     const double x = rond_even(sx / sw);
     const double y = rond_even(sy / sw);
+#endif
     if (!std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     return Punt(naar_float(x), naar_float(y));

@@ -47,7 +47,7 @@ int BlossomRekenaar::bereken(const double* punten, int begin)
         return bereken_gelijk(punten[0], begin);
     if (strikt_)
         return geheugen_.bereken(t_.data(), m_, punten, begin, tabel_.data());
-    herhaald_.bereken(t_.data(), m_, punten, false, begin, tabel_.data());
+    herhaald_.bereken(t_.data(), m_, punten, begin, tabel_.data());
     return k_ + 1;
 }
 
@@ -63,8 +63,7 @@ int BlossomRekenaar::bereken_gelijk(double u, int begin)
         return nul_tabel();
     if (strikt_)
         return gelijk_strikt(u, begin);
-    std::fill(args_.begin(), args_.begin() + (k_ - 1), u);
-    herhaald_.bereken(t_.data(), m_, args_.data(), true, begin, tabel_.data());
+    herhaald_.bereken_gelijk(t_.data(), m_, u, begin, tabel_.data());
     return k_ + 1;
 }
 
