@@ -8,9 +8,9 @@ class coordinaten;
 class GewichtenForm;
 
 // The rational combination of a coefficient table with the control points,
-// for the drawing loops: the same sums, roundings and outcome as
-// coordinaten::zoek_coord, with the weights and points taken once per drawing
-// run instead of once per term. The polygon must not change during the run.
+// for the drawing loops: coordinaten::zoek_coord's combination, with the
+// weights taken once per drawing run instead of once per term. The polygon
+// must not change during the run.
 class BlossomKrommepunt {
 public:
     void bereid_voor(const coordinaten& c, const GewichtenForm& gewichten);
@@ -21,6 +21,6 @@ public:
 private:
     int orde_ = 0;
     int graad_ = -1;
-    const Punt* punten_ = nullptr;
+    const std::vector<Punt>* punten_ = nullptr;
     std::vector<double> gewichten_;
 };

@@ -7,6 +7,7 @@
 #include "geometry/KnoopVector.h"
 #include "geometry/Mat.h"
 #include "geometry/ModelOmgeving.h"
+#include "geometry/RationeelPunt.h"
 #include "platform/Tekenvlak.h"
 #include "weights/GewichtenForm.h"
 
@@ -111,24 +112,8 @@ const Punt& coordinaten::punten(int index) const
 std::optional<Punt> coordinaten::zoek_coord(const double* verhoudingen, int beginindex) const
 {
     const GewichtenForm& gewichten = omgeving_.gewichten();
-    double sx = 0, sy = 0, sw = 0;
-    for (int i = 0; i < orde; ++i) {
-        const int j = i + beginindex;
-        if (j > graad_ || j < 0)
-            continue;
-        const double c = naar_float(gewichten.gewicht(j) * verhoudingen[i]);
-        const Punt& p = puntenlijst_[static_cast<std::size_t>(j)];
-        sx += p.X * c;
-        sy += p.Y * c;
-        sw += c;
-    }
-    if (sw == 0)
-        return std::nullopt;
-    const double x = rond_even(sx / sw);
-    const double y = rond_even(sy / sw);
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return std::nullopt;
-    return Punt(naar_float(x), naar_float(y));
+    return rationeel_punt(puntenlijst_, orde, [&gewichten](int j) { return gewichten.gewicht(j); },
+                          verhoudingen, beginindex);
 }
 
 bool coordinaten::kromme_bepaald() const
