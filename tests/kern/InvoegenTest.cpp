@@ -99,6 +99,9 @@ struct Klikgeval {
     double t;
 };
 
+// Named after the case, so that the test list shows the name instead of the bytes.
+void PrintTo(const Klikgeval& g, std::ostream* uit) { *uit << g.naam; }
+
 class Klikken : public ::testing::TestWithParam<Klikgeval> {};
 
 TEST_P(Klikken, GeeftDeParameter)
