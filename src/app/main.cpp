@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
         bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
     HoofdVenster venster(mappen);
     venster.start();
-    // A curve file named on the command line would be opened here, after the start.
+    // A curve file named on the command line is opened as "&Openen" opens it.
+    venster.open_argumenten(QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -25,6 +25,7 @@ std::vector<MenuItem> maak_menuboom()
         item("mntBestandNieuw", "mntBestand", "&Nieuw", "Del", &T::mntBestandNieuw_Click),
         item("mntBestandOpenen", "mntBestand", "&Openen", "", &T::mntBestandOpenen_Click),
         item("mntBestandOpslaan", "mntBestand", "Op&slaan", "", &T::mntBestandOpslaan_Click),
+        item("mntBestandExporteren", "mntBestand", "Exporteren...", "", &T::mntBestandExporteren_Click),
         lijn("mntbestandlijn", "mntBestand"),
         item("mntBestandExit", "mntBestand", "E&xit", "Ctrl+C", &T::mntBestandExit_Click),
 
@@ -58,6 +59,8 @@ std::vector<MenuItem> maak_menuboom()
         item("mntBeeldBezier", "mntBeeld", "&Bezier", "Ctrl+F9", &T::mntBeeldBezier_Click),
         item("mntBeeldKnooppunten", "mntBeeld", "&Knoopppunten", "F9", &T::mntBeeldKnooppunten_Click),
         item("mntBeeldMengFuncties", "mntBeeld", "&Mengfuncties", "F3", &T::mntBeeldMengFuncties_Click),
+        item("mntBeeldPoolvormen", "mntBeeld", "Poolvormen", "", &T::mntBeeldPoolvormen_Click),
+        item("mntBeeldDeBoor", "mntBeeld", "de Boor", "", &T::mntBeeldDeBoor_Click),
         lijn("mntBeeldLijn1", "mntBeeld"),
         item("mntBeeldControlperSegment", "mntBeeld", "&Controlepunten perSegment", "F11",
              &T::mntBeeldControlperSegment_Click),

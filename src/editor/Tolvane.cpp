@@ -38,7 +38,13 @@ const Standaard standaarden[] = {
 
 }  // namespace
 
-Tolvane::Tolvane(TolvaneOmgeving omgeving) : omgeving_(std::move(omgeving)) {}
+Tolvane::Tolvane(TolvaneOmgeving omgeving)
+    : omgeving_(std::move(omgeving)), doek_(&omgeving_.Doek), meng_(&omgeving_.meng),
+      zoeker_(std::make_unique<BlossomFunctie>(*this))
+{
+    export_keuze_.standaard_extensie = "png";
+    export_keuze_.filter = "PNG-afbeelding (*.png);;SVG-tekening (*.svg)";
+}
 
 Tolvane::~Tolvane() = default;
 
@@ -109,7 +115,7 @@ void Tolvane::Form_Load()
 {
     Tekenvlak& knopen = omgeving_.Knopen;
     knopen.verplaats(0, 0, knopen.breedte(), knopen.hoogte());
-    omgeving_.Doek.verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    doek().verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
     mntBeeldKnopenVector_Click();
     maak_undoredo_map();
     ops->save();
@@ -132,7 +138,7 @@ void Tolvane::maak_undoredo_map()
 
 void Tolvane::Form_Resize()
 {
-    omgeving_.Doek.verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    doek().verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
     vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - breedtestap);
     if (knopenstat_) {
         knopenstat_ = false;
@@ -154,6 +160,7 @@ void Tolvane::herbegin()
     status.menu("mntBeeldControlperSegment").checked = false;
     status.menu("mntBeeldSegmentperControl").checked = false;
     status.knop("Mengfuncties").checked = false;
+    zet_uitleg_terug();
     Form_Load();
     Doek_Paint();
 }
@@ -163,7 +170,7 @@ void Tolvane::mntBestandNieuw_Click()
     herbegin();
     vec->openuniform = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
-    omgeving_.meng.verplaats(0, 0, 0, 0);
+    mengpaneel().verplaats(0, 0, 0, 0);
     omgeving_.dialogen.sluit_gewichten();
     gewichtstat = false;
     instellingen().file_bestaat = true;
@@ -184,12 +191,12 @@ void Tolvane::sluit_af()
 
 void Tolvane::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur)
 {
-    omgeving_.Doek.lijn(P1.X, P1.Y, P2.X, P2.Y, kleur);
+    doek().lijn(P1.X, P1.Y, P2.X, P2.Y, kleur);
 }
 
 void Tolvane::teken_punt(int i, bool Data)
 {
-    Tekenvlak& doek = omgeving_.Doek;
+    Tekenvlak& doek = this->doek();
     doek.zet_vol_vullen(true);
     const Kleur kleur = Data ? Datakleur : controlkleur;
     doek.zet_vulkleur(kleur);

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/CommandoStatus.h"
 #include "editor/ProgrammaMappen.h"
+#include "editor/StatusRegel.h"
 #include "geometry/EditorVelden.h"
 #include "geometry/ModelOmgeving.h"
 #include "geometry/Punt.h"
@@ -80,6 +82,7 @@ public:
     void mntBestandNieuw_Click();
     void mntBestandOpenen_Click();
     void mntBestandOpslaan_Click();
+    void mntBestandExporteren_Click();
     void mntBestandExit_Click();
     void mntBewerkenSplinePunt_Click();
     void mntBewerkenSplineHelft_Click();
@@ -97,6 +100,8 @@ public:
     void mntBeeldBezier_Click();
     void mntBeeldKnooppunten_Click();
     void mntBeeldMengFuncties_Click();
+    void mntBeeldPoolvormen_Click();
+    void mntBeeldDeBoor_Click();
     void mntBeeldControlperSegment_Click();
     void mntBeeldSegmentperControl_Click();
     void mntBeeldDetailLow_Click();
@@ -113,6 +118,18 @@ public:
 
     void zet_menus();
     void zet_knoppen();
+    // Enabling and marks of the items beyond the original menus.
+    void zet_extra_menus();
+
+    // Opens a curve file as "&Openen" does once the name is chosen (from
+    // the command line or a file dropped on the window): a file it refuses
+    // is reported and the curve stays. Returns whether it was opened.
+    bool open_bestand(const std::string& pad);
+
+    // The status bar's text, and what the weights window tells of a drag in it.
+    std::string statustekst() const { return statusregel_.tekst(); }
+    void volg_gewicht_slepen();
+    void einde_gewicht_slepen();
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
@@ -121,19 +138,26 @@ public:
     bool segmentenstat() const { return segmentenstat_; }
     bool controlestat() const { return controlestat_; }
     bool sleepdetail() const { return sleepdetail_; }
+    bool poolvormstat() const { return poolvormstat_; }
+    bool deboorstat() const { return deboorstat_; }
+    // The parameter of the de Boor triangle: the last one under the mouse.
+    std::optional<double> deboor_t() const { return deboor_t_; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
     GewichtenForm& gewichten() override;
     Kleurtjes& instellingen();
     BestandsKeuze& bestandskeuze() { return CD_; }
+    BestandsKeuze& exportkeuze() { return export_keuze_; }
 
     // ModelOmgeving.
     coordinaten& polygoon() override { return *c; }
     KnoopVector& knoopvector() override { return *vec; }
     BlossomFunctie& blossomfunctie() override { return *b; }
     EditorVelden& velden() override { return *this; }
-    Tekenvlak& doek() override { return omgeving_.Doek; }
+    // The canvas and the panel: the window's boxes, except while a picture
+    // of them is drawn elsewhere (an export).
+    Tekenvlak& doek() override { return *doek_; }
     Tekenvlak& knopenstrook() override { return omgeving_.Knopen; }
-    Tekenvlak& mengpaneel() override { return omgeving_.meng; }
+    Tekenvlak& mengpaneel() override { return *meng_; }
     Dialogen& dialogen() override { return omgeving_.dialogen; }
     void sla_versie_op() override;
     void herteken_doek() override { Doek_Paint(); }
@@ -153,6 +177,15 @@ private:
     void teken_assen();
     bool kromme_getekend() const;
     void meld(const std::string& tekst);
+    // The status and the de Boor parameter follow the mouse; true when the
+    // triangle moved and the canvas must be repainted.
+    bool volg_muis(float X, float Y);
+    void teken_uitleg();
+    // What the canvas shows (with the blending panel when it is on) as a
+    // picture; false when the file cannot be written.
+    bool exporteer_png(const std::string& pad);
+    bool exporteer_svg(const std::string& pad);
+    void zet_uitleg_terug();
 
     TolvaneOmgeving omgeving_;
     std::unique_ptr<Wavelet> wav;
@@ -160,6 +193,16 @@ private:
     std::unique_ptr<Kleurtjes> instellingen_;
     std::unique_ptr<VersieSlot> versieslot_;
     BestandsKeuze CD_;
+    BestandsKeuze export_keuze_;
+    Tekenvlak* doek_ = nullptr;
+    Tekenvlak* meng_ = nullptr;
+    // Finds the curve parameter under the mouse with picking samples of its
+    // own, so a mere move leaves the engine b as it is.
+    std::unique_ptr<BlossomFunctie> zoeker_;
+    StatusRegel statusregel_;
+    bool poolvormstat_ = false;
+    bool deboorstat_ = false;
+    std::optional<double> deboor_t_;
 
     bool segmentenstat_ = false;
     bool controlestat_ = false;

@@ -63,15 +63,22 @@ void Tolvane::mntBestandOpenen_Click()
     const auto naam = omgeving_.dialogen.kies_te_openen(CD_);
     if (!naam || naam->empty())
         return;
-    const std::string fout = ops->openen(*naam);
+    open_bestand(*naam);
+}
+
+bool Tolvane::open_bestand(const std::string& pad)
+{
+    const std::string fout = ops->openen(pad);
     if (!fout.empty()) {
         meld(fout);
-        return;
+        return false;
     }
+    CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
     ops->versie = 1;
     ops->maxversie = 1;
     ops->save();
     Doek_Paint();
+    return true;
 }
 
 void Tolvane::mntBestandOpslaan_Click()
@@ -101,7 +108,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     // Order 1 (a single point) and an empty polygon give no curve.
     if (c->graad() < 1)
         return;
-    vectorlengte = static_cast<float>(omgeving_.Doek.ScaleWidth() - breedtestap);
+    vectorlengte = static_cast<float>(doek().ScaleWidth() - breedtestap);
     c->zet_orde();
     knopenstat_ = true;
     mntBeeldKnopenVector_Click();

@@ -47,10 +47,14 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
 
 void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 {
-    if (knop != rechts || !slepen_ || index > c->graad())
-        return;
-    c->zet_punt(index, Punt(X, Y));
-    Doek_Paint();
+    // Only a right drag changes the curve; every move updates the status
+    // bar, and with "de Boor" on the triangle follows the mouse.
+    const bool sleept = knop == rechts && slepen_ && index <= c->graad();
+    if (sleept)
+        c->zet_punt(index, Punt(X, Y));
+    const bool driehoek_verschoven = volg_muis(X, Y);
+    if (sleept || driehoek_verschoven)
+        Doek_Paint();
 }
 
 void Tolvane::Doek_MouseUp(int knop, float X, float Y)
@@ -112,14 +116,16 @@ void Tolvane::Doek_Paint()
 {
     if (!c)
         return;
-    omgeving_.Doek.zet_achtergrond(doekkleur);
+    doek().zet_achtergrond(doekkleur);
     teken_polygoon();
     zet_menus();
     zet_knoppen();
+    zet_extra_menus();
     if (mengstat)
         toon_meng();
     else if (kromme_getekend())
         b->teken_spline();
     teken_overlays();
+    teken_uitleg();
     toon_knopenvector();
 }

@@ -91,8 +91,11 @@ void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
     if (!knopen_sleepbaar(c.get(), vec.get()))
         return;
     index = vec->zoek_knooppunt(X);
-    if (knop == rechts)
+    if (knop == rechts) {
         knoop_slepen_ = true;
+        if (index >= 0 && index < vec->knopenlengte())
+            statusregel_.knoop(index, vec->knoop(index));
+    }
 }
 
 void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
@@ -100,6 +103,8 @@ void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
     if (knop != rechts || !knoop_slepen_ || !knopen_sleepbaar(c.get(), vec.get()))
         return;
     vec->plaats_knooppunt(X, index);
+    if (index >= 0 && index < vec->knopenlengte())
+        statusregel_.knoop(index, vec->knoop(index));
     toon_knopenvector();  // only the strip follows; the curve waits for the release
 }
 
@@ -108,6 +113,7 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
     if (knop != rechts || !knoop_slepen_)
         return;
     knoop_slepen_ = false;
+    statusregel_.sleep_klaar();
     if (!knopen_sleepbaar(c.get(), vec.get()))
         return;
     vec->plaats_knooppunt(X, index);
@@ -118,8 +124,8 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
 
 void Tolvane::toon_meng()
 {
-    Tekenvlak& paneel = omgeving_.meng;
-    const double w = omgeving_.Doek.ScaleWidth();
+    Tekenvlak& paneel = mengpaneel();
+    const double w = doek().ScaleWidth();
     paneel.verplaats(w - berngrootte, 0, berngrootte, berngrootte);
     paneel.zet_achtergrond(doekkleur);
     meng_Paint();
@@ -127,7 +133,7 @@ void Tolvane::toon_meng()
 
 void Tolvane::meng_Paint()
 {
-    Tekenvlak& paneel = omgeving_.meng;
+    Tekenvlak& paneel = mengpaneel();
     if (!mengstat) {
         paneel.verplaats(0, 0, 0, 0);
         return;
@@ -147,7 +153,7 @@ void Tolvane::teken_knopen_in_meng()
 {
     if (!c || !vec || !c->kromme_bepaald())
         return;
-    Tekenvlak& paneel = omgeving_.meng;
+    Tekenvlak& paneel = mengpaneel();
     const int k = c->orde;
     const int m = vec->knopenlengte();
     const PaneelPositie x(vec->knoop(0), vec->knoop(m - 1));
@@ -172,7 +178,7 @@ void Tolvane::teken_knopen_in_meng()
 
 void Tolvane::teken_assen()
 {
-    Tekenvlak& paneel = omgeving_.meng;
+    Tekenvlak& paneel = mengpaneel();
     paneel.lijn(0, 0, 0, paneelhoogte, lijnkleur);
     paneel.lijn(paneelbreedte, 0, paneelbreedte, paneelhoogte, lijnkleur);
     paneel.lijn(0, 0, paneelbreedte, 0, lijnkleur);

@@ -18,7 +18,7 @@ bool past_in_32_bits(std::int64_t waarde) { return waarde >= INT32_MIN && waarde
 
 void Tolvane::mntBeeldZoomNormaal_Click()
 {
-    Tekenvlak& doek = omgeving_.Doek;
+    Tekenvlak& doek = this->doek();
     doek.wis();
     doek.zet_schaal(0, 0, omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
     ControleStraal = instellingen().lees_record(6).value_or(60);
@@ -27,7 +27,7 @@ void Tolvane::mntBeeldZoomNormaal_Click()
 
 void Tolvane::mntBeeldZoomInzoemen_Click()
 {
-    Tekenvlak& doek = omgeving_.Doek;
+    Tekenvlak& doek = this->doek();
     const std::int64_t s = Schaal;
     const std::int64_t w = naar_int(doek.ScaleWidth());
     const std::int64_t h = naar_int(doek.ScaleHeight());
@@ -46,7 +46,7 @@ void Tolvane::mntBeeldZoomInzoemen_Click()
 
 void Tolvane::mntBeeldZoomUitzoemen_Click()
 {
-    Tekenvlak& doek = omgeving_.Doek;
+    Tekenvlak& doek = this->doek();
     const std::int64_t s = Schaal;
     const std::int64_t w = naar_int(doek.ScaleWidth());
     const std::int64_t h = naar_int(doek.ScaleHeight());

@@ -22,6 +22,9 @@ public:
     // The chosen file name, or nothing when the user cancels.
     virtual std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) = 0;
     virtual std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) = 0;
+    // The save dialog of a picture export: the filter offers the picture
+    // kinds and the chosen kind gives the name its extension.
+    virtual std::optional<std::string> kies_export(BestandsKeuze& keuze) = 0;
     virtual std::optional<Kleur> kies_kleur(Kleur huidig) = 0;
 
     // The auxiliary windows.

@@ -42,6 +42,13 @@ void OpnameTekenvlak::cirkel(double x, double y, double straal, Kleur rand)
     neem_op({Soort::Cirkel, x, y, straal, 0, rand});
 }
 
+void OpnameTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kleur)
+{
+    Opname o{Soort::Tekst, x, y, 0, 0, kleur};
+    o.tekst = tekst;
+    neem_op(o);
+}
+
 void OpnameTekenvlak::neem_op(Opname o)
 {
     if (!opnemen)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Tekenvlak.h"
@@ -8,7 +9,7 @@
 // without a window.
 class OpnameTekenvlak : public Tekenvlak {
 public:
-    enum class Soort { Lijn, Cirkel, Wis };
+    enum class Soort { Lijn, Cirkel, Wis, Tekst };
     struct Opname {
         Soort soort;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Cirkel: centre (x1, y1), radius x2
@@ -16,6 +17,7 @@ public:
         int lijndikte = 1;
         Kleur vulkleur = 0;
         bool vol = false;
+        std::string tekst = {};                 // Tekst: the label at (x1, y1)
     };
 
     std::vector<Opname> opnamen;
@@ -48,6 +50,7 @@ public:
 
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
+    void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
 
     // Convenience for tests.
     std::vector<Opname> van_soort(Soort soort) const;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Kleur.h"
 
 // A picture box: placed and sized in twips inside its window, drawing in a
@@ -44,4 +46,12 @@ public:
     virtual void lijn(double x1, double y1, double x2, double y2, Kleur kleur) = 0;
     // Radius in user units along the x axis.
     virtual void cirkel(double x, double y, double straal, Kleur rand) = 0;
+    // A short label in a small font; (x, y) is the left end of its baseline.
+    // A surface that cannot show text leaves it out.
+    virtual void tekst(double x, double y, const std::string& tekst, Kleur kleur) {}
+
+    // Saves what the box shows as a PNG picture, with the box bovenop (when
+    // given) laid over it at its place. False for a surface without pixels
+    // or when the file cannot be written.
+    virtual bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const { return false; }
 };

@@ -15,6 +15,7 @@ public:
     std::vector<Melding> meldingen;
     std::deque<std::optional<std::string>> te_openen;    // answers of the open dialog
     std::deque<std::optional<std::string>> op_te_slaan;  // answers of the save dialog
+    std::deque<std::optional<std::string>> te_exporteren;  // answers of the export dialog
     std::deque<std::optional<Kleur>> kleuren;            // answers of the colour dialog
     int instellingen_getoond = 0, instellingen_modaal = 0, instellingen_gesloten = 0;
     int gewichten_getoond = 0, gewichten_gesloten = 0;
@@ -32,6 +33,12 @@ public:
     {
         return antwoord(op_te_slaan, keuze);
     }
+    std::optional<std::string> kies_export(BestandsKeuze& keuze) override
+    {
+        laatste_export_filter = keuze.filter;
+        return antwoord(te_exporteren, keuze);
+    }
+    std::string laatste_export_filter;  // what the export dialog was set up with
     std::optional<Kleur> kies_kleur(Kleur) override
     {
         ++kleurdialogen;

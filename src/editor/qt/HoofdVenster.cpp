@@ -1,9 +1,16 @@
 #include "editor/qt/HoofdVenster.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QUrl>
 
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
@@ -29,6 +36,10 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     }
     dialogen_ = dialogen;
     maak_client_gebied();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    statusBar()->addWidget(status_, 1);
+    setAcceptDrops(true);
 
     // The weights window exists before the editor: the editor draws on its canvas.
     gewichten_ = new GewichtenVenster(this);
@@ -56,6 +67,7 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
             na_gebeurtenis();
         });
     koppel_muis();
+    volg_gewichten_muis();
     zet_ontwerpgrootte();
 }
 
@@ -89,10 +101,11 @@ void HoofdVenster::zet_ontwerpgrootte()
     const QSize ontwerp(naar_int(twips::naar_pixels_x(ontwerp_breedte)),
                         naar_int(twips::naar_pixels_y(ontwerp_hoogte)));
     resize(ontwerp.width(), ontwerp.height() + menuBar()->sizeHint().height() +
-                                balk_->balk()->sizeHint().height());
+                                balk_->balk()->sizeHint().height() + statusBar()->sizeHint().height());
     layout()->activate();
     // Correct by what the bars really take, so the client area is as designed.
     resize(size() + (ontwerp - client_->size()));
+    layout()->invalidate();  // a hidden window is laid out again only when asked
     layout()->activate();
 }
 
@@ -120,6 +133,72 @@ void HoofdVenster::koppel_muis()
             tolvane_->Knopen_MouseUp(knop, x, y);
         na_gebeurtenis();
     };
+}
+
+// The weights window hands its mouse to the weight table; the main window
+// listens in on it, so the status bar can show the weight being dragged.
+void HoofdVenster::volg_gewichten_muis()
+{
+    auto* vak = dynamic_cast<Plaatje*>(&gewichten_->doek());
+    if (!vak)
+        return;
+    vak->bij_muis = [this, eigen = vak->bij_muis](int soort, int knop, float x, float y) {
+        if (eigen)
+            eigen(soort, knop, x, y);
+        if (!actief())
+            return;
+        constexpr int rechts = 2;
+        if (knop == rechts && (soort == Plaatje::Druk || soort == Plaatje::Beweeg))
+            tolvane_->volg_gewicht_slepen();
+        else if (knop == rechts && soort == Plaatje::Los)
+            tolvane_->einde_gewicht_slepen();
+        toon_status();
+    };
+}
+
+bool HoofdVenster::open_bestand(const QString& pad)
+{
+    if (!actief())
+        return false;
+    const bool geopend = tolvane_->open_bestand(QFileInfo(pad).absoluteFilePath().toStdString());
+    na_gebeurtenis();
+    return geopend;
+}
+
+void HoofdVenster::open_argumenten(const QStringList& argumenten)
+{
+    if (!argumenten.isEmpty() && !argumenten.front().isEmpty())
+        open_bestand(argumenten.front());
+}
+
+namespace {
+
+// The first local file of a drag, or nothing.
+QString lokaal_bestand(const QMimeData* gegevens)
+{
+    if (!gegevens || !gegevens->hasUrls())
+        return {};
+    for (const QUrl& url : gegevens->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+void HoofdVenster::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (actief() && !lokaal_bestand(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void HoofdVenster::dropEvent(QDropEvent* event)
+{
+    const QString pad = lokaal_bestand(event->mimeData());
+    if (pad.isEmpty() || !actief())
+        return;
+    event->acceptProposedAction();
+    open_bestand(pad);
 }
 
 bool HoofdVenster::actief() const { return gestart_ && tolvane_ && !tolvane_->afgesloten(); }
@@ -160,8 +239,15 @@ void HoofdVenster::na_gebeurtenis()
     if (!tolvane_)
         return;
     balk_->spiegel(tolvane_->status);
+    toon_status();
     if (tolvane_->afgesloten() && isVisible())
         sluit();
+}
+
+void HoofdVenster::toon_status()
+{
+    if (tolvane_ && status_)
+        status_->setText(QString::fromStdString(tolvane_->statustekst()));
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 #include "editor/ProgrammaMappen.h"
@@ -9,13 +10,16 @@ class Commandobalk;
 class Dialogen;
 class GewichtenVenster;
 class Plaatje;
+class QLabel;
 class QtDialogen;
 class Tolvane;
 
-// The program's main window: menu bar, toolbar and a client area holding the
-// canvas Doek, the knot strip Knopen and the blending panel meng. It owns the
-// widgets and the editor, hands every event to the editor and copies the
-// editor's command state into its menus and toolbar afterwards.
+// The program's main window: menu bar, toolbar, a client area holding the
+// canvas Doek, the knot strip Knopen and the blending panel meng, and a
+// status bar below the client area. It owns the widgets and the editor,
+// hands every event to the editor and copies the editor's command state into
+// its menus and toolbar and its status text into the status bar afterwards.
+// A curve file dropped on the window is opened.
 class HoofdVenster : public QMainWindow, public Venster {
     Q_OBJECT
 public:
@@ -27,12 +31,20 @@ public:
     // window is shown and gets its first resize and repaint.
     void start();
 
+    // Opens a curve file as "&Openen" does after its dialog; a file that is
+    // refused is reported and the curve stays. Only after the start.
+    bool open_bestand(const QString& pad);
+    // The program's arguments after its name: the first one is a curve file
+    // to open (relative to the current folder).
+    void open_argumenten(const QStringList& argumenten);
+
     Tolvane& editor() { return *tolvane_; }
     Plaatje& Doek() { return *Doek_; }
     Plaatje& Knopen() { return *Knopen_; }
     Plaatje& meng() { return *meng_; }
     GewichtenVenster& gewichten_venster() { return *gewichten_; }
     Commandobalk& commandos() { return *balk_; }
+    QLabel& statustekst() { return *status_; }
 
     // Venster: sizes in twips.
     double client_breedte() const override;
@@ -46,11 +58,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void maak_client_gebied();
     void zet_ontwerpgrootte();
     void koppel_muis();
+    void volg_gewichten_muis();
+    void toon_status();
     bool actief() const;
     // After every event handed to the editor.
     void na_gebeurtenis();
@@ -63,6 +79,7 @@ private:
     Plaatje* Knopen_ = nullptr;
     Plaatje* meng_ = nullptr;
     GewichtenVenster* gewichten_ = nullptr;
+    QLabel* status_ = nullptr;
     std::unique_ptr<Commandobalk> balk_;
     std::unique_ptr<Tolvane> tolvane_;
     QSize client_gemeld_;  // the client size the editor last heard of

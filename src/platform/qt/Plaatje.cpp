@@ -215,6 +215,41 @@ void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
     vraag_bijwerken();
 }
 
+void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
+{
+    if (beeld_.isNull() || tekst.empty())
+        return;
+    const QPointF plek = naar_pixels(x, y);
+    if (!eindig(plek) || std::abs(plek.x()) > grootste_straal || std::abs(plek.y()) > grootste_straal)
+        return;
+    QPainter p(&beeld_);
+    QFont letter = p.font();
+    letter.setPixelSize(tekstgrootte);
+    p.setFont(letter);
+    p.setPen(naar_qkleur(kleur));
+    p.drawText(plek, QString::fromStdString(tekst));
+    vraag_bijwerken();
+}
+
+QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
+{
+    QRect deel = beeld_.rect();
+    if (parentWidget())
+        deel &= parentWidget()->rect().translated(-pos());
+    QImage uit = beeld_.copy(deel);
+    if (bovenop && bovenop != this && !bovenop->beeld_.isNull() && !uit.isNull()) {
+        QPainter p(&uit);
+        p.drawImage(bovenop->pos() - pos() - deel.topLeft(), bovenop->beeld_);
+    }
+    return uit;
+}
+
+bool Plaatje::bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const
+{
+    const QImage beeld = zichtbaar_beeld(dynamic_cast<const Plaatje*>(bovenop));
+    return !beeld.isNull() && beeld.save(QString::fromStdString(pad), "PNG");
+}
+
 void Plaatje::vraag_bijwerken()
 {
     // One update per paint is enough; an invisible or empty box gets its

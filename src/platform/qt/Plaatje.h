@@ -61,6 +61,15 @@ public:
 
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
+    void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
+    bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override;
+
+    // What of the picture shows: the part inside the parent widget, and,
+    // with a box laid over it at its place, that box's picture on top.
+    QImage zichtbaar_beeld(const Plaatje* bovenop = nullptr) const;
+
+    // The pixel size of labels.
+    static constexpr int tekstgrootte = 11;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -78,6 +78,49 @@ std::optional<std::string> QtDialogen::kies_op_te_slaan(BestandsKeuze& keuze)
     return kies_bestand(keuze, true);
 }
 
+namespace {
+
+// The extension a name filter such as "SVG-tekening (*.svg)" stands for.
+QString extensie_van_filter(const QString& filter)
+{
+    const int begin = filter.indexOf(QStringLiteral("(*."));
+    const int eind = filter.indexOf(QLatin1Char(')'), begin);
+    if (begin < 0 || eind < 0)
+        return {};
+    return filter.mid(begin + 3, eind - begin - 3);
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> QtDialogen::maak_exportdialoog(const BestandsKeuze& keuze, QWidget* ouder)
+{
+    auto d = maak_bestandsdialoog(keuze, true, ouder);
+    QFileDialog* dialoog = d.get();
+    dialoog->setWindowTitle(QStringLiteral("Exporteren"));
+    // The kind of the name chosen last time is offered first.
+    for (const QString& filter : dialoog->nameFilters()) {
+        const QString extensie = extensie_van_filter(filter);
+        if (!extensie.isEmpty() &&
+            QString::fromStdString(keuze.bestandsnaam).endsWith("." + extensie, Qt::CaseInsensitive)) {
+            dialoog->selectNameFilter(filter);
+            dialoog->setDefaultSuffix(extensie);
+        }
+    }
+    QObject::connect(dialoog, &QFileDialog::filterSelected, dialoog, [dialoog](const QString& filter) {
+        const QString extensie = extensie_van_filter(filter);
+        if (!extensie.isEmpty())
+            dialoog->setDefaultSuffix(extensie);
+    });
+    return d;
+}
+
+std::optional<std::string> QtDialogen::kies_export(BestandsKeuze& keuze)
+{
+    auto d = maak_exportdialoog(keuze, ouder_);
+    d->exec();
+    return gekozen_bestand(*d, keuze);
+}
+
 std::unique_ptr<QColorDialog> QtDialogen::maak_kleurdialoog(Kleur huidig, QWidget* ouder)
 {
     auto d = std::make_unique<QColorDialog>(naar_qkleur(huidig), ouder);

@@ -25,6 +25,7 @@ public:
     void melding(const std::string& tekst, const std::string& titel) override;
     std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) override;
     std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) override;
+    std::optional<std::string> kies_export(BestandsKeuze& keuze) override;
     std::optional<Kleur> kies_kleur(Kleur huidig) override;
     void toon_instellingen(bool modaal) override;
     void sluit_instellingen() override;
@@ -37,6 +38,9 @@ public:
                                                      const std::string& titel, QWidget* ouder);
     static std::unique_ptr<QFileDialog> maak_bestandsdialoog(const BestandsKeuze& keuze,
                                                              bool opslaan, QWidget* ouder);
+    // The save dialog of an export: a chosen filter gives a name without
+    // extension the extension of its kind ("*.svg" gives "svg").
+    static std::unique_ptr<QFileDialog> maak_exportdialoog(const BestandsKeuze& keuze, QWidget* ouder);
     // The chosen name of a closed file dialog (kept in keuze), or nothing when cancelled.
     static std::optional<std::string> gekozen_bestand(const QFileDialog& dialoog,
                                                       BestandsKeuze& keuze);

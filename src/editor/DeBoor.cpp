@@ -1,0 +1,137 @@
+#include "editor/DeBoor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "editor/DoekMaat.h"
+#include "geometry/Afronding.h"
+#include "geometry/EditorVelden.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+#include "weights/GewichtenForm.h"
+
+namespace {
+
+using Homogeen = std::array<double, 3>;  // x w, y w, w
+
+Punt geprojecteerd(const Homogeen& h)
+{
+    const float nan = std::nanf("");
+    if (h[2] == 0 || !std::isfinite(h[2]))
+        return Punt(nan, nan);
+    return Punt(static_cast<float>(h[0] / h[2]), static_cast<float>(h[1] / h[2]));
+}
+
+bool eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+
+}  // namespace
+
+DeBoor::DeBoor(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
+
+std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
+{
+    const coordinaten& c = omgeving_.polygoon();
+    if (c.orde < 2 || !c.kromme_bepaald())
+        return std::nullopt;
+    const KnoopVector& vec = omgeving_.knoopvector();
+    GewichtenForm& gewichten = omgeving_.gewichten();
+    const int k = c.orde;
+    const int laatste_segment = c.graad() + 1 - k;
+    auto knoop = [&](int i) { return vec.knoop(i); };
+
+    Driehoek d;
+    d.t = std::isnan(t) ? knoop(k - 1) : std::clamp(t, knoop(k - 1), std::max(knoop(k - 1), knoop(vec.knopenlengte() - k)));
+    while (d.segment < laatste_segment && d.t >= knoop(k + d.segment))
+        ++d.segment;
+    const int s = d.segment;
+
+    std::vector<Homogeen> vorig;
+    std::vector<Poolvorm> niveau;
+    for (int j = 0; j < k; ++j) {
+        const int i = s + j;
+        const Punt& p = c.punten(i);
+        const double w = gewichten.gewicht(i);
+        vorig.push_back({p.X * w, p.Y * w, w});
+        Poolvorm f;
+        f.plek = p;
+        for (int a = i + 1; a <= i + k - 1; ++a)
+            f.knopen.push_back(knoop(a));
+        f.t = d.t;
+        niveau.push_back(f);
+    }
+    d.niveaus.push_back(niveau);
+
+    for (int r = 1; r < k; ++r) {
+        std::vector<Homogeen> nieuw;
+        niveau.clear();
+        for (int j = 0; j + r < k; ++j) {
+            const int i = s + r + j;
+            const double noemer = knoop(i + k - r) - knoop(i);
+            // Equal knots (only from a file) leave the edge uncut.
+            const double alfa = noemer != 0 ? (d.t - knoop(i)) / noemer : 0;
+            Homogeen h;
+            for (std::size_t x = 0; x < 3; ++x)
+                h[x] = (1 - alfa) * vorig[static_cast<std::size_t>(j)][x] +
+                       alfa * vorig[static_cast<std::size_t>(j) + 1][x];
+            nieuw.push_back(h);
+            Poolvorm f;
+            f.plek = geprojecteerd(h);
+            for (int a = i + 1; a <= i + k - 1 - r; ++a)
+                f.knopen.push_back(knoop(a));
+            f.aantal_t = r;
+            f.t = d.t;
+            niveau.push_back(f);
+        }
+        vorig = nieuw;
+        d.niveaus.push_back(niveau);
+    }
+    return d;
+}
+
+Kleur DeBoor::tint(Kleur van, Kleur naar, double deel)
+{
+    auto kanaal = [deel](int a, int b) { return std::clamp(naar_int(a + (b - a) * deel), 0, 255); };
+    return rgb(kanaal(rood_van(van), rood_van(naar)), kanaal(groen_van(van), groen_van(naar)),
+               kanaal(blauw_van(van), blauw_van(naar)));
+}
+
+void DeBoor::teken(double t, bool met_poolvormen) const
+{
+    const std::optional<Driehoek> d = driehoek(t);
+    if (!d)
+        return;
+    Tekenvlak& doek = omgeving_.doek();
+    const EditorVelden& v = omgeving_.velden();
+    const DoekMaat maat(doek);
+    const int lijndikte = doek.lijndikte();
+    const bool vol = doek.vol_vullen();
+    const Kleur vulkleur = doek.vulkleur();
+    doek.zet_lijndikte(1);
+
+    const int niveaus = static_cast<int>(d->niveaus.size());
+    for (int r = 0; r < niveaus; ++r) {
+        const Kleur kleur = tint(v.segmentkleur, v.krommekleur, niveaus > 1 ? double(r) / (niveaus - 1) : 1);
+        const std::vector<Poolvorm>& punten = d->niveaus[static_cast<std::size_t>(r)];
+        for (std::size_t j = 1; j < punten.size(); ++j)
+            if (eindig(punten[j - 1].plek) && eindig(punten[j].plek))
+                doek.lijn(punten[j - 1].plek.X, punten[j - 1].plek.Y, punten[j].plek.X, punten[j].plek.Y, kleur);
+        // The segment's control points get a ring; every cut point a dot,
+        // the curve point a larger one.
+        doek.zet_vol_vullen(r > 0);
+        doek.zet_vulkleur(kleur);
+        const double straal = (r == 0 ? 6 : r == niveaus - 1 ? 4 : 3) * std::fabs(maat.ux);
+        for (const Poolvorm& p : punten) {
+            if (!eindig(p.plek))
+                continue;
+            doek.cirkel(p.plek.X, p.plek.Y, straal, kleur);
+            if (met_poolvormen && r > 0)
+                doek.tekst(p.plek.X + 6 * maat.ux, p.plek.Y + 14 * maat.uy, p.tekst(), kleur);
+        }
+    }
+    doek.zet_lijndikte(lijndikte);
+    doek.zet_vol_vullen(vol);
+    doek.zet_vulkleur(vulkleur);
+}

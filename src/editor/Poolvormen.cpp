@@ -1,0 +1,87 @@
+#include "editor/Poolvormen.h"
+
+#include <algorithm>
+
+#include "bezier/Beeld.h"
+#include "editor/DoekMaat.h"
+#include "geometry/EditorVelden.h"
+#include "geometry/KnoopVector.h"
+#include "geometry/ModelOmgeving.h"
+#include "geometry/coordinaten.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+
+bool al_getoond(const std::vector<Poolvorm>& labels, const Poolvorm& nieuw)
+{
+    const std::vector<double> gezocht = nieuw.gesorteerd();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const Poolvorm& p) { return p.gesorteerd() == gezocht; });
+}
+
+}  // namespace
+
+Poolvormen::Poolvormen(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
+
+std::vector<Poolvorm> Poolvormen::controlepunten() const
+{
+    const coordinaten& c = omgeving_.polygoon();
+    const KnoopVector& vec = omgeving_.knoopvector();
+    const int k = c.orde;
+    std::vector<Poolvorm> uit;
+    for (int i = 0; i <= c.graad(); ++i) {
+        Poolvorm p;
+        p.plek = c.punten(i);
+        for (int j = i + 1; j <= i + k - 1; ++j)
+            p.knopen.push_back(vec.knoop(j));
+        uit.push_back(p);
+    }
+    return uit;
+}
+
+std::vector<Poolvorm> Poolvormen::bezierpunten(const Beeld& bezier) const
+{
+    const std::vector<Punt> punten = bezier.bezierpunten();
+    const KnoopVector& vec = omgeving_.knoopvector();
+    const int k = omgeving_.polygoon().orde;
+    std::vector<Poolvorm> uit;
+    for (std::size_t n = 0; n < punten.size(); ++n) {
+        const int s = static_cast<int>(n) / k;
+        const int j = static_cast<int>(n) % k;
+        Poolvorm p;
+        p.plek = punten[n];
+        p.knopen.assign(static_cast<std::size_t>(k - 1 - j), vec.knoop(k - 1 + s));
+        p.knopen.insert(p.knopen.end(), static_cast<std::size_t>(j), vec.knoop(k + s));
+        uit.push_back(p);
+    }
+    return uit;
+}
+
+std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
+{
+    const coordinaten& c = omgeving_.polygoon();
+    if (c.orde < 2 || !c.kromme_bepaald())
+        return {};
+    std::vector<Poolvorm> uit = controlepunten();
+    if (bezier)
+        for (const Poolvorm& p : bezierpunten(*bezier))
+            if (!al_getoond(uit, p))
+                uit.push_back(p);
+    return uit;
+}
+
+void Poolvormen::teken(const Beeld* bezier) const
+{
+    Tekenvlak& doek = omgeving_.doek();
+    const EditorVelden& v = omgeving_.velden();
+    const DoekMaat maat(doek);
+    const int aantal_controlepunten = omgeving_.polygoon().graad() + 1;
+    const std::vector<Poolvorm> alle = labels(bezier);
+    for (std::size_t n = 0; n < alle.size(); ++n) {
+        const Poolvorm& p = alle[n];
+        // Control points are labelled above right, Bezier points below right.
+        const bool controlepunt = static_cast<int>(n) < aantal_controlepunten;
+        const double dy = controlepunt ? -5 * maat.uy : 14 * maat.uy;
+        doek.tekst(p.plek.X + 6 * maat.ux, p.plek.Y + dy, p.tekst(), controlepunt ? v.controlkleur : v.Bezierkleur);
+    }
+}

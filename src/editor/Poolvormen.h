@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "editor/Poolvorm.h"
+
+class Beeld;
+class ModelOmgeving;
+
+// The polar forms made visible: every control point labelled with the k - 1
+// knots it belongs to, f(t(i+1), ..., t(i+k-1)), and every Bezier point of
+// segment s with its arguments, k - 1 - j times the segment's left knot and
+// j times its right one. The blossom the curve is computed with, on the canvas.
+class Poolvormen {
+public:
+    explicit Poolvormen(ModelOmgeving& omgeving);
+
+    // The control points first, then (given the Bezier view) the Bezier
+    // points whose polar form is not shown yet: a point shared by two
+    // segments, or a Bezier point that is a control point, is labelled once.
+    // Empty while the knot vector does not fit the polygon.
+    std::vector<Poolvorm> labels(const Beeld* bezier) const;
+
+    // The labels next to their points on the canvas.
+    void teken(const Beeld* bezier) const;
+
+private:
+    std::vector<Poolvorm> controlepunten() const;
+    std::vector<Poolvorm> bezierpunten(const Beeld& bezier) const;
+
+    ModelOmgeving& omgeving_;
+};

@@ -1,0 +1,210 @@
+#include "platform/SvgTekenvlak.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string getal(double waarde)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", waarde == 0 ? 0.0 : waarde);  // no "-0"
+    return buffer;
+}
+
+std::string kleur_tekst(Kleur k)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", rood_van(k), groen_van(k), blauw_van(k));
+    return buffer;
+}
+
+std::string xml_tekst(const std::string& tekst)
+{
+    std::string uit;
+    for (const char teken : tekst) {
+        switch (teken) {
+        case '&': uit += "&amp;"; break;
+        case '<': uit += "&lt;"; break;
+        case '>': uit += "&gt;"; break;
+        case '"': uit += "&quot;"; break;
+        default: uit += teken;
+        }
+    }
+    return uit;
+}
+
+bool eindig(std::initializer_list<double> waarden)
+{
+    for (const double w : waarden)
+        if (!std::isfinite(w))
+            return false;
+    return true;
+}
+
+std::string attribuut(const char* naam, double waarde)
+{
+    return std::string(" ") + naam + "=\"" + getal(waarde) + "\"";
+}
+
+std::string attribuut(const char* naam, const std::string& waarde)
+{
+    return std::string(" ") + naam + "=\"" + waarde + "\"";
+}
+
+}  // namespace
+
+void SvgTekenvlak::neem_over(const Tekenvlak& bron)
+{
+    verplaats(bron.links(), bron.boven(), bron.breedte(), bron.hoogte());
+    const double L = bron.ScaleLeft(), T = bron.ScaleTop();
+    zet_schaal(L, T, L + bron.ScaleWidth(), T + bron.ScaleHeight());
+    achtergrond_ = bron.achtergrond();
+    lijndikte_ = bron.lijndikte();
+    vulkleur_ = bron.vulkleur();
+    vol_ = bron.vol_vullen();
+}
+
+void SvgTekenvlak::verplaats(double links, double boven, double breedte, double hoogte)
+{
+    links_ = links;
+    boven_ = boven;
+    breedte_ = breedte;
+    hoogte_ = hoogte;
+}
+
+void SvgTekenvlak::zet_schaal(double x1, double y1, double x2, double y2)
+{
+    eigen_schaal_ = true;
+    schaal_[0] = x1;
+    schaal_[1] = y1;
+    schaal_[2] = x2 - x1;
+    schaal_[3] = y2 - y1;
+}
+
+void SvgTekenvlak::zet_achtergrond(Kleur kleur)
+{
+    achtergrond_ = kleur;
+    wis();
+}
+
+// Scales along x and y that differ by more than this put the elements in pixels.
+constexpr double grootste_verhouding = 2.0;
+
+bool SvgTekenvlak::afbeelding(Afbeelding& a) const
+{
+    const double w = ScaleWidth(), h = ScaleHeight();
+    if (w == 0 || h == 0 || !eindig({w, h, ScaleLeft(), ScaleTop()}))
+        return false;
+    a.sx = breedte_ / twips_per_pixel / w;
+    a.sy = hoogte_ / twips_per_pixel / h;
+    a.links = ScaleLeft();
+    a.boven = ScaleTop();
+    if (!std::isfinite(a.sx) || !std::isfinite(a.sy) || a.sx == 0 || a.sy == 0)
+        return false;
+    const double verhouding = std::abs(a.sx / a.sy);
+    a.in_gebruikerseenheden = verhouding <= grootste_verhouding && verhouding >= 1 / grootste_verhouding;
+    return true;
+}
+
+void SvgTekenvlak::voeg_toe(const Afbeelding& a, std::string element)
+{
+    const std::string omzetting =
+        a.in_gebruikerseenheden ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
+                                      " " + getal(-a.boven * a.sy) + ")"
+                                : std::string();
+    if (groepen_.empty() || groepen_.back().omzetting != omzetting)
+        groepen_.push_back({omzetting, {}});
+    groepen_.back().elementen.push_back(std::move(element));
+}
+
+std::vector<std::string> SvgTekenvlak::elementen() const
+{
+    std::vector<std::string> uit;
+    for (const Groep& g : groepen_)
+        uit.insert(uit.end(), g.elementen.begin(), g.elementen.end());
+    return uit;
+}
+
+std::string SvgTekenvlak::lijnstijl(const Afbeelding& a, Kleur kleur) const
+{
+    const int dikte = lijndikte_ > 1 ? lijndikte_ : 1;
+    std::string stijl = attribuut("stroke", kleur_tekst(kleur)) + attribuut("stroke-width", a.pixels(dikte));
+    if (dikte > 1)
+        stijl += attribuut("stroke-linecap", std::string("round"));
+    return stijl;
+}
+
+void SvgTekenvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
+{
+    Afbeelding a;
+    if (!eindig({x1, y1, x2, y2}) || !afbeelding(a))
+        return;
+    voeg_toe(a, "<line" + attribuut("x1", a.x(x1)) + attribuut("y1", a.y(y1)) + attribuut("x2", a.x(x2)) +
+                    attribuut("y2", a.y(y2)) + lijnstijl(a, kleur) + "/>");
+}
+
+void SvgTekenvlak::cirkel(double x, double y, double straal, Kleur rand)
+{
+    Afbeelding a;
+    if (straal < 0 || !eindig({x, y, straal}) || !afbeelding(a))
+        return;
+    const std::string vulling = attribuut("fill", vol_ ? kleur_tekst(vulkleur_) : std::string("none"));
+    // The radius is measured along x; along y it takes as many pixels.
+    const double rx = a.lengte(straal);
+    const double ry = a.in_gebruikerseenheden ? straal * std::fabs(a.sx / a.sy) : rx;
+    const std::string midden = attribuut("cx", a.x(x)) + attribuut("cy", a.y(y));
+    const std::string element = ry == rx ? "<circle" + midden + attribuut("r", rx)
+                                         : "<ellipse" + midden + attribuut("rx", rx) + attribuut("ry", ry);
+    voeg_toe(a, element + vulling + lijnstijl(a, rand) + "/>");
+}
+
+void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kleur)
+{
+    Afbeelding a;
+    if (!eindig({x, y}) || !afbeelding(a))
+        return;
+    // In user units the box's scale is undone at the label, so it is
+    // upright and of pixel size.
+    const double kx = a.in_gebruikerseenheden ? 1 / a.sx : 1, ky = a.in_gebruikerseenheden ? 1 / a.sy : 1;
+    const std::string plaats = "matrix(" + getal(kx) + " 0 0 " + getal(ky) + " " + getal(a.x(x)) + " " +
+                               getal(a.y(y)) + ")";
+    voeg_toe(a, "<text" + attribuut("transform", plaats) + attribuut("font-family", std::string("sans-serif")) +
+                    attribuut("font-size", tekstgrootte) + attribuut("fill", kleur_tekst(kleur)) + ">" +
+                    xml_tekst(tekst) + "</text>");
+}
+
+std::string SvgTekenvlak::als_svg() const
+{
+    const double w = breedte_ / twips_per_pixel, h = hoogte_ / twips_per_pixel;
+    if (!(w > 0 && h > 0) || !eindig({links_, boven_}))
+        return {};
+    std::string uit = "<svg" + attribuut("x", links_ / twips_per_pixel) +
+                      attribuut("y", boven_ / twips_per_pixel) + attribuut("width", w) +
+                      attribuut("height", h) + attribuut("viewBox", "0 0 " + getal(w) + " " + getal(h)) +
+                      ">\n";
+    uit += "<rect" + attribuut("width", w) + attribuut("height", h) +
+           attribuut("fill", kleur_tekst(achtergrond_)) + "/>\n";
+    for (const Groep& g : groepen_) {
+        uit += g.omzetting.empty() ? std::string("<g>\n") : "<g" + attribuut("transform", g.omzetting) + ">\n";
+        for (const std::string& element : g.elementen)
+            uit += element + "\n";
+        uit += "</g>\n";
+    }
+    return uit + "</svg>\n";
+}
+
+std::string SvgTekenvlak::document(const std::vector<const SvgTekenvlak*>& vlakken, double links,
+                                   double boven, double breedte, double hoogte)
+{
+    const double x = links / twips_per_pixel, y = boven / twips_per_pixel;
+    const double w = breedte / twips_per_pixel, h = hoogte / twips_per_pixel;
+    std::string uit = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    uit += "<svg" + attribuut("xmlns", std::string("http://www.w3.org/2000/svg")) + attribuut("width", w) +
+           attribuut("height", h) +
+           attribuut("viewBox", getal(x) + " " + getal(y) + " " + getal(w) + " " + getal(h)) + ">\n";
+    for (const SvgTekenvlak* vlak : vlakken)
+        if (vlak)
+            uit += vlak->als_svg();
+    return uit + "</svg>\n";
+}

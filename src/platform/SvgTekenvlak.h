@@ -1,0 +1,107 @@
+#pragma once
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Tekenvlak.h"
+
+// A drawing surface that writes what is drawn on it as SVG elements: every
+// line a <line>, every circle a <circle> (an <ellipse> where the box's
+// scale differs a little along x and y, so it stays round as on screen),
+// every label a <text>.
+//
+// Where the box's user coordinates have about the same scale along x and y
+// (the canvas), the elements keep them: a group transform maps them into
+// the box, so a picture of the canvas carries the curve's own coordinates,
+// and line widths are given in user units that make the pixels of the
+// screen. A box whose scales differ widely (the blending panel) would
+// stretch its lines that way; its elements are placed in its pixels, as the
+// window draws them. Either way every renderer shows the same picture.
+class SvgTekenvlak : public Tekenvlak {
+public:
+    // An SVG pixel is 1/96 inch: 15 twips.
+    static constexpr double twips_per_pixel = 15.0;
+    // The pixel size of labels, as the window draws them.
+    static constexpr double tekstgrootte = 11.0;
+
+    // Takes over the placement, the user coordinates and the drawing
+    // settings of another box, so the same drawing lands in the same place.
+    void neem_over(const Tekenvlak& bron);
+
+    void verplaats(double links, double boven, double breedte, double hoogte) override;
+    double links() const override { return links_; }
+    double boven() const override { return boven_; }
+    double breedte() const override { return breedte_; }
+    double hoogte() const override { return hoogte_; }
+
+    void zet_schaal(double x1, double y1, double x2, double y2) override;
+    void herstel_schaal() override { eigen_schaal_ = false; }
+    double ScaleLeft() const override { return eigen_schaal_ ? schaal_[0] : 0; }
+    double ScaleTop() const override { return eigen_schaal_ ? schaal_[1] : 0; }
+    double ScaleWidth() const override { return eigen_schaal_ ? schaal_[2] : breedte_; }
+    double ScaleHeight() const override { return eigen_schaal_ ? schaal_[3] : hoogte_; }
+
+    void zet_achtergrond(Kleur kleur) override;
+    Kleur achtergrond() const override { return achtergrond_; }
+    void wis() override { groepen_.clear(); }
+
+    void zet_lijndikte(int pixels) override { lijndikte_ = pixels; }
+    int lijndikte() const override { return lijndikte_; }
+    void zet_vulkleur(Kleur kleur) override { vulkleur_ = kleur; }
+    Kleur vulkleur() const override { return vulkleur_; }
+    void zet_vol_vullen(bool vol) override { vol_ = vol; }
+    bool vol_vullen() const override { return vol_; }
+
+    void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
+    void cirkel(double x, double y, double straal, Kleur rand) override;
+    void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
+
+    // What was drawn since the box was last cleared, one element a string.
+    std::vector<std::string> elementen() const;
+
+    // The box as a nested <svg> at its place in the window (in pixels):
+    // its background, then the elements in a group that maps the user
+    // coordinates into the box. Empty for a box without size.
+    std::string als_svg() const;
+
+    // A whole SVG document of the boxes, the first one at the bottom,
+    // showing the window area of breedte x hoogte twips from (links, boven).
+    static std::string document(const std::vector<const SvgTekenvlak*>& vlakken, double links,
+                                double boven, double breedte, double hoogte);
+
+private:
+    // Elements drawn under one scale, with the transform from their
+    // coordinates into the box's pixels (none: they are in pixels).
+    struct Groep {
+        std::string omzetting;
+        std::vector<std::string> elementen;
+    };
+    // How the current scale maps user coordinates into pixels:
+    // pixel = (user - left/top) * s.
+    struct Afbeelding {
+        double sx = 0, sy = 0, links = 0, boven = 0;
+        bool in_gebruikerseenheden = false;
+        double x(double u) const { return in_gebruikerseenheden ? u : (u - links) * sx; }
+        double y(double u) const { return in_gebruikerseenheden ? u : (u - boven) * sy; }
+        // A length along x given in user units, as written.
+        double lengte(double u) const { return in_gebruikerseenheden ? u : u * std::abs(sx); }
+        // A width in pixels, as written.
+        double pixels(double p) const
+        {
+            return in_gebruikerseenheden ? p / std::sqrt(std::abs(sx * sy)) : p;
+        }
+    };
+    // False when the scale is degenerate: nothing can be placed.
+    bool afbeelding(Afbeelding& a) const;
+    void voeg_toe(const Afbeelding& a, std::string element);
+    std::string lijnstijl(const Afbeelding& a, Kleur kleur) const;
+
+    double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips
+    bool eigen_schaal_ = false;
+    double schaal_[4] = {0, 0, 0, 0};  // left, top, width, height
+    Kleur achtergrond_ = rgb(255, 255, 255);
+    int lijndikte_ = 1;
+    Kleur vulkleur_ = 0;
+    bool vol_ = false;
+    std::vector<Groep> groepen_;
+};

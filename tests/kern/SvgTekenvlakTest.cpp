@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/SvgTekenvlak.h"
+#include "support/SvgLezer.h"
+
+namespace {
+
+// A box of 100 x 100 pixels at (30, 15) pixels in the window, whose user
+// coordinates run from x -5 to 5 and from y 20 at the top down to 0: y up,
+// 10 pixels a unit along x and 5 along y.
+SvgTekenvlak vlak_met_schaal()
+{
+    SvgTekenvlak v;
+    v.verplaats(450, 225, 1500, 1500);
+    v.zet_schaal(-5, 20, 5, 0);
+    return v;
+}
+
+// The same coordinates in a box half as high: 10 pixels a unit along x and
+// 2.5 along y, too lopsided for lines in user units.
+SvgTekenvlak scheef_vlak()
+{
+    SvgTekenvlak v;
+    v.verplaats(450, 225, 1500, 750);
+    v.zet_schaal(-5, 20, 5, 0);
+    return v;
+}
+
+std::vector<svg::Element> inhoud(const SvgTekenvlak& v)
+{
+    const auto vlakken = svg::vlakken(svg::lees(SvgTekenvlak::document({&v}, 0, 0, 3000, 1500)));
+    EXPECT_EQ(vlakken.size(), 1u);
+    return vlakken.empty() ? std::vector<svg::Element>{} : vlakken[0].inhoud;
+}
+
+void teken_voorbeeld(SvgTekenvlak& v)
+{
+    v.zet_achtergrond(rgb(255, 255, 240));
+    v.lijn(-4, 1.5, 3, 18, rgb(255, 128, 0));
+    v.zet_lijndikte(3);
+    v.zet_vulkleur(rgb(0, 0, 200));
+    v.zet_vol_vullen(true);
+    v.cirkel(1, 2, 0.5, rgb(1, 2, 3));
+    v.zet_vol_vullen(false);
+    v.cirkel(-1, 4, 0.25, rgb(10, 20, 30));
+}
+
+}  // namespace
+
+TEST(SvgTekenvlak, LijnenEnCirkelsHoudenHunGebruikerscoordinatenEnKleuren)
+{
+    SvgTekenvlak v = vlak_met_schaal();
+    teken_voorbeeld(v);
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 5u);  // background, group, line, two circles
+    EXPECT_EQ(elementen[0].naam, "rect");
+    EXPECT_EQ(elementen[0].attributen.at("fill"), "#fffff0");
+
+    // The group maps the user coordinates into the box's pixels.
+    EXPECT_EQ(elementen[1].naam, "g");
+    EXPECT_EQ(elementen[1].attributen.at("transform"), "matrix(10 0 0 -5 50 100)");
+
+    const svg::Element& lijn = elementen[2];
+    EXPECT_EQ(lijn.naam, "line");
+    EXPECT_DOUBLE_EQ(lijn.getal("x1"), -4);
+    EXPECT_DOUBLE_EQ(lijn.getal("y1"), 1.5);
+    EXPECT_DOUBLE_EQ(lijn.getal("x2"), 3);
+    EXPECT_DOUBLE_EQ(lijn.getal("y2"), 18);
+    EXPECT_EQ(lijn.attributen.at("stroke"), "#ff8000");
+    // One pixel in user units: the mean of the two scales.
+    EXPECT_NEAR(lijn.getal("stroke-width"), 1 / std::sqrt(50.0), 1e-9);
+
+    // The circle stays round: an ellipse twice as high in user units.
+    const svg::Element& vol = elementen[3];
+    EXPECT_EQ(vol.naam, "ellipse");
+    EXPECT_DOUBLE_EQ(vol.getal("cx"), 1);
+    EXPECT_DOUBLE_EQ(vol.getal("cy"), 2);
+    EXPECT_DOUBLE_EQ(vol.getal("rx"), 0.5);
+    EXPECT_DOUBLE_EQ(vol.getal("ry"), 1);
+    EXPECT_EQ(vol.attributen.at("fill"), "#0000c8");
+    EXPECT_EQ(vol.attributen.at("stroke"), "#010203");
+    EXPECT_NEAR(vol.getal("stroke-width"), 3 / std::sqrt(50.0), 1e-9);
+    EXPECT_EQ(vol.attributen.at("stroke-linecap"), "round");
+    EXPECT_EQ(elementen[4].attributen.at("fill"), "none");
+    EXPECT_EQ(elementen[4].attributen.at("stroke"), "#0a141e");
+}
+
+TEST(SvgTekenvlak, EenScheveSchaalTekentInPixels)
+{
+    SvgTekenvlak v = scheef_vlak();
+    teken_voorbeeld(v);
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 5u);
+    EXPECT_EQ(elementen[1].naam, "g");
+    EXPECT_EQ(elementen[1].attributen.count("transform"), 0u);
+    const svg::Element& lijn = elementen[2];
+    EXPECT_DOUBLE_EQ(lijn.getal("x1"), 10);
+    EXPECT_DOUBLE_EQ(lijn.getal("y1"), 46.25);
+    EXPECT_DOUBLE_EQ(lijn.getal("x2"), 80);
+    EXPECT_DOUBLE_EQ(lijn.getal("y2"), 5);
+    EXPECT_DOUBLE_EQ(lijn.getal("stroke-width"), 1);
+    const svg::Element& vol = elementen[3];
+    EXPECT_EQ(vol.naam, "circle");
+    EXPECT_DOUBLE_EQ(vol.getal("cx"), 60);
+    EXPECT_DOUBLE_EQ(vol.getal("cy"), 45);
+    EXPECT_DOUBLE_EQ(vol.getal("r"), 5);
+    EXPECT_DOUBLE_EQ(vol.getal("stroke-width"), 3);
+}
+
+TEST(SvgTekenvlak, EenAndereSchaalBegintEenNieuweGroep)
+{
+    SvgTekenvlak v = vlak_met_schaal();
+    v.lijn(0, 0, 1, 1, 0);
+    v.zet_schaal(0, 0, 10, 10);  // what was drawn stays where it was
+    v.lijn(0, 0, 1, 1, 0);
+    const auto groepen = svg::van_soort(inhoud(v), "g");
+    ASSERT_EQ(groepen.size(), 2u);
+    EXPECT_EQ(groepen[0].attributen.at("transform"), "matrix(10 0 0 -5 50 100)");
+    EXPECT_EQ(groepen[1].attributen.at("transform"), "matrix(10 0 0 10 0 0)");
+    EXPECT_EQ(v.elementen().size(), 2u);
+}
+
+TEST(SvgTekenvlak, EenGelijkeSchaalGeeftCirkelsEnTwipsZonderSchaal)
+{
+    SvgTekenvlak v;
+    v.verplaats(0, 0, 1500, 1500);  // twips until a scale is set: 1/15 pixel a unit
+    v.cirkel(750, 300, 60, rgb(0, 0, 0));
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 3u);
+    EXPECT_EQ(elementen[1].attributen.at("transform"), "matrix(0.06666666667 0 0 0.06666666667 0 0)");
+    EXPECT_EQ(elementen[2].naam, "circle");
+    EXPECT_DOUBLE_EQ(elementen[2].getal("r"), 60);
+    EXPECT_NEAR(elementen[2].getal("stroke-width"), 15, 1e-6);
+}
+
+TEST(SvgTekenvlak, TekstStaatRechtopEnWordtOntsnapt)
+{
+    SvgTekenvlak v = vlak_met_schaal();
+    v.tekst(2, 10, "f(0, 1) <a & b>", rgb(0, 140, 0));
+    SvgTekenvlak scheef = scheef_vlak();
+    scheef.tekst(2, 10, "f(t, t)", rgb(0, 0, 0));
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 3u);
+    const svg::Element& t = elementen[2];
+    EXPECT_EQ(t.naam, "text");
+    EXPECT_EQ(t.tekst, "f(0, 1) &lt;a &amp; b&gt;");
+    EXPECT_EQ(t.attributen.at("fill"), "#008c00");
+    // The box's scale undone at the label: pixel-sized and upright with y up.
+    EXPECT_EQ(t.attributen.at("transform"), "matrix(0.1 0 0 -0.2 2 10)");
+    EXPECT_EQ(t.attributen.at("font-size"), "11");
+    EXPECT_EQ(inhoud(scheef)[2].attributen.at("transform"), "matrix(1 0 0 1 70 25)");
+}
+
+TEST(SvgTekenvlak, WissenBegintOpnieuwEnOnbruikbaarTekentNiets)
+{
+    SvgTekenvlak v = vlak_met_schaal();
+    v.lijn(0, 0, 1, 1, 0);
+    v.wis();
+    EXPECT_TRUE(v.elementen().empty());
+    v.lijn(0, std::nan(""), 1, 1, 0);
+    v.cirkel(0, 0, -1, 0);
+    EXPECT_TRUE(v.elementen().empty());
+
+    // A scale without height places nothing: background only.
+    v.zet_schaal(0, 5, 10, 5);
+    v.lijn(0, 5, 10, 5, 0);
+    v.cirkel(1, 5, 1, 0);
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 1u);
+    EXPECT_EQ(elementen[0].naam, "rect");
+}
+
+TEST(SvgTekenvlak, HetDocumentToontHetVensterdeelMetDeVlakkenOpHunPlaats)
+{
+    SvgTekenvlak onder, boven;
+    onder.verplaats(0, 0, 3000, 1500);
+    boven.verplaats(1500, 0, 750, 600);
+    SvgTekenvlak leeg;  // no size: left out
+    const std::string tekst = SvgTekenvlak::document({&onder, &leeg, &boven}, 0, 0, 2700, 1200);
+    EXPECT_EQ(tekst.rfind("<?xml", 0), 0u);
+    const auto elementen = svg::lees(tekst);
+    ASSERT_FALSE(elementen.empty());
+    const svg::Element& wortel = elementen[0];
+    EXPECT_EQ(wortel.naam, "svg");
+    EXPECT_EQ(wortel.attributen.at("xmlns"), "http://www.w3.org/2000/svg");
+    EXPECT_EQ(wortel.attributen.at("viewBox"), "0 0 180 80");
+    EXPECT_DOUBLE_EQ(wortel.getal("width"), 180);
+    EXPECT_DOUBLE_EQ(wortel.getal("height"), 80);
+
+    const auto vlakken = svg::vlakken(elementen);
+    ASSERT_EQ(vlakken.size(), 2u);
+    EXPECT_DOUBLE_EQ(vlakken[0].svg.getal("x"), 0);
+    EXPECT_DOUBLE_EQ(vlakken[0].svg.getal("width"), 200);
+    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("x"), 100);
+    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("y"), 0);
+    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("width"), 50);
+    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("height"), 40);
+    EXPECT_EQ(vlakken[1].svg.attributen.at("viewBox"), "0 0 50 40");
+}
+
+TEST(SvgTekenvlak, NeemtPlaatsSchaalEnInstellingenOver)
+{
+    SvgTekenvlak bron = vlak_met_schaal();
+    bron.zet_achtergrond(rgb(1, 1, 1));
+    bron.zet_lijndikte(2);
+    bron.zet_vulkleur(rgb(9, 9, 9));
+    bron.zet_vol_vullen(true);
+    SvgTekenvlak kopie;
+    kopie.neem_over(bron);
+    EXPECT_EQ(kopie.links(), 450);
+    EXPECT_EQ(kopie.hoogte(), 1500);
+    EXPECT_EQ(kopie.ScaleLeft(), -5);
+    EXPECT_EQ(kopie.ScaleTop(), 20);
+    EXPECT_EQ(kopie.ScaleWidth(), 10);
+    EXPECT_EQ(kopie.ScaleHeight(), -20);
+    EXPECT_EQ(kopie.achtergrond(), rgb(1, 1, 1));
+    EXPECT_EQ(kopie.lijndikte(), 2);
+    EXPECT_EQ(kopie.vulkleur(), rgb(9, 9, 9));
+    EXPECT_TRUE(kopie.vol_vullen());
+}
