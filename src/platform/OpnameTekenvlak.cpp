@@ -2,29 +2,6 @@
 
 #include <algorithm>
 
-void OpnameTekenvlak::verplaats(double links, double boven, double breedte, double hoogte)
-{
-    links_ = links;
-    boven_ = boven;
-    breedte_ = breedte;
-    hoogte_ = hoogte;
-}
-
-void OpnameTekenvlak::zet_schaal(double x1, double y1, double x2, double y2)
-{
-    eigen_schaal_ = true;
-    schaal_[0] = x1;
-    schaal_[1] = y1;
-    schaal_[2] = x2 - x1;
-    schaal_[3] = y2 - y1;
-}
-
-void OpnameTekenvlak::zet_achtergrond(Kleur kleur)
-{
-    achtergrond_ = kleur;
-    wis();
-}
-
 void OpnameTekenvlak::wis()
 {
     Opname o{Soort::Wis};

@@ -65,29 +65,6 @@ void SvgTekenvlak::neem_over(const Tekenvlak& bron)
     vol_ = bron.vol_vullen();
 }
 
-void SvgTekenvlak::verplaats(double links, double boven, double breedte, double hoogte)
-{
-    links_ = links;
-    boven_ = boven;
-    breedte_ = breedte;
-    hoogte_ = hoogte;
-}
-
-void SvgTekenvlak::zet_schaal(double x1, double y1, double x2, double y2)
-{
-    eigen_schaal_ = true;
-    schaal_[0] = x1;
-    schaal_[1] = y1;
-    schaal_[2] = x2 - x1;
-    schaal_[3] = y2 - y1;
-}
-
-void SvgTekenvlak::zet_achtergrond(Kleur kleur)
-{
-    achtergrond_ = kleur;
-    wis();
-}
-
 // Scales along x and y that differ by more than this put the elements in pixels.
 constexpr double grootste_verhouding = 2.0;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Tekenvlak.h"
+#include "platform/TekenvlakToestand.h"
 
 // A drawing surface that writes what is drawn on it as SVG elements: every
 // line a <line>, every circle a <circle> (an <ellipse> where the box's
@@ -17,7 +17,7 @@
 // screen. A box whose scales differ widely (the blending panel) would
 // stretch its lines that way; its elements are placed in its pixels, as the
 // window draws them. Either way every renderer shows the same picture.
-class SvgTekenvlak : public Tekenvlak {
+class SvgTekenvlak : public TekenvlakToestand {
 public:
     // An SVG pixel is 1/96 inch: 15 twips.
     static constexpr double twips_per_pixel = 15.0;
@@ -28,29 +28,7 @@ public:
     // settings of another box, so the same drawing lands in the same place.
     void neem_over(const Tekenvlak& bron);
 
-    void verplaats(double links, double boven, double breedte, double hoogte) override;
-    double links() const override { return links_; }
-    double boven() const override { return boven_; }
-    double breedte() const override { return breedte_; }
-    double hoogte() const override { return hoogte_; }
-
-    void zet_schaal(double x1, double y1, double x2, double y2) override;
-    void herstel_schaal() override { eigen_schaal_ = false; }
-    double ScaleLeft() const override { return eigen_schaal_ ? schaal_[0] : 0; }
-    double ScaleTop() const override { return eigen_schaal_ ? schaal_[1] : 0; }
-    double ScaleWidth() const override { return eigen_schaal_ ? schaal_[2] : breedte_; }
-    double ScaleHeight() const override { return eigen_schaal_ ? schaal_[3] : hoogte_; }
-
-    void zet_achtergrond(Kleur kleur) override;
-    Kleur achtergrond() const override { return achtergrond_; }
     void wis() override { groepen_.clear(); }
-
-    void zet_lijndikte(int pixels) override { lijndikte_ = pixels; }
-    int lijndikte() const override { return lijndikte_; }
-    void zet_vulkleur(Kleur kleur) override { vulkleur_ = kleur; }
-    Kleur vulkleur() const override { return vulkleur_; }
-    void zet_vol_vullen(bool vol) override { vol_ = vol; }
-    bool vol_vullen() const override { return vol_; }
 
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
@@ -96,12 +74,5 @@ private:
     void voeg_toe(const Afbeelding& a, std::string element);
     std::string lijnstijl(const Afbeelding& a, Kleur kleur) const;
 
-    double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips
-    bool eigen_schaal_ = false;
-    double schaal_[4] = {0, 0, 0, 0};  // left, top, width, height
-    Kleur achtergrond_ = rgb(255, 255, 255);
-    int lijndikte_ = 1;
-    Kleur vulkleur_ = 0;
-    bool vol_ = false;
     std::vector<Groep> groepen_;
 };

@@ -112,10 +112,7 @@ QPointF Plaatje::naar_gebruiker(QPointF pixel) const
 
 void Plaatje::verplaats(double links, double boven, double breedte, double hoogte)
 {
-    links_ = links;
-    boven_ = boven;
-    breedte_ = breedte;
-    hoogte_ = hoogte;
+    TekenvlakToestand::verplaats(links, boven, breedte, hoogte);
     const int x = naar_int(twips::naar_pixels_x(links));
     const int y = naar_int(twips::naar_pixels_y(boven));
     const int w = std::max(0, naar_int(twips::naar_pixels_x(breedte)));
@@ -136,21 +133,6 @@ void Plaatje::verplaats(double links, double boven, double breedte, double hoogt
     beeld_ = nieuw;
     bijwerken_gevraagd_ = false;
     vraag_bijwerken();
-}
-
-void Plaatje::zet_schaal(double x1, double y1, double x2, double y2)
-{
-    eigen_schaal_ = true;
-    schaal_[0] = x1;
-    schaal_[1] = y1;
-    schaal_[2] = x2 - x1;
-    schaal_[3] = y2 - y1;
-}
-
-void Plaatje::zet_achtergrond(Kleur kleur)
-{
-    achtergrond_ = kleur;
-    wis();
 }
 
 void Plaatje::wis()

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Tekenvlak.h"
+#include "platform/TekenvlakToestand.h"
 
 // A picture box: a widget that keeps what was drawn on it in an image of its
 // own size. Every drawing call paints into the image at once; the widget's
@@ -17,7 +17,7 @@
 // from that pixel's top-left corner. A click at pixel (100, 50) of a box in
 // twips therefore gives (1500, 750) at 96 DPI, and what is drawn at that
 // point lands in the clicked pixel.
-class Plaatje : public QWidget, public Tekenvlak {
+class Plaatje : public QWidget, public TekenvlakToestand {
     Q_OBJECT
 public:
     explicit Plaatje(QWidget* parent = nullptr);
@@ -36,28 +36,8 @@ public:
 
     // Tekenvlak.
     void verplaats(double links, double boven, double breedte, double hoogte) override;
-    double links() const override { return links_; }
-    double boven() const override { return boven_; }
-    double breedte() const override { return breedte_; }
-    double hoogte() const override { return hoogte_; }
 
-    void zet_schaal(double x1, double y1, double x2, double y2) override;
-    void herstel_schaal() override { eigen_schaal_ = false; }
-    double ScaleLeft() const override { return eigen_schaal_ ? schaal_[0] : 0; }
-    double ScaleTop() const override { return eigen_schaal_ ? schaal_[1] : 0; }
-    double ScaleWidth() const override { return eigen_schaal_ ? schaal_[2] : breedte_; }
-    double ScaleHeight() const override { return eigen_schaal_ ? schaal_[3] : hoogte_; }
-
-    void zet_achtergrond(Kleur kleur) override;
-    Kleur achtergrond() const override { return achtergrond_; }
     void wis() override;
-
-    void zet_lijndikte(int pixels) override { lijndikte_ = pixels; }
-    int lijndikte() const override { return lijndikte_; }
-    void zet_vulkleur(Kleur kleur) override { vulkleur_ = kleur; }
-    Kleur vulkleur() const override { return vulkleur_; }
-    void zet_vol_vullen(bool vol) override { vol_ = vol; }
-    bool vol_vullen() const override { return vol_; }
 
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
@@ -85,12 +65,5 @@ private:
     void vraag_bijwerken();
 
     QImage beeld_;
-    double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips
-    bool eigen_schaal_ = false;
-    double schaal_[4] = {0, 0, 0, 0};  // left, top, width, height
-    Kleur achtergrond_ = rgb(255, 255, 255);
-    int lijndikte_ = 1;
-    Kleur vulkleur_ = 0;
-    bool vol_ = false;
     bool bijwerken_gevraagd_ = false;
 };

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Tekenvlak.h"
+
+// The state every drawing surface keeps the same way: its placement, its
+// user coordinate system and its drawing settings. The surfaces derive from
+// it and add how they draw and clear.
+class TekenvlakToestand : public Tekenvlak {
+public:
+    void verplaats(double links, double boven, double breedte, double hoogte) override
+    {
+        links_ = links;
+        boven_ = boven;
+        breedte_ = breedte;
+        hoogte_ = hoogte;
+    }
+    double links() const override { return links_; }
+    double boven() const override { return boven_; }
+    double breedte() const override { return breedte_; }
+    double hoogte() const override { return hoogte_; }
+
+    void zet_schaal(double x1, double y1, double x2, double y2) override
+    {
+        eigen_schaal_ = true;
+        schaal_[0] = x1;
+        schaal_[1] = y1;
+        schaal_[2] = x2 - x1;
+        schaal_[3] = y2 - y1;
+    }
+    void herstel_schaal() override { eigen_schaal_ = false; }
+    double ScaleLeft() const override { return eigen_schaal_ ? schaal_[0] : 0; }
+    double ScaleTop() const override { return eigen_schaal_ ? schaal_[1] : 0; }
+    double ScaleWidth() const override { return eigen_schaal_ ? schaal_[2] : breedte_; }
+    double ScaleHeight() const override { return eigen_schaal_ ? schaal_[3] : hoogte_; }
+
+    void zet_achtergrond(Kleur kleur) override
+    {
+        achtergrond_ = kleur;
+        wis();
+    }
+    Kleur achtergrond() const override { return achtergrond_; }
+
+    void zet_lijndikte(int pixels) override { lijndikte_ = pixels; }
+    int lijndikte() const override { return lijndikte_; }
+    void zet_vulkleur(Kleur kleur) override { vulkleur_ = kleur; }
+    Kleur vulkleur() const override { return vulkleur_; }
+    void zet_vol_vullen(bool vol) override { vol_ = vol; }
+    bool vol_vullen() const override { return vol_; }
+
+protected:
+    double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips
+    bool eigen_schaal_ = false;
+    double schaal_[4] = {0, 0, 0, 0};  // left, top, width, height
+    Kleur achtergrond_ = rgb(255, 255, 255);
+    int lijndikte_ = 1;
+    Kleur vulkleur_ = 0;
+    bool vol_ = false;
+};
