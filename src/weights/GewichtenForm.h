@@ -68,4 +68,5 @@ private:
     double grootste_gewicht_ = 1;
     float doekbreedte_ = 0, doekhoogte_ = 0, rand_ = 0, eenheid_ = 0, kolombreedte_ = 0;
     int gekozen_gewicht_ = 0;
+    bool slepen_ = false;  // a right drag began with a press on this canvas
 };

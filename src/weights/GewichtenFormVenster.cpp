@@ -109,6 +109,7 @@ void GewichtenForm::Doek_MouseDown(int knop, float x, float y)
 {
     if (knop == rechts) {
         gekozen_gewicht_ = zoek_gewicht(Punt(x, y));
+        slepen_ = true;
         return;
     }
     zet_niet_rationeel();
@@ -117,13 +118,16 @@ void GewichtenForm::Doek_MouseDown(int knop, float x, float y)
 
 void GewichtenForm::Doek_MouseMove(int knop, float x, float y)
 {
-    if (knop == rechts && zet_gesleept_gewicht(y))
+    if (knop == rechts && slepen_ && zet_gesleept_gewicht(y))
         Doek_Paint();
 }
 
 void GewichtenForm::Doek_MouseUp(int knop, float x, float y)
 {
-    if (knop != rechts || !zet_gesleept_gewicht(y))
+    if (knop != rechts || !slepen_)
+        return;
+    slepen_ = false;
+    if (!zet_gesleept_gewicht(y))
         return;
     zoek_grootste_gewicht();
     Doek_Paint();

@@ -115,6 +115,16 @@ TEST_F(GewichtenVensterTest, AndereKnoppenTijdensSlepenDoenNiets)
     EXPECT_EQ(o.versies, 0);
 }
 
+TEST_F(GewichtenVensterTest, ZonderRechtsDrukkenSleeptNiets)
+{
+    sleep(1, 136);  // a finished drag; weight 1 stays the chosen one
+    const auto voor = o.alle_gewichten();
+    f().Doek_MouseMove(rechts, 150, 10);
+    f().Doek_MouseUp(rechts, 150, 10);
+    EXPECT_EQ(o.alle_gewichten(), voor);
+    EXPECT_EQ(o.versies, 1);
+}
+
 TEST_F(GewichtenVensterTest, GelijkeAfstandKiestDeLaagsteIndex)
 {
     struct Geval {
