@@ -12,8 +12,7 @@ void StatusRegel::muis(float x, float y, double eenheid, std::optional<double> t
         ++decimalen;
     }
     positie_ = "x = " + kort_getal(x, decimalen) + ", y = " + kort_getal(y, decimalen);
-    if (t)
-        positie_ += ", t = " + kort_getal(*t);
+    parameter_ = t ? ", t = " + kort_getal(*t) : std::string();
 }
 
 void StatusRegel::knoop(int index, double waarde)
@@ -30,5 +29,6 @@ void StatusRegel::gewicht(int index, double waarde)
 void StatusRegel::wis()
 {
     positie_.clear();
+    parameter_.clear();
     sleep_.clear();
 }

@@ -17,11 +17,14 @@ public:
     void gewicht(int index, double waarde);
     // The drag is over: the position shows again.
     void sleep_klaar() { sleep_.clear(); }
+    // No curve is drawn: the position shows without a curve parameter.
+    void geen_kromme() { parameter_.clear(); }
     void wis();
 
-    std::string tekst() const { return sleep_.empty() ? positie_ : sleep_; }
+    std::string tekst() const { return sleep_.empty() ? positie_ + parameter_ : sleep_; }
 
 private:
     std::string positie_;
+    std::string parameter_;
     std::string sleep_;
 };

@@ -115,7 +115,7 @@ void Tolvane::Form_Load()
 {
     Tekenvlak& knopen = omgeving_.Knopen;
     knopen.verplaats(0, 0, knopen.breedte(), knopen.hoogte());
-    doek().verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    plaats_doek();
     mntBeeldKnopenVector_Click();
     maak_undoredo_map();
     ops->save();
@@ -136,9 +136,19 @@ void Tolvane::maak_undoredo_map()
     }
 }
 
+// The canvas is exactly the client area; its coordinate system follows its
+// size with the view's top-left corner and scale, so a resize shows more or
+// less of the drawing and never stretches it.
+void Tolvane::plaats_doek()
+{
+    Tekenvlak& doek = this->doek();
+    doek.verplaats(0, 0, omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
+    zicht_.zet_op(doek);
+}
+
 void Tolvane::Form_Resize()
 {
-    doek().verplaats(0, 0, omgeving_.venster.buiten_breedte(), omgeving_.venster.buiten_hoogte());
+    plaats_doek();
     vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - breedtestap);
     if (knopenstat_) {
         knopenstat_ = false;
@@ -146,12 +156,17 @@ void Tolvane::Form_Resize()
     }
 }
 
+// The new, empty curve is stored as the next version, not as version 1: the
+// curve before it stays reachable with Undo and its version files are never
+// written again.
 void Tolvane::herbegin()
 {
+    const int vorige_versie = ops ? ops->versie : 0;
     Form_Initialize();
     c->restart();
     vec->restart();
-    ops->restart();
+    ops->versie = vorige_versie;
+    ops->maxversie = vorige_versie;
     // A new curve starts non-rational: the weights of the curve before do not carry over.
     gewichten().dimensioneer_gewichten(0);
     gewichten().zet_niet_rationeel();

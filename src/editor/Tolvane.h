@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/CommandoStatus.h"
+#include "editor/DoekZicht.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/StatusRegel.h"
 #include "geometry/EditorVelden.h"
@@ -120,6 +121,7 @@ public:
     void zet_knoppen();
     // Enabling and marks of the items beyond the original menus.
     void zet_extra_menus();
+    void zet_modi();
 
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
@@ -128,6 +130,8 @@ public:
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
+    // While a mode decides what a left click on the canvas does, what it does.
+    std::string modustekst() const;
     void volg_gewicht_slepen();
     void einde_gewicht_slepen();
 
@@ -167,6 +171,7 @@ private:
     void herbegin();
     void lees_instellingen();
     void maak_undoredo_map();
+    void plaats_doek();
     void sluit_af();
     void teken_polygoon();
     void teken_overlays();
@@ -200,6 +205,7 @@ private:
     // own, so a mere move leaves the engine b as it is.
     std::unique_ptr<BlossomFunctie> zoeker_;
     StatusRegel statusregel_;
+    DoekZicht zicht_;
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;

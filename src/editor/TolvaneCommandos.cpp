@@ -31,13 +31,11 @@ void Tolvane::Tb_ButtonClick(const std::string& sleutel)
         mntBewerkenUndo_Click();
     else if (sleutel == "Redo")
         mntBewerkenRedo_Click();
-    else if (sleutel == "Spline") {
-        status.knop("Spline").checked = true;
+    else if (sleutel == "Spline")
         mntBewerkenSplinePunt_Click();
-    } else if (sleutel == "Helft") {
-        status.knop("Spline").checked = true;
+    else if (sleutel == "Helft")
         mntBewerkenSplineHelft_Click();
-    } else if (sleutel == "Mengfuncties") {
+    else if (sleutel == "Mengfuncties") {
         mntBeeldMengFuncties_Click();
         status.knop("Mengfuncties").checked = mengstat;
     } else if (sleutel == "Inzoemen")
@@ -74,8 +72,8 @@ bool Tolvane::open_bestand(const std::string& pad)
         return false;
     }
     CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
-    ops->versie = 1;
-    ops->maxversie = 1;
+    // The opened curve is the next version: Undo goes back to the curve
+    // before it, whose version files stay as they are.
     ops->save();
     Doek_Paint();
     return true;
@@ -91,16 +89,20 @@ void Tolvane::mntBestandOpslaan_Click()
         meld(fout);
 }
 
-void Tolvane::mntBewerkenSplinePunt_Click() { segment = !segment; }
+void Tolvane::mntBewerkenSplinePunt_Click()
+{
+    segment = !segment;
+    zet_modi();
+}
 
 void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!c->kromme_bepaald())
         return;
     b->splits_in_helft();
+    ops->save();
     Doek_Paint();
     toon_knopenvector();
-    ops->save();
 }
 
 void Tolvane::mntBewerkenKnopenZetOrde_Click()
@@ -121,9 +123,9 @@ void Tolvane::mntBewerkenKnopenOpenUniform_Click()
     if (!c->kromme_bepaald())
         return;
     vec->zet_open_uniform();
+    ops->save();
     toon_knopenvector();
     Doek_Paint();
-    ops->save();
 }
 
 void Tolvane::mntBewerkenKnopenZetuniform_Click()
@@ -131,17 +133,17 @@ void Tolvane::mntBewerkenKnopenZetuniform_Click()
     if (!c->kromme_bepaald())
         return;
     vec->zet_uniform();
+    ops->save();
     toon_knopenvector();
     Doek_Paint();
-    ops->save();
 }
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
     wav->geef_coordinaten(c->orde, c->graad() + 2 - c->orde);
+    ops->save();
     Doek_Paint();
     toon_knopenvector();
-    ops->save();
 }
 
 void Tolvane::mntBewerkenUndo_Click()

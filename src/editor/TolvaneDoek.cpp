@@ -6,6 +6,7 @@
 #include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
 #include "storage/Opslag.h"
+#include "weights/GewichtenForm.h"
 
 namespace {
 constexpr int links = 1;
@@ -128,4 +129,8 @@ void Tolvane::Doek_Paint()
     teken_overlays();
     teken_uitleg();
     toon_knopenvector();
+    if (!kromme_getekend())
+        statusregel_.geen_kromme();
+    if (gewichtstat)
+        gewichten().volg_tabel();
 }

@@ -1,5 +1,5 @@
 // The knot strip along the bottom of the window (knots dragged with the
-// right button) and the blending panel in the top-right corner of the canvas.
+// right button) and the blending panel in the top-right corner of the client area.
 #include <cfloat>
 #include <cmath>
 
@@ -118,14 +118,15 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
         return;
     vec->plaats_knooppunt(X, index);
     vec->openuniform = false;
-    Doek_Paint();
     sla_versie_op();
+    Doek_Paint();
 }
 
 void Tolvane::toon_meng()
 {
+    // The top-right corner of the client area, at every zoom.
     Tekenvlak& paneel = mengpaneel();
-    const double w = doek().ScaleWidth();
+    const double w = omgeving_.venster.client_breedte();
     paneel.verplaats(w - berngrootte, 0, berngrootte, berngrootte);
     paneel.zet_achtergrond(doekkleur);
     meng_Paint();

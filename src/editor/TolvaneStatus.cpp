@@ -56,3 +56,20 @@ void Tolvane::zet_menus()
         if (std::string(naam) != "mntBeeldBezier")
             status.menu(naam).enabled = false;
 }
+
+// The insertion mode shows as a marked menu item and a pressed button. A mode
+// that is on can always be switched off, also when an undo took away the
+// curve it works on (otherwise every click would go on doing nothing).
+void Tolvane::zet_modi()
+{
+    status.menu("mntBewerkenSplinePunt").checked = segment;
+    status.knop("Spline").checked = segment;
+    if (segment) {
+        status.menu("mntBewerkenSpline").enabled = true;
+        status.knop("Spline").enabled = true;
+    }
+    if (controlestat_)
+        status.menu("mntBeeldControlperSegment").enabled = true;
+    if (segmentenstat_)
+        status.menu("mntBeeldSegmentperControl").enabled = true;
+}

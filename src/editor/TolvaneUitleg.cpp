@@ -34,6 +34,7 @@ void Tolvane::zet_extra_menus()
     status.menu("mntBeeldDeBoor").enabled = kromme;
     status.menu("mntBeeldPoolvormen").checked = poolvormstat_;
     status.menu("mntBeeldDeBoor").checked = deboorstat_;
+    zet_modi();
 }
 
 void Tolvane::zet_uitleg_terug()
@@ -68,6 +69,26 @@ bool Tolvane::volg_muis(float X, float Y)
         return false;
     deboor_t_ = t;
     return true;
+}
+
+std::string Tolvane::modustekst() const
+{
+    // The same order as a left click tests the modes in.
+    std::string modus, klik;
+    if (segmentenstat_) {
+        modus = "Segmenten per controlepunt";
+        klik = "klik bij een controlepunt om de segmenten te kleuren die het beïnvloedt";
+    } else if (controlestat_) {
+        modus = "Controlepunten per segment";
+        klik = "klik op een segment om de controlepunten te kleuren die het vormen";
+    } else if (segment) {
+        modus = "Knoop invoegen";
+        klik = "klik op de kromme om daar een knoop in te voegen";
+    } else
+        return {};
+    if (!kromme_getekend())
+        klik = "er is geen kromme, een klik doet niets";
+    return modus + ": " + klik;
 }
 
 void Tolvane::volg_gewicht_slepen()

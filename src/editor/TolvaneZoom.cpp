@@ -6,7 +6,6 @@
 #include "editor/Tolvane.h"
 #include "geometry/Afronding.h"
 #include "platform/Tekenvlak.h"
-#include "platform/Venster.h"
 #include "settings/Kleurtjes.h"
 
 namespace {
@@ -20,11 +19,15 @@ void Tolvane::mntBeeldZoomNormaal_Click()
 {
     Tekenvlak& doek = this->doek();
     doek.wis();
-    doek.zet_schaal(0, 0, omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
+    zicht_.normaal();
+    zicht_.zet_op(doek);
     ControleStraal = instellingen().lees_record(6).value_or(60);
     Doek_Paint();
 }
 
+// Zooming in halves the visible width and height, zooming out makes them
+// (s + 2) / s times as large (twice as large with s = 2); both keep the
+// middle of the canvas in its place.
 void Tolvane::mntBeeldZoomInzoemen_Click()
 {
     Tekenvlak& doek = this->doek();
@@ -35,11 +38,9 @@ void Tolvane::mntBeeldZoomInzoemen_Click()
     if (s <= 0 || naar_int(static_cast<double>(w) / 2) == 0 || naar_int(static_cast<double>(h) / 2) == 0 ||
         !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h))
         return;
-    const double L = doek.ScaleLeft(), T = doek.ScaleTop();
-    const double twee_s = static_cast<double>(2 * s);
     doek.wis();
-    doek.zet_schaal(L + w / twee_s, T + h / twee_s, L + static_cast<double>((s + 1) * w) / twee_s,
-                    T + static_cast<double>((s + 1) * h) / twee_s);
+    zicht_.zoem(0.5, doek.breedte(), doek.hoogte());
+    zicht_.zet_op(doek);
     ControleStraal = naar_int(ControleStraal / 2.0);
     Doek_Paint();
 }
@@ -54,13 +55,9 @@ void Tolvane::mntBeeldZoomUitzoemen_Click()
     if (s <= 0 || !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h) ||
         !past_in_32_bits(static_cast<std::int64_t>(ControleStraal) * 2))
         return;
-    const double L = doek.ScaleLeft(), T = doek.ScaleTop();
-    const double sd = static_cast<double>(s);
-    const double x1 = L - w / sd, y1 = T - h / sd;
-    const double x2 = L + static_cast<double>((s + 1) * w) / sd;
-    const double y2 = T + static_cast<double>((s + 1) * h) / sd;
     doek.wis();
-    doek.zet_schaal(x1, y1, x2, y2);
+    zicht_.zoem(static_cast<double>(s + 2) / static_cast<double>(s), doek.breedte(), doek.hoogte());
+    zicht_.zet_op(doek);
     ControleStraal = ControleStraal * 2;
     Doek_Paint();
 }

@@ -36,6 +36,10 @@ public:
     void Doek_MouseDown(int knop, float x, float y);
     void Doek_MouseMove(int knop, float x, float y);
     void Doek_MouseUp(int knop, float x, float y);
+    // While the window is open it follows the curve: when the table differs
+    // from what the canvas shows (a point added, a knot inserted, an undo),
+    // it is laid out and drawn again.
+    void volg_tabel();
 
     // The scale, for the window and its tests.
     float rand() const { return rand_; }
@@ -59,6 +63,7 @@ private:
     void teken_schaal();
     void teken_gewichten();
     bool zet_gesleept_gewicht(float y);
+    std::vector<double> getoonde_tabel() const;
 
     ModelOmgeving& omgeving_;
     Tekenvlak& doek_;
@@ -69,4 +74,5 @@ private:
     float doekbreedte_ = 0, doekhoogte_ = 0, rand_ = 0, eenheid_ = 0, kolombreedte_ = 0;
     int gekozen_gewicht_ = 0;
     bool slepen_ = false;  // a right drag began with a press on this canvas
+    std::vector<double> getekend_;  // the weights as the canvas last showed them
 };

@@ -1,4 +1,5 @@
 // The weights window: the scale, the markers and the right drag that moves them.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/Afronding.h"
@@ -36,6 +37,18 @@ void GewichtenForm::Doek_Paint()
     doek_.wis();
     teken_schaal();
     teken_gewichten();
+    getekend_ = getoonde_tabel();
+}
+
+std::vector<double> GewichtenForm::getoonde_tabel() const
+{
+    return {gewichten_.begin(), gewichten_.begin() + aantal_gewichten_};
+}
+
+void GewichtenForm::volg_tabel()
+{
+    if (getoonde_tabel() != getekend_)
+        herschaal();
 }
 
 void GewichtenForm::teken_schaal()
@@ -112,7 +125,14 @@ void GewichtenForm::Doek_MouseDown(int knop, float x, float y)
         slepen_ = true;
         return;
     }
+    // The reset is a change like any other: Undo brings the weights back.
+    // A click on weights that are all 1 already changes nothing and stores nothing.
+    const bool rationeel = grootste_gewicht_ != 1 ||
+                           std::any_of(gewichten_.begin(), gewichten_.begin() + aantal_gewichten_,
+                                       [](double w) { return w != 1; });
     zet_niet_rationeel();
+    if (rationeel)
+        omgeving_.sla_versie_op();
     omgeving_.herteken_doek();
 }
 
@@ -131,8 +151,8 @@ void GewichtenForm::Doek_MouseUp(int knop, float x, float y)
         return;
     zoek_grootste_gewicht();
     Doek_Paint();
-    omgeving_.herteken_doek();
     omgeving_.sla_versie_op();
+    omgeving_.herteken_doek();
 }
 
 // Above the scale the weight is 32, below it 1/32, in between it follows the

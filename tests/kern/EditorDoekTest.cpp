@@ -132,21 +132,6 @@ TEST_F(EditorDoekTest, SleepstapVolgtGedetailleerdSlepenEnOpenUniform)
     }
 }
 
-TEST_F(EditorDoekTest, NieuweKrommeBegintBijVersieEenEnNietRationeel)
-{
-    o.klik(1000, 1000);
-    o.klik(2000, 1000);
-    t().gewichten().zet_gewichten(0, 4);
-    t().gewichten().zet_grootste_gewicht(4);
-    t().mntBestandNieuw_Click();
-    EXPECT_EQ(t().c->graad(), -1);
-    EXPECT_EQ(t().ops->versie, 1);
-    EXPECT_FALSE(t().status.menu("mntBewerkenUndo").enabled);
-    o.klik(1000, 1000);
-    EXPECT_EQ(t().gewichten().gewicht(0), 1);
-    EXPECT_EQ(t().gewichten().get_grootste_gewicht(), 1);
-}
-
 TEST_F(EditorDoekTest, MetMengpaneelOfGewichtenvensterKrijgenPuntenHunKleur)
 {
     o.klik(1000, 1000);

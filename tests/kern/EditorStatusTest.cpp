@@ -117,12 +117,17 @@ TEST(EditorStatus, KnoppenSplineEnMengfuncties)
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
     Tolvane& t = o.t();
+    // The button and the menu item show the insertion mode while it is on.
     t.Tb_ButtonClick("Spline");
     EXPECT_TRUE(t.segment);
     EXPECT_TRUE(t.status.knop("Spline").checked);
+    EXPECT_TRUE(t.status.menu("mntBewerkenSplinePunt").checked);
     t.Tb_ButtonClick("Spline");
     EXPECT_FALSE(t.segment);
-    EXPECT_TRUE(t.status.knop("Spline").checked);  // stays pressed
+    EXPECT_FALSE(t.status.knop("Spline").checked);
+    EXPECT_FALSE(t.status.menu("mntBewerkenSplinePunt").checked);
+    EXPECT_TRUE(t.kies_menu("mntBewerkenSplinePunt"));
+    EXPECT_TRUE(t.status.knop("Spline").checked);
 
     t.Tb_ButtonClick("Mengfuncties");
     EXPECT_TRUE(t.mengstat);

@@ -221,8 +221,8 @@ TEST_F(EditorUitlegTest, OpenBestandAlsOpenenMaarWeigertEenSlechtBestand)
     const fs::path goed = fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk";
     EXPECT_TRUE(t().open_bestand(goed.string()));
     EXPECT_EQ(o.dialogen.bestandsdialogen, 0) << "no dialog";
-    EXPECT_EQ(t().ops->versie, 2);
-    EXPECT_EQ(t().ops->maxversie, 2);
+    EXPECT_EQ(t().ops->versie, versie + 1) << "the next version";
+    EXPECT_EQ(t().ops->maxversie, versie + 1);
     EXPECT_EQ(t().c->graad(), 3);
     EXPECT_EQ(t().c->orde, 3);
     EXPECT_EQ(t().c->punten(3).X, 7000);

@@ -88,3 +88,30 @@ TEST(EditorZoom, DetailNiveaus)
     EXPECT_FALSE(o.t().sleepdetail());
     EXPECT_FALSE(o.t().status.menu("mntbeeldsleepdetail").checked);
 }
+
+TEST(EditorZoom, VergrotenHoudtDeSchaalEnDeLinkerbovenhoek)
+{
+    EditorOpstelling o;
+    o.start();
+    EXPECT_DOUBLE_EQ(o.Doek.breedte(), 9210) << "the canvas is the client area";
+    EXPECT_DOUBLE_EQ(o.Doek.hoogte(), 7620);
+    o.t().mntBeeldZoomInzoemen_Click();  // (2302.5, 1905), half a unit a window unit
+    const struct {
+        double b, h;
+    } maten[] = {{12000, 6000}, {3000, 9000}, {0, 0}, {9210, 7620}};
+    for (const auto& m : maten) {
+        o.venster.client_b = m.b;
+        o.venster.client_h = m.h;
+        o.t().Form_Resize();
+        EXPECT_DOUBLE_EQ(o.Doek.breedte(), m.b);
+        verwacht_schaal(o.Doek, {2302.5, 1905, 2302.5 + m.b / 2, 1905 + m.h / 2});
+    }
+    // A zoom in a window of another shape keeps its middle.
+    o.venster.client_b = 12000;
+    o.venster.client_h = 5000;
+    o.t().Form_Resize();
+    const double mx = o.Doek.ScaleLeft() + o.Doek.ScaleWidth() / 2;
+    const double my = o.Doek.ScaleTop() + o.Doek.ScaleHeight() / 2;
+    o.t().mntBeeldZoomUitzoemen_Click();
+    verwacht_schaal(o.Doek, {mx - 6000, my - 2500, mx + 6000, my + 2500});
+}

@@ -43,14 +43,23 @@ TEST_F(GewichtenEditorTest, OngedaanMakenHersteltHetGewichtVanVoorHetSlepen)
     EXPECT_EQ(g().get_grootste_gewicht(), 32);
 }
 
-TEST_F(GewichtenEditorTest, TerugzettenSlaatGeenVersieOpEnHertekentDeKromme)
+TEST_F(GewichtenEditorTest, TerugzettenIsEenVersieDieOngedaanGemaaktKanWorden)
 {
     sleep_naar_boven(2);
     const int versies = o.aantal_versies();
     o.Doek.vergeet();
     g().Doek_MouseDown(1, 0, 0);
     EXPECT_EQ(g().gewicht(2), 1);
-    EXPECT_EQ(o.aantal_versies(), versies);
+    EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again
+    EXPECT_TRUE(o.t().status.menu("mntBewerkenUndo").enabled);
+    EXPECT_FALSE(o.t().status.menu("mntBewerkenRedo").enabled);
+
+    o.t().mntBewerkenUndo_Click();
+    EXPECT_EQ(g().gewicht(2), 32);
+    EXPECT_EQ(g().get_grootste_gewicht(), 32);
+    o.t().mntBewerkenRedo_Click();
+    EXPECT_EQ(g().gewicht(2), 1);
+    EXPECT_FALSE(o.t().status.knop("Redo").enabled);
 }
 }  // namespace

@@ -98,8 +98,7 @@ TEST_F(GewichtenVensterTest, AlleenHetLoslatenSlaatOpEnHertekentDeKromme)
     f().Doek_MouseUp(rechts, 450, 104);
     EXPECT_DOUBLE_EQ(f().gewicht(2), 8);
     EXPECT_DOUBLE_EQ(f().get_grootste_gewicht(), 8);
-    EXPECT_EQ(o.versies, 1);
-    EXPECT_EQ(o.hertekeningen, 1);
+    EXPECT_EQ(o.volgorde, "vh") << "the repaint shows the menus with the new version";
     const auto m = o.markers();
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[2].y1, 104);  // the weights canvas shows the new place
@@ -142,23 +141,32 @@ TEST_F(GewichtenVensterTest, GelijkeAfstandKiestDeLaagsteIndex)
     EXPECT_EQ(o.versies, 0);
 }
 
-TEST_F(GewichtenVensterTest, EenAndereKlikMaaktDeKrommeNietRationeelZonderVersie)
+TEST_F(GewichtenVensterTest, EenAndereKlikMaaktDeKrommeNietRationeelAlsEenVersie)
 {
     for (int knop : {links, midden}) {
         o.zet_gewichten({2, 0.25, 8});
         f().zet_grootste_gewicht(8);
-        o.hertekeningen = 0;
+        o.volgorde.clear();
         o.gewichten_doek.vergeet();
         f().Doek_MouseDown(knop, 10, 10);
         EXPECT_EQ(o.alle_gewichten(), (std::vector<double>{1, 1, 1})) << knop;
         EXPECT_EQ(f().get_grootste_gewicht(), 1) << knop;
-        EXPECT_EQ(o.versies, 0) << knop;
-        EXPECT_EQ(o.hertekeningen, 1) << knop;  // the curve is drawn again
+        EXPECT_EQ(o.volgorde, "vh") << knop << ": a version, then the curve drawn again";
         const auto m = o.markers();
         ASSERT_EQ(m.size(), 3u);
         for (const auto& marker : m)
             EXPECT_EQ(marker.y1, 200);
     }
+    // Weights that are 1 already: nothing changes, so no version.
+    o.volgorde.clear();
+    f().Doek_MouseDown(links, 10, 10);
+    EXPECT_EQ(o.volgorde, "h");
+    // Only the largest weight is off (a weight was set without looking for it again).
+    f().zet_grootste_gewicht(4);
+    o.volgorde.clear();
+    f().Doek_MouseDown(links, 10, 10);
+    EXPECT_EQ(f().get_grootste_gewicht(), 1);
+    EXPECT_EQ(o.volgorde, "vh");
 }
 
 TEST_F(GewichtenVensterTest, GewichtenZonderPlaatsWordenNietGetekendOfGekozen)

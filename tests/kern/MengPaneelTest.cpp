@@ -195,14 +195,24 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
     }
 }
 
-TEST_F(StrookEnPaneelInEditor, PaneelVolgtDeZoomEnVerdwijntBijUitzetten)
+TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitzetten)
 {
     t().Tb_ButtonClick("Mengfuncties");
     EXPECT_TRUE(t().status.knop("Mengfuncties").checked);
     EXPECT_TRUE(t().status.menu("mntBeeldMengFuncties").checked);
-    t().mntBeeldZoomInzoemen_Click();
-    EXPECT_EQ(o.meng.links(), 4605 - 3000);
-    EXPECT_EQ(o.meng.breedte(), 3000);
+    // The top-right corner of the client area, 3000 window units square.
+    for (const char* zoom : {"mntBeeldZoomInzoemen", "mntBeeldZoomInzoemen", "mntBeeldZoomNormaal",
+                             "mntBeeldZoomUitzoemen", "mntBeeldZoomUitzoemen"}) {
+        ASSERT_TRUE(t().kies_menu(zoom));
+        EXPECT_EQ(o.meng.links(), 9210 - 3000) << zoom;
+        EXPECT_EQ(o.meng.boven(), 0) << zoom;
+        EXPECT_EQ(o.meng.breedte(), 3000) << zoom;
+        EXPECT_EQ(o.meng.hoogte(), 3000) << zoom;
+    }
+    o.venster.client_b = 12000;
+    t().Form_Resize();
+    t().Doek_Paint();  // as the window does after a resize
+    EXPECT_EQ(o.meng.links(), 12000 - 3000) << "a resize moves it along";
 
     // With the panel on the control points are drawn in their own colours.
     bool punt_1_in_kleur = false;

@@ -66,7 +66,7 @@ public:
             return "veranderd: " + voor.beschrijving() + " werd " + na.beschrijving();
         const bool geopend = g_.koos_bestand() && g_.opstelling().dialogen.meldingen.size() == meldingen_voor;
         if (geopend || na.versie != voor.versie || na.maxversie != voor.maxversie)
-            g_.gewichten_los = g_.segment_los = false;  // a version was read or stored
+            g_.segment_los = false;  // a version was read or stored
         return controleer();
     }
 
@@ -108,7 +108,7 @@ private:
         if (t.ops->versie < 1)
             return "geen versie na het starten";
         const std::string verschil = verschil_met_bestand(
-            t, o.versie_bytes(t.ops->versie), {.gewichten = !g_.gewichten_los, .segment = !g_.segment_los});
+            t, o.versie_bytes(t.ops->versie), {.segment = !g_.segment_los});
         if (!verschil.empty())
             return "versie " + std::to_string(t.ops->versie) + " is niet het model: " + verschil;
         return {};

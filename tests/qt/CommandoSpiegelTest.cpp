@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -90,7 +91,13 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     o.toets("Del");
     verwacht_gespiegeld(o, "new curve");
     EXPECT_FALSE(gemarkeerd(o, "mntBeeldBezier"));
-    EXPECT_FALSE(aan(o, "mntBewerkenUndo"));
+    EXPECT_TRUE(aan(o, "mntBewerkenUndo")) << "the curve before is one undo away";
+    EXPECT_FALSE(aan(o, "mntBewerkenRedo"));
+
+    o.toets("F1");
+    verwacht_gespiegeld(o, "undo of the new curve");
+    EXPECT_EQ(o.t().c->graad(), 4);
+    EXPECT_TRUE(aan(o, "mntBewerkenRedo"));
 }
 
 TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
@@ -114,7 +121,7 @@ TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
     EXPECT_EQ(o.w().meng().size(), QSize(0, 0));
 }
 
-TEST(CommandoSpiegel, SplineButtonStaysPressedWhileTheModeAlternates)
+TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
@@ -123,9 +130,20 @@ TEST(CommandoSpiegel, SplineButtonStaysPressedWhileTheModeAlternates)
     o.klik_knop("Spline");
     EXPECT_TRUE(o.t().segment);
     EXPECT_TRUE(o.knop("Spline")->isChecked());
+    EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    EXPECT_NE(o.w().modustekst().text().indexOf("knoop in te voegen"), -1);
     o.klik_knop("Spline");
     EXPECT_FALSE(o.t().segment);
+    EXPECT_FALSE(o.knop("Spline")->isChecked());
+    EXPECT_FALSE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    EXPECT_TRUE(o.w().modustekst().text().isEmpty());
+
+    o.toets("F8");  // halving switches the mode on
     EXPECT_TRUE(o.knop("Spline")->isChecked());
+    EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    o.toets("F1");  // the version before the halving has the mode off
+    EXPECT_FALSE(o.t().segment);
+    EXPECT_FALSE(o.knop("Spline")->isChecked());
 }
 
 TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)

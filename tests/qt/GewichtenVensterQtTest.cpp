@@ -70,7 +70,7 @@ TEST_F(GewichtenVensterQtTest, EenRechtseSleepBereiktDeTabel)
 
     QTest::mouseClick(plaatje(), Qt::LeftButton, {}, boven);
     EXPECT_EQ(o.form().gewicht(1), 1);
-    EXPECT_EQ(o.versies, 1);
+    EXPECT_EQ(o.versies, 2) << "the reset is a version too";
 }
 
 TEST_F(GewichtenVensterQtTest, SluitenMeldtHetHoofdvensterEnBewaartDeGewichten)

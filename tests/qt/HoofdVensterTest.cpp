@@ -33,11 +33,11 @@ TEST(HoofdVenster, CaptionClientAreaAndCanvasAsDesigned)
     EXPECT_DOUBLE_EQ(o.w().client_hoogte(), 7620);
     EXPECT_GT(o.w().buiten_hoogte(), o.w().client_hoogte()) << "menu bar and toolbar lie outside";
 
-    // The canvas has the outer size, the client area clips it.
+    // The canvas is the client area, one canvas unit a window unit.
     const Plaatje& doek = o.w().Doek();
-    EXPECT_DOUBLE_EQ(doek.breedte(), o.w().buiten_breedte());
-    EXPECT_DOUBLE_EQ(doek.hoogte(), o.w().buiten_hoogte());
-    EXPECT_EQ(doek.pos(), QPoint(0, 0));
+    EXPECT_DOUBLE_EQ(doek.breedte(), 9210);
+    EXPECT_DOUBLE_EQ(doek.hoogte(), 7620);
+    EXPECT_EQ(doek.geometry(), o.w().centralWidget()->rect());
     EXPECT_EQ(doek.beeld().size(), doek.size());
     EXPECT_DOUBLE_EQ(doek.ScaleWidth(), 9210) << "normal zoom at the start";
     EXPECT_DOUBLE_EQ(doek.ScaleHeight(), 7620);
@@ -54,20 +54,78 @@ TEST(HoofdVenster, CanvasPressArrivesInCanvasUnitsAndIsDrawnWhereClicked)
 {
     VensterOpstelling o;
     const QPoint pixel(100, 50);
-    const QPointF verwacht = verwacht_op_doek(o.w().Doek(), pixel);
     o.klik(pixel);
     ASSERT_EQ(o.t().c->graad(), 0);
     const Punt& p = o.t().c->punten(0);
-    // Normal zoom spreads the client width over the wider canvas (it has
-    // the outer size), so a canvas unit is a little more than a twip.
-    EXPECT_NEAR(p.X, 1500, 1500 * 0.02);
-    EXPECT_FLOAT_EQ(p.X, static_cast<float>(verwacht.x()));
-    EXPECT_FLOAT_EQ(p.Y, static_cast<float>(verwacht.y()));
+    EXPECT_FLOAT_EQ(p.X, 1500);
+    EXPECT_FLOAT_EQ(p.Y, 750);
     EXPECT_EQ(o.t().ops->versie, 2);
 
     const QImage beeld = o.w().Doek().beeld();
     EXPECT_EQ(beeld.pixelColor(pixel), naar_qkleur(o.t().controlkleur));
     EXPECT_EQ(beeld.pixelColor(300, 300), naar_qkleur(o.t().doekkleur));
+
+    // The lowest row of the client area is the bottom of the coordinate range.
+    const int onder = o.w().centralWidget()->height() - 1;
+    o.klik({200, onder});
+    EXPECT_FLOAT_EQ(o.t().c->punten(1).Y, 7620 - 15);
+}
+
+namespace {
+
+// Three points clicked at (x, y), 100 pixels right of it and 100 pixels
+// below it: the canvas distances along x and along y.
+std::pair<double, double> afstanden_van_klikken(VensterOpstelling& o, QPoint begin)
+{
+    const int eerste = o.t().c->graad() + 1;
+    o.klik(begin);
+    o.klik(begin + QPoint(100, 0));
+    o.klik(begin + QPoint(0, 100));
+    const coordinaten& c = *o.t().c;
+    return {c.punten(eerste + 1).X - c.punten(eerste).X, c.punten(eerste + 2).Y - c.punten(eerste).Y};
+}
+
+}  // namespace
+
+TEST(HoofdVenster, EqualPixelDistancesGiveEqualCanvasDistancesBeforeAndAfterAResize)
+{
+    VensterOpstelling o;
+    const auto voor = afstanden_van_klikken(o, {50, 60});
+    EXPECT_DOUBLE_EQ(voor.first, 1500);
+    EXPECT_DOUBLE_EQ(voor.second, 1500);
+    const Punt eerste = o.t().c->punten(0);
+
+    for (QSize erbij : {QSize(130, -70), QSize(-200, 90)}) {
+        o.w().resize(o.w().size() + erbij);
+        QCoreApplication::processEvents();
+        const auto na = afstanden_van_klikken(o, {70, 40});
+        EXPECT_DOUBLE_EQ(na.first, 1500) << erbij.width();
+        EXPECT_DOUBLE_EQ(na.second, 1500) << erbij.width();
+        // The drawing keeps its place: the first point is still where it was clicked.
+        EXPECT_EQ(o.w().Doek().naar_pixels(eerste.X, eerste.Y), QPointF(50, 60));
+    }
+
+    // Zoomed in the distances halve, in both directions alike.
+    o.klik_knop("Inzoemen");
+    const auto ingezoemd = afstanden_van_klikken(o, {80, 80});
+    EXPECT_DOUBLE_EQ(ingezoemd.first, 750);
+    EXPECT_DOUBLE_EQ(ingezoemd.second, 750);
+}
+
+TEST(HoofdVenster, ZoomKeepsTheMiddleOfTheClientArea)
+{
+    VensterOpstelling o;
+    o.w().resize(o.w().size() + QSize(87, 33));  // a client area of another shape
+    QCoreApplication::processEvents();
+    const Plaatje& doek = o.w().Doek();
+    const QPointF midden(doek.width() / 2.0, doek.height() / 2.0);
+    const QPointF voor = doek.naar_gebruiker(midden);
+    for (const char* knop : {"Inzoemen", "Inzoemen", "Uitzoemen", "Uitzoemen", "Uitzoemen"}) {
+        o.klik_knop(knop);
+        const QPointF na = doek.naar_gebruiker(midden);
+        EXPECT_NEAR(na.x(), voor.x(), 1e-6) << knop;
+        EXPECT_NEAR(na.y(), voor.y(), 1e-6) << knop;
+    }
 }
 
 TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
@@ -126,7 +184,7 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     EXPECT_FALSE(o.t().vec->openuniform);
 }
 
-TEST(HoofdVenster, ResizeGivesTheCanvasTheNewOuterSizeAndMovesTheStrip)
+TEST(HoofdVenster, ResizeGivesTheCanvasTheNewClientSizeAndMovesTheStrip)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
@@ -136,12 +194,16 @@ TEST(HoofdVenster, ResizeGivesTheCanvasTheNewOuterSizeAndMovesTheStrip)
     o.w().resize(o.w().width() + 90, o.w().height() + 60);
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(o.w().client_breedte(), 9210 + 90 * 15);
-    EXPECT_DOUBLE_EQ(o.w().Doek().breedte(), o.w().buiten_breedte());
-    EXPECT_DOUBLE_EQ(o.w().Doek().hoogte(), o.w().buiten_hoogte());
+    EXPECT_DOUBLE_EQ(o.w().Doek().breedte(), o.w().client_breedte());
+    EXPECT_DOUBLE_EQ(o.w().Doek().hoogte(), o.w().client_hoogte());
     EXPECT_EQ(o.w().Doek().beeld().size(), o.w().Doek().size());
     EXPECT_DOUBLE_EQ(o.w().Knopen().boven(), o.w().client_hoogte() - 750);
     EXPECT_DOUBLE_EQ(o.w().Knopen().breedte(), o.w().client_breedte());
-    EXPECT_DOUBLE_EQ(o.w().Doek().ScaleWidth(), 9210) << "a resize keeps the zoom";
+    // The coordinate system grows with the client area; the scale stays.
+    EXPECT_DOUBLE_EQ(o.w().Doek().ScaleLeft(), 0);
+    EXPECT_DOUBLE_EQ(o.w().Doek().ScaleTop(), 0);
+    EXPECT_DOUBLE_EQ(o.w().Doek().ScaleWidth(), o.w().client_breedte());
+    EXPECT_DOUBLE_EQ(o.w().Doek().ScaleHeight(), o.w().client_hoogte());
 }
 
 TEST(HoofdVenster, ClosingTheWindowEndsTheEditorWithoutAQuestion)

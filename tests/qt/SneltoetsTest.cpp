@@ -64,9 +64,9 @@ void PrintTo(const Geval& g, std::ostream* os) { *os << g.item; }
 
 const Geval gevallen[] = {
     {"mntBestandNieuw", Begin::TweePunten,
-     [](VensterOpstelling& o, const Voor&) {
+     [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().c->graad(), -1);
-         EXPECT_EQ(o.t().ops->versie, 1);
+         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
      }},
     {"mntBestandExit", Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {

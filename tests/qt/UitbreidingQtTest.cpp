@@ -103,7 +103,7 @@ TEST(Uitbreiding, SvgIsGoedGevormdEnHeeftDeMatenVanHetVenster)
     QFile bestand(pad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     QXmlStreamReader lezer(&bestand);
-    int lijnen = 0, cirkels = 0, vlakken = 0;
+    int lijnen = 0, cirkels = 0, ellipsen = 0, vlakken = 0;
     QSizeF maat;
     while (!lezer.atEnd()) {
         if (lezer.readNext() != QXmlStreamReader::StartElement)
@@ -114,13 +114,15 @@ TEST(Uitbreiding, SvgIsGoedGevormdEnHeeftDeMatenVanHetVenster)
         else if (naam == u"svg")
             ++vlakken;
         lijnen += naam == u"line" ? 1 : 0;
-        cirkels += naam == u"circle" || naam == u"ellipse" ? 1 : 0;
+        cirkels += naam == u"circle" ? 1 : 0;
+        ellipsen += naam == u"ellipse" ? 1 : 0;
     }
     EXPECT_FALSE(lezer.hasError()) << lezer.errorString().toStdString();
     EXPECT_EQ(maat, QSizeF(o.w().centralWidget()->size()));
     EXPECT_EQ(vlakken, 1);
     EXPECT_GT(lijnen, 4 + 10) << "polygon, triangle and curve";
     EXPECT_GE(cirkels, 5 + 15) << "the points and the triangle's";
+    EXPECT_EQ(ellipsen, 0) << "one scale along x and y: a circle stays a circle";
 }
 
 TEST(Uitbreiding, StatusbalkOnderHetClientgebiedVolgtDeMuis)
@@ -175,7 +177,7 @@ TEST(Uitbreiding, GewichtSlepenStaatInDeStatusbalk)
     EXPECT_FALSE(o.w().statustekst().text().startsWith("gewicht"));
 }
 
-TEST(Uitbreiding, OpdrachtregelOpentAlsVersieTwee)
+TEST(Uitbreiding, OpdrachtregelOpentAlsDeVolgendeVersie)
 {
     VensterOpstelling o;
     const QString vorige_map = QDir::currentPath();
@@ -188,7 +190,7 @@ TEST(Uitbreiding, OpdrachtregelOpentAlsVersieTwee)
     EXPECT_EQ(o.t().c->orde, 3);
     EXPECT_TRUE(o.menu("mntBeeldPoolvormen")->isEnabled()) << "the menus follow at once";
 
-    // Undo goes back to the start-up curve.
+    // Undo goes back to the curve before it, here the empty start-up curve.
     o.menu("mntBewerkenUndo")->trigger();
     EXPECT_EQ(o.t().c->graad(), -1);
 }
@@ -218,7 +220,7 @@ TEST(Uitbreiding, EenBestandLatenVallenOpentHet)
 
     ASSERT_TRUE(laat_vallen(o.w(), {QUrl::fromLocalFile(vastgelegd("vier_punten_orde3.tvk"))}));
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.t().ops->versie, 2);
+    EXPECT_EQ(o.t().ops->versie, 3) << "the version after the point";
     EXPECT_EQ(o.t().c->graad(), 3);
 }
 

@@ -10,7 +10,7 @@
 #include "editor/qt/Commandobalk.h"
 #include "platform/qt/Plaatje.h"
 
-VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere)
+VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen)
     : dialogen(andere ? *andere : eigen_dialogen)
 {
     EXPECT_TRUE(map.isValid());
@@ -21,7 +21,7 @@ VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere)
     ProgrammaMappen mappen;
     mappen.data = TOLVANE_DATA_DIR;
     mappen.schrijf = map.path().toStdString();
-    venster = std::make_unique<HoofdVenster>(mappen, &dialogen);
+    venster = std::make_unique<HoofdVenster>(mappen, qt_dialogen ? nullptr : &dialogen);
     venster->start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
     venster->activateWindow();

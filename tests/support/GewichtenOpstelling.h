@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "geometry/EditorVelden.h"
@@ -14,7 +15,7 @@
 
 // The weights window with a real polygon behind it. Its canvas and window
 // are recording ones unless the test brings its own (a Qt window). Counts the
-// versions stored and the repaints of the main canvas asked for. Header only,
+// versions stored and the repaints of the main canvas asked for, and keeps their order. Header only,
 // so the Qt tests can use it as well.
 class GewichtenOpstelling : public ModelOmgeving {
 public:
@@ -61,11 +62,21 @@ public:
     Tekenvlak& knopenstrook() override { return Knopen; }
     Tekenvlak& mengpaneel() override { return meng; }
     Dialogen& dialogen() override { return dialogenfake; }
-    void sla_versie_op() override { ++versies; }
-    void herteken_doek() override { ++hertekeningen; }
+    void sla_versie_op() override
+    {
+        ++versies;
+        volgorde += 'v';
+    }
+    void herteken_doek() override
+    {
+        ++hertekeningen;
+        volgorde += 'h';
+    }
 
     int versies = 0;
     int hertekeningen = 0;
+    // What was asked of the main window, in order: 'v' a version, 'h' a repaint.
+    std::string volgorde;
     EditorVelden v;
     OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
     NepVenster gewichten_venster;
@@ -85,6 +96,7 @@ private:
         for (int i = 0; i < aantal_punten; ++i)
             c->toevoegen(Punt(1000.f * i, 1000));
         versies = 0;
+        volgorde.clear();
         gewichtenform->herschaal();
     }
 };

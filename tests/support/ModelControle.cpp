@@ -159,7 +159,7 @@ std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& b
         const auto k = static_cast<std::size_t>(i);
         if (v->X[k] != c.punten(i).X || v->Y[k] != c.punten(i).Y)
             return "punt " + std::to_string(i) + " verschilt";
-        if (wat.gewichten && v->gewicht[k] != static_cast<float>(g.gewicht(i)))
+        if (v->gewicht[k] != static_cast<float>(g.gewicht(i)))
             return "gewicht " + std::to_string(i) + " verschilt: " + tekst(v->gewicht[k]) + " tegen " +
                    tekst(g.gewicht(i));
     }
@@ -177,7 +177,7 @@ std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& b
     }
     if (wat.segment && (v->segment == 1.0f) != t.segment)
         return "de segmentvlag verschilt";
-    if (wat.gewichten && v->grootste_gewicht != static_cast<float>(g.get_grootste_gewicht()))
+    if (v->grootste_gewicht != static_cast<float>(g.get_grootste_gewicht()))
         return "het grootste gewicht verschilt: " + tekst(v->grootste_gewicht) + " tegen " +
                tekst(g.get_grootste_gewicht());
     return {};

@@ -45,11 +45,9 @@ struct VersieInhoud {
 std::optional<VersieInhoud> lees_versie_inhoud(const std::vector<unsigned char>& bytes);
 
 // Empty when the file holds the editor's curve once the weights and knots
-// are rounded to single precision, else the first difference. Weights and
-// the segment flag are compared only when asked: a reset of the weights and
-// the segment toggle are changes that store no version.
+// are rounded to single precision, else the first difference. The segment
+// flag is compared only when asked: its toggle is a change that stores no version.
 struct Vergelijking {
-    bool gewichten = true;
     bool segment = true;
 };
 std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& bytes,

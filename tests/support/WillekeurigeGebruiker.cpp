@@ -92,7 +92,7 @@ void WillekeurigeGebruiker::start()
     o_.reset();  // releases the version folder before the next editor takes one
     o_ = std::make_unique<EditorOpstelling>(true, mappen_);
     o_->start();
-    gewichten_los = segment_los = false;
+    segment_los = false;
 }
 
 void WillekeurigeGebruiker::noteer(std::string wat)
@@ -314,7 +314,6 @@ void WillekeurigeGebruiker::gewicht()
         noteer("klik in het gewichtenvenster: alle gewichten 1");
         g.Doek_MouseDown(1, 1000, 1000);
         g.Doek_MouseUp(1, 1000, 1000);
-        gewichten_los = true;
         return;
     }
     float x = 3000, y = 2000;

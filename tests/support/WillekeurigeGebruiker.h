@@ -32,10 +32,9 @@ public:
     bool moest_blijven() const { return moet_blijven_; }
     // The last action chose a file in the open dialog.
     bool koos_bestand() const { return geopend_; }
-    // Changes since the version shown that store no version: a reset of all
-    // weights, the segment toggle. Whoever sees a version read or stored
-    // clears them.
-    bool gewichten_los = false, segment_los = false;
+    // A change since the version shown that stores no version: the segment
+    // toggle. Whoever sees a version read or stored clears it.
+    bool segment_los = false;
 
     const std::deque<std::string>& geschiedenis() const { return geschiedenis_; }
     const std::map<std::string, int>& soorten() const { return soorten_; }

@@ -39,6 +39,9 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     statusBar()->addWidget(status_, 1);
+    modus_ = new QLabel(this);
+    modus_->setObjectName(QStringLiteral("modus"));
+    statusBar()->addPermanentWidget(modus_);
     setAcceptDrops(true);
 
     // The weights window exists before the editor: the editor draws on its canvas.
@@ -246,8 +249,10 @@ void HoofdVenster::na_gebeurtenis()
 
 void HoofdVenster::toon_status()
 {
-    if (tolvane_ && status_)
-        status_->setText(QString::fromStdString(tolvane_->statustekst()));
+    if (!tolvane_ || !status_)
+        return;
+    status_->setText(QString::fromStdString(tolvane_->statustekst()));
+    modus_->setText(QString::fromStdString(tolvane_->modustekst()));
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* event)

@@ -16,7 +16,8 @@ class Tolvane;
 
 // The program's main window: menu bar, toolbar, a client area holding the
 // canvas Doek, the knot strip Knopen and the blending panel meng, and a
-// status bar below the client area. It owns the widgets and the editor,
+// status bar below the client area (the position under the mouse, and at its
+// right what a click does while a mode is on). It owns the widgets and the editor,
 // hands every event to the editor and copies the editor's command state into
 // its menus and toolbar and its status text into the status bar afterwards.
 // A curve file dropped on the window is opened.
@@ -45,6 +46,7 @@ public:
     GewichtenVenster& gewichten_venster() { return *gewichten_; }
     Commandobalk& commandos() { return *balk_; }
     QLabel& statustekst() { return *status_; }
+    QLabel& modustekst() { return *modus_; }
 
     // Venster: sizes in twips.
     double client_breedte() const override;
@@ -80,6 +82,7 @@ private:
     Plaatje* meng_ = nullptr;
     GewichtenVenster* gewichten_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* modus_ = nullptr;
     std::unique_ptr<Commandobalk> balk_;
     std::unique_ptr<Tolvane> tolvane_;
     QSize client_gemeld_;  // the client size the editor last heard of

@@ -3,8 +3,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 
+#include "platform/qt/NaastPlaatsing.h"
 #include "platform/qt/QtKleur.h"
 
 QtDialogen::QtDialogen(QWidget* ouder) : ouder_(ouder) {}
@@ -173,6 +175,11 @@ void QtDialogen::toon_gewichten()
 {
     if (!gewichten_)
         return;
+    if (ouder_) {
+        const auto* hoofd = qobject_cast<const QMainWindow*>(ouder_);
+        const QWidget* client = hoofd && hoofd->centralWidget() ? hoofd->centralWidget() : ouder_;
+        zet_naast(*gewichten_, *client);
+    }
     gewichten_->show();
     gewichten_->raise();
     gewichten_->activateWindow();

@@ -1,0 +1,27 @@
+#pragma once
+
+class Tekenvlak;
+
+// What part of the drawing the canvas shows: the canvas point at its
+// top-left corner and the canvas units per window unit, the same along x and
+// y, so a circle stays round whatever the window's shape. Normal zoom is
+// (0, 0) with one canvas unit per window unit. A resize keeps both, so the
+// drawing keeps its place and size and the window shows more or less of it;
+// a zoom keeps the point in the middle of the canvas where it is.
+class DoekZicht {
+public:
+    void normaal();
+    // Canvas units per window unit times factor, about the middle of a
+    // canvas of breedte x hoogte window units.
+    void zoem(double factor, double breedte, double hoogte);
+    // Sets the canvas's coordinate system from its size in window units.
+    void zet_op(Tekenvlak& doek) const;
+
+    double links() const { return links_; }
+    double boven() const { return boven_; }
+    double eenheid() const { return eenheid_; }
+
+private:
+    double links_ = 0, boven_ = 0;
+    double eenheid_ = 1;
+};

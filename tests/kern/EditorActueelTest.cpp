@@ -1,0 +1,220 @@
+// What the editor shows follows the curve at once: the menus and toolbar
+// after every stored version, the weights window after every change, the
+// modes that decide what a click does, and the status bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "geometry/KnoopVector.h"
+#include "geometry/coordinaten.h"
+#include "storage/Opslag.h"
+#include "support/EditorOpstelling.h"
+#include "weights/GewichtenForm.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Soort = OpnameTekenvlak::Soort;
+
+// Five points with order 4: two segments. The wavelet step finds its files.
+class EditorActueelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory_symlink(fs::path(TOLVANE_DATA_DIR) / "Wavelet", o.map.pad() / "Wavelet");
+        o.start();
+        for (int i = 0; i < 4; ++i)
+            o.klik(1000.f + 1500.f * i, i % 2 ? 1500.f : 5000.f);
+        t().mntBewerkenKnopenZetOrde_Click();
+        o.klik(7000, 5500);
+        ASSERT_EQ(t().c->orde, 4);
+        ASSERT_EQ(t().c->graad(), 4);
+    }
+    Tolvane& t() { return o.t(); }
+
+    // The columns the weights canvas showed when it was last drawn: its
+    // vertical lines (the ticks across them are horizontal).
+    int getoonde_kolommen() const
+    {
+        int kolommen = 0;
+        for (const auto& l : o.gewichten_doek.na_laatste_wis(Soort::Lijn))
+            kolommen += l.x1 == l.x2 && l.y1 != l.y2 ? 1 : 0;
+        return kolommen;
+    }
+
+    EditorOpstelling o;
+};
+
+}  // namespace
+
+TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand)
+{
+    struct Opdracht {
+        const char* naam;
+        std::function<void(Tolvane&)> doe;
+    };
+    const Opdracht opdrachten[] = {
+        {"ZetUniform", [](Tolvane& t) { t.Tb_ButtonClick("Uniform"); }},
+        {"ZetOpenUniform", [](Tolvane& t) { t.Tb_ButtonClick("OpenUniform"); }},
+        {"Helft", [](Tolvane& t) { t.Tb_ButtonClick("Helft"); }},
+        {"WaveletTransformatie", [](Tolvane& t) { t.kies_menu("mntBewerkenWavelet"); }},
+        {"knoop losgelaten",
+         [](Tolvane& t) {
+             t.Knopen_MouseDown(2, 4000, 300);
+             t.Knopen_MouseUp(2, 4100, 300);
+         }},
+        {"gewicht losgelaten",
+         [](Tolvane& t) {
+             GewichtenForm& g = t.gewichten();
+             const Punt p = g.positie_gewicht(1);
+             g.Doek_MouseDown(2, p.X, p.Y);
+             g.Doek_MouseUp(2, p.X, p.Y - g.eenheid());
+         }},
+        {"gewichten teruggezet",
+         [](Tolvane& t) {
+             t.gewichten().zet_gewichten(0, 2);  // something for the reset to change
+             t.gewichten().Doek_MouseDown(1, 0, 0);
+         }},
+    };
+    t().mntBeeldKnopenVector_Click();  // the strip shows, so a knot can be dragged
+    t().mntBeeldGewichten_Click();
+    t().gewichten().herschaal();
+    o.klik(8000, 2000);  // each command is undone to the five points, two segments
+    for (const Opdracht& opdracht : opdrachten) {
+        t().mntBewerkenUndo_Click();
+        ASSERT_TRUE(t().status.knop("Redo").enabled) << opdracht.naam;
+        const int versie = t().ops->versie;
+        opdracht.doe(t());
+        ASSERT_EQ(t().ops->versie, versie + 1) << opdracht.naam << " stores a version";
+        EXPECT_FALSE(t().status.knop("Redo").enabled) << opdracht.naam;
+        EXPECT_FALSE(t().status.menu("mntBewerkenRedo").enabled) << opdracht.naam;
+        EXPECT_TRUE(t().status.menu("mntBewerkenUndo").enabled) << opdracht.naam;
+        if (t().c->orde > 0 && t().segment)
+            t().mntBewerkenSplinePunt_Click();  // a left click adds points again
+    }
+}
+
+TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
+{
+    const fs::path bestand = fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk";
+    struct Stap {
+        const char* naam;
+        std::function<void(EditorOpstelling&)> doe;
+    };
+    const Stap stappen[] = {
+        {"knoop ingevoegd",
+         [](EditorOpstelling& o) {
+             o.t().mntBewerkenSplinePunt_Click();
+             o.klik(4000, 3000);
+             o.t().mntBewerkenSplinePunt_Click();
+         }},
+        {"punt toegevoegd", [](EditorOpstelling& o) { o.klik(8000, 2000); }},
+        {"ongedaan gemaakt", [](EditorOpstelling& o) { o.t().mntBewerkenUndo_Click(); }},
+        {"herdaan", [](EditorOpstelling& o) { o.t().mntBewerkenRedo_Click(); }},
+        {"helft", [](EditorOpstelling& o) { o.t().mntBewerkenSplineHelft_Click(); }},
+        {"wavelet", [](EditorOpstelling& o) { o.t().mntBewerkenWavelet_Click(); }},
+        {"geopend",
+         [&bestand](EditorOpstelling& o) {
+             o.dialogen.te_openen.push_back(bestand.string());
+             o.t().mntBestandOpenen_Click();
+         }},
+    };
+    t().mntBeeldGewichten_Click();
+    t().gewichten().Form_Load();
+    t().gewichten().Form_Resize();
+    ASSERT_EQ(getoonde_kolommen(), 5);
+    int vorige = 5;
+    for (const Stap& stap : stappen) {
+        stap.doe(o);
+        const int punten = t().c->graad() + 1;
+        EXPECT_NE(punten, vorige) << stap.naam << ": the step changes the number of points";
+        EXPECT_EQ(getoonde_kolommen(), punten) << stap.naam;
+        EXPECT_EQ(o.gewichten_doek.na_laatste_wis(Soort::Cirkel).size(), static_cast<std::size_t>(punten))
+            << stap.naam;
+        vorige = punten;
+    }
+    EXPECT_TRUE(o.dialogen.meldingen.empty());
+
+    // A change of a weight alone (an undo of a weight drag) shows too.
+    GewichtenForm& g = t().gewichten();
+    const Punt p = g.positie_gewicht(0);
+    g.Doek_MouseDown(2, p.X, p.Y);
+    g.Doek_MouseUp(2, p.X, 0);
+    t().mntBewerkenUndo_Click();
+    const auto markers = o.gewichten_doek.na_laatste_wis(Soort::Cirkel);
+    ASSERT_FALSE(markers.empty());
+    EXPECT_FLOAT_EQ(static_cast<float>(markers[0].y1), g.positie_gewicht(0).Y);
+    EXPECT_FLOAT_EQ(g.positie_gewicht(0).Y, g.rand() + 5 * g.eenheid()) << "weight 1 again";
+}
+
+TEST_F(EditorActueelTest, EenGeslotenGewichtenvensterWordtNietGetekend)
+{
+    o.gewichten_doek.vergeet();
+    o.klik(8000, 2000);
+    t().mntBewerkenUndo_Click();
+    EXPECT_TRUE(o.gewichten_doek.opnamen.empty());
+}
+
+TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
+{
+    EXPECT_EQ(t().modustekst(), "");
+    struct Modus {
+        const char* item;
+        const char* begin;
+    };
+    const Modus modi[] = {
+        {"mntBewerkenSplinePunt", "Knoop invoegen: klik op de kromme"},
+        {"mntBeeldControlperSegment", "Controlepunten per segment: klik op een segment"},
+        {"mntBeeldSegmentperControl", "Segmenten per controlepunt: klik bij een controlepunt"},
+    };
+    for (const Modus& m : modi) {
+        ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
+        EXPECT_TRUE(t().status.menu(m.item).checked) << m.item;
+        EXPECT_EQ(t().modustekst().rfind(m.begin, 0), 0u) << t().modustekst();
+        ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
+        EXPECT_FALSE(t().status.menu(m.item).checked) << m.item;
+        EXPECT_EQ(t().modustekst(), "") << m.item;
+    }
+
+    // A colouring decides before the insertion mode, as for the click itself.
+    t().kies_menu("mntBewerkenSplinePunt");
+    t().kies_menu("mntBeeldSegmentperControl");
+    EXPECT_EQ(t().modustekst().rfind("Segmenten per controlepunt", 0), 0u);
+    t().kies_menu("mntBeeldSegmentperControl");
+    t().kies_menu("mntBewerkenSplinePunt");
+}
+
+TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
+{
+    ASSERT_TRUE(t().kies_menu("mntBeeldControlperSegment"));
+    // Back to before the order: the colouring has nothing to work on.
+    t().mntBewerkenUndo_Click();
+    t().mntBewerkenUndo_Click();
+    ASSERT_EQ(t().c->orde, -1);
+    EXPECT_EQ(t().modustekst(), "Controlepunten per segment: er is geen kromme, een klik doet niets");
+    const int punten = t().c->graad();
+    o.klik(3000, 3000);
+    EXPECT_EQ(t().c->graad(), punten) << "the click did nothing";
+    // It can still be switched off, and then a click adds a point again.
+    ASSERT_TRUE(t().kies_menu("mntBeeldControlperSegment"));
+    EXPECT_FALSE(t().controlestat());
+    EXPECT_FALSE(t().status.menu("mntBeeldControlperSegment").enabled) << "off: enabled by the curve again";
+    o.klik(3000, 3000);
+    EXPECT_EQ(t().c->graad(), punten + 1);
+}
+
+TEST_F(EditorActueelTest, DeStatusbalkVergeetDeParameterZonderKromme)
+{
+    t().Doek_MouseMove(0, 4000, 3000);
+    EXPECT_NE(t().statustekst().find(", t = "), std::string::npos) << t().statustekst();
+    t().mntBewerkenUndo_Click();
+    t().mntBewerkenUndo_Click();  // before the order: no curve
+    EXPECT_EQ(t().statustekst(), "x = 4000, y = 3000");
+    t().mntBewerkenRedo_Click();
+    t().Doek_MouseMove(0, 4000, 3000);
+    EXPECT_NE(t().statustekst().find(", t = "), std::string::npos);
+    t().mntBestandNieuw_Click();
+    EXPECT_EQ(t().statustekst().find(", t = "), std::string::npos) << t().statustekst();
+}
