@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzHulp.h"
+#include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
 
@@ -11,6 +12,15 @@ inline void stil(EditorOpstelling& o)
 {
     for (OpnameTekenvlak* vlak : {&o.Doek, &o.Knopen, &o.meng, &o.gewichten_doek})
         vlak->opnemen = false;
+}
+
+// A new curve as "&Nieuw" makes it, with the undo history begun afresh: the
+// new curve is version 1, and the scratch folder keeps a few version files
+// however long the run.
+inline void nieuwe_kromme(Tolvane& t)
+{
+    t.ops->restart();
+    t.mntBestandNieuw_Click();
 }
 
 // Aborts with the reason when the editor's model is no longer sound.

@@ -59,7 +59,7 @@ void bekijk(EditorOpstelling& o)
 void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, const CurveGegevens* verwacht)
 {
     Tolvane& t = o.t();
-    t.mntBestandNieuw_Click();
+    nieuwe_kromme(t);
     o.dialogen.meldingen.clear();
     const ModelMoment voor = neem_moment(t);
     o.dialogen.te_openen.push_back(pad.string());
@@ -87,7 +87,7 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
                      const CurveGegevens* verwacht)
 {
     Tolvane& t = o.t();
-    t.mntBestandNieuw_Click();
+    nieuwe_kromme(t);
     o.klik(1000, 1000);
     t.kies_menu("mntBewerkenUndo");
     o.dialogen.meldingen.clear();

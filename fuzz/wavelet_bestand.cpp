@@ -51,7 +51,7 @@ EditorOpstelling& editor()
 // A curve of the step's order and segment count, with weights that differ.
 void maak_curve(Tolvane& t, const Stap& s)
 {
-    t.mntBestandNieuw_Click();
+    nieuwe_kromme(t);
     const int n = s.oude_punten();
     t.c->dimensioneer_punten(n);
     GewichtenForm& g = t.gewichten();

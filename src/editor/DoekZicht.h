@@ -17,10 +17,6 @@ public:
     // Sets the canvas's coordinate system from its size in window units.
     void zet_op(Tekenvlak& doek) const;
 
-    double links() const { return links_; }
-    double boven() const { return boven_; }
-    double eenheid() const { return eenheid_; }
-
 private:
     double links_ = 0, boven_ = 0;
     double eenheid_ = 1;

@@ -77,18 +77,18 @@ std::string Tolvane::modustekst() const
     std::string modus, klik;
     if (segmentenstat_) {
         modus = "Segmenten per controlepunt";
-        klik = "klik bij een controlepunt om de segmenten te kleuren die het beïnvloedt";
+        klik = "Klik kleurt de segmenten van een controlepunt";
     } else if (controlestat_) {
         modus = "Controlepunten per segment";
-        klik = "klik op een segment om de controlepunten te kleuren die het vormen";
+        klik = "Klik kleurt de controlepunten van een segment";
     } else if (segment) {
         modus = "Knoop invoegen";
-        klik = "klik op de kromme om daar een knoop in te voegen";
+        klik = "Klik op de kromme voegt een knoop in";
     } else
         return {};
     if (!kromme_getekend())
-        klik = "er is geen kromme, een klik doet niets";
-    return modus + ": " + klik;
+        return modus + ": zonder kromme doet een klik niets";
+    return klik;
 }
 
 void Tolvane::volg_gewicht_slepen()

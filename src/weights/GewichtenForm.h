@@ -63,7 +63,7 @@ private:
     void teken_schaal();
     void teken_gewichten();
     bool zet_gesleept_gewicht(float y);
-    std::vector<double> getoonde_tabel() const;
+    std::vector<double> huidige_tabel() const;
 
     ModelOmgeving& omgeving_;
     Tekenvlak& doek_;

@@ -37,17 +37,17 @@ void GewichtenForm::Doek_Paint()
     doek_.wis();
     teken_schaal();
     teken_gewichten();
-    getekend_ = getoonde_tabel();
+    getekend_ = huidige_tabel();
 }
 
-std::vector<double> GewichtenForm::getoonde_tabel() const
+std::vector<double> GewichtenForm::huidige_tabel() const
 {
     return {gewichten_.begin(), gewichten_.begin() + aantal_gewichten_};
 }
 
 void GewichtenForm::volg_tabel()
 {
-    if (getoonde_tabel() != getekend_)
+    if (huidige_tabel() != getekend_)
         herschaal();
 }
 
@@ -127,11 +127,11 @@ void GewichtenForm::Doek_MouseDown(int knop, float x, float y)
     }
     // The reset is a change like any other: Undo brings the weights back.
     // A click on weights that are all 1 already changes nothing and stores nothing.
-    const bool rationeel = grootste_gewicht_ != 1 ||
+    const bool verandert = grootste_gewicht_ != 1 ||
                            std::any_of(gewichten_.begin(), gewichten_.begin() + aantal_gewichten_,
                                        [](double w) { return w != 1; });
     zet_niet_rationeel();
-    if (rationeel)
+    if (verandert)
         omgeving_.sla_versie_op();
     omgeving_.herteken_doek();
 }

@@ -162,17 +162,17 @@ TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
     EXPECT_EQ(t().modustekst(), "");
     struct Modus {
         const char* item;
-        const char* begin;
+        const char* tekst;
     };
     const Modus modi[] = {
-        {"mntBewerkenSplinePunt", "Knoop invoegen: klik op de kromme"},
-        {"mntBeeldControlperSegment", "Controlepunten per segment: klik op een segment"},
-        {"mntBeeldSegmentperControl", "Segmenten per controlepunt: klik bij een controlepunt"},
+        {"mntBewerkenSplinePunt", "Klik op de kromme voegt een knoop in"},
+        {"mntBeeldControlperSegment", "Klik kleurt de controlepunten van een segment"},
+        {"mntBeeldSegmentperControl", "Klik kleurt de segmenten van een controlepunt"},
     };
     for (const Modus& m : modi) {
         ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
         EXPECT_TRUE(t().status.menu(m.item).checked) << m.item;
-        EXPECT_EQ(t().modustekst().rfind(m.begin, 0), 0u) << t().modustekst();
+        EXPECT_EQ(t().modustekst(), m.tekst);
         ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
         EXPECT_FALSE(t().status.menu(m.item).checked) << m.item;
         EXPECT_EQ(t().modustekst(), "") << m.item;
@@ -181,7 +181,7 @@ TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
     // A colouring decides before the insertion mode, as for the click itself.
     t().kies_menu("mntBewerkenSplinePunt");
     t().kies_menu("mntBeeldSegmentperControl");
-    EXPECT_EQ(t().modustekst().rfind("Segmenten per controlepunt", 0), 0u);
+    EXPECT_EQ(t().modustekst(), "Klik kleurt de segmenten van een controlepunt");
     t().kies_menu("mntBeeldSegmentperControl");
     t().kies_menu("mntBewerkenSplinePunt");
 }
@@ -193,7 +193,7 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
     t().mntBewerkenUndo_Click();
     t().mntBewerkenUndo_Click();
     ASSERT_EQ(t().c->orde, -1);
-    EXPECT_EQ(t().modustekst(), "Controlepunten per segment: er is geen kromme, een klik doet niets");
+    EXPECT_EQ(t().modustekst(), "Controlepunten per segment: zonder kromme doet een klik niets");
     const int punten = t().c->graad();
     o.klik(3000, 3000);
     EXPECT_EQ(t().c->graad(), punten) << "the click did nothing";

@@ -131,7 +131,7 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
     EXPECT_TRUE(o.t().segment);
     EXPECT_TRUE(o.knop("Spline")->isChecked());
     EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
-    EXPECT_NE(o.w().modustekst().text().indexOf("knoop in te voegen"), -1);
+    EXPECT_EQ(o.w().modustekst().text(), "Klik op de kromme voegt een knoop in");
     o.klik_knop("Spline");
     EXPECT_FALSE(o.t().segment);
     EXPECT_FALSE(o.knop("Spline")->isChecked());

@@ -33,6 +33,7 @@ const Geval gevallen[] = {
     {"room on the left only", {900, 30, 650, 650}, {480, 360}, {420, 30, 480, 360}},
     {"right side narrowed", {0, 30, 1250, 650}, {480, 360}, {1250, 30, 350, 360}},
     {"left side narrowed, the wider", {300, 30, 1280, 650}, {480, 360}, {0, 30, 300, 360}},
+    {"a side just wide enough", {0, 30, 1450, 650}, {480, 360}, {1450, 30, smalste, 360}},
     {"no room: over the client area at its right", {100, 30, 1400, 650}, {480, 360}, {1020, 90, 480, 360}},
     {"low main window: pushed up onto the screen", {100, 800, 700, 150}, {480, 360}, {800, 640, 480, 360}},
     {"taller than the screen", {100, 30, 700, 650}, {480, 1200}, {800, 0, 480, 1000}},

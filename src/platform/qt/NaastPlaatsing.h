@@ -15,7 +15,7 @@ class QWidget;
 QRect plaats_naast(const QRect& hoofd, int client_boven, QSize grootte, const QRect& scherm);
 
 // The narrowest a window beside the main window is made.
-constexpr int smalste = 240;
+constexpr int smalste = 150;
 
 // Moves (and if need be narrows) the window venster to its place beside the
 // top-level window of client, the main window's client area.
