@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "geometry/Punt.h"
@@ -9,6 +10,7 @@
 class ModelOmgeving;
 class BlossomRekenaar;
 class BlossomKrommepunt;
+class VerfijndeKromme;
 
 // The curve engine: evaluates the curve by blossoming (polar forms) over the
 // knot vector, draws it, plots the blending functions, picks a curve
@@ -38,9 +40,11 @@ public:
     void teken_rechter_virtuele_mengfuncties();
     // Sum of tabel(j) * P(begin_index + j), without weights, not made whole.
     Punt bereken_punt(const std::vector<double>& tabel, int begin_index) const;
-    void maak_spline(double t);
+    // Knot insertion and halving keep the curve; both say so and change
+    // nothing when the result cannot be stored. True when the curve was refined.
+    bool maak_spline(double t);
     double zoek_twaarde(const Punt& p);
-    void splits_in_helft();
+    bool splits_in_helft();
 
     // State kept between calls, readable for tests.
     const std::vector<Punt>& monsterpunten() const { return monsterpunten_; }
@@ -55,6 +59,7 @@ private:
                                                   double b);
     float bereken_mengpositie(double t) const;
     void bemonster_kromme();
+    bool bewaar_verfijning(const VerfijndeKromme& kromme, const std::string& handeling);
     void plot_stap(int van, int tot);
     // The blending plot of the real part at sample t of segment s, with its table.
     void meng_echt_deel(double t, int s, const std::vector<double>& tabel);

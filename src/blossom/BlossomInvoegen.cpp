@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "blossom/BlossomFunctie.h"
+#include "blossom/VerfijndeKromme.h"
 #include "geometry/Afronding.h"
 #include "geometry/EditorVelden.h"
+#include "geometry/HomogeenPunt.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/Mat.h"
 #include "geometry/ModelOmgeving.h"
 #include "geometry/coordinaten.h"
+#include "platform/Dialogen.h"
+#include "weights/GewichtenForm.h"
 
 namespace {
 
@@ -46,6 +52,65 @@ std::optional<Domein> geef_domein(const coordinaten& c, const KnoopVector& vec)
     if (!std::isfinite(d.begin) || !std::isfinite(d.eind) || !(d.eind >= d.begin))
         return std::nullopt;
     return d;
+}
+
+// The curve as a working copy for knot insertion; nothing when there is no
+// curve, or its knots are not finite and in order, or a weight is not finite.
+std::optional<VerfijndeKromme> kopie_voor_verfijning(const coordinaten& c, const KnoopVector& vec,
+                                                     const GewichtenForm& gewichten)
+{
+    if (!geef_domein(c, vec))
+        return std::nullopt;
+    std::vector<double> knopen(vec.waarden().begin(), vec.waarden().begin() + vec.knopenlengte());
+    for (std::size_t i = 0; i < knopen.size(); ++i)
+        if (!std::isfinite(knopen[i]) || (i > 0 && knopen[i] < knopen[i - 1]))
+            return std::nullopt;
+    std::vector<HomogeenPunt> punten;
+    for (int i = 0; i <= c.graad(); ++i) {
+        const double w = gewichten.gewicht(i);
+        if (!std::isfinite(w))
+            return std::nullopt;
+        punten.push_back(HomogeenPunt::van(c.punten(i), w));
+    }
+    return VerfijndeKromme(c.orde, std::move(knopen), std::move(punten));
+}
+
+// The middle of every segment s = 0 ... N - 1, [t(k-1+s), t(k+s)].
+std::vector<double> segment_middens(const std::vector<double>& t, int k)
+{
+    std::vector<double> midden;
+    for (std::size_t s = static_cast<std::size_t>(k - 1); s + static_cast<std::size_t>(k) < t.size();
+         ++s)
+        midden.push_back((t[s + 1] - t[s]) / 2 + t[s]);
+    return midden;
+}
+
+// Knots, points and weights of the refined curve into the model, and the
+// largest weight found anew. False, with the model as it was, when a new
+// point cannot be stored.
+bool zet_verfijning_in_model(const VerfijndeKromme& kromme, coordinaten& c, KnoopVector& vec,
+                             GewichtenForm& gewichten)
+{
+    std::vector<GewogenPunt> punten;
+    for (const HomogeenPunt& h : kromme.punten()) {
+        const std::optional<GewogenPunt> p = naar_gewogen_punt(h);
+        if (!p)
+            return false;
+        punten.push_back(*p);
+    }
+    const std::vector<double>& knopen = kromme.knopen();
+    vec.dimensioneer_knopenvector(static_cast<int>(knopen.size()));
+    for (std::size_t i = 0; i < knopen.size(); ++i)
+        vec.zet_knoop(static_cast<int>(i), knopen[i]);
+    const int aantal = static_cast<int>(punten.size());
+    c.dimensioneer_punten(aantal);
+    gewichten.dimensioneer_gewichten(aantal);
+    for (int i = 0; i < aantal; ++i) {
+        c.zet_punt(i, punten[static_cast<std::size_t>(i)].punt);
+        gewichten.zet_gewichten(i, punten[static_cast<std::size_t>(i)].gewicht);
+    }
+    gewichten.zoek_grootste_gewicht();
+    return true;
 }
 
 }  // namespace
@@ -167,77 +232,42 @@ double BlossomFunctie::zoek_twaarde(const Punt& p)
     return t;
 }
 
-// Inserts the knot t and replaces the polygon by the refined one: the points
-// before and after the segment of t stay, the k - 1 points in between are the
-// polar forms f(t(r+j+1), ..., t(r+j+k-2), t) of the refined knot vector.
-// Only parameters in the domain are inserted. At the start of the domain the
-// first new point's window begins one place before P(0); that place holds no
-// point and contributes nothing.
-void BlossomFunctie::maak_spline(double t)
+// Inserts a knot for t, in homogeneous coordinates, and stores the refined
+// polygon and weights: the curve stays as it was, within the single
+// precision of the stored points. Only parameters in the domain are inserted.
+bool BlossomFunctie::maak_spline(double t)
 {
-    coordinaten& c = omgeving_.polygoon();
-    KnoopVector& vec = omgeving_.knoopvector();
-    const std::optional<Domein> domein = geef_domein(c, vec);
-    if (!domein || !(t >= domein->begin && t <= domein->eind))
-        return;
-    const int k = c.orde;
-    const int n = c.graad();
-
-    std::vector<Punt> Q(static_cast<std::size_t>(n) + 2);
-    auto kopieer = [&](int doel, int bron) {
-        const Punt& P = c.punten(bron);
-        Q[static_cast<std::size_t>(doel)] = Punt(P.X, P.Y);
-    };
-
-    int r = 0;
-    while (vec.knoop(k - 1 + r) < t) {
-        kopieer(r, r);
-        ++r;
-    }
-
-    std::vector<double> argumenten(static_cast<std::size_t>(k));
-    for (int j = 0; j <= k - 2; ++j) {
-        for (int i = 0; i < k - 2; ++i)
-            argumenten[static_cast<std::size_t>(i)] = vec.knoop(r + j + 1 + i);
-        argumenten[static_cast<std::size_t>(k - 2)] = t;
-        argumenten[static_cast<std::size_t>(k - 1)] = t;
-        std::vector<double> tabel = blossom(argumenten, r + j);
-        int begin_index = r + j - 1;
-        if (begin_index < 0) {
-            std::vector<double> verschoven(static_cast<std::size_t>(k) + 1, 0.0);
-            for (std::size_t i = 1; i < tabel.size() && i <= verschoven.size(); ++i)
-                verschoven[i - 1] = tabel[i];
-            tabel = std::move(verschoven);
-            begin_index = 0;
-        }
-        const Punt nieuw = bereken_punt(tabel, begin_index);
-        Q[static_cast<std::size_t>(r + j)] = Punt(nieuw.X, nieuw.Y);
-    }
-
-    for (int i = r + k - 1; i <= n + 1; ++i)
-        kopieer(i, i - 1);
-
-    double knoop = t;
-    vec.voeg_knooppunt_toe(knoop);
-    c.splits(Q);
+    std::optional<VerfijndeKromme> kromme =
+        kopie_voor_verfijning(omgeving_.polygoon(), omgeving_.knoopvector(), omgeving_.gewichten());
+    if (!kromme || !kromme->voeg_knoop_in(t))
+        return false;
+    return bewaar_verfijning(*kromme, "De knoop kan niet worden ingevoegd");
 }
 
 // Halves every segment of the curve as it is now: all midpoints are taken
-// before the first knot goes in.
-void BlossomFunctie::splits_in_helft()
+// before the first knot goes in, and the result is stored once.
+bool BlossomFunctie::splits_in_helft()
 {
     omgeving_.velden().segment = true;
-    const coordinaten& c = omgeving_.polygoon();
-    const KnoopVector& vec = omgeving_.knoopvector();
-    if (!geef_domein(c, vec))
-        return;
-    const int k = c.orde;
-    const int N = vec.knopenlengte() - 2 * k + 1;
-    std::vector<double> midden(static_cast<std::size_t>(N));
-    for (int s = 0; s < N; ++s) {
-        const double links = vec.knoop(k - 1 + s);
-        midden[static_cast<std::size_t>(s)] = (vec.knoop(k + s) - links) / 2 + links;
-    }
-    for (const double t : midden)
-        maak_spline(t);
+    std::optional<VerfijndeKromme> kromme =
+        kopie_voor_verfijning(omgeving_.polygoon(), omgeving_.knoopvector(), omgeving_.gewichten());
+    if (!kromme)
+        return false;
+    bool ingevoegd = false;
+    for (const double t : segment_middens(kromme->knopen(), omgeving_.polygoon().orde))
+        ingevoegd = kromme->voeg_knoop_in(t).has_value() || ingevoegd;
+    return ingevoegd && bewaar_verfijning(*kromme, "De segmenten kunnen niet worden gehalveerd");
+}
+
+bool BlossomFunctie::bewaar_verfijning(const VerfijndeKromme& kromme, const std::string& handeling)
+{
+    if (zet_verfijning_in_model(kromme, omgeving_.polygoon(), omgeving_.knoopvector(),
+                                omgeving_.gewichten()))
+        return true;
+    omgeving_.dialogen().melding(handeling +
+                                     ": een nieuw controlepunt zou een gewicht van 0 krijgen of een "
+                                     "waarde die niet in een krommebestand past. De kromme is niet "
+                                     "veranderd.",
+                                 "Tolvane");
+    return false;
 }

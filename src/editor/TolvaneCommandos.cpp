@@ -99,8 +99,8 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!c->kromme_bepaald())
         return;
-    b->splits_in_helft();
-    ops->save();
+    if (b->splits_in_helft())
+        ops->save();
     Doek_Paint();
     toon_knopenvector();
 }
@@ -140,8 +140,8 @@ void Tolvane::mntBewerkenKnopenZetuniform_Click()
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    wav->geef_coordinaten(c->orde, c->graad() + 2 - c->orde);
-    ops->save();
+    if (wav->geef_coordinaten(c->orde, c->graad() + 2 - c->orde) != Wavelet::Uitkomst::onmogelijk)
+        ops->save();
     Doek_Paint();
     toon_knopenvector();
 }

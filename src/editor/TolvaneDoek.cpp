@@ -24,10 +24,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
                 kies_segment(b->zoek_twaarde(p));
         }
         else if (segment) {
-            if (c->kromme_bepaald()) {
-                b->maak_spline(b->zoek_twaarde(p));
+            if (c->kromme_bepaald() && b->maak_spline(b->zoek_twaarde(p)))
                 ops->save();
-            }
         } else
             c->toevoegen(p);
         Doek_Paint();

@@ -5,10 +5,6 @@
 #include "geometry/ModelOmgeving.h"
 #include "geometry/coordinaten.h"
 
-namespace {
-constexpr double miljoenste = 0.000001;
-}
-
 KnoopVector::KnoopVector(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
 
 void KnoopVector::zet_knoop(int index, double waarde)
@@ -68,13 +64,10 @@ void KnoopVector::voeg_knooppunt_toe(double& t)
     knopenlengte_ = m + 1;
     knoopwaarden_.resize(static_cast<std::size_t>(m) + 2, 0.0);
     knoopwaarden_[static_cast<std::size_t>(m) + 1] = 0.0;
+    t = ingevoegde_waarde(knoopwaarden_.data(), m, t);
     double gedragen = t;
     for (int i = 0; i < m; ++i) {
         double& ti = knoopwaarden_[static_cast<std::size_t>(i)];
-        if (ti == t) {
-            t = t + miljoenste;
-            gedragen = t;
-        }
         if (ti > t) {
             const double oud = ti;
             ti = gedragen;
@@ -82,6 +75,14 @@ void KnoopVector::voeg_knooppunt_toe(double& t)
         }
     }
     knoopwaarden_[static_cast<std::size_t>(m)] = gedragen;
+}
+
+double KnoopVector::ingevoegde_waarde(const double* knopen, int m, double t)
+{
+    for (int i = 0; i < m; ++i)
+        if (knopen[i] == t)
+            t = t + miljoenste;
+    return t;
 }
 
 int KnoopVector::geef_segment(double t) const

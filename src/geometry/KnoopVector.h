@@ -25,6 +25,10 @@ public:
     // Inserts t in sorted place; an existing value goes in a millionth above
     // it, and t then holds the shifted value.
     void voeg_knooppunt_toe(double& t);
+    // The value voeg_knooppunt_toe stores for t among the knots t(0) ... t(m-1):
+    // t, raised by a millionth at every knot equal to it, in order.
+    static double ingevoegde_waarde(const double* knopen, int m, double t);
+    static constexpr double miljoenste = 0.000001;
     void zet_uniform();
     void restart() { knopenlengte_ = 0; }
 

@@ -111,50 +111,47 @@ bool Wavelet::transformeer(int orde, int aantal_segmenten)
     if (!lees_coefficienten(orde, aantal_segmenten))
         return false;
     bereken_nieuwe_punten();
-    return nieuwe_punten_eindig();
+    return true;
 }
 
-// Three passes, each a sum in double precision over the old polygon: the X
-// coordinates, then the Y coordinates, then the weights.
+// Each new point is the combination of the old ones in homogeneous
+// coordinates, summed in double precision: a rational curve is coarsened
+// like its weighted points, and its new weights are the same combination of
+// the old weights.
 void Wavelet::bereken_nieuwe_punten()
 {
     const coordinaten& c = omgeving_.polygoon();
     const GewichtenForm& gewichten = omgeving_.gewichten();
-    auto som = [&](int r, auto waarde) {
-        double s = 0.0;
-        for (int k = 0; k < kolommen_; ++k)
-            s += coefficienten_[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)] * waarde(k);
-        return s;
-    };
-    for (int r = 0; r < nieuw_aantal_; ++r)
-        nieuwe_punten_[static_cast<std::size_t>(r)].X =
-            som(r, [&](int k) { return static_cast<double>(c.punten(k).X); });
-    for (int r = 0; r < nieuw_aantal_; ++r)
-        nieuwe_punten_[static_cast<std::size_t>(r)].Y =
-            som(r, [&](int k) { return static_cast<double>(c.punten(k).Y); });
-    for (int r = 0; r < nieuw_aantal_; ++r)
-        nieuwe_punten_[static_cast<std::size_t>(r)].gewicht =
-            som(r, [&](int k) { return gewichten.gewicht(k); });
+    for (int r = 0; r < nieuw_aantal_; ++r) {
+        HomogeenPunt som;
+        for (int k = 0; k < kolommen_; ++k) {
+            const double a = coefficienten_[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)];
+            som = meng_homogeen(som, 1.0, HomogeenPunt::van(c.punten(k), gewichten.gewicht(k)), a);
+        }
+        nieuwe_punten_[static_cast<std::size_t>(r)] = som;
+    }
 }
 
-// Coefficients from a damaged file can make values no coordinate can hold.
-bool Wavelet::nieuwe_punten_eindig() const
+// Why the new points cannot replace the curve, or nothing when they can:
+// every weight must be above 0, and every weight and coordinate finite in the
+// single precision of a curve file. Coefficients from a damaged file, or
+// weights far apart, can break either.
+std::optional<std::string> Wavelet::weigering() const
 {
     for (int r = 0; r < nieuw_aantal_; ++r) {
-        const NieuwPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
-        if (!std::isfinite(naar_float(rond_even(p.X))) || !std::isfinite(naar_float(rond_even(p.Y))) ||
-            !std::isfinite(p.gewicht))
-            return false;
+        const HomogeenPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
+        const std::string punt = "controlepunt " + std::to_string(r);
+        if (eindig_als_float(p.w) && !(naar_float(p.w) > 0))
+            return punt + " zou een gewicht van 0 of kleiner krijgen";
+        if (!eindig_als_float(p.w) || !eindig_als_float(rond_even(p.wx / p.w)) ||
+            !eindig_als_float(rond_even(p.wy / p.w)))
+            return punt + " zou een waarde krijgen die niet in een krommebestand past";
     }
-    return true;
+    return std::nullopt;
 }
 
-void Wavelet::geef_coordinaten(int orde, int aantal_segmenten)
+void Wavelet::zet_nieuwe_punten()
 {
-    if (!transformeer(orde, aantal_segmenten)) {
-        omgeving_.dialogen().melding(foutmelding(), "Tolvane");
-        return;
-    }
     coordinaten& c = omgeving_.polygoon();
     KnoopVector& vec = omgeving_.knoopvector();
     GewichtenForm& gewichten = omgeving_.gewichten();
@@ -163,8 +160,24 @@ void Wavelet::geef_coordinaten(int orde, int aantal_segmenten)
     vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
     vec.zet_open_uniform();
     for (int r = 0; r < nieuw_aantal_; ++r) {
-        const NieuwPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
-        c.zet_punt(r, Punt(naar_float(rond_even(p.X)), naar_float(rond_even(p.Y))));
-        gewichten.zet_gewichten(r, p.gewicht);
+        const HomogeenPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
+        c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
+        gewichten.zet_gewichten(r, p.w);
     }
+}
+
+Wavelet::Uitkomst Wavelet::geef_coordinaten(int orde, int aantal_segmenten)
+{
+    if (!transformeer(orde, aantal_segmenten)) {
+        omgeving_.dialogen().melding(foutmelding(), "Tolvane");
+        return Uitkomst::geen_bestand;
+    }
+    if (const std::optional<std::string> reden = weigering()) {
+        omgeving_.dialogen().melding("De wavelettransformatie is niet uitgevoerd: " + *reden +
+                                         ". De kromme is niet veranderd.",
+                                     "Tolvane");
+        return Uitkomst::onmogelijk;
+    }
+    zet_nieuwe_punten();
+    return Uitkomst::gedaan;
 }

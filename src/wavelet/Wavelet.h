@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "geometry/HomogeenPunt.h"
+
 class ModelOmgeving;
 
 // One step of a wavelet decomposition of the control polygon: a curve of S
@@ -15,9 +17,15 @@ public:
     // programmamap is the folder that holds the Wavelet folder.
     Wavelet(ModelOmgeving& omgeving, std::filesystem::path programmamap);
 
+    enum class Uitkomst {
+        gedaan,        // the coarser curve replaced the old one
+        geen_bestand,  // no coefficient file for this curve
+        onmogelijk,    // the result cannot be stored (a weight of 0 or less, a value no file holds)
+    };
+
     // Replaces polygon, weights and knot vector by the coarser curve; when
     // that cannot be done the user is told and nothing changes.
-    void geef_coordinaten(int orde, int aantal_segmenten);
+    Uitkomst geef_coordinaten(int orde, int aantal_segmenten);
 
     // The table's limits: old points (columns) and new points (rows).
     static constexpr int maximale_kolommen = 135;
@@ -36,18 +44,16 @@ private:
     bool transformeer(int orde, int aantal_segmenten);
     bool past_in_tabel(int orde, int aantal_segmenten) const;
     void bereken_nieuwe_punten();
-    bool nieuwe_punten_eindig() const;
-
-    struct NieuwPunt {
-        double X = 0, Y = 0, gewicht = 0;
-    };
+    std::optional<std::string> weigering() const;
+    void zet_nieuwe_punten();
 
     ModelOmgeving& omgeving_;
     std::filesystem::path programmamap_;
     // coefficienten[c][r]: coefficient of old point c in new point r. Entries
     // a file does not reach keep the values of an earlier file (or 0).
     std::array<std::array<double, maximale_rijen>, maximale_kolommen> coefficienten_{};
-    std::array<NieuwPunt, maximale_rijen> nieuwe_punten_{};
+    // The new points in homogeneous coordinates (w·X, w·Y, w).
+    std::array<HomogeenPunt, maximale_rijen> nieuwe_punten_{};
     int kolommen_ = 0;
     int nieuw_aantal_ = 0;
 };

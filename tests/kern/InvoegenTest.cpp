@@ -203,23 +203,29 @@ TEST_F(VoorbeeldKromme, InvoegenInHetMiddenVanEenSegment)
     EXPECT_EQ(o.versies, 0);  // the caller stores the version
 }
 
+// An existing knot value goes in a millionth above it, and the new points
+// belong to that value: on the uniform knots of spacing 1 the points beside
+// it move half a millionth of their edge, (1000, 500.0005) instead of
+// (1000, 500).
 TEST_F(VoorbeeldKromme, InvoegenOpEenBestaandeKnoop)
 {
     b().maak_spline(1);
     ASSERT_EQ(o.c->graad(), 5);
-    const float verwacht[6][2] = {{0, 0},       {1000, 0},    {1000, 500},
-                                  {1000, 1000}, {2000, 1000}, {3000, 0}};
+    const float verwacht[6][2] = {{0, 0},          {1000, 0},    {1000, 500.0005f},
+                                  {1000.0005f, 1000}, {2000, 1000}, {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(o.c->punten(i), verwacht[i][0], verwacht[i][1]);
     EXPECT_EQ(knopen_van(*o.vec), (std::vector<double>{-2, -1, 0, 1, 1.000001, 2, 3, 4, 5}));
 }
 
+// At the start of the domain the knot goes a millionth above it; at the end,
+// where that would lengthen the curve, a millionth below.
 TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
 {
-    b().maak_spline(0);  // the first new point's window starts before P(0)
+    b().maak_spline(0);
     ASSERT_EQ(o.c->graad(), 5);
-    const float begin[6][2] = {{0, 0},       {500, 0},     {1000, 0},
-                               {1000, 1000}, {2000, 1000}, {3000, 0}};
+    const float begin[6][2] = {{0, 0},          {500.0005f, 0}, {1000, 0.0005f},
+                               {1000, 1000}, {2000, 1000},   {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(o.c->punten(i), begin[i][0], begin[i][1]);
     EXPECT_EQ(o.vec->knoop(3), 0.000001);
@@ -228,11 +234,15 @@ TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
     eind.zet_kromme(voorbeeldpunten, 3);
     eind.b->maak_spline(3);
     ASSERT_EQ(eind.c->graad(), 5);
-    const float einde[6][2] = {{0, 0},       {1000, 0},   {1000, 1000},
-                               {2000, 1000}, {2500, 500}, {3000, 0}};
+    const float einde[6][2] = {{0, 0},
+                               {1000, 0},
+                               {1000, 1000},
+                               {1999.9995f, 1000},
+                               {2499.9995f, 500.0005f},
+                               {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(eind.c->punten(i), einde[i][0], einde[i][1]);
-    EXPECT_EQ(knopen_van(*eind.vec), (std::vector<double>{-2, -1, 0, 1, 2, 3, 3.000001, 4, 5}));
+    EXPECT_EQ(knopen_van(*eind.vec), (std::vector<double>{-2, -1, 0, 1, 2, 3 - 0.000001, 3, 4, 5}));
 }
 
 TEST_F(VoorbeeldKromme, BuitenHetDomeinWordtNietsIngevoegd)

@@ -184,42 +184,71 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
     }
 }
 
-// The new coordinates are made whole, halves to even; the weights are not.
+// The new coordinates are made whole, halves to even; the weights are not
+// (0.5 would give 0).
 TEST_F(WaveletModel, RoundsCoordinatesHalvesToEvenButNotWeights)
 {
-    schrijf("a.1.2", bestandstekst({{0.5, 0, 0}, {0, 0, 0.5}}));
-    maak_kromme(2, 3, {3.0, 1.0, 0.75});
+    schrijf("a.1.2", bestandstekst({{0.25, 0.25, 0}, {0, 0.25, 0.25}}));
+    maak_kromme(2, 3);
     model.c->zet_punt(0, Punt(25, 27));
+    model.c->zet_punt(1, Punt(0, 0));
     model.c->zet_punt(2, Punt(-25, -27));
 
-    wav.geef_coordinaten(2, 2);
+    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
 
     ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_EQ(model.c->punten(0).X, 12.f);
-    EXPECT_EQ(model.c->punten(0).Y, 14.f);
+    EXPECT_EQ(model.c->punten(0).X, 12.f);  // 12.5
+    EXPECT_EQ(model.c->punten(0).Y, 14.f);  // 13.5
     EXPECT_EQ(model.c->punten(1).X, -12.f);
     EXPECT_EQ(model.c->punten(1).Y, -14.f);
-    EXPECT_EQ(model.gewichtentabel->gewicht(0), 1.5);
-    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.375);
+    EXPECT_EQ(model.gewichtentabel->gewicht(0), 0.5);
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.5);
+}
+
+// A rational curve is combined in homogeneous coordinates: the new weight is
+// the combination of the weights, the new point that of the weighted points
+// divided by it. Old points (0, 0), (400, 800), (1600, 0) with weights
+// 1, 3, 1 and rows (0.5, 0.5, 0), (0, 0.5, 0.5): weights 2 and 2, points
+// (0.5·3·400 / 2, 0.5·3·800 / 2) = (300, 600) and
+// ((0.5·3·400 + 0.5·1600) / 2, 0.5·3·800 / 2) = (700, 600), where a plain
+// combination would give (200, 400) and (1000, 400).
+TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
+{
+    schrijf("a.1.2", bestandstekst({{0.5, 0.5, 0}, {0, 0.5, 0.5}}));
+    maak_kromme(2, 3, {1, 3, 1});
+    model.c->zet_punt(0, Punt(0, 0));
+    model.c->zet_punt(1, Punt(400, 800));
+    model.c->zet_punt(2, Punt(1600, 0));
+
+    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
+
+    ASSERT_EQ(model.c->graad(), 1);
+    EXPECT_TRUE(model.c->punten(0).isgelijkaan(Punt(300, 600)));
+    EXPECT_TRUE(model.c->punten(1).isgelijkaan(Punt(700, 600)));
+    EXPECT_EQ(model.gewichtentabel->gewicht(0), 2.0);
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 2.0);
 }
 
 // Numbers 8 characters apart: "1", "2" fill one field (blanks inside are
-// ignored, so it reads 12), "3", "4" the next (34); row 1 gets nothing.
+// ignored, so it reads 12), "3", "4" the next (34). With weights 1 the new
+// weight is the row's sum: 46, where four numbers would give 10.
 TEST_F(WaveletModel, NumbersCloserThanSixteenCharactersRunTogether)
 {
-    schrijf("a.1.2", "1       2       3       4       \n");
+    schrijf("a.1.2", "1       2       3       4       0               "
+                     "0               0               1               \n");
     maak_kromme(2, 3);
     model.c->zet_punt(0, Punt(1, 2));
     model.c->zet_punt(1, Punt(10, 20));
+    model.c->zet_punt(2, Punt(100, 200));
 
-    wav.geef_coordinaten(2, 2);
+    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
 
     ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_EQ(model.c->punten(0).X, 12.f * 1 + 34.f * 10);
-    EXPECT_EQ(model.c->punten(0).Y, 12.f * 2 + 34.f * 20);
-    EXPECT_EQ(model.c->punten(1).X, 0.f);
     EXPECT_EQ(model.gewichtentabel->gewicht(0), 46.0);
-    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.0);
+    EXPECT_EQ(model.c->punten(0).X, rond_even((12.0 * 1 + 34.0 * 10) / 46));
+    EXPECT_EQ(model.c->punten(0).Y, rond_even((12.0 * 2 + 34.0 * 20) / 46));
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 1.0);
+    EXPECT_TRUE(model.c->punten(1).isgelijkaan(Punt(100, 200)));
 }
 
 TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
@@ -277,8 +306,6 @@ TEST_F(WaveletModel, FileThatDoesNotFitTheTableIsTreatedAsMissing)
         {"ends 2 characters into a field", zes + "0."},
         {"ends 15 characters into a field", zes + "0.1234567890123"},
         {"longer than the limit", zes + std::string(Wavelet::maximale_bestandsgrootte, ' ')},
-        {"coordinates beyond double", bestandstekst({{1e308, 1e308, 0}, {0, 1, 0}})},
-        {"coordinates beyond float", bestandstekst({{1e38, 0, 0}, {0, 1, 0}})},
     };
     maak_kromme(2, 3);
     const Toestand voor = toestand_van(model);
@@ -287,6 +314,43 @@ TEST_F(WaveletModel, FileThatDoesNotFitTheTableIsTreatedAsMissing)
         schrijf("a.1.2", tekst);
         wav.geef_coordinaten(2, 2);
         verwacht_geweigerd(voor);
+    }
+}
+
+// A result that a curve file cannot hold is refused, saying why, and the
+// curve stays as it was: a weight of 0 or less (also one that single
+// precision makes 0), or a weight or coordinate beyond single precision.
+TEST_F(WaveletModel, ImpossibleResultIsRefused)
+{
+    struct Geval {
+        const char* omschrijving;
+        Matrix rijen;
+        const char* reden;
+    };
+    const char* gewicht = "controlepunt 1 zou een gewicht van 0 of kleiner krijgen";
+    const char* waarde = "controlepunt 1 zou een waarde krijgen die niet in een krommebestand past";
+    const std::vector<Geval> gevallen = {
+        {"negative weight", {{0.5, 0.5, 0}, {1, -2, 0}}, gewicht},
+        {"weight 0", {{0.5, 0.5, 0}, {0, 1, -2}}, gewicht},
+        {"weight 0 in single precision", {{0.5, 0.5, 0}, {1e-50, 0, 0}}, gewicht},
+        {"weight beyond float", {{0.5, 0.5, 0}, {1e38, 1e38, 1e38}}, waarde},
+        {"weight beyond double", {{0.5, 0.5, 0}, {1e308, 1e308, 0}}, waarde},
+        {"coordinate beyond float", {{0.5, 0.5, 0}, {2e38, -1e38, 1}}, waarde},
+    };
+    maak_kromme(2, 3, {1, 2, 1});
+    const Toestand voor = toestand_van(model);
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        schrijf("a.1.2", bestandstekst(g.rijen));
+
+        EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::onmogelijk);
+
+        ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst, std::string("De wavelettransformatie is niet uitgevoerd: ") +
+                                                             g.reden + ". De kromme is niet veranderd.");
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].titel, "Tolvane");
+        EXPECT_EQ(toestand_van(model), voor);
+        model.nep_dialogen.meldingen.clear();
     }
 }
 
@@ -388,8 +452,9 @@ TEST_F(WaveletModel, TableKeepsEntriesALaterFileDoesNotReach)
     EXPECT_EQ(model.c->punten(1).X, rond_even(0.5 * testpunt(1).X + 0.5 * testpunt(2).X));
 }
 
-// Every supplied file, read through the transform: with weight 1 on old point
-// c and 0 elsewhere, the new weights are column c of the matrix.
+// Every supplied file, read through the transform. The rows of the analysis
+// matrix sum to 1, so with weight 1 on every old point but 1 + d on point c
+// the new weights are 1 + d times column c, all above 0 for a small d.
 TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
 {
     ModelOpstelling model;
@@ -400,19 +465,28 @@ TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
             SCOPED_TRACE("a." + std::to_string(j) + "." + std::to_string(k));
             const WaveletMatrix::Matrix a = WaveletMatrix::analyse(k, segmenten);
             for (int kolom = 0; kolom < n; ++kolom) {
+                double grootste = 0;
+                for (int r = 0; r < nieuw; ++r)
+                    grootste = std::fmax(grootste, std::fabs(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(kolom)]));
+                const double d = 0.5 / grootste;
                 model.c->dimensioneer_punten(n);
                 model.c->orde = k;
                 model.gewichtentabel->dimensioneer_gewichten(n);
                 for (int i = 0; i < n; ++i)
-                    model.gewichtentabel->zet_gewichten(i, i == kolom ? 1.0 : 0.0);
+                    model.gewichtentabel->zet_gewichten(i, i == kolom ? 1.0 + d : 1.0);
 
-                wav.geef_coordinaten(k, segmenten);
+                ASSERT_EQ(wav.geef_coordinaten(k, segmenten), Wavelet::Uitkomst::gedaan);
 
-                ASSERT_TRUE(model.nep_dialogen.meldingen.empty());
                 ASSERT_EQ(model.c->graad(), nieuw - 1);
                 for (int r = 0; r < nieuw; ++r) {
-                    const double verwacht = a[static_cast<std::size_t>(r)][static_cast<std::size_t>(kolom)];
-                    ASSERT_NEAR(model.gewichtentabel->gewicht(r), verwacht, 1e-10 * std::fabs(verwacht) + 1e-11)
+                    const auto& rij = a[static_cast<std::size_t>(r)];
+                    double verwacht = 0, grootte = 0;
+                    for (int c = 0; c < n; ++c) {
+                        const double w = c == kolom ? 1.0 + d : 1.0;
+                        verwacht += rij[static_cast<std::size_t>(c)] * w;
+                        grootte += std::fabs(rij[static_cast<std::size_t>(c)] * w);
+                    }
+                    ASSERT_NEAR(model.gewichtentabel->gewicht(r), verwacht, 1e-10 * grootte + 1e-11)
                         << "rij " << r << " kolom " << kolom;
                 }
             }

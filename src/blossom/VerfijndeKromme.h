@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "geometry/HomogeenPunt.h"
+
+// A working copy of a curve of order k (knots t(0) ... t(m-1), control points
+// in homogeneous coordinates) on which knots are inserted without changing
+// the curve. Everything stays in double precision until the caller stores the
+// result, so that a run of insertions (halving) is rounded only once.
+//
+// Each new control point is the polar form of the polynomial piece the knot
+// falls in, at its own knots and the new one; for a rational curve the polar
+// form of the weighted points (w·X, w·Y, w), so the new weights are the polar
+// form of the weights. Knots are taken by index, which keeps repeated knot
+// values (a knot dragged onto its neighbours) right.
+class VerfijndeKromme {
+public:
+    // Knots must be finite and non-decreasing, m = number of points + k.
+    VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<HomogeenPunt> punten);
+
+    // Inserts a knot for the parameter t of the domain and returns the value
+    // stored: t itself, or, when t is a knot already, t raised by a millionth
+    // at every knot equal to it (as the knot vector does). Where that would
+    // leave the domain (t at its end) the knot goes a millionth below
+    // instead. Nothing is inserted, and nothing returned, for a t outside the
+    // domain or when no value inside it is free.
+    std::optional<double> voeg_knoop_in(double t);
+
+    double domein_begin() const;
+    double domein_eind() const;
+    const std::vector<double>& knopen() const { return t_; }
+    const std::vector<HomogeenPunt>& punten() const { return P_; }
+
+private:
+    std::optional<double> plaats_voor(double t) const;
+    double omlaag_geschoven(double t) const;
+    int interval_van(double u) const;
+    HomogeenPunt nieuw_punt(int i, double u) const;
+
+    int k_;
+    std::vector<double> t_;
+    std::vector<HomogeenPunt> P_;
+};
