@@ -6,11 +6,13 @@
 // knots, and finite points and weights.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "EditorHulp.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "storage/CurveBestand.h"
 #include "storage/Opslag.h"
 #include "wavelet/GetalVelden.h"
 #include "wavelet/Wavelet.h"
@@ -89,16 +91,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
                                                std::to_string(s.segmenten()) + " segmenten");
     eis_gezond_model(t, "na de wavelet-stap");
     const ModelMoment na = neem_moment(t);
+    int versies = 1;
     if (!o.dialogen.meldingen.empty()) {
         eis(o.dialogen.meldingen.size() == 1, "meer dan een melding");
         eis(na.zelfde_curve(voor), "een geweigerde stap veranderde de curve");
+        // A result no file can hold stores no version; a missing file still does.
+        if (o.dialogen.meldingen[0].tekst.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0)
+            versies = 0;
     } else {
         eis(t.c->graad() + 1 == s.nieuwe_punten(), "verkeerd aantal nieuwe punten");
         eis(t.c->orde == s.orde, "de orde veranderde");
         eis(t.vec->knopenlengte() == s.nieuwe_punten() + s.orde, "de knopen passen niet");
         eis(t.vec->openuniform, "de knopen zijn niet open uniform");
+        for (int i = 0; i <= t.c->graad(); ++i)
+            eis(t.gewichten().gewicht(i) > 0, "een nieuw gewicht is 0 of kleiner");
     }
-    eis(t.ops->versie == voor.versie + 1, "de stap bewaarde niet precies een versie");
+    eis(t.ops->versie == voor.versie + versies, "de stap bewaarde niet het goede aantal versies");
+    CurveGegevens bewaard;
+    const std::string fout = CurveBestand::lees(t.ops->versiebestand(t.ops->versie), bewaard);
+    eis(fout.empty(), "de laatste versie is niet te openen: " + fout);
     fs::remove(pad);
     return 0;
 }

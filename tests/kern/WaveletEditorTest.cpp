@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "geometry/Afronding.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "support/ModelControle.h"
 #include "tools/WaveletMatrix.h"
 #include "weights/GewichtenForm.h"
 
@@ -148,6 +155,65 @@ TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
     }
 }
 
+// Open-uniform knots with every end knot k times exactly, as a curve file can
+// hold them: the knots the coefficients are made for.
+void klem_knopen(EditorOpstelling& o)
+{
+    KnoopVector& vec = *o.t().vec;
+    const int k = o.t().c->orde, m = vec.knopenlengte();
+    for (int i = 0; i < m; ++i)
+        vec.zet_knoop(i, std::clamp(i - k + 1, 0, m - 2 * k + 1));
+}
+
+// The same for rational curves, with weights from 1/32 to 32: halving
+// refines the weighted points, the step coarsens them, and the points and
+// weights come back. On exactly clamped knots to rounding; on the program's
+// open-uniform layout, whose end knots lie a millionth apart, the weights
+// move by a few millionths of the largest one.
+TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
+{
+    double grootste_punt = 0, grootste_gewicht = 0;
+    for (const bool geklemd : {false, true})
+        for (int orde = 2; orde <= 8; ++orde) {
+            SCOPED_TRACE("orde " + std::to_string(orde) + (geklemd ? ", geklemd" : ""));
+            EditorOpstelling o;
+            start_met_coefficienten(o);
+            ASSERT_NO_FATAL_FAILURE(maak_kromme(o, orde, 4 + orde - 1));
+            if (geklemd)
+                klem_knopen(o);
+            GewichtenForm& g = o.t().gewichten();
+            std::vector<double> gewichten;
+            for (int i = 0; i <= o.t().c->graad(); ++i) {
+                gewichten.push_back(std::exp2(static_cast<double>((7 * i + 3 * orde) % 11) - 5));
+                g.zet_gewichten(i, gewichten.back());
+            }
+            g.zoek_grootste_gewicht();
+            const double ruimte = geklemd ? 1e-9 : 1e-5 * g.get_grootste_gewicht();
+            const std::vector<Punt> grof = punten(o);
+
+            ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplineHelft"));
+            ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+
+            EXPECT_TRUE(o.dialogen.meldingen.empty());
+            const std::vector<Punt> terug = punten(o);
+            ASSERT_EQ(terug.size(), grof.size());
+            for (std::size_t i = 0; i < grof.size(); ++i) {
+                const double w = g.gewicht(static_cast<int>(i));
+                EXPECT_NEAR(terug[i].X, grof[i].X, geklemd ? 0.0 : 1.0) << i;
+                EXPECT_NEAR(terug[i].Y, grof[i].Y, geklemd ? 0.0 : 1.0) << i;
+                EXPECT_NEAR(w, gewichten[i], ruimte) << i;
+                if (!geklemd) {
+                    grootste_punt = std::fmax(grootste_punt, std::fabs(terug[i].X - grof[i].X));
+                    grootste_punt = std::fmax(grootste_punt, std::fabs(terug[i].Y - grof[i].Y));
+                    grootste_gewicht = std::fmax(grootste_gewicht, std::fabs(w - gewichten[i]));
+                }
+            }
+            verwacht_open_uniform(o);
+        }
+    std::printf("open uniform, halveren en de stap: punten tot %.3g terug, gewichten tot %.3g\n",
+                grootste_punt, grootste_gewicht);
+}
+
 // Without coefficient files the command says so, keeps the curve, and still
 // stores a version.
 TEST(WaveletEditor, MissingCoefficientFolderIsReported)
@@ -168,6 +234,48 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
     verwacht_zelfde_punten(punten(o), oud);
     EXPECT_EQ(o.t().vec->waarden(), knopen);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
+}
+
+// Every file of the version folder with its bytes.
+std::map<std::string, std::vector<unsigned char>> versiebestanden(EditorOpstelling& o)
+{
+    std::map<std::string, std::vector<unsigned char>> uit;
+    for (const auto& ingang : fs::directory_iterator(o.t().ops->versiemap())) {
+        std::ifstream in(ingang.path(), std::ios::binary);
+        uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                  std::istreambuf_iterator<char>()};
+    }
+    return uit;
+}
+
+// Five coefficients of 1e38 would give a weight beyond single precision,
+// which no curve file holds: the command says so, keeps the curve and writes no
+// version, so undo still finds the versions as they were.
+TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
+{
+    EditorOpstelling o;
+    o.start();
+    fs::create_directories(o.map.pad() / "Wavelet");
+    {
+        std::ofstream uit(o.map.pad() / "Wavelet" / "a.2.2");
+        uit << "1               0               0               0               0               \n"
+               "1e38            1e38            1e38            1e38            1e38            \n"
+               "0               0               0               0               1               \n";
+    }
+    ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
+    const ModelMoment voor = neem_moment(o.t());
+    const auto bestanden = versiebestanden(o);
+
+    ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+
+    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(o.dialogen.meldingen[0].tekst,
+              "De wavelettransformatie is niet uitgevoerd: controlepunt 1 zou een waarde krijgen die "
+              "niet in een krommebestand past. De kromme is niet veranderd.");
+    EXPECT_EQ(neem_moment(o.t()), voor);
+    EXPECT_EQ(versiebestanden(o), bestanden);
+    ASSERT_TRUE(o.t().kies_menu("mntBewerkenUndo"));
+    EXPECT_EQ(o.t().ops->versie, voor.versie - 1);
 }
 
 // The command is offered before an order is set (0, 2 and 6 points give 2,

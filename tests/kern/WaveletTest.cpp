@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/Afronding.h"
+#include "geometry/HomogeenPunt.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
 #include "support/EditorOpstelling.h"
@@ -450,6 +451,42 @@ TEST_F(WaveletModel, TableKeepsEntriesALaterFileDoesNotReach)
     ASSERT_EQ(model.c->graad(), 1);
     EXPECT_EQ(model.c->punten(0).X, testpunt(2).X);
     EXPECT_EQ(model.c->punten(1).X, rond_even(0.5 * testpunt(1).X + 0.5 * testpunt(2).X));
+}
+
+// A rational curve refined exactly (the generator's refinement matrix applied
+// to the weighted points, open uniform knots with every end knot k times) and
+// stored in single precision comes back from the supplied files: its points
+// whole as they were, its weights to rounding.
+TEST(WaveletBestanden, RefinedRationalCurveComesBack)
+{
+    for (int k = 2; k <= 8; ++k) {
+        SCOPED_TRACE("orde " + std::to_string(k));
+        const int segmenten = 4, grof = segmenten / 2 + k - 1, fijn = segmenten + k - 1;
+        std::vector<HomogeenPunt> P;
+        for (int r = 0; r < grof; ++r)
+            P.push_back(HomogeenPunt::van(testpunt(r), std::exp2((5 * r + k) % 11 - 5)));
+        const WaveletMatrix::Matrix verfijning = WaveletMatrix::verfijning(k, segmenten);
+        ModelOpstelling model;
+        model.zet_kromme(testpunten(fijn), k);
+        for (int c = 0; c < fijn; ++c) {
+            HomogeenPunt h;
+            for (int r = 0; r < grof; ++r)
+                h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)],
+                                  verfijning[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+            model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
+            model.gewichtentabel->zet_gewichten(c, h.w);
+        }
+        Wavelet wav(model, TOLVANE_DATA_DIR);
+
+        ASSERT_EQ(wav.geef_coordinaten(k, segmenten), Wavelet::Uitkomst::gedaan);
+
+        ASSERT_EQ(model.c->graad(), grof - 1);
+        for (int r = 0; r < grof; ++r) {
+            const HomogeenPunt& h = P[static_cast<std::size_t>(r)];
+            EXPECT_TRUE(model.c->punten(r).isgelijkaan(testpunt(r))) << r;
+            EXPECT_NEAR(model.gewichtentabel->gewicht(r), h.w, 1e-9 * h.w) << r;
+        }
+    }
 }
 
 // Every supplied file, read through the transform. The rows of the analysis
