@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         eis(o.dialogen.meldingen.size() == 1, "meer dan een melding");
         eis(na.zelfde_curve(voor), "een geweigerde stap veranderde de curve");
         // A result no file can hold stores no version; a missing file still does.
-        if (o.dialogen.meldingen[0].tekst.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0)
+        const std::string& melding = o.dialogen.meldingen[0].tekst;
+        if (melding.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0)
             versies = 0;
     } else {
         eis(t.c->graad() + 1 == s.nieuwe_punten(), "verkeerd aantal nieuwe punten");

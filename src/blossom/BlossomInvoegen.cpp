@@ -79,8 +79,8 @@ std::optional<VerfijndeKromme> kopie_voor_verfijning(const coordinaten& c, const
 std::vector<double> segment_middens(const std::vector<double>& t, int k)
 {
     std::vector<double> midden;
-    for (std::size_t s = static_cast<std::size_t>(k - 1); s + static_cast<std::size_t>(k) < t.size();
-         ++s)
+    const auto orde = static_cast<std::size_t>(k);
+    for (std::size_t s = orde - 1; s + orde < t.size(); ++s)
         midden.push_back((t[s + 1] - t[s]) / 2 + t[s]);
     return midden;
 }
@@ -264,10 +264,9 @@ bool BlossomFunctie::bewaar_verfijning(const VerfijndeKromme& kromme, const std:
     if (zet_verfijning_in_model(kromme, omgeving_.polygoon(), omgeving_.knoopvector(),
                                 omgeving_.gewichten()))
         return true;
-    omgeving_.dialogen().melding(handeling +
-                                     ": een nieuw controlepunt zou een gewicht van 0 krijgen of een "
-                                     "waarde die niet in een krommebestand past. De kromme is niet "
-                                     "veranderd.",
-                                 "Tolvane");
+    omgeving_.dialogen().melding(
+        handeling + ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
+                    "in een krommebestand past. De kromme is niet veranderd.",
+        "Tolvane");
     return false;
 }

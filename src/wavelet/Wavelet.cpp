@@ -125,7 +125,8 @@ void Wavelet::bereken_nieuwe_punten()
     for (int r = 0; r < nieuw_aantal_; ++r) {
         HomogeenPunt som;
         for (int k = 0; k < kolommen_; ++k) {
-            const double a = coefficienten_[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)];
+            const auto kolom = static_cast<std::size_t>(k);
+            const double a = coefficienten_[kolom][static_cast<std::size_t>(r)];
             som = meng_homogeen(som, 1.0, HomogeenPunt::van(c.punten(k), gewichten.gewicht(k)), a);
         }
         nieuwe_punten_[static_cast<std::size_t>(r)] = som;

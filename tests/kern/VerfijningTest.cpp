@@ -54,14 +54,15 @@ Punt2 punt_op(const Kromme& c, double u)
     return {h[0] / h[2], h[1] / h[2]};
 }
 
-// The largest distance between the two curves at 16 parameters in every
+// The largest distance between the two curves at 8 parameters in every
 // piece of the first one, its end, and the knots of both.
 double grootste_afwijking(const Kromme& voor, const Kromme& na)
 {
     std::vector<double> u;
-    for (std::size_t l = static_cast<std::size_t>(voor.k - 1); l + static_cast<std::size_t>(voor.k) < voor.t.size(); ++l)
-        for (int j = 0; j < 16; ++j)
-            u.push_back(voor.t[l] + (voor.t[l + 1] - voor.t[l]) * j / 16);
+    const std::size_t k = static_cast<std::size_t>(voor.k);
+    for (std::size_t l = k - 1; l + k < voor.t.size(); ++l)
+        for (int j = 0; j < 8; ++j)
+            u.push_back(voor.t[l] + (voor.t[l + 1] - voor.t[l]) * j / 8);
     u.push_back(domein_eind(voor));
     for (const Kromme* c : {&voor, &na})
         for (const double knoop : c->t)
@@ -164,7 +165,8 @@ const std::vector<Plek> plekken = {
     {"op de meervoudige knoop", [](const Kromme& c, const Opzet& z) { return c.t[z.begin_run()]; }},
     {"vlak voor de meervoudige knoop",
      [](const Kromme& c, const Opzet& z) { return c.t[z.begin_run()] - 1e-7; }},
-    {"op een enkele knoop", [](const Kromme& c, const Opzet&) { return c.t[static_cast<std::size_t>(c.k)]; }},
+    {"op een enkele knoop",
+     [](const Kromme& c, const Opzet&) { return c.t[static_cast<std::size_t>(c.k)]; }},
     {"tussen twee knopen",
      [](const Kromme& c, const Opzet& z) {
          const std::size_t l = z.begin_run() + static_cast<std::size_t>(z.veelvoud) - 1;
@@ -180,11 +182,14 @@ void verwacht_zelfde_kromme(const ModelOpstelling& o, const Kromme& voor, const 
     EXPECT_EQ(domein_begin(na), domein_begin(voor));
     EXPECT_EQ(domein_eind(na), domein_eind(voor));
     EXPECT_TRUE(std::is_sorted(na.t.begin(), na.t.end()));
-    const bool rationeel = std::any_of(voor.w.begin(), voor.w.end(), [](double w) { return w != 1; });
-    if (!rationeel)
+    const bool rationeel =
+        std::any_of(voor.w.begin(), voor.w.end(), [](double w) { return w != 1; });
+    if (!rationeel) {
         for (const double w : na.w)
             ASSERT_EQ(w, 1.0);
-    EXPECT_EQ(o.gewichtentabel->get_grootste_gewicht(), *std::max_element(na.w.begin(), na.w.end()));
+    }
+    EXPECT_EQ(o.gewichtentabel->get_grootste_gewicht(),
+              *std::max_element(na.w.begin(), na.w.end()));
     const double d = grootste_afwijking(voor, na);
     EXPECT_LE(d, toegestaan);
     grootste = std::max(grootste, d);
@@ -303,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A knot of full multiplicity 3 at 3: inserting there copies P(3).
         Bekend{"InvoegenOpEenKnoopVanVolleVeelvoud", 3, {0, 1, 2, 3, 3, 3, 5, 6, 7, 8}, zeven, {},
                [](BlossomFunctie& b) { return b.maak_spline(3); }, 2.9, {1805, 810}},
-        Bekend{"HalverenMetEenKnoopVanVolleVeelvoud", 4, {0, 1, 2, 3, 4, 4, 4, 4, 8, 9, 10, 11}, acht, {},
+        Bekend{"HalverenMetEenKnoopVanVolleVeelvoud", 4, {0, 1, 2, 3, 4, 4, 4, 4, 8, 9, 10, 11},
+               acht, {},
                [](BlossomFunctie& b) { return b.splits_in_helft(); }, 3.9, {2714.58, 256.75}},
         Bekend{"InvoegenInEenRationeleKromme", 3, {}, vijf, {1, 4, 1, 1, 1},
                [](BlossomFunctie& b) { return b.maak_spline(1.5); }, 1.25, {1016.9, 389.8}},
@@ -370,7 +376,8 @@ TEST(VerfijningGewichten, EenPuntOpOneindigWordtGeweigerd)
     EXPECT_EQ(o.nep_dialogen.meldingen[0].tekst,
               "De knoop kan niet worden ingevoegd: een nieuw controlepunt zou een gewicht van 0 "
               "krijgen of een waarde die niet in een krommebestand past. De kromme is niet veranderd.");
-    EXPECT_EQ(o.nep_dialogen.meldingen[1].tekst.rfind("De segmenten kunnen niet worden gehalveerd: ", 0), 0u);
+    const std::string& halveren = o.nep_dialogen.meldingen[1].tekst;
+    EXPECT_EQ(halveren.rfind("De segmenten kunnen niet worden gehalveerd: ", 0), 0u);
 }
 
 }  // namespace

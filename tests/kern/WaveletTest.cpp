@@ -232,7 +232,7 @@ TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
 
 // Numbers 8 characters apart: "1", "2" fill one field (blanks inside are
 // ignored, so it reads 12), "3", "4" the next (34). With weights 1 the new
-// weight is the row's sum: 46, where four numbers would give 10.
+// weight is the row's sum: 46, where single-digit fields would give 1 + 2 + 3.
 TEST_F(WaveletModel, NumbersCloserThanSixteenCharactersRunTogether)
 {
     schrijf("a.1.2", "1       2       3       4       0               "
@@ -347,8 +347,9 @@ TEST_F(WaveletModel, ImpossibleResultIsRefused)
         EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::onmogelijk);
 
         ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
-        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst, std::string("De wavelettransformatie is niet uitgevoerd: ") +
-                                                             g.reden + ". De kromme is niet veranderd.");
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst,
+                  std::string("De wavelettransformatie is niet uitgevoerd: ") + g.reden +
+                      ". De kromme is niet veranderd.");
         EXPECT_EQ(model.nep_dialogen.meldingen[0].titel, "Tolvane");
         EXPECT_EQ(toestand_van(model), voor);
         model.nep_dialogen.meldingen.clear();
@@ -470,9 +471,10 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
         model.zet_kromme(testpunten(fijn), k);
         for (int c = 0; c < fijn; ++c) {
             HomogeenPunt h;
+            const auto& rij = verfijning[static_cast<std::size_t>(c)];
             for (int r = 0; r < grof; ++r)
                 h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)],
-                                  verfijning[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]);
+                                  rij[static_cast<std::size_t>(r)]);
             model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
             model.gewichtentabel->zet_gewichten(c, h.w);
         }
@@ -503,8 +505,8 @@ TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
             const WaveletMatrix::Matrix a = WaveletMatrix::analyse(k, segmenten);
             for (int kolom = 0; kolom < n; ++kolom) {
                 double grootste = 0;
-                for (int r = 0; r < nieuw; ++r)
-                    grootste = std::fmax(grootste, std::fabs(a[static_cast<std::size_t>(r)][static_cast<std::size_t>(kolom)]));
+                for (const auto& rij : a)
+                    grootste = std::fmax(grootste, std::fabs(rij[static_cast<std::size_t>(kolom)]));
                 const double d = 0.5 / grootste;
                 model.c->dimensioneer_punten(n);
                 model.c->orde = k;

@@ -26,6 +26,7 @@ inline std::array<double, 3> de_boor(const std::vector<double>& t, const std::ve
                                      const std::vector<double>& w, int k, int l, double u)
 {
     std::vector<std::array<double, 3>> d;
+    d.reserve(static_cast<std::size_t>(k));
     for (int j = 0; j < k; ++j) {
         const auto i = static_cast<std::size_t>(l - k + 1 + j);
         d.push_back({w[i] * P[i][0], w[i] * P[i][1], w[i]});
