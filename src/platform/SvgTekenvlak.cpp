@@ -3,14 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
+#include "platform/SvgTekst.h"
 
-std::string getal(double waarde)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.10g", waarde == 0 ? 0.0 : waarde);  // no "-0"
-    return buffer;
-}
+using svg_tekst::attribuut;
+using svg_tekst::getal;
+
+namespace {
 
 std::string kleur_tekst(Kleur k)
 {
@@ -40,16 +38,6 @@ bool eindig(std::initializer_list<double> waarden)
         if (!std::isfinite(w))
             return false;
     return true;
-}
-
-std::string attribuut(const char* naam, double waarde)
-{
-    return std::string(" ") + naam + "=\"" + getal(waarde) + "\"";
-}
-
-std::string attribuut(const char* naam, const std::string& waarde)
-{
-    return std::string(" ") + naam + "=\"" + waarde + "\"";
 }
 
 }  // namespace
@@ -84,22 +72,24 @@ bool SvgTekenvlak::afbeelding(Afbeelding& a) const
     return true;
 }
 
-void SvgTekenvlak::voeg_toe(const Afbeelding& a, std::string element)
+SvgTekenvlak::Groep& SvgTekenvlak::groep(const Afbeelding& a)
 {
     const std::string omzetting =
         a.in_gebruikerseenheden ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
                                       " " + getal(-a.boven * a.sy) + ")"
                                 : std::string();
     if (groepen_.empty() || groepen_.back().omzetting != omzetting)
-        groepen_.push_back({omzetting, {}});
-    groepen_.back().elementen.push_back(std::move(element));
+        groepen_.push_back({omzetting, {}, {}});
+    return groepen_.back();
 }
 
 std::vector<std::string> SvgTekenvlak::elementen() const
 {
     std::vector<std::string> uit;
-    for (const Groep& g : groepen_)
+    for (const Groep& g : groepen_) {
         uit.insert(uit.end(), g.elementen.begin(), g.elementen.end());
+        g.lijnen.schrijf(uit);
+    }
     return uit;
 }
 
@@ -117,8 +107,8 @@ void SvgTekenvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
     Afbeelding a;
     if (!eindig({x1, y1, x2, y2}) || !afbeelding(a))
         return;
-    voeg_toe(a, "<line" + attribuut("x1", a.x(x1)) + attribuut("y1", a.y(y1)) + attribuut("x2", a.x(x2)) +
-                    attribuut("y2", a.y(y2)) + lijnstijl(a, kleur) + "/>");
+    Groep& g = groep(a);
+    g.lijnen.lijn(a.x(x1), a.y(y1), a.x(x2), a.y(y2), lijnstijl(a, kleur), g.elementen);
 }
 
 void SvgTekenvlak::cirkel(double x, double y, double straal, Kleur rand)
@@ -133,7 +123,8 @@ void SvgTekenvlak::cirkel(double x, double y, double straal, Kleur rand)
     const std::string midden = attribuut("cx", a.x(x)) + attribuut("cy", a.y(y));
     const std::string element = ry == rx ? "<circle" + midden + attribuut("r", rx)
                                          : "<ellipse" + midden + attribuut("rx", rx) + attribuut("ry", ry);
-    voeg_toe(a, element + vulling + lijnstijl(a, rand) + "/>");
+    Groep& g = groep(a);
+    g.lijnen.cirkel(element + vulling + lijnstijl(a, rand) + "/>", g.elementen);
 }
 
 void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kleur)
@@ -146,7 +137,9 @@ void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kle
     const double kx = a.in_gebruikerseenheden ? 1 / a.sx : 1, ky = a.in_gebruikerseenheden ? 1 / a.sy : 1;
     const std::string plaats = "matrix(" + getal(kx) + " 0 0 " + getal(ky) + " " + getal(a.x(x)) + " " +
                                getal(a.y(y)) + ")";
-    voeg_toe(a, "<text" + attribuut("transform", plaats) + attribuut("font-family", std::string("sans-serif")) +
+    Groep& g = groep(a);
+    g.lijnen.sluit(g.elementen);
+    g.elementen.push_back("<text" + attribuut("transform", plaats) + attribuut("font-family", std::string("sans-serif")) +
                     attribuut("font-size", tekstgrootte) + attribuut("fill", kleur_tekst(kleur)) + ">" +
                     xml_tekst(tekst) + "</text>");
 }
@@ -164,7 +157,9 @@ std::string SvgTekenvlak::als_svg() const
            attribuut("fill", kleur_tekst(achtergrond_)) + "/>\n";
     for (const Groep& g : groepen_) {
         uit += g.omzetting.empty() ? std::string("<g>\n") : "<g" + attribuut("transform", g.omzetting) + ">\n";
-        for (const std::string& element : g.elementen)
+        std::vector<std::string> elementen = g.elementen;
+        g.lijnen.schrijf(elementen);
+        for (const std::string& element : elementen)
             uit += element + "\n";
         uit += "</g>\n";
     }

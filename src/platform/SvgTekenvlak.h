@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/SvgLijnen.h"
 #include "platform/TekenvlakToestand.h"
 
-// A drawing surface that writes what is drawn on it as SVG elements: every
-// line a <line>, every circle a <circle> (an <ellipse> where the box's
-// scale differs a little along x and y, so it stays round as on screen),
-// every label a <text>.
+// A drawing surface that writes what is drawn on it as SVG elements: lines
+// that join, of one colour and width, a <polyline> (a line alone a <line>),
+// every circle a <circle> (an <ellipse> where the box's scale differs a
+// little along x and y, so it stays round as on screen), every label a <text>.
 //
 // Where the box's user coordinates have about the same scale along x and y
 // (the canvas), the elements keep them: a group transform maps them into
@@ -53,6 +54,7 @@ private:
     struct Groep {
         std::string omzetting;
         std::vector<std::string> elementen;
+        SvgLijnen lijnen;  // what is still open, above the elements
     };
     // How the current scale maps user coordinates into pixels:
     // pixel = (user - left/top) * s.
@@ -71,7 +73,8 @@ private:
     };
     // False when the scale is degenerate: nothing can be placed.
     bool afbeelding(Afbeelding& a) const;
-    void voeg_toe(const Afbeelding& a, std::string element);
+    // The group of the current scale, begun when the scale changed.
+    Groep& groep(const Afbeelding& a);
     std::string lijnstijl(const Afbeelding& a, Kleur kleur) const;
 
     std::vector<Groep> groepen_;

@@ -2,8 +2,10 @@
 // element; the choice of name and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 #include <filesystem>
 
 #include "geometry/coordinaten.h"
@@ -41,30 +43,58 @@ struct Plaatsing {
     }
 };
 
+// A line with its ends in a fixed order, so the drawn lines and the pieces
+// of the polylines can be sorted alike: a polyline may run either way.
+svg::Lijnstuk op_volgorde(svg::Lijnstuk l)
+{
+    if (std::pair(l.x2, l.y2) < std::pair(l.x1, l.y1)) {
+        std::swap(l.x1, l.x2);
+        std::swap(l.y1, l.y2);
+    }
+    return l;
+}
+
+std::vector<svg::Lijnstuk> gesorteerd(std::vector<svg::Lijnstuk> lijnen)
+{
+    for (svg::Lijnstuk& l : lijnen)
+        l = op_volgorde(l);
+    std::sort(lijnen.begin(), lijnen.end(), [](const svg::Lijnstuk& a, const svg::Lijnstuk& b) {
+        return std::tie(a.kleur, a.x1, a.y1, a.x2, a.y2) < std::tie(b.kleur, b.x1, b.y1, b.x2, b.y2);
+    });
+    return lijnen;
+}
+
 // The recorded lines and circles of a box against the SVG elements of its
-// picture: one element each, in the same order, at the same coordinates.
+// picture: every line a piece of a line or polyline of its colour and
+// width, at the same coordinates; every circle one element, in the same order.
 void vergelijk(const Plaatsing& p, const std::vector<svg::Element>& inhoud)
 {
     const OpnameTekenvlak& opname = p.vlak;
-    std::vector<svg::Element> lijnen, cirkels;
-    for (const svg::Element& e : inhoud) {
-        if (e.naam == "line")
-            lijnen.push_back(e);
-        else if (e.naam == "circle" || e.naam == "ellipse")
+    std::vector<svg::Element> cirkels;
+    for (const svg::Element& e : inhoud)
+        if (e.naam == "circle" || e.naam == "ellipse")
             cirkels.push_back(e);
-    }
-    const auto verwachte_lijnen = opname.na_laatste_wis(Soort::Lijn);
+    // A pixel in the units the drawing is written in.
+    const double pixel = p.in_pixels ? 1.0
+                                     : std::sqrt(opname.ScaleWidth() / (opname.breedte() / 15) *
+                                                 opname.ScaleHeight() / (opname.hoogte() / 15));
+    std::vector<svg::Lijnstuk> verwacht;
+    for (const auto& v : opname.na_laatste_wis(Soort::Lijn))
+        verwacht.push_back({p.x(v.x1), p.y(v.y1), p.x(v.x2), p.y(v.y2), hex(v.kleur), std::max(1, v.lijndikte) * pixel});
+    const auto lijnen = gesorteerd(svg::lijnstukken(inhoud));
+    verwacht = gesorteerd(verwacht);
     const auto verwachte_cirkels = opname.na_laatste_wis(Soort::Cirkel);
-    ASSERT_EQ(lijnen.size(), verwachte_lijnen.size());
+    ASSERT_EQ(lijnen.size(), verwacht.size());
     ASSERT_EQ(cirkels.size(), verwachte_cirkels.size());
     for (std::size_t i = 0; i < lijnen.size(); ++i) {
-        const auto& v = verwachte_lijnen[i];
-        const svg::Element& e = lijnen[i];
-        EXPECT_NEAR(e.getal("x1"), p.x(v.x1), marge(p.x(v.x1))) << i;
-        EXPECT_NEAR(e.getal("y1"), p.y(v.y1), marge(p.y(v.y1))) << i;
-        EXPECT_NEAR(e.getal("x2"), p.x(v.x2), marge(p.x(v.x2))) << i;
-        EXPECT_NEAR(e.getal("y2"), p.y(v.y2), marge(p.y(v.y2))) << i;
-        EXPECT_EQ(e.attributen.at("stroke"), hex(v.kleur)) << i;
+        const svg::Lijnstuk& e = lijnen[i];
+        const svg::Lijnstuk& v = verwacht[i];
+        EXPECT_NEAR(e.x1, v.x1, marge(v.x1)) << i;
+        EXPECT_NEAR(e.y1, v.y1, marge(v.y1)) << i;
+        EXPECT_NEAR(e.x2, v.x2, marge(v.x2)) << i;
+        EXPECT_NEAR(e.y2, v.y2, marge(v.y2)) << i;
+        EXPECT_EQ(e.kleur, v.kleur) << i;
+        EXPECT_NEAR(e.dikte, v.dikte, 1e-6) << i;
     }
     for (std::size_t i = 0; i < cirkels.size(); ++i) {
         const auto& v = verwachte_cirkels[i];
@@ -77,17 +107,6 @@ void vergelijk(const Plaatsing& p, const std::vector<svg::Element>& inhoud)
             EXPECT_NEAR(e.getal(e.naam == "circle" ? "r" : "rx"), v.x2, marge(v.x2)) << i;
         }
     }
-}
-
-// The canvas's line widths: its pixels in user units.
-void verwacht_lijndiktes(const OpnameTekenvlak& doek, const std::vector<svg::Element>& inhoud)
-{
-    const double ux = doek.ScaleWidth() / (doek.breedte() / 15), uy = doek.ScaleHeight() / (doek.hoogte() / 15);
-    const auto lijnen = doek.na_laatste_wis(Soort::Lijn);
-    const auto elementen = svg::van_soort(inhoud, "line");
-    ASSERT_EQ(lijnen.size(), elementen.size());
-    for (std::size_t i = 0; i < lijnen.size(); ++i)
-        EXPECT_NEAR(elementen[i].getal("stroke-width"), std::max(1, lijnen[i].lijndikte) * std::sqrt(ux * uy), 1e-6);
 }
 
 }  // namespace
@@ -126,7 +145,6 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
     EXPECT_EQ(t().exportkeuze().standaard_extensie, "png");
     ASSERT_EQ(vlakken.size(), 1u) << "the canvas only while the panel is off";
     vergelijk({o.Doek}, vlakken[0].inhoud);
-    verwacht_lijndiktes(o.Doek, vlakken[0].inhoud);
     EXPECT_EQ(svg::van_soort(vlakken[0].inhoud, "text").size(), o.Doek.na_laatste_wis(Soort::Tekst).size());
     EXPECT_EQ(svg::van_soort(vlakken[0].inhoud, "rect")[0].attributen.at("fill"), hex(t().doekkleur));
     EXPECT_EQ(o.aantal_versies(), versies) << "an export changes nothing";

@@ -220,3 +220,117 @@ TEST(SvgTekenvlak, NeemtPlaatsSchaalEnInstellingenOver)
     EXPECT_EQ(kopie.vulkleur(), rgb(9, 9, 9));
     EXPECT_TRUE(kopie.vol_vullen());
 }
+
+namespace {
+
+// A box in twips, one user unit a twip of 1/15 pixel: the elements keep
+// the coordinates as drawn.
+SvgTekenvlak twipsvlak()
+{
+    SvgTekenvlak v;
+    v.verplaats(0, 0, 1500, 1500);
+    return v;
+}
+
+// The elements of the box as names, a polyline with its points.
+std::vector<std::string> beschrijving(const SvgTekenvlak& v)
+{
+    std::vector<std::string> uit;
+    for (const svg::Element& e : inhoud(v)) {
+        if (e.naam == "rect" || e.naam == "g")
+            continue;
+        if (e.naam == "polyline")
+            uit.push_back("polyline " + e.attributen.at("points"));
+        else if (e.naam == "circle")
+            uit.push_back("circle " + e.attributen.at("cx"));
+        else
+            uit.push_back(e.naam);
+    }
+    return uit;
+}
+
+using Namen = std::vector<std::string>;
+constexpr Kleur rood = rgb(255, 0, 0), blauw = rgb(0, 0, 255);
+
+}  // namespace
+
+TEST(SvgTekenvlakLijnen, EenPolygoonMetZijnPuntenErtussenIsEenPolylijnBovenDePunten)
+{
+    SvgTekenvlak v = twipsvlak();
+    const double x[] = {0, 100, 200, 300}, y[] = {0, 50, 0, 50};
+    for (int i = 0; i < 4; ++i) {
+        v.cirkel(x[i], y[i], 5, blauw);
+        if (i > 0)
+            v.lijn(x[i - 1], y[i - 1], x[i], y[i], rood);
+    }
+    v.lijn(300, 50, 300, 50, rood);  // no length: nothing to add
+    v.lijn(300, 50, 400, 0, blauw);  // another colour begins another element
+    v.lijn(500, 0, 500, 0, blauw);  // a dot of its own
+    EXPECT_EQ(beschrijving(v), (Namen{"circle 0", "circle 100", "circle 200", "circle 300",
+                                      "polyline 0,0 100,50 200,0 300,50", "line", "line"}));
+    const auto lijn = svg::van_soort(inhoud(v), "polyline")[0];
+    EXPECT_EQ(lijn.attributen.at("fill"), "none");
+    EXPECT_EQ(lijn.attributen.at("stroke"), "#ff0000");
+    EXPECT_EQ(lijn.attributen.at("stroke-linejoin"), "round");
+}
+
+TEST(SvgTekenvlakLijnen, WatNaDeLaatsteLijnKomtBlijftErBoven)
+{
+    // A circle at the end of a polyline, then something else: above it.
+    SvgTekenvlak v = twipsvlak();
+    v.lijn(0, 0, 10, 10, rood);
+    v.lijn(10, 10, 20, 0, rood);
+    v.cirkel(20, 0, 5, blauw);
+    v.lijn(100, 100, 110, 110, rood);
+    EXPECT_EQ(beschrijving(v), (Namen{"polyline 0,0 10,10 20,0", "circle 20", "line"}));
+
+    // A label closes every polyline: a line after it begins a new one.
+    SvgTekenvlak t = twipsvlak();
+    t.lijn(0, 0, 10, 10, rood);
+    t.tekst(10, 10, "f(t)", rood);
+    t.lijn(10, 10, 20, 0, rood);
+    EXPECT_EQ(beschrijving(t), (Namen{"line", "text", "line"}));
+}
+
+TEST(SvgTekenvlakLijnen, LijnenSluitenAanBijElkUiteindeMaarAlleenMetDezelfdeStreek)
+{
+    // Drawn backwards, each line ending where the one before began (the
+    // Bézier polygon), with a dot at each point.
+    SvgTekenvlak v = twipsvlak();
+    v.lijn(10, 0, 0, 0, rood);
+    v.cirkel(10, 0, 5, rood);
+    v.lijn(20, 5, 10, 0, rood);
+    v.cirkel(20, 5, 5, rood);
+    v.cirkel(0, 0, 5, rood);
+    EXPECT_EQ(beschrijving(v), (Namen{"circle 10", "polyline 20,5 10,0 0,0", "circle 20", "circle 0"}));
+
+    // A line of another width, or one that does not touch, stays apart.
+    SvgTekenvlak w = twipsvlak();
+    w.lijn(0, 0, 10, 0, rood);
+    w.zet_lijndikte(3);
+    w.lijn(10, 0, 20, 0, rood);
+    w.lijn(20, 0, 30, 0, rood);
+    w.lijn(31, 0, 40, 0, rood);
+    EXPECT_EQ(beschrijving(w), (Namen{"line", "polyline 10,0 20,0 30,0", "line"}));
+}
+
+TEST(SvgTekenvlakLijnen, VerwevenKrommenWordenElkEenPolylijn)
+{
+    // Two blending functions, drawn a step of each in turn.
+    SvgTekenvlak v = twipsvlak();
+    for (int s = 0; s < 3; ++s) {
+        v.lijn(s * 10, s, (s + 1) * 10, s + 1, rood);
+        v.lijn(s * 10, 10 - s, (s + 1) * 10, 9 - s, blauw);
+    }
+    EXPECT_EQ(beschrijving(v), (Namen{"polyline 0,0 10,1 20,2 30,3", "polyline 0,10 10,9 20,8 30,7"}));
+
+    // Many loose lines stay in the order they were drawn.
+    SvgTekenvlak los = twipsvlak();
+    const int aantal = static_cast<int>(SvgLijnen::meeste_open) + 10;
+    for (int i = 0; i < aantal; ++i)
+        los.lijn(i * 10, 0, i * 10 + 5, 0, rood);
+    const auto lijnen = svg::van_soort(inhoud(los), "line");
+    ASSERT_EQ(lijnen.size(), static_cast<std::size_t>(aantal));
+    for (int i = 0; i < aantal; ++i)
+        EXPECT_DOUBLE_EQ(lijnen[static_cast<std::size_t>(i)].getal("x1"), i * 10) << i;
+}

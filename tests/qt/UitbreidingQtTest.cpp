@@ -47,6 +47,11 @@ QImage exporteer_png(VensterOpstelling& o, const char* naam)
     return QImage(pad).convertToFormat(QImage::Format_RGB32);
 }
 
+std::string hex(Kleur k)
+{
+    return QColor(rood_van(k), groen_van(k), blauw_van(k)).name().toStdString();
+}
+
 QImage als_rgb32(const QImage& beeld) { return beeld.convertToFormat(QImage::Format_RGB32); }
 
 // A drop of these URLs on the main window: whether it was taken at the
@@ -90,11 +95,17 @@ TEST(Uitbreiding, PngIsHetBeeldVanHetDoekPixelVoorPixel)
     EXPECT_EQ(met_paneel.copy(links), als_rgb32(doek.beeld().copy(links)));
 }
 
-TEST(Uitbreiding, SvgIsGoedGevormdEnHeeftDeMatenVanHetVenster)
+TEST(Uitbreiding, SvgIsGoedGevormdMetEenPolylijnPerGetekendeLijn)
 {
+    // Ten points, the order, open-uniform knots and de Boor's triangle.
     VensterOpstelling o;
-    teken_kromme(o);
+    for (int i = 0; i < 10; ++i)
+        o.punt(60 + 55 * i, i % 2 ? 120 : 380);
+    o.menu("mntBewerkenKnopenZetOrde")->trigger();
+    o.menu("mntBewerkenKnopenOpenUniform")->trigger();
+    ASSERT_EQ(o.t().c->orde, 10);
     o.menu("mntBeeldDeBoor")->trigger();
+    o.beweeg(QPoint(300, 250));
     const QString pad = o.map.filePath("kromme.svg");
     o.dialogen.te_exporteren.push_back(pad.toStdString());
     o.menu("mntBestandExporteren")->trigger();
@@ -103,7 +114,8 @@ TEST(Uitbreiding, SvgIsGoedGevormdEnHeeftDeMatenVanHetVenster)
     QFile bestand(pad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     QXmlStreamReader lezer(&bestand);
-    int lijnen = 0, cirkels = 0, ellipsen = 0, vlakken = 0;
+    const QString krommekleur = QString::fromStdString(hex(o.t().krommekleur));
+    int lijnachtig = 0, cirkels = 0, ellipsen = 0, vlakken = 0, krommen = 0, krommepunten = 0;
     QSizeF maat;
     while (!lezer.atEnd()) {
         if (lezer.readNext() != QXmlStreamReader::StartElement)
@@ -113,15 +125,23 @@ TEST(Uitbreiding, SvgIsGoedGevormdEnHeeftDeMatenVanHetVenster)
             maat = {lezer.attributes().value("width").toDouble(), lezer.attributes().value("height").toDouble()};
         else if (naam == u"svg")
             ++vlakken;
-        lijnen += naam == u"line" ? 1 : 0;
+        if (naam == u"line" || naam == u"polyline" || naam == u"path")
+            ++lijnachtig;
+        if (naam == u"polyline" && lezer.attributes().value("stroke") == krommekleur) {
+            ++krommen;
+            krommepunten = int(lezer.attributes().value("points").split(u' ').size());
+        }
         cirkels += naam == u"circle" ? 1 : 0;
         ellipsen += naam == u"ellipse" ? 1 : 0;
     }
     EXPECT_FALSE(lezer.hasError()) << lezer.errorString().toStdString();
     EXPECT_EQ(maat, QSizeF(o.w().centralWidget()->size()));
     EXPECT_EQ(vlakken, 1);
-    EXPECT_GT(lijnen, 4 + 10) << "polygon, triangle and curve";
-    EXPECT_GE(cirkels, 5 + 15) << "the points and the triangle's";
+    EXPECT_LT(lijnachtig, 20) << "the polygon, the curve and the triangle's levels";
+    EXPECT_GE(lijnachtig, 3);
+    EXPECT_EQ(krommen, 1) << "the curve in one piece";
+    EXPECT_GT(krommepunten, 20);
+    EXPECT_GE(cirkels, 10 + 10) << "the points and the triangle's";
     EXPECT_EQ(ellipsen, 0) << "one scale along x and y: a circle stays a circle";
 }
 

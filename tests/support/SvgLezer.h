@@ -88,6 +88,45 @@ inline std::vector<Element> van_soort(const std::vector<Element>& elementen, con
     return uit;
 }
 
+// A straight piece of a drawn line: a <line>, or two neighbouring points of
+// a <polyline>, with its stroke.
+struct Lijnstuk {
+    double x1, y1, x2, y2;
+    std::string kleur;
+    double dikte;
+};
+
+inline std::vector<Lijnstuk> lijnstukken(const std::vector<Element>& elementen)
+{
+    std::vector<Lijnstuk> uit;
+    for (const Element& e : elementen) {
+        if (e.naam != "line" && e.naam != "polyline")
+            continue;
+        const std::string kleur = e.attributen.at("stroke");
+        const double dikte = e.getal("stroke-width");
+        if (e.naam == "line") {
+            uit.push_back({e.getal("x1"), e.getal("y1"), e.getal("x2"), e.getal("y2"), kleur, dikte});
+            continue;
+        }
+        std::vector<double> getallen;
+        std::string punten = e.attributen.at("points");
+        for (char& t : punten)
+            if (t == ',')
+                t = ' ';
+        std::size_t p = 0;
+        while (p < punten.size()) {
+            std::size_t gelezen = 0;
+            getallen.push_back(std::stod(punten.substr(p), &gelezen));
+            p += gelezen;
+            while (p < punten.size() && punten[p] == ' ')
+                ++p;
+        }
+        for (std::size_t i = 2; i + 1 < getallen.size(); i += 2)
+            uit.push_back({getallen[i - 2], getallen[i - 1], getallen[i], getallen[i + 1], kleur, dikte});
+    }
+    return uit;
+}
+
 // The boxes of a document (the <svg> elements inside the root), each with
 // the elements it holds.
 struct Vlak {
