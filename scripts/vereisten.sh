@@ -5,7 +5,8 @@
 set -euo pipefail
 
 pakketten=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins
-           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+           qt6-translations-l10n)
 
 ontbrekend=()
 for p in "${pakketten[@]}"; do

@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QDebug>
 
 #include "editor/ProgrammaMappen.h"
 #include "editor/qt/HoofdVenster.h"
+#include "platform/qt/QtVertaling.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (!qt_vertaling::laad_nederlands(app))
+        qInfo().noquote() << "Geen Nederlandse vertaling van Qt in" << qt_vertaling::standaard_map()
+                          << "- de standaardvensters blijven Engels.";
     const ProgrammaMappen mappen =
         bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
     HoofdVenster venster(mappen);

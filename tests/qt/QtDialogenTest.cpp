@@ -1,4 +1,7 @@
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -6,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/QtDialogen.h"
+#include "platform/qt/QtVertaling.h"
 
 // The dialogs are set up and read without being run: a test never waits for a user.
 
@@ -102,4 +106,33 @@ TEST(QtDialogen, SettingsDialogIsMadeOnFirstUseAndWeightsWindowShownAndClosed)
     EXPECT_TRUE(gewichten.isVisible());
     dialogen.sluit_gewichten();
     EXPECT_FALSE(gewichten.isVisible());
+}
+
+// The test runner loads Qt's Dutch texts as the program does.
+TEST(QtDialogen, StandaardvenstersSprekenNederlands)
+{
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
+    BestandsKeuze keuze;
+    auto opslaan = QtDialogen::maak_bestandsdialoog(keuze, true, nullptr);
+    EXPECT_EQ(opslaan->windowTitle(), "Opslaan als");
+    EXPECT_EQ(opslaan->labelText(QFileDialog::Reject), "Annuleren");
+    EXPECT_EQ(opslaan->labelText(QFileDialog::FileName), "Bestands&naam:");
+    EXPECT_EQ(QtDialogen::maak_kleurdialoog(0, nullptr)->windowTitle(), "Kleur selecteren");
+    EXPECT_EQ(QLocale().language(), QLocale::Dutch);
+}
+
+TEST(QtDialogen, EenOntbrekendeOfKapotteVertalingLaatHetProgrammaDoorgaan)
+{
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    EXPECT_FALSE(qt_vertaling::laad_nederlands(*QCoreApplication::instance(), map.path()));
+    QFile kapot(map.filePath("qtbase_nl.qm"));
+    ASSERT_TRUE(kapot.open(QIODevice::WriteOnly));
+    kapot.write("geen vertaling");
+    kapot.close();
+    EXPECT_FALSE(qt_vertaling::laad_nederlands(*QCoreApplication::instance(), map.path()));
+    // What was loaded before stays loaded.
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
 }
