@@ -88,23 +88,23 @@ const std::vector<MenuItem>& menuboom()
 const std::vector<KnopItem>& knoppenbalk()
 {
     static const std::vector<KnopItem> balk = {
-        {"Nieuw", "Nieuwe kromme tekenen"},
-        {"Openen", "Openen"},
-        {"Opslaan", "Kromme opslaan"},
-        {"Exit", "Exit"},
-        {"sep1", "", true},
-        {"Undo", "Ongedaan maken"},
-        {"Redo", "Herdoen"},
-        {"Mengfuncties", "Mengfuncties tonen"},
-        {"ZetOrde", "Zet Orde"},
-        {"Gewicht", "Gewicht"},
-        {"OpenUniform", "Open Uniform"},
-        {"Uniform", "Uniform"},
-        {"Helft", "Alle splines in helft splitsen"},
-        {"Spline", "Spline aanklikken"},
-        {"Inzoemen", "Inzoemen"},
-        {"Uitzoemen", "Uitzoemen"},
-        {"Normaal", "Normaal"},
+        {"Nieuw", "Nieuwe kromme tekenen", "mntBestandNieuw"},
+        {"Openen", "Openen", "mntBestandOpenen"},
+        {"Opslaan", "Kromme opslaan", "mntBestandOpslaan"},
+        {"Exit", "Exit", "mntBestandExit"},
+        {"sep1", "", "", true},
+        {"Undo", "Ongedaan maken", "mntBewerkenUndo"},
+        {"Redo", "Herdoen", "mntBewerkenRedo"},
+        {"Mengfuncties", "Mengfuncties tonen", "mntBeeldMengFuncties"},
+        {"ZetOrde", "Zet Orde", "mntBewerkenKnopenZetOrde"},
+        {"Gewicht", "Gewicht", "mntBeeldGewichten"},
+        {"OpenUniform", "Open Uniform", "mntBewerkenKnopenOpenUniform"},
+        {"Uniform", "Uniform", "mntBewerkenKnopenZetuniform"},
+        {"Helft", "Alle splines in helft splitsen", "mntBewerkenSplineHelft"},
+        {"Spline", "Spline aanklikken", "mntBewerkenSplinePunt"},
+        {"Inzoemen", "Inzoemen", "mntBeeldZoomInzoemen"},
+        {"Uitzoemen", "Uitzoemen", "mntBeeldZoomUitzoemen"},
+        {"Normaal", "Normaal", "mntBeeldZoomNormaal"},
     };
     return balk;
 }
@@ -115,4 +115,12 @@ const MenuItem* zoek_menuitem(const std::string& naam)
         if (m.naam == naam)
             return &m;
     return nullptr;
+}
+
+std::string knop_tooltip(const KnopItem& knop)
+{
+    const MenuItem* item = zoek_menuitem(knop.menuitem);
+    if (!item || item->sneltoets.empty())
+        return knop.tooltip;
+    return knop.tooltip + " (" + item->sneltoets + ")";
 }

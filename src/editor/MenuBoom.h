@@ -18,9 +18,13 @@ struct MenuItem {
 struct KnopItem {
     std::string sleutel;  // "Nieuw"; "sep1" is a separator
     std::string tooltip;
+    std::string menuitem;  // the menu item whose command the button runs, if any
     bool scheiding = false;
 };
 
 const std::vector<MenuItem>& menuboom();
 const std::vector<KnopItem>& knoppenbalk();
 const MenuItem* zoek_menuitem(const std::string& naam);
+// The tooltip a button shows: its own text with the shortcut of its menu
+// item, "Ongedaan maken (F1)"; the bare text when that item has none.
+std::string knop_tooltip(const KnopItem& knop);

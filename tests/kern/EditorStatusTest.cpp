@@ -170,3 +170,33 @@ TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
     EXPECT_EQ(gezien["F3"], "mntBeeldMengFuncties");
     EXPECT_EQ(gezien["Ctrl+F9"], "mntBeeldBezier");
 }
+
+TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
+{
+    const std::map<std::string, std::string> verwacht = {
+        {"Nieuw", "Nieuwe kromme tekenen (Del)"},
+        {"Openen", "Openen"},
+        {"Opslaan", "Kromme opslaan"},
+        {"Exit", "Exit (Ctrl+C)"},
+        {"Undo", "Ongedaan maken (F1)"},
+        {"Redo", "Herdoen (F2)"},
+        {"Mengfuncties", "Mengfuncties tonen (F3)"},
+        {"ZetOrde", "Zet Orde (F4)"},
+        {"Gewicht", "Gewicht (Ctrl+F5)"},
+        {"OpenUniform", "Open Uniform (F6)"},
+        {"Uniform", "Uniform (F7)"},
+        {"Helft", "Alle splines in helft splitsen (F8)"},
+        {"Spline", "Spline aanklikken"},
+    };
+    for (const KnopItem& k : knoppenbalk()) {
+        if (k.scheiding)
+            continue;
+        const MenuItem* item = zoek_menuitem(k.menuitem);
+        ASSERT_NE(item, nullptr) << k.sleutel;
+        EXPECT_NE(item->handler, nullptr) << k.sleutel << ": a command, not a menu";
+        if (const auto it = verwacht.find(k.sleutel); it != verwacht.end())
+            EXPECT_EQ(knop_tooltip(k), it->second);
+        else
+            EXPECT_EQ(knop_tooltip(k).rfind(k.tooltip, 0), 0u) << k.sleutel;
+    }
+}

@@ -161,9 +161,11 @@ TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)
             continue;
-        EXPECT_EQ(o.knop(k.sleutel)->toolTip().toStdString(), k.tooltip);
+        EXPECT_EQ(o.knop(k.sleutel)->toolTip().toStdString(), knop_tooltip(k));
         EXPECT_FALSE(o.knop(k.sleutel)->icon().isNull()) << k.sleutel;
     }
+    EXPECT_EQ(o.knop("Undo")->toolTip(), "Ongedaan maken (F1)");
+    EXPECT_EQ(o.knop("Undo")->text(), "Ongedaan maken");
     EXPECT_EQ(balk->widgetForAction(o.knop("Nieuw"))->accessibleDescription(), "Niewe kromme");
     EXPECT_FALSE(balk->isMovable());
     EXPECT_EQ(o.w().toolBarArea(balk), Qt::TopToolBarArea);

@@ -64,7 +64,7 @@ void Commandobalk::maak_knoppen(QMainWindow& venster)
         }
         QAction* actie = balk_->addAction(knop_icoon(k.sleutel), QString::fromStdString(k.tooltip));
         actie->setObjectName(QString::fromStdString("Tb" + k.sleutel));
-        actie->setToolTip(QString::fromStdString(k.tooltip));
+        actie->setToolTip(QString::fromStdString(knop_tooltip(k)));
         const std::string sleutel = k.sleutel;
         QObject::connect(actie, &QAction::triggered, actie, [this, sleutel] { bij_knop_(sleutel); });
         if (knop_acties_.empty())
