@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -69,6 +70,24 @@ bool laat_vallen(HoofdVenster& w, const QList<QUrl>& urls)
     QCoreApplication::sendEvent(&w, &los);
     return true;
 }
+
+// Sets an environment variable for as long as it lives.
+class Omgeving {
+public:
+    Omgeving(const char* naam, const QByteArray& waarde)
+        : naam_(naam), was_(qgetenv(naam)), had_(qEnvironmentVariableIsSet(naam))
+    {
+        qputenv(naam, waarde);
+    }
+    ~Omgeving() { had_ ? qputenv(naam_, was_) : qunsetenv(naam_); }
+
+private:
+    const char* naam_;
+    QByteArray was_;
+    bool had_;
+};
+
+QString map_van(const QFileDialog& d) { return QDir(d.directory()).canonicalPath(); }
 
 }  // namespace
 
@@ -262,4 +281,29 @@ TEST(Uitbreiding, ExportdialoogGeeftDeGekozenSoortAlsExtensie)
     auto opnieuw = QtDialogen::maak_exportdialoog(keuze, nullptr);
     EXPECT_EQ(opnieuw->selectedNameFilter(), "SVG-tekening (*.svg)");
     EXPECT_EQ(opnieuw->defaultSuffix(), "svg");
+}
+
+TEST(Uitbreiding, ExportdialoogBegintBijDeAfbeeldingenDaarnaInDeLaatsteMap)
+{
+    QTemporaryDir thuis;
+    ASSERT_TRUE(thuis.isValid());
+    const QString pad = QDir(thuis.path()).canonicalPath();
+    Omgeving home("HOME", pad.toLocal8Bit());
+    Omgeving instellingen("XDG_CONFIG_HOME", (pad + "/.config").toLocal8Bit());
+    BestandsKeuze keuze;
+    keuze.filter = "PNG-afbeelding (*.png);;SVG-tekening (*.svg)";
+
+    EXPECT_EQ(map_van(*QtDialogen::maak_exportdialoog(keuze, nullptr)), pad) << "no pictures folder: home";
+    ASSERT_TRUE(QDir(pad).mkdir("Pictures"));
+    EXPECT_EQ(map_van(*QtDialogen::maak_exportdialoog(keuze, nullptr)), pad + "/Pictures");
+
+    ASSERT_TRUE(QDir(pad).mkdir("les"));
+    keuze.bestandsnaam = (pad + "/les/kromme.svg").toStdString();
+    auto later = QtDialogen::maak_exportdialoog(keuze, nullptr);
+    EXPECT_EQ(map_van(*later), pad + "/les");
+    EXPECT_EQ(QFileInfo(later->selectedFiles().value(0)).fileName(), "kromme.svg");
+
+    keuze.bestandsnaam = (pad + "/weg/kromme.svg").toStdString();
+    EXPECT_EQ(map_van(*QtDialogen::maak_exportdialoog(keuze, nullptr)), pad + "/Pictures")
+        << "the last folder is gone";
 }

@@ -1,10 +1,12 @@
 #include "platform/qt/QtDialogen.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include "platform/qt/NaastPlaatsing.h"
 #include "platform/qt/QtKleur.h"
@@ -94,11 +96,21 @@ QString extensie_van_filter(const QString& filter)
 
 }  // namespace
 
+QString QtDialogen::afbeeldingenmap()
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !map.isEmpty() && QFileInfo(map).isDir() ? map : QDir::homePath();
+}
+
 std::unique_ptr<QFileDialog> QtDialogen::maak_exportdialoog(const BestandsKeuze& keuze, QWidget* ouder)
 {
     auto d = maak_bestandsdialoog(keuze, true, ouder);
     QFileDialog* dialoog = d.get();
     dialoog->setWindowTitle(QStringLiteral("Exporteren"));
+    // The first export, or one after its folder went away, starts among the pictures.
+    const QFileInfo vorige(QString::fromStdString(keuze.bestandsnaam));
+    if (keuze.bestandsnaam.empty() || !vorige.absoluteDir().exists())
+        dialoog->setDirectory(afbeeldingenmap());
     // The kind of the name chosen last time is offered first.
     for (const QString& filter : dialoog->nameFilters()) {
         const QString extensie = extensie_van_filter(filter);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -39,8 +40,11 @@ public:
     static std::unique_ptr<QFileDialog> maak_bestandsdialoog(const BestandsKeuze& keuze,
                                                              bool opslaan, QWidget* ouder);
     // The save dialog of an export: a chosen filter gives a name without
-    // extension the extension of its kind ("*.svg" gives "svg").
+    // extension the extension of its kind ("*.svg" gives "svg"). It starts
+    // in the folder of the last export, the first time in afbeeldingenmap.
     static std::unique_ptr<QFileDialog> maak_exportdialoog(const BestandsKeuze& keuze, QWidget* ouder);
+    // The user's pictures folder, or the home folder when there is none.
+    static QString afbeeldingenmap();
     // The chosen name of a closed file dialog (kept in keuze), or nothing when cancelled.
     static std::optional<std::string> gekozen_bestand(const QFileDialog& dialoog,
                                                       BestandsKeuze& keuze);
