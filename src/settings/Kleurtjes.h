@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Kleur.h"
+
 class Dialogen;
 class Tekenvlak;
 struct EditorVelden;
@@ -68,6 +70,9 @@ public:
 
     // Record number of a colour button; 0 for a name that is not one.
     static int record_van_knop(const std::string& knop);
+    // The colour a colour button sets, as it is now; nothing for a name that
+    // is not one or before the dialog is linked to an editor.
+    std::optional<Kleur> knopkleur(const std::string& knop) const;
 
 private:
     void toon_waarden();

@@ -48,6 +48,14 @@ int Kleurtjes::record_van_knop(const std::string& knop)
     return k ? k->record : 0;
 }
 
+std::optional<Kleur> Kleurtjes::knopkleur(const std::string& knop) const
+{
+    const KleurKnop* k = zoek_knop(knop);
+    if (!k || !velden_)
+        return std::nullopt;
+    return velden_->*(k->veld);
+}
+
 void Kleurtjes::Form_Load() { toon_waarden(); }
 void Kleurtjes::Form_Activate() { toon_waarden(); }
 

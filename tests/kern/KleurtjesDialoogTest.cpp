@@ -69,7 +69,10 @@ TEST_F(KleurtjesDialoogTest, ElkeKleurknopZetZijnVeldEnRecord)
         ASSERT_TRUE(k.kleurknop_Click(g.knop)) << g.knop;
         EXPECT_EQ(v.*g.veld, kleur) << g.knop;
         EXPECT_EQ(k.lees_record(g.record), kleur) << g.knop;
+        EXPECT_EQ(k.knopkleur(g.knop), kleur) << g.knop;
     }
+    EXPECT_FALSE(k.knopkleur("Exit"));
+    EXPECT_FALSE(Kleurtjes(map.pad(), dialogen, "Tolvane").knopkleur("Kromme")) << "no editor linked";
     EXPECT_EQ(bytes().size(), 48u);
     Kleurtjes later(map.pad(), dialogen, "Tolvane");
     for (int r : {6, 7, 9})

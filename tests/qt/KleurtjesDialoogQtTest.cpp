@@ -91,6 +91,37 @@ TEST_F(KleurtjesDialoogQtTest, AlleenDeBezierkleurSchrijftAlleenRecord10)
     EXPECT_EQ(hertekeningen, 1);
 }
 
+TEST_F(KleurtjesDialoogQtTest, KleurknoppenTonenHunKleur)
+{
+    ASSERT_TRUE(klaar());
+    // The colour in the middle of a button's patch.
+    auto getoond = [&](const char* naam) {
+        const QPushButton* knop = control<QPushButton>(naam);
+        const QImage vlak = knop->icon().pixmap(knop->iconSize()).toImage();
+        return vlak.isNull() ? QColor() : vlak.pixelColor(vlak.width() / 2, vlak.height() / 2);
+    };
+    const std::pair<const char*, Kleur> knoppen[] = {
+        {"Datakleur", v.Datakleur}, {"Kromme", v.krommekleur},  {"Control", v.controlkleur},
+        {"DKKleur", v.doekkleur},   {"Lijn", v.lijnkleur},      {"beeldkleur", v.segmentkleur},
+        {"Bezierkleur", v.Bezierkleur}, {"Reeel", v.Reeel},     {"virtueel", v.virtueel},
+    };
+    for (const auto& [naam, kleur] : knoppen)
+        EXPECT_EQ(getoond(naam), QColor(rood_van(kleur), groen_van(kleur), blauw_van(kleur))) << naam;
+    EXPECT_EQ(control<QPushButton>("Kromme")->text(), "Kromme") << "the caption stays";
+
+    dialogen.kleuren.push_back(rgb(10, 200, 30));
+    QTest::mouseClick(control<QPushButton>("Kromme"), Qt::LeftButton);
+    EXPECT_EQ(getoond("Kromme"), QColor(10, 200, 30));
+    QTest::mouseClick(control<QPushButton>("Kromme"), Qt::LeftButton);  // cancelled
+    EXPECT_EQ(getoond("Kromme"), QColor(10, 200, 30));
+
+    // A colour changed elsewhere shows when the dialog is shown again.
+    v.lijnkleur = rgb(7, 8, 9);
+    dialoog.hide();
+    dialoog.show();
+    EXPECT_EQ(getoond("Lijn"), QColor(7, 8, 9));
+}
+
 TEST_F(KleurtjesDialoogQtTest, EnterEnVerlatenPassenDeVakkenToe)
 {
     ASSERT_TRUE(klaar());

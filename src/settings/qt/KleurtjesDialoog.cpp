@@ -5,9 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/QtKleur.h"
 #include "settings/Kleurtjes.h"
 
 namespace {
@@ -24,6 +27,19 @@ const KnopTekst kleurknoppen[] = {
     {"DKKleur", "AchterGrond "},    {"Lijn", "Lijn"},              {"beeldkleur", "Beeldkleur"},
     {"Bezierkleur", "Béziernotatie"}, {"Reeel", "Reëel KP"},       {"virtueel", "Virtueel KP"},
 };
+
+// A square of the colour with a grey rim, so a colour like the dialog's own
+// background still shows its edge; sharp at the screen's pixel ratio.
+QPixmap kleurvlak(const QColor& kleur, int zijde, qreal verhouding)
+{
+    QPixmap vlak(QSize(zijde, zijde) * verhouding);
+    vlak.setDevicePixelRatio(verhouding);
+    vlak.fill(kleur);
+    QPainter schilder(&vlak);
+    schilder.setPen(QPen(QColor(96, 96, 96), 0));
+    schilder.drawRect(QRectF(0.5, 0.5, zijde - 1, zijde - 1));
+    return vlak;
+}
 
 QLabel* maak_label(QWidget* ouder, const char* naam, const char* caption)
 {
@@ -47,7 +63,11 @@ KleurtjesDialoog::KleurtjesDialoog(Kleurtjes& logica, QWidget* parent)
         if (!eerste_knop_)
             eerste_knop_ = knop;
         const std::string naam = k.naam;
-        connect(knop, &QPushButton::clicked, this, [this, naam] { logica_.kleurknop_Click(naam); });
+        connect(knop, &QPushButton::clicked, this, [this, naam] {
+            if (logica_.kleurknop_Click(naam))
+                toon_kleuren();
+        });
+        kleurknoppen_.emplace_back(naam, knop);
         knoppen->addWidget(knop, plaats / 3, plaats % 3);
         ++plaats;
     }
@@ -109,6 +129,16 @@ void KleurtjesDialoog::toon_vakken()
     bern_->setText(QString::fromStdString(logica_.bern_Text));
 }
 
+void KleurtjesDialoog::toon_kleuren()
+{
+    const int zijde = fontMetrics().height();
+    for (const auto& [naam, knop] : kleurknoppen_) {
+        const std::optional<Kleur> kleur = logica_.knopkleur(naam);
+        knop->setIcon(kleur ? QIcon(kleurvlak(naar_qkleur(*kleur), zijde, devicePixelRatioF())) : QIcon());
+        knop->setIconSize(QSize(zijde, zijde));
+    }
+}
+
 void KleurtjesDialoog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -116,6 +146,7 @@ void KleurtjesDialoog::showEvent(QShowEvent* event)
         return;
     logica_.Form_Load();
     toon_vakken();
+    toon_kleuren();
     eerste_knop_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -125,6 +156,7 @@ bool KleurtjesDialoog::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         logica_.Form_Activate();
         toon_vakken();
+        toon_kleuren();
     }
     return uit;
 }
