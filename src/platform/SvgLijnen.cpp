@@ -9,6 +9,10 @@ bool SvgLijnen::Polylijn::verleng(Plek a, Plek b)
 {
     if (a == b)  // a line of no length adds nothing to a polyline it touches
         return punten.back() == a || punten.front() == a;
+    if (punten.size() == 2 && punten[0] == punten[1] && (a == punten[0] || b == punten[0])) {
+        punten = {a, b};  // a dot becomes the line that begins or ends on it
+        return true;
+    }
     if (punten.back() == a)
         punten.push_back(b);
     else if (punten.back() == b)

@@ -54,8 +54,10 @@ svg::Lijnstuk op_volgorde(svg::Lijnstuk l)
     return l;
 }
 
+// Lines of no length are left out: in a polyline they add no point.
 std::vector<svg::Lijnstuk> gesorteerd(std::vector<svg::Lijnstuk> lijnen)
 {
+    std::erase_if(lijnen, [](const svg::Lijnstuk& l) { return l.x1 == l.x2 && l.y1 == l.y2; });
     for (svg::Lijnstuk& l : lijnen)
         l = op_volgorde(l);
     std::sort(lijnen.begin(), lijnen.end(), [](const svg::Lijnstuk& a, const svg::Lijnstuk& b) {
@@ -66,7 +68,8 @@ std::vector<svg::Lijnstuk> gesorteerd(std::vector<svg::Lijnstuk> lijnen)
 
 // The recorded lines and circles of a box against the SVG elements of its
 // picture: every line a piece of a line or polyline of its colour and
-// width, at the same coordinates; every circle one element, in the same order.
+// width, at the same coordinates (lines of no length aside); every circle
+// one element, in the same order.
 void vergelijk(const Plaatsing& p, const std::vector<svg::Element>& inhoud)
 {
     const OpnameTekenvlak& opname = p.vlak;

@@ -304,6 +304,13 @@ TEST(SvgTekenvlakLijnen, LijnenSluitenAanBijElkUiteindeMaarAlleenMetDezelfdeStre
     v.cirkel(0, 0, 5, rood);
     EXPECT_EQ(beschrijving(v), (Namen{"circle 10", "polyline 20,5 10,0 0,0", "circle 20", "circle 0"}));
 
+    // A curve that begins with a line of no length has no point twice.
+    SvgTekenvlak kromme = twipsvlak();
+    kromme.lijn(5, 5, 5, 5, blauw);
+    kromme.lijn(5, 5, 6, 7, blauw);
+    kromme.lijn(6, 7, 8, 8, blauw);
+    EXPECT_EQ(beschrijving(kromme), (Namen{"polyline 5,5 6,7 8,8"}));
+
     // A line of another width, or one that does not touch, stays apart.
     SvgTekenvlak w = twipsvlak();
     w.lijn(0, 0, 10, 0, rood);

@@ -10,7 +10,7 @@ namespace qt_vertaling {
 // The folder of Qt's installed translations.
 QString standaard_map();
 
-// Makes Dutch the default locale (dates and sizes in the file dialog) and
+// Makes Dutch the default locale, for whatever Qt formats with it, and
 // installs Qt's Dutch translation from map. False when it is not there or
 // cannot be read: the program goes on, with Qt's texts in English.
 bool laad_nederlands(QCoreApplication& app, const QString& map = standaard_map());
