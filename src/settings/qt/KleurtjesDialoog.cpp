@@ -131,7 +131,7 @@ void KleurtjesDialoog::toon_vakken()
 
 void KleurtjesDialoog::toon_kleuren()
 {
-    const int zijde = fontMetrics().height();
+    const int zijde = fontMetrics().height() * 3 / 4;
     for (const auto& [naam, knop] : kleurknoppen_) {
         const std::optional<Kleur> kleur = logica_.knopkleur(naam);
         knop->setIcon(kleur ? QIcon(kleurvlak(naar_qkleur(*kleur), zijde, devicePixelRatioF())) : QIcon());
