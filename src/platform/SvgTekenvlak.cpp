@@ -139,9 +139,10 @@ void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kle
                                getal(a.y(y)) + ")";
     Groep& g = groep(a);
     g.lijnen.sluit(g.elementen);
-    g.elementen.push_back("<text" + attribuut("transform", plaats) + attribuut("font-family", std::string("sans-serif")) +
-                    attribuut("font-size", tekstgrootte) + attribuut("fill", kleur_tekst(kleur)) + ">" +
-                    xml_tekst(tekst) + "</text>");
+    g.elementen.push_back("<text" + attribuut("transform", plaats) +
+                          attribuut("font-family", std::string("sans-serif")) +
+                          attribuut("font-size", tekstgrootte) + attribuut("fill", kleur_tekst(kleur)) + ">" +
+                          xml_tekst(tekst) + "</text>");
 }
 
 std::string SvgTekenvlak::als_svg() const
