@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "geometry/KnoopIndeling.h"
 #include "geometry/ModelOmgeving.h"
 #include "geometry/coordinaten.h"
 
@@ -31,9 +32,7 @@ void KnoopVector::dimensioneer_knopenvector(int aantal)
 
 void KnoopVector::zet_uniform()
 {
-    const int k = omgeving_.polygoon().orde;
-    for (int i = 0; i < knopenlengte_; ++i)
-        knoopwaarden_[static_cast<std::size_t>(i)] = i - k + 1;
+    neem_over(uniforme_knopen(knopenlengte_, omgeving_.polygoon().orde));
     openuniform = false;
 }
 
@@ -41,21 +40,15 @@ void KnoopVector::zet_open_uniform()
 {
     const int m = knopenlengte_;
     const int k = omgeving_.polygoon().orde;
-    zet_uniform();
-    // With fewer knots than two full end groups the groups would overlap: the
-    // uniform layout is kept then.
-    if (k < 1 || m < 2 * k)
-        return;
-    auto t = [this](int i) -> double& { return knoopwaarden_[static_cast<std::size_t>(i)]; };
-    for (int i = 1; i <= k - 1; ++i)
-        t(i) = t(0) + i * miljoenste;
-    for (int j = m - 2; j >= m - k; --j)
-        t(j) = t(m - 1) - (m - j + 1) * miljoenste;
-    const int binnen = m - 2 * k;
-    const double stap = (t(m - k) - t(k - 1)) / (binnen + 1);
-    for (int i = 0; i < binnen; ++i)
-        t(k + i) = t(k - 1) + (i + 1) * stap;
-    openuniform = true;
+    neem_over(open_uniforme_knopen(m, k));
+    openuniform = !(k < 1 || m < 2 * k);
+}
+
+// The knots 0 ... m - 1; the spare entry keeps its value.
+void KnoopVector::neem_over(const std::vector<double>& knopen)
+{
+    for (std::size_t i = 0; i < knopen.size(); ++i)
+        knoopwaarden_[i] = knopen[i];
 }
 
 void KnoopVector::voeg_knooppunt_toe(double& t)

@@ -42,6 +42,7 @@ public:
     const std::vector<double>& waarden() const { return knoopwaarden_; }
 
 private:
+    void neem_over(const std::vector<double>& knopen);
     double strook_x(double waarde) const;
     double strook_waarde(double x) const;
 
