@@ -68,6 +68,11 @@ std::string CoefficientBestand::naam(int niveau, int orde)
     return "a." + std::to_string(niveau) + "." + std::to_string(orde);
 }
 
+std::string CoefficientBestand::wavelet_naam(int niveau, int orde)
+{
+    return "q." + std::to_string(niveau) + "." + std::to_string(orde);
+}
+
 std::string CoefficientBestand::getaltekst(double x)
 {
     if (!(std::fabs(x) >= nulgrens))
@@ -104,8 +109,13 @@ std::string CoefficientBestand::tekst(const WaveletMatrix::Matrix& a)
 bool CoefficientBestand::schrijf(const std::filesystem::path& map, int niveau, int orde,
                                  const WaveletMatrix::Matrix& a)
 {
-    std::ofstream uit(map / naam(niveau, orde), std::ios::binary | std::ios::trunc);
-    uit << tekst(a);
+    return schrijf_tekst(map / naam(niveau, orde), tekst(a));
+}
+
+bool CoefficientBestand::schrijf_tekst(const std::filesystem::path& pad, const std::string& inhoud)
+{
+    std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
+    uit << inhoud;
     uit.close();
     return static_cast<bool>(uit);
 }

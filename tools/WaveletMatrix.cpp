@@ -4,15 +4,10 @@
 #include <stdexcept>
 
 #include "tools/GaussLegendre.h"
+#include "tools/KleinsteDrager.h"
+#include "tools/LMatrix.h"
 
 namespace {
-
-using LMatrix = std::vector<std::vector<long double>>;
-
-LMatrix nul(int rijen, int kolommen)
-{
-    return LMatrix(rijen, std::vector<long double>(kolommen, 0.0L));
-}
 
 WaveletMatrix::Matrix naar_double(const LMatrix& m)
 {
@@ -91,7 +86,7 @@ LMatrix verfijning_l(int orde, int segmenten)
     const int grof = segmenten / 2;
     const int n_grof = WaveletMatrix::aantal_punten(orde, grof);
     std::vector<long double> t = WaveletMatrix::knopen(orde, grof);
-    LMatrix c = nul(n_grof, n_grof);
+    LMatrix c = nulmatrix(n_grof, n_grof);
     for (int r = 0; r < n_grof; ++r)
         c[r][r] = 1.0L;
     for (int m = 0; m < grof; ++m)
@@ -106,7 +101,7 @@ LMatrix gram_l(int orde, int segmenten)
     const std::vector<long double> t = WaveletMatrix::knopen(orde, segmenten);
     // Products of two B-splines have degree 2 orde - 2 on a span: orde points suffice.
     const GaussLegendre regel(orde);
-    LMatrix g = nul(n, n);
+    LMatrix g = nulmatrix(n, n);
     for (int i = orde - 1; i < orde - 1 + segmenten; ++i) {
         const auto x = regel.knopen(t[i], t[i + 1]);
         const auto w = regel.gewichten(t[i], t[i + 1]);
@@ -118,25 +113,6 @@ LMatrix gram_l(int orde, int segmenten)
         }
     }
     return g;
-}
-
-LMatrix product(const LMatrix& a, const LMatrix& b)
-{
-    LMatrix uit = nul(static_cast<int>(a.size()), static_cast<int>(b[0].size()));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t m = 0; m < b.size(); ++m)
-            for (std::size_t j = 0; j < b[0].size(); ++j)
-                uit[i][j] += a[i][m] * b[m][j];
-    return uit;
-}
-
-LMatrix getransponeerd(const LMatrix& a)
-{
-    LMatrix uit = nul(static_cast<int>(a[0].size()), static_cast<int>(a.size()));
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < a[0].size(); ++j)
-            uit[j][i] = a[i][j];
-    return uit;
 }
 
 // Solves M X = B for symmetric positive definite M (Cholesky), in place in B.
@@ -211,4 +187,10 @@ WaveletMatrix::Matrix WaveletMatrix::analyse(int orde, int segmenten)
     LMatrix a = ptg;
     los_op_cholesky(product(ptg, p), a);
     return naar_double(a);
+}
+
+WaveletMatrix::Matrix WaveletMatrix::wavelets(int orde, int segmenten)
+{
+    const LMatrix ptg = product(getransponeerd(verfijning_l(orde, segmenten)), gram_l(orde, segmenten));
+    return naar_double(kleinste_dragers(ptg, segmenten / 2));
 }

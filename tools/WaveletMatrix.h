@@ -39,4 +39,10 @@ public:
     // A, coarse points by fine points: row r holds the coefficient of every
     // old (fine) point in new (coarse) point r.
     static Matrix analyse(int orde, int segmenten);
+
+    // Q, fine points by wavelets: column j holds the fine B-spline
+    // coefficients of wavelet j, which is orthogonal to the coarse space
+    // (A Q = 0) and has the smallest support (tools/KleinsteDrager.h), so that
+    // [P Q] is invertible and a fine curve is P coarse + Q details.
+    static Matrix wavelets(int orde, int segmenten);
 };

@@ -13,6 +13,7 @@
 #include "platform/Dialogen.h"
 #include "storage/Opslag.h"
 #include "wavelet/GetalVelden.h"
+#include "wavelet/MatrixBestand.h"
 #include "weights/GewichtenForm.h"
 
 namespace fs = std::filesystem;
@@ -20,23 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool is_macht_van_twee(long long n) { return n >= 1 && (n & (n - 1)) == 0; }
-
-// The whole file as text; nothing when it cannot be read or is too long.
-std::optional<std::string> lees_tekst(const fs::path& pad, std::uintmax_t maximum)
-{
-    std::error_code fout;
-    const std::uintmax_t grootte = fs::file_size(pad, fout);
-    if (fout || grootte > maximum)
-        return std::nullopt;
-    std::ifstream in(pad, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string tekst(static_cast<std::size_t>(grootte), '\0');
-    in.read(tekst.data(), static_cast<std::streamsize>(grootte));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(grootte))
-        return std::nullopt;
-    return tekst;
-}
 
 } // namespace
 
@@ -70,7 +54,7 @@ bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
     const fs::path pad = programmamap_ / "Wavelet" / *naam;
     if (!Opslag::FileExists(pad))
         return false;
-    const std::optional<std::string> tekst = lees_tekst(pad, maximale_bestandsgrootte);
+    const std::optional<std::string> tekst = lees_begrensde_tekst(pad, maximale_bestandsgrootte);
     if (!tekst)
         return false;
     const GelezenVelden gelezen = lees_getal_velden(*tekst);

@@ -29,7 +29,7 @@ cmake --install "$bouw" --prefix "$prefix" >"$werk/install.log" || fout "cmake -
 [ -x "$prefix/bin/tolvane" ] || fout "geen programma $prefix/bin/tolvane"
 data=$prefix/share/tolvane
 gebouwd=$(find "$bouw/share/tolvane/Wavelet" -type f | wc -l)
-geinstalleerd=$(find "$data/Wavelet" -type f -name 'a.*.*' | wc -l)
+geinstalleerd=$(find "$data/Wavelet" -type f \( -name 'a.*.*' -o -name 'q.*.*' \) | wc -l)
 [ "$gebouwd" -gt 0 ] || fout "de build heeft geen Wavelet-bestanden"
 [ "$geinstalleerd" = "$gebouwd" ] || fout "$geinstalleerd van $gebouwd Wavelet-bestanden geïnstalleerd"
 [ "$(ls -A "$data")" = "Wavelet" ] || fout "meer dan Wavelet in $data: $(ls -A "$data" | tr '\n' ' ')"
