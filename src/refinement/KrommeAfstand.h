@@ -1,0 +1,9 @@
+#pragma once
+#include "geometry/Kromme.h"
+
+// How far apart two curves lie over the parameters van ... tot (within both
+// domains): the largest distance between their points at equal parameters,
+// sampled 32 times on every knot interval of either curve and refined
+// around the largest sample. Infinite where a curve has no point (a weight
+// sum of 0 or less).
+double grootste_afstand(const Kromme& a, const Kromme& b, double van, double tot);
