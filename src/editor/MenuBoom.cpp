@@ -24,6 +24,8 @@ std::vector<MenuItem> maak_menuboom()
         menu("mntBestand", "", "&Bestand"),
         item("mntBestandNieuw", "mntBestand", "&Nieuw", "Del", &T::mntBestandNieuw_Click),
         item("mntBestandOpenen", "mntBestand", "&Openen", "", &T::mntBestandOpenen_Click),
+        item("mntBestandVorigeSessie", "mntBestand", "Vorige sessie &herstellen", "",
+             &T::mntBestandVorigeSessie_Click),
         item("mntBestandOpslaan", "mntBestand", "Op&slaan", "", &T::mntBestandOpslaan_Click),
         item("mntBestandExporteren", "mntBestand", "Exporteren...", "", &T::mntBestandExporteren_Click),
         lijn("mntbestandlijn", "mntBestand"),

@@ -1,8 +1,12 @@
 #include "editor/ProgrammaMappen.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <string>
 #include <system_error>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,13 +16,14 @@ bool map_schrijfbaar(const fs::path& map)
     fs::create_directories(map, fout);
     if (!fs::is_directory(map, fout))
         return false;
-    const fs::path proef = map / ".tolvane-schrijfproef";
-    {
-        std::ofstream uit(proef);
-        if (!uit)
-            return false;
-    }
-    fs::remove(proef, fout);
+    // A new name of its own, made exclusively (so never through a link or
+    // over a file that is there) and removed at once.
+    std::string proef = (map / ".tolvane-schrijfproef-XXXXXX").string();
+    const int fd = ::mkostemp(proef.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(proef.c_str());
     return true;
 }
 

@@ -17,5 +17,6 @@ struct ProgrammaMappen {
 // data folder ($XDG_DATA_HOME/tolvane or ~/.local/share/tolvane).
 ProgrammaMappen bepaal_mappen(const std::filesystem::path& programmamap);
 
-// Whether files can be created in map (made first when it does not exist).
+// Whether files can be created in map (made first when it does not exist),
+// tried with a new file of its own that is removed again.
 bool map_schrijfbaar(const std::filesystem::path& map);

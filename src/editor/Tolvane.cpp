@@ -14,26 +14,17 @@
 
 namespace {
 
-// Colours a first start shows until the user chooses: a light canvas and
-// clearly distinct colours.
-struct Standaard {
+// The fields that the settings records fill.
+struct Instelling {
     int record;
     int EditorVelden::*veld;
-    std::int32_t waarde;
 };
 
-const Standaard standaarden[] = {
-    {1, &EditorVelden::Datakleur, rgb(200, 0, 0)},
-    {2, &EditorVelden::krommekleur, rgb(0, 0, 200)},
-    {3, &EditorVelden::controlkleur, rgb(0, 140, 0)},
-    {4, &EditorVelden::doekkleur, rgb(255, 255, 240)},
-    {5, &EditorVelden::lijnkleur, rgb(90, 90, 90)},
-    {6, &EditorVelden::ControleStraal, 60},
-    {7, &EditorVelden::berngrootte, 3000},
-    {8, &EditorVelden::segmentkleur, rgb(255, 120, 0)},
-    {10, &EditorVelden::Bezierkleur, rgb(160, 0, 160)},
-    {11, &EditorVelden::Reeel, rgb(0, 0, 200)},
-    {12, &EditorVelden::virtueel, rgb(150, 150, 150)},
+const Instelling instellingen_velden[] = {
+    {1, &EditorVelden::Datakleur},   {2, &EditorVelden::krommekleur}, {3, &EditorVelden::controlkleur},
+    {4, &EditorVelden::doekkleur},   {5, &EditorVelden::lijnkleur},   {6, &EditorVelden::ControleStraal},
+    {7, &EditorVelden::berngrootte}, {8, &EditorVelden::segmentkleur}, {10, &EditorVelden::Bezierkleur},
+    {11, &EditorVelden::Reeel},      {12, &EditorVelden::virtueel},
 };
 
 }  // namespace
@@ -72,8 +63,9 @@ void Tolvane::maak_model()
     vec = std::make_unique<KnoopVector>(*this);
     be = std::make_unique<Beeld>(*this);
     wav = std::make_unique<Wavelet>(*this, omgeving_.mappen.data);
-    const auto versiemap = versieslot_ ? versieslot_->map() : omgeving_.mappen.schrijf / "undoredo";
-    ops = std::make_unique<Opslag>(*this, versiemap);
+    // Without a version folder of its own the editor keeps no versions.
+    ops = versieslot_ ? std::make_unique<Opslag>(*this, versieslot_->map())
+                      : std::make_unique<Opslag>(*this, omgeving_.mappen.schrijf / "undoredo", false);
 }
 
 void Tolvane::Form_Initialize()
@@ -107,8 +99,8 @@ void Tolvane::Form_Initialize()
 void Tolvane::lees_instellingen()
 {
     Kleurtjes& k = instellingen();
-    for (const Standaard& s : standaarden)
-        this->*s.veld = k.lees_record(s.record).value_or(s.waarde);
+    for (const Instelling& i : instellingen_velden)
+        this->*i.veld = k.waarde(i.record);
 }
 
 void Tolvane::Form_Load()

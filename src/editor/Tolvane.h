@@ -82,6 +82,8 @@ public:
     // Commands: menu items.
     void mntBestandNieuw_Click();
     void mntBestandOpenen_Click();
+    // Opens the newest version of the most recent run that has ended.
+    void mntBestandVorigeSessie_Click();
     void mntBestandOpslaan_Click();
     void mntBestandExporteren_Click();
     void mntBestandExit_Click();
@@ -179,6 +181,7 @@ private:
     void kies_segment(double t);
     void zet_detail(const char* item, float stap);
     void teken_knopen_in_meng();
+    double mengpaneel_zijde() const;
     void teken_assen();
     bool kromme_getekend() const;
     void meld(const std::string& tekst);

@@ -1,5 +1,6 @@
 // The knot strip along the bottom of the window (knots dragged with the
 // right button) and the blending panel in the top-right corner of the client area.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -127,9 +128,18 @@ void Tolvane::toon_meng()
     // The top-right corner of the client area, at every zoom.
     Tekenvlak& paneel = mengpaneel();
     const double w = omgeving_.venster.client_breedte();
-    paneel.verplaats(w - berngrootte, 0, berngrootte, berngrootte);
+    const double zijde = mengpaneel_zijde();
+    paneel.verplaats(w - zijde, 0, zijde, zijde);
     paneel.zet_achtergrond(doekkleur);
     meng_Paint();
+}
+
+// berngrootte as the settings give it, but never larger than the client area
+// (the panel's picture takes memory by its size) and never negative.
+double Tolvane::mengpaneel_zijde() const
+{
+    const double grootste = std::min(omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
+    return std::clamp(static_cast<double>(berngrootte), 0.0, std::max(grootste, 0.0));
 }
 
 void Tolvane::meng_Paint()

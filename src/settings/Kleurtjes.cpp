@@ -1,22 +1,48 @@
 #include "settings/Kleurtjes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Dialogen.h"
+#include "storage/Bestandsfout.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+struct Standaard {
+    int record;
+    std::int32_t waarde;
+};
+
+constexpr Standaard standaarden[] = {
+    {1, rgb(200, 0, 0)},     {2, rgb(0, 0, 200)},     {3, rgb(0, 140, 0)},     {4, rgb(255, 255, 240)},
+    {5, rgb(90, 90, 90)},    {6, 60},                 {7, 3000},               {8, rgb(255, 120, 0)},
+    {10, rgb(160, 0, 160)},  {11, rgb(0, 0, 200)},    {12, rgb(150, 150, 150)},
+};
+
 // A settings file is data; an executable found under its name is left alone.
-bool is_uitvoerbaar(const fs::path& pad)
+bool is_uitvoerbaar(const struct stat& st) { return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0; }
+
+// Why a name that is there cannot serve as the settings file; empty when it can.
+std::string ongeschikt(const fs::path& bestand)
 {
-    std::error_code fout;
-    const auto rechten = fs::status(pad, fout).permissions();
-    return !fout && (rechten & (fs::perms::owner_exec | fs::perms::group_exec |
-                                fs::perms::others_exec)) != fs::perms::none;
+    struct stat st {};
+    if (::lstat(bestand.c_str(), &st) != 0)
+        return {};
+    if (S_ISLNK(st.st_mode))
+        return schrijfreden(ELOOP);
+    if (S_ISDIR(st.st_mode))
+        return schrijfreden(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return "er staat iets anders dan een gewoon bestand onder die naam";
+    if (is_uitvoerbaar(st))
+        return "er staat een programma onder die naam";
+    return {};
 }
 
 bool schrijf_alles(int fd, const unsigned char* bytes, std::size_t n, off_t plaats)
@@ -25,23 +51,44 @@ bool schrijf_alles(int fd, const unsigned char* bytes, std::size_t n, off_t plaa
         const ssize_t geschreven = ::pwrite(fd, bytes, n, plaats);
         if (geschreven < 0 && errno == EINTR)
             continue;
-        if (geschreven <= 0)
+        if (geschreven <= 0) {
+            if (geschreven == 0)
+                errno = ENOSPC;
             return false;
+        }
         bytes += geschreven;
         n -= static_cast<std::size_t>(geschreven);
         plaats += geschreven;
     }
     return true;
 }
+
+bool is_gewoon_bestand(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
+std::int32_t Kleurtjes::standaardwaarde(int r)
+{
+    for (const Standaard& s : standaarden)
+        if (s.record == r)
+            return s.waarde;
+    return 0;
+}
+
 Kleurtjes::Kleurtjes(const fs::path& map, Dialogen& dialogen, const std::string& titel)
-    : dialogen_(dialogen)
+    : titel_(titel), dialogen_(dialogen)
 {
     bestand = map / bestandsnaam;
-    std::error_code fout;
-    file_bestaat = fs::is_regular_file(bestand, fout) && !is_uitvoerbaar(bestand);
-    open_bestand(titel);
+    struct stat st {};
+    file_bestaat = ::lstat(bestand.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !is_uitvoerbaar(st);
+    if (file_bestaat)
+        open_bestand();
+    else
+        maak_bestand();
 }
 
 Kleurtjes::~Kleurtjes()
@@ -50,33 +97,57 @@ Kleurtjes::~Kleurtjes()
         ::close(fd_);
 }
 
-// An existing file is opened for reading and writing (read only when it may
-// not be written); a missing one is made, and the user is told either way
-// what happened to it.
-void Kleurtjes::open_bestand(const std::string& titel)
+// An existing file is opened for reading and writing, or for reading only
+// when it may not be written; never through a link.
+void Kleurtjes::open_bestand()
+{
+    constexpr int wijze = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    fd_ = ::open(bestand.c_str(), O_RDWR | wijze);
+    if (fd_ < 0) {
+        schrijffout_ = errno;
+        alleen_lezen_ = true;
+        fd_ = ::open(bestand.c_str(), O_RDONLY | wijze);
+    }
+    if (fd_ >= 0 && !is_gewoon_bestand(fd_)) {
+        ::close(fd_);
+        fd_ = -1;
+        schrijffout_ = ELOOP;
+    }
+}
+
+// A missing file is made with every record, and the user is told either
+// way what happened to it.
+void Kleurtjes::maak_bestand()
 {
     const std::string pad = bestand.string();
-    if (file_bestaat) {
-        fd_ = ::open(pad.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd_ < 0)
-            fd_ = ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
-        return;
-    }
-    std::error_code fout;
-    if (!fs::exists(fs::symlink_status(bestand, fout))) {
+    std::string reden = ongeschikt(bestand);
+    if (reden.empty()) {
+        std::error_code fout;
         fs::create_directories(bestand.parent_path(), fout);
-        fd_ = ::open(pad.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd_ = ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        std::vector<std::int32_t> alle;
+        for (int r = 1; r <= aantal_records; ++r)
+            alle.push_back(waarde(r));
+        if (fd_ < 0 || !schrijf_records(1, alle)) {
+            reden = schrijfreden(errno);
+            if (fd_ >= 0) {
+                ::unlink(pad.c_str());  // just made by this run, and not whole
+                ::close(fd_);
+                fd_ = -1;
+            }
+        }
     }
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         dialogen_.melding("File: " + pad +
                               " wordt aangemaakt nu. Vergeet het instellingen formulier niet te "
                               "initialiseren...",
-                          titel);
-    else
-        dialogen_.melding("File: " + pad +
-                              " kan niet worden aangemaakt. De instellingen gelden alleen tot "
-                              "het programma stopt...",
-                          titel);
+                          titel_);
+        return;
+    }
+    dialogen_.melding("File: " + pad + " kan niet worden aangemaakt (" + reden +
+                          "). De instellingen gelden alleen tot het programma stopt...",
+                      titel_);
+    niet_bewaard_gemeld_ = true;
 }
 
 std::optional<std::int32_t> Kleurtjes::lees_record(int r) const
@@ -99,20 +170,48 @@ std::optional<std::int32_t> Kleurtjes::lees_record(int r) const
     return static_cast<std::int32_t>(u);
 }
 
-bool Kleurtjes::schrijf_record(int r, std::int32_t waarde)
+bool Kleurtjes::schrijf_records(int eerste, const std::vector<std::int32_t>& waarden)
+{
+    std::vector<unsigned char> bytes;
+    for (const std::int32_t w : waarden)
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(w) >> (8 * i)));
+    return schrijf_alles(fd_, bytes.data(), bytes.size(), static_cast<off_t>(eerste - 1) * 4) &&
+           ::fsync(fd_) == 0;
+}
+
+bool Kleurtjes::schrijf_record(int r, std::int32_t nieuw)
 {
     if (r < 1)
         return false;
-    geschreven_[r] = waarde;
-    if (fd_ < 0)
+    if (fd_ < 0 || alleen_lezen_) {
+        geschreven_[r] = nieuw;
+        meld_niet_bewaard(schrijffout_);
         return false;
-    const auto u = static_cast<std::uint32_t>(waarde);
-    const unsigned char b[4] = {static_cast<unsigned char>(u), static_cast<unsigned char>(u >> 8),
-                                static_cast<unsigned char>(u >> 16),
-                                static_cast<unsigned char>(u >> 24)};
-    if (!schrijf_alles(fd_, b, sizeof b, static_cast<off_t>(r - 1) * 4))
-        return false;
-    return ::fsync(fd_) == 0;
+    }
+    // Records missing before r are written first, with the values in use.
+    struct stat st {};
+    const int eerste = ::fstat(fd_, &st) == 0 ? static_cast<int>(std::min<off_t>(st.st_size / 4 + 1, r)) : r;
+    std::vector<std::int32_t> waarden;
+    for (int m = eerste; m < r; ++m)
+        waarden.push_back(waarde(m));
+    waarden.push_back(nieuw);
+    geschreven_[r] = nieuw;
+    if (schrijf_records(eerste, waarden))
+        return true;
+    meld_niet_bewaard(errno);
+    return false;
+}
+
+void Kleurtjes::meld_niet_bewaard(int fout)
+{
+    if (niet_bewaard_gemeld_)
+        return;
+    niet_bewaard_gemeld_ = true;
+    dialogen_.melding("De instellingen kunnen niet worden bewaard in \"" + bestand.string() + "\": " +
+                          schrijfreden(fout) +
+                          ". Ze gelden tot het programma stopt. Deze melding komt niet opnieuw.",
+                      titel_);
 }
 
 void Kleurtjes::koppel(EditorVelden* velden, std::function<void()> herteken_doek, Tekenvlak* doek)

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Kleur.h"
 
@@ -15,8 +16,12 @@ struct EditorVelden;
 // The settings dialog's logic and the settings file "tolvane": 4-byte
 // little-endian integer records of colours and sizes. The file is opened when
 // the object is made and stays open for the run; every record written reaches
-// the disk before the call returns. When the file cannot be made the dialog
-// still works, without keeping anything past the run.
+// the disk before the call returns. The file never has a hole: a new file
+// gets every record (1 to 12, record 9 zero) with the values in use, and a
+// record written past the end of a shorter file first gets the missing ones
+// before it. The name is not followed when it is a link. When the file cannot
+// be made or written the dialog still works, keeping its values for the run
+// only, and says so once.
 class Kleurtjes {
 public:
     // map is the folder that holds the settings file; titel the title of its message.
@@ -31,8 +36,15 @@ public:
     bool file_bestaat = false;
     std::filesystem::path bestand;
 
+    static constexpr int aantal_records = 12;
+
     // Record r (from 1); nothing when neither the file nor this run holds it.
     std::optional<std::int32_t> lees_record(int r) const;
+    // Record r, or the value the program uses while the file does not hold it.
+    std::int32_t waarde(int r) const { return lees_record(r).value_or(standaardwaarde(r)); }
+    // What the program uses for a record that no file holds: a light canvas
+    // and clearly distinct colours; 0 for record 9 and numbers past 12.
+    static std::int32_t standaardwaarde(int r);
     // False when the record did not reach the file (it is kept for this run).
     bool schrijf_record(int r, std::int32_t waarde);
     bool bestand_open() const { return fd_ >= 0; }
@@ -78,9 +90,18 @@ private:
     void toon_waarden();
     void pas_straal_toe();
     void pas_bern_toe();
-    void open_bestand(const std::string& titel);
+    void open_bestand();
+    void maak_bestand();
+    // Writes records eerste, eerste + 1, ... from waarden, and to disk.
+    bool schrijf_records(int eerste, const std::vector<std::int32_t>& waarden);
+    // Once per run: the settings cannot be kept, for the reason fout (errno).
+    void meld_niet_bewaard(int fout);
 
     int fd_ = -1;
+    bool alleen_lezen_ = false;
+    int schrijffout_ = 0;  // why the file cannot be written, while that is so
+    bool niet_bewaard_gemeld_ = false;
+    std::string titel_;
     Dialogen& dialogen_;
     EditorVelden* velden_ = nullptr;
     Tekenvlak* doek_ = nullptr;

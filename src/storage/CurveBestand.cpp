@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "geometry/Afronding.h"
+#include "storage/Bestandsfout.h"
 
 namespace {
 
@@ -50,41 +50,6 @@ std::string te_kort(std::size_t lengte, std::size_t records)
 {
     return "het bestand is te kort: het telt " + std::to_string(lengte) +
            " bytes en de aantallen erin vragen er minstens " + std::to_string(4 * records);
-}
-
-std::string leesfout(int fout)
-{
-    switch (fout) {
-    case ENOENT:
-    case ENOTDIR:
-        return "het bestand bestaat niet";
-    case EACCES:
-    case EPERM:
-        return "er is geen toestemming om het te lezen";
-    default:
-        return "het bestand kan niet worden gelezen (" + std::string(std::strerror(fout)) + ")";
-    }
-}
-
-std::string schrijffout(int fout)
-{
-    switch (fout) {
-    case ENOSPC:
-    case EDQUOT:
-        return "de schijf is vol";
-    case ENOENT:
-    case ENOTDIR:
-        return "de map bestaat niet";
-    case EACCES:
-    case EPERM:
-        return "er is geen toestemming om daar te schrijven";
-    case EROFS:
-        return "de schijf is alleen te lezen";
-    case EISDIR:
-        return "er staat een map met die naam";
-    default:
-        return "het schrijven is mislukt (" + std::string(std::strerror(fout)) + ")";
-    }
 }
 
 // The points and weights, once the file is known to hold all their records.
@@ -148,43 +113,6 @@ std::string lees_knopenlengte(double waarde, int graad, int orde, std::size_t& L
                " horen er " + std::to_string(verwacht);
     L = static_cast<std::size_t>(verwacht);
     return {};
-}
-
-void sluit_en_ruim_op(int& fd, const std::string& tijdelijk)
-{
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-    ::unlink(tijdelijk.c_str());
-}
-
-// The mode the new file gets: that of the file it replaces, else the usual one.
-mode_t nieuwe_modus(const std::filesystem::path& bestand)
-{
-    struct stat st {};
-    if (::stat(bestand.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    const mode_t masker = ::umask(0);
-    ::umask(masker);
-    return 0666 & ~masker;
-}
-
-bool schrijf_alles(int fd, Bytes bytes, const Schrijffunctie& schrijffunctie)
-{
-    std::size_t gedaan = 0;
-    while (gedaan < bytes.size()) {
-        errno = 0;
-        const long n = schrijffunctie(fd, bytes.data() + gedaan, bytes.size() - gedaan);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0 || errno == 0)
-                errno = ENOSPC;  // a write that takes nothing: no room left
-            return false;
-        }
-        gedaan += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -267,12 +195,13 @@ std::string CurveBestand::ontleed(Bytes bytes, CurveGegevens& uit)
     return {};
 }
 
-std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit)
+std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit, Bestandssoort soort)
 {
     // Non-blocking, so that a named pipe under the name cannot hang the program.
-    const int fd = ::open(bestand.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int geen_koppeling = soort == Bestandssoort::eigen ? O_NOFOLLOW : 0;
+    const int fd = ::open(bestand.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | geen_koppeling);
     if (fd < 0)
-        return leesfout(errno);
+        return leesreden(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -289,7 +218,7 @@ std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegeve
         if (r < 0) {
             const int fout = errno;
             ::close(fd);
-            return leesfout(fout);
+            return leesreden(fout);
         }
         if (r == 0)
             break;  // the file shrank while it was read
@@ -298,30 +227,4 @@ std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegeve
     ::close(fd);
     bytes.resize(gelezen);
     return ontleed(bytes, uit);
-}
-
-std::string CurveBestand::schrijf(const std::filesystem::path& bestand, Bytes bytes, bool blijvend,
-                                  const Schrijffunctie& schrijffunctie)
-{
-    const std::filesystem::path map =
-        bestand.has_parent_path() ? bestand.parent_path() : std::filesystem::path(".");
-    std::string tijdelijk = (map / ("." + bestand.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(tijdelijk.data(), O_CLOEXEC);
-    if (fd < 0)
-        return schrijffout(errno);
-
-    bool gelukt = ::fchmod(fd, nieuwe_modus(bestand)) == 0 &&
-                  schrijf_alles(fd, bytes, schrijffunctie) && (!blijvend || ::fsync(fd) == 0);
-    if (gelukt) {
-        gelukt = ::close(fd) == 0;
-        fd = -1;
-    }
-    if (gelukt)
-        gelukt = ::rename(tijdelijk.c_str(), bestand.c_str()) == 0;
-    if (!gelukt) {
-        const int fout = errno;
-        sluit_en_ruim_op(fd, tijdelijk);
-        return schrijffout(fout);
-    }
-    return {};
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "geometry/Punt.h"
+#include "storage/Bestandsschrijver.h"
 
 // One curve as a curve file holds it, apart from the model objects: the
 // reader fills one of these and the model is changed only once the whole
@@ -24,10 +24,6 @@ struct CurveGegevens {
     int graad() const { return static_cast<int>(punten.size()) - 1; }
     int knopenlengte() const { return knopen.empty() ? 0 : static_cast<int>(knopen.size()) - 1; }
 };
-
-// The write system call as the file writer uses it; a test swaps it for one
-// that fails (a full disk) to see that nothing is lost.
-using Schrijffunctie = std::function<long(int fd, const unsigned char* data, std::size_t aantal)>;
 
 // The curve file: 4-byte records, each one IEEE single-precision number in
 // little-endian order, whatever the machine's own byte order.
@@ -50,17 +46,10 @@ public:
     // otherwise the Dutch reason the bytes are no curve (uit is untouched).
     static std::string ontleed(std::span<const unsigned char> bytes, CurveGegevens& uit);
 
-    // Reads and parses a file; the reason also tells a missing or unreadable file.
-    static std::string lees(const std::filesystem::path& bestand, CurveGegevens& uit);
-
-    // Writes bytes under the name bestand so that the name never holds a
-    // partial file: they go into a temporary file in the same folder, which
-    // then replaces bestand. On failure nothing is left behind and the old
-    // file under that name is untouched. Empty on success, else the reason.
-    // With blijvend the data is forced to disk before the rename.
-    static std::string schrijf(const std::filesystem::path& bestand,
-                               std::span<const unsigned char> bytes, bool blijvend,
-                               const Schrijffunctie& schrijffunctie);
+    // Reads and parses a file; the reason also tells a missing or unreadable
+    // file. A file of the program's own folders is not read through a link.
+    static std::string lees(const std::filesystem::path& bestand, CurveGegevens& uit,
+                            Bestandssoort soort = Bestandssoort::gebruiker);
 
     // The size in bytes of the longest file the reader accepts.
     static std::size_t grootste_lengte();

@@ -19,6 +19,12 @@ namespace {
 
 constexpr const char* titel = "Tolvane";
 constexpr const char* einde_geschiedenis = "Er is niets anders meer opgeslagen...";
+constexpr const char* geen_versiemap =
+    "Er worden in deze sessie geen versies bewaard: er is geen versiemap te maken die alleen dit "
+    "programma gebruikt. Ongedaan maken en herdoen werken daarom niet. Deze melding komt niet opnieuw.";
+constexpr const char* na_schrijffout =
+    " Ongedaan maken en herdoen gaan alleen over de versies die wel zijn bewaard. "
+    "Deze melding komt niet opnieuw.";
 
 long schrijf_naar_schijf(int fd, const unsigned char* data, std::size_t aantal)
 {
@@ -35,8 +41,9 @@ bool eerste_schrijffout_in(const fs::path& versiemap)
 
 }  // namespace
 
-Opslag::Opslag(ModelOmgeving& omgeving, fs::path versiemap)
-    : omgeving_(omgeving), versiemap_(std::move(versiemap)), schrijffunctie_(schrijf_naar_schijf)
+Opslag::Opslag(ModelOmgeving& omgeving, fs::path versiemap, bool bewaar)
+    : omgeving_(omgeving), versiemap_(std::move(versiemap)), bewaar_(bewaar),
+      schrijffunctie_(schrijf_naar_schijf)
 {
 }
 
@@ -110,32 +117,34 @@ void Opslag::zet_curve(const CurveGegevens& curve)
         gewichten.herschaal();
 }
 
-std::string Opslag::openen(const fs::path& file)
+std::string Opslag::lees_curve(const fs::path& file, Bestandssoort soort)
 {
     CurveGegevens curve;
-    const std::string reden = CurveBestand::lees(file, curve);
+    const std::string reden = CurveBestand::lees(file, curve, soort);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden geopend: " + reden + ".";
     zet_curve(curve);
     return {};
 }
 
-std::string Opslag::schrijf_curve(const fs::path& file, bool blijvend)
+std::string Opslag::openen(const fs::path& file) { return lees_curve(file, Bestandssoort::gebruiker); }
+
+std::string Opslag::schrijf_curve(const fs::path& file, Bestandssoort soort)
 {
     const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(huidige_curve());
-    const std::string reden = CurveBestand::schrijf(file, bytes, blijvend, schrijffunctie_);
+    const std::string reden = Bestandsschrijver::schrijf(file, bytes, soort, schrijffunctie_);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden opgeslagen: " + reden + ".";
     return {};
 }
 
-std::string Opslag::opslaan(const fs::path& file) { return schrijf_curve(file, true); }
+std::string Opslag::opslaan(const fs::path& file) { return schrijf_curve(file, Bestandssoort::gebruiker); }
 
 void Opslag::save()
 {
     const int nummer = versie + 1;
-    // Version files need not survive a power failure, so they skip the flush to disk.
-    const std::string fout = schrijf_curve(versiebestand(nummer), false);
+    const std::string fout =
+        bewaar_ ? schrijf_curve(versiebestand(nummer), Bestandssoort::eigen) : std::string(geen_versiemap);
     if (fout.empty()) {
         versie = nummer;
         maxversie = versie;
@@ -144,18 +153,19 @@ void Opslag::save()
     // The change stays in memory, but no version points at the missing file;
     // the redo range is cut off as after any change.
     maxversie = versie;
+    meld_eenmaal(bewaar_ ? fout + na_schrijffout : fout);
+}
+
+void Opslag::meld_eenmaal(const std::string& melding)
+{
     if (!schrijffout_gemeld_ && eerste_schrijffout_in(versiemap_))
-        omgeving_.dialogen().melding(
-            fout +
-                " Ongedaan maken en herdoen gaan alleen over de versies die wel zijn bewaard. "
-                "Deze melding komt niet opnieuw.",
-            titel);
+        omgeving_.dialogen().melding(melding, titel);
     schrijffout_gemeld_ = true;
 }
 
 void Opslag::ga_naar_versie(int nummer)
 {
-    const std::string fout = openen(versiebestand(nummer));
+    const std::string fout = lees_curve(versiebestand(nummer), Bestandssoort::eigen);
     if (fout.empty())
         versie = nummer;
     else

@@ -12,7 +12,10 @@ class ModelOmgeving;
 // curve stays exactly as it was.
 class Opslag {
 public:
-    Opslag(ModelOmgeving& omgeving, std::filesystem::path versiemap);
+    // With bewaar false the editor has no version folder of its own: no
+    // version is written (the folder only names the run), and the first
+    // change says so.
+    Opslag(ModelOmgeving& omgeving, std::filesystem::path versiemap, bool bewaar = true);
 
     int versie = 0;
     int maxversie = 0;
@@ -39,12 +42,16 @@ public:
 private:
     CurveGegevens huidige_curve();
     void zet_curve(const CurveGegevens& curve);
-    std::string schrijf_curve(const std::filesystem::path& file, bool blijvend);
+    std::string schrijf_curve(const std::filesystem::path& file, Bestandssoort soort);
+    std::string lees_curve(const std::filesystem::path& file, Bestandssoort soort);
     // Reads version nummer; a refused file is reported and changes nothing.
     void ga_naar_versie(int nummer);
+    // A failed version write is told once per run.
+    void meld_eenmaal(const std::string& melding);
 
     ModelOmgeving& omgeving_;
     std::filesystem::path versiemap_;
+    bool bewaar_ = true;
     // A failed version write is reported once per run (per version folder).
     bool schrijffout_gemeld_ = false;
     Schrijffunctie schrijffunctie_;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "storage/CurveBestand.h"
+#include "support/GewoneGebruiker.h"
 #include "support/OpslagOpstelling.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ TEST(CurveBestandSchrijven, OverEenLangerBestandBlijftNietsAchter)
     const fs::path doel = o.pad("kromme.tvk");
     OpslagOpstelling::schrijf_bytes(doel, reeks(500, 7));
     const Bytes nieuw = CurveBestand::maak_bytes(CurveGegevens{});
-    ASSERT_EQ(CurveBestand::schrijf(doel, nieuw, true, gewoon), "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(doel, nieuw, Bestandssoort::gebruiker, gewoon), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(doel), nieuw);
     EXPECT_EQ(OpslagOpstelling::namen_in(o.map),
               (std::vector<std::string>{"kromme.tvk", "undoredo"}));
@@ -66,7 +67,7 @@ TEST(CurveBestandSchrijven, KorteSchrijfstappenGevenHetHeleBestand)
     auto byte_voor_byte = [](int fd, const unsigned char* data, std::size_t) -> long {
         return static_cast<long>(::write(fd, data, 1));
     };
-    ASSERT_EQ(CurveBestand::schrijf(o.pad("a.tvk"), bytes, false, byte_voor_byte), "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("a.tvk"), bytes, Bestandssoort::eigen, byte_voor_byte), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("a.tvk")), bytes);
 }
 
@@ -77,7 +78,7 @@ TEST(CurveBestandSchrijven, VolleSchijfLaatHetOudeBestandStaan)
         const fs::path doel = o.pad("kromme.tvk");
         const Bytes oud = reeks(60, 100);
         OpslagOpstelling::schrijf_bytes(doel, oud);
-        EXPECT_EQ(CurveBestand::schrijf(doel, reeks(120, 0), true, vol_na(toegestaan)),
+        EXPECT_EQ(Bestandsschrijver::schrijf(doel, reeks(120, 0), Bestandssoort::gebruiker, vol_na(toegestaan)),
                   "de schijf is vol")
             << toegestaan;
         EXPECT_EQ(OpslagOpstelling::lees_bytes(doel), oud) << toegestaan;
@@ -91,17 +92,17 @@ TEST(CurveBestandSchrijven, EenSchrijfstapZonderVoortgangTeltAlsVol)
 {
     OpslagOpstelling o;
     auto niets = [](int, const unsigned char*, std::size_t) -> long { return 0; };
-    EXPECT_EQ(CurveBestand::schrijf(o.pad("a.tvk"), reeks(8, 0), false, niets), "de schijf is vol");
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("a.tvk"), reeks(8, 0), Bestandssoort::eigen, niets), "de schijf is vol");
     EXPECT_FALSE(fs::exists(o.pad("a.tvk")));
 }
 
 TEST(CurveBestandSchrijven, OntbrekendeMapOfEenMapOnderDeNaam)
 {
     OpslagOpstelling o;
-    EXPECT_EQ(CurveBestand::schrijf(o.pad("weg/a.tvk"), reeks(8, 0), true, gewoon),
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("weg/a.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
               "de map bestaat niet");
     fs::create_directory(o.pad("map.tvk"));
-    EXPECT_EQ(CurveBestand::schrijf(o.pad("map.tvk"), reeks(8, 0), true, gewoon),
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("map.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
               "er staat een map met die naam");
     EXPECT_TRUE(fs::is_directory(o.pad("map.tvk")));
     EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"map.tvk", "undoredo"}));
@@ -109,12 +110,11 @@ TEST(CurveBestandSchrijven, OntbrekendeMapOfEenMapOnderDeNaam)
 
 TEST(CurveBestandSchrijven, GeenToestemming)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may write anywhere";
+    ALS_GEWONE_GEBRUIKER();
     OpslagOpstelling o;
     fs::create_directory(o.pad("dicht"));
     fs::permissions(o.pad("dicht"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(CurveBestand::schrijf(o.pad("dicht/a.tvk"), reeks(8, 0), true, gewoon),
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("dicht/a.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
               "er is geen toestemming om daar te schrijven");
 }
 
@@ -124,7 +124,7 @@ TEST(CurveBestandSchrijven, DeRechtenVanHetVervangenBestandBlijven)
     const fs::path doel = o.pad("kromme.tvk");
     OpslagOpstelling::schrijf_bytes(doel, reeks(4, 0));
     ::chmod(doel.c_str(), 0640);
-    ASSERT_EQ(CurveBestand::schrijf(doel, reeks(36, 0), true, gewoon), "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(doel, reeks(36, 0), Bestandssoort::gebruiker, gewoon), "");
     struct stat st {};
     ASSERT_EQ(::stat(doel.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -10,13 +10,12 @@
 #include "support/EditorOpstelling.h"
 #include "support/NepDialogen.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 // The dialog on a new settings file, coupled to a set of editor fields.
 class KleurtjesDialoogTest : public ::testing::Test {
 protected:
-    KleurtjesDialoogTest() { k.koppel(&v, [this] { ++hertekeningen; }, &Doek); }
+    KleurtjesDialoogTest() : nieuw(bytes()) { k.koppel(&v, [this] { ++hertekeningen; }, &Doek); }
 
     std::vector<unsigned char> bytes() const
     {
@@ -27,25 +26,25 @@ protected:
     TijdelijkeMap map;
     NepDialogen dialogen;
     Kleurtjes k{map.pad(), dialogen, "Tolvane"};
+    const std::vector<unsigned char> nieuw;  // the file as it was made
     EditorVelden v;
     OpnameTekenvlak Doek;
     int hertekeningen = 0;
 };
 
-TEST_F(KleurtjesDialoogTest, AlleenDeBezierkleurGeeftEenBestandVan40Bytes)
+TEST_F(KleurtjesDialoogTest, AlleenDeBezierkleurVerandertAlleenRecord10)
 {
+    ASSERT_EQ(nieuw.size(), 48u);  // every record from the start
     dialogen.kleuren.push_back(rgb(200, 100, 50));
     EXPECT_TRUE(k.kleurknop_Click("Bezierkleur"));
     EXPECT_EQ(v.Bezierkleur, rgb(200, 100, 50));
     EXPECT_EQ(hertekeningen, 1);
-    const auto b = bytes();
-    ASSERT_EQ(b.size(), 40u);
-    for (std::size_t i = 0; i < 36; ++i)
-        EXPECT_EQ(b[i], 0) << i;
-    EXPECT_EQ(b[36], 200);
-    EXPECT_EQ(b[37], 100);
-    EXPECT_EQ(b[38], 50);
-    EXPECT_EQ(b[39], 0);
+    auto verwacht = nieuw;
+    verwacht[36] = 200;
+    verwacht[37] = 100;
+    verwacht[38] = 50;
+    verwacht[39] = 0;
+    EXPECT_EQ(bytes(), verwacht);
 }
 
 TEST_F(KleurtjesDialoogTest, ElkeKleurknopZetZijnVeldEnRecord)
@@ -75,8 +74,9 @@ TEST_F(KleurtjesDialoogTest, ElkeKleurknopZetZijnVeldEnRecord)
     EXPECT_FALSE(Kleurtjes(map.pad(), dialogen, "Tolvane").knopkleur("Kromme")) << "no editor linked";
     EXPECT_EQ(bytes().size(), 48u);
     Kleurtjes later(map.pad(), dialogen, "Tolvane");
-    for (int r : {6, 7, 9})
-        EXPECT_EQ(later.lees_record(r), 0) << r;  // not written by a colour button
+    EXPECT_EQ(later.lees_record(6), 60);  // as the file was made: not written by a colour button
+    EXPECT_EQ(later.lees_record(7), 3000);
+    EXPECT_EQ(later.lees_record(9), 0);
     EXPECT_FALSE(later.lees_record(13));
     kleur = rgb(1, 0, 0);
     for (const Geval& g : gevallen) {
@@ -103,7 +103,7 @@ TEST_F(KleurtjesDialoogTest, EenGeannuleerdeKleurkeuzeVerandertNiets)
     EXPECT_EQ(dialogen.kleurdialogen, 1);
     EXPECT_EQ(v.krommekleur, rgb(9, 9, 9));
     EXPECT_EQ(hertekeningen, 0);
-    EXPECT_TRUE(bytes().empty());
+    EXPECT_EQ(bytes(), nieuw);
 }
 
 TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
@@ -129,7 +129,7 @@ TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
         }
     }
     const auto b = bytes();
-    ASSERT_EQ(b.size(), 28u);
+    ASSERT_EQ(b.size(), 48u);
     EXPECT_EQ(b[20], 0);  // record 6 holds the last value, 0
 }
 
@@ -143,7 +143,7 @@ TEST_F(KleurtjesDialoogTest, AndereToetsenPassenNietsToe)
     EXPECT_EQ(v.ControleStraal, 60);
     EXPECT_EQ(v.berngrootte, 3000);
     EXPECT_EQ(hertekeningen, 0);
-    EXPECT_TRUE(bytes().empty());
+    EXPECT_EQ(bytes(), nieuw);
 }
 
 TEST_F(KleurtjesDialoogTest, LadenToontDeWaardenMetEenSpatieVoorNietNegatieve)
@@ -176,7 +176,7 @@ TEST_F(KleurtjesDialoogTest, ExitNeemtDeVakkenOverZonderTeSchrijven)
     EXPECT_EQ(v.berngrootte, 1500);
     EXPECT_EQ(dialogen.instellingen_gesloten, 1);
     EXPECT_EQ(hertekeningen, 0);
-    EXPECT_TRUE(bytes().empty());
+    EXPECT_EQ(bytes(), nieuw);
 }
 
 TEST(KleurtjesGetal, DeLangsteGetalPrefixTelt)
@@ -221,6 +221,11 @@ TEST(KleurtjesZonderEditor, GebeurtenissenDoenNietsZonderVelden)
     TijdelijkeMap map;
     NepDialogen dialogen;
     Kleurtjes k(map.pad(), dialogen, "Tolvane");
+    auto inhoud = [&k] {
+        std::ifstream in(k.bestand, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto nieuw = inhoud();
     dialogen.kleuren.push_back(rgb(1, 1, 1));
     EXPECT_FALSE(k.kleurknop_Click("Kromme"));
     k.Straal_Text = "5";
@@ -228,6 +233,7 @@ TEST(KleurtjesZonderEditor, GebeurtenissenDoenNietsZonderVelden)
     k.bern_Validate();
     k.Form_Load();
     EXPECT_EQ(k.Straal_Text, "5");
-    EXPECT_EQ(fs::file_size(k.bestand), 0u);
+    EXPECT_EQ(k.lees_record(6), 60);
+    EXPECT_EQ(inhoud(), nieuw);
 }
 }  // namespace

@@ -245,6 +245,34 @@ TEST(OmgevingFouten, TweeEditorsInEenMapHoudenHunGeschiedenisGescheiden)
     EXPECT_TRUE(c.dialogen.meldingen.empty());
 }
 
+// With every numbered version folder taken by something that is no folder,
+// two editors still never share one: undo in one never loads the other's curve.
+TEST(OmgevingFouten, TweeEditorsZonderVrijeGenummerdeMapDelenNiets)
+{
+    TijdelijkeMap gedeeld;
+    const ProgrammaMappen mappen = mappen_in(gedeeld);
+    schrijf_leeg_bestand(gedeeld.pad() / "undoredo");
+    for (int i = 2; i <= 100; ++i)
+        schrijf_leeg_bestand(gedeeld.pad() / ("undoredo-" + std::to_string(i)));
+    EditorOpstelling a(true, mappen), b(true, mappen);
+    a.start();
+    b.start();
+    ASSERT_NE(a.t().ops->versiemap(), b.t().ops->versiemap());
+    a.klik(1000, 1000);
+    b.klik(5000, 5000);
+    a.klik(2000, 2000);
+    b.klik(6000, 6000);
+    a.t().kies_menu("mntBewerkenUndo");
+    ASSERT_EQ(a.t().c->graad(), 0);
+    EXPECT_EQ(a.t().c->punten(0).X, 1000);
+    a.t().kies_menu("mntBewerkenRedo");
+    EXPECT_EQ(a.t().c->punten(1).X, 2000);
+    b.t().kies_menu("mntBewerkenUndo");
+    EXPECT_EQ(b.t().c->punten(0).X, 5000);
+    EXPECT_TRUE(a.dialogen.meldingen.empty());
+    EXPECT_TRUE(b.dialogen.meldingen.empty());
+}
+
 TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
 {
     EditorOpstelling o;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <sys/wait.h>
@@ -32,8 +33,13 @@ TEST(OpslagVersieSlot, TweeSlotenKrijgenElkEenEigenMap)
     auto derde = VersieSlot::neem(basis);
     ASSERT_TRUE(derde);
     EXPECT_EQ(derde->map(), basis / "undoredo");
-    // Taking a folder over deletes nothing in it.
-    EXPECT_EQ(OpslagOpstelling::lees_bytes(derde->map() / "1.tvk"),
+    // Taking a folder over deletes nothing in it: the run before is kept aside.
+    EXPECT_FALSE(fs::exists(derde->map() / "1.tvk"));
+    const auto namen = OpslagOpstelling::namen_in(derde->map());
+    ASSERT_EQ(namen.size(), 2u);
+    EXPECT_EQ(namen[0].rfind("sessie-", 0), 0u) << namen[0];
+    EXPECT_EQ(namen[1], "tolvane.slot");
+    EXPECT_EQ(OpslagOpstelling::lees_bytes(derde->map() / namen[0] / "1.tvk"),
               (std::vector<unsigned char>{1, 2, 3, 4}));
     auto vierde = VersieSlot::neem(basis);
     ASSERT_TRUE(vierde);
@@ -75,7 +81,9 @@ TEST(OpslagVersieSlot, HetSlotVanEenGestoptProcesWordtOvergenomen)
     EXPECT_EQ(daarna->map(), basis / "undoredo");
 }
 
-TEST(OpslagVersieSlot, NaHonderdBezetteMappenNiets)
+// Never two editors in one folder: with every numbered folder taken (or
+// not a folder) each editor gets a new folder of its own.
+TEST(OpslagVersieSlot, AlleGenummerdeMappenBezetGeeftEenNieuweEigenMap)
 {
     OpslagOpstelling o;
     const fs::path basis = o.pad("programma");
@@ -85,11 +93,40 @@ TEST(OpslagVersieSlot, NaHonderdBezetteMappenNiets)
         ASSERT_TRUE(sloten.back()) << i;
     }
     EXPECT_EQ(sloten.back()->map(), basis / "undoredo-100");
-    EXPECT_EQ(VersieSlot::neem(basis), nullptr);
+    std::set<fs::path> mappen;
+    for (int i = 0; i < 3; ++i) {
+        auto extra = VersieSlot::neem(basis);
+        ASSERT_TRUE(extra);
+        EXPECT_EQ(extra->map().parent_path(), basis);
+        EXPECT_EQ(extra->map().filename().string().rfind("undoredo-", 0), 0u);
+        EXPECT_TRUE(fs::is_directory(extra->map()));
+        mappen.insert(extra->map());
+        sloten.push_back(std::move(extra));
+    }
+    EXPECT_EQ(mappen.size(), 3u);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(mappen.count(sloten[static_cast<std::size_t>(i)]->map()), 0u) << i;
     sloten[41].reset();
     auto vrij = VersieSlot::neem(basis);
     ASSERT_TRUE(vrij);
     EXPECT_EQ(vrij->map(), basis / "undoredo-42");
+}
+
+TEST(OpslagVersieSlot, GenummerdeNamenDieGeenMapZijnGevenEenNieuweEigenMap)
+{
+    OpslagOpstelling o;
+    const fs::path basis = o.pad("programma");
+    fs::create_directory(basis);
+    OpslagOpstelling::schrijf_bytes(basis / "undoredo", {9});
+    for (int i = 2; i <= 100; ++i)
+        OpslagOpstelling::schrijf_bytes(basis / ("undoredo-" + std::to_string(i)), {9});
+    auto a = VersieSlot::neem(basis);
+    auto b = VersieSlot::neem(basis);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a->map(), b->map());
+    for (const auto& slot : {a.get(), b.get()})
+        EXPECT_TRUE(fs::is_directory(slot->map())) << slot->map();
+    EXPECT_EQ(OpslagOpstelling::lees_bytes(basis / "undoredo-7"), (std::vector<unsigned char>{9}));
 }
 
 TEST(OpslagVersieSlot, GeenMapTeMakenGeeftNiets)

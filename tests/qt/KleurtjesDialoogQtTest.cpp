@@ -80,14 +80,17 @@ TEST_F(KleurtjesDialoogQtTest, AlleenDeBezierkleurSchrijftAlleenRecord10)
     dialogen.kleuren.push_back(rgb(1, 2, 3));
     QTest::mouseClick(control<QPushButton>("Bezierkleur"), Qt::LeftButton);
     EXPECT_EQ(v.Bezierkleur, rgb(1, 2, 3));
-    EXPECT_EQ(grootte(), 40u);
-    for (int r = 1; r <= 9; ++r)
-        EXPECT_EQ(logica.lees_record(r), 0) << r;
+    EXPECT_EQ(grootte(), 48u);  // the new file holds every record
+    for (int r = 1; r <= 12; ++r)
+        if (r != 10) {
+            EXPECT_EQ(logica.lees_record(r), Kleurtjes::standaardwaarde(r)) << r;
+        }
     EXPECT_EQ(logica.lees_record(10), rgb(1, 2, 3));
 
     QTest::mouseClick(control<QPushButton>("Kromme"), Qt::LeftButton);  // cancelled
     EXPECT_EQ(dialogen.kleurdialogen, 2);
-    EXPECT_EQ(grootte(), 40u);
+    EXPECT_EQ(logica.lees_record(2), Kleurtjes::standaardwaarde(2));
+    EXPECT_EQ(grootte(), 48u);
     EXPECT_EQ(hertekeningen, 1);
 }
 
@@ -131,7 +134,7 @@ TEST_F(KleurtjesDialoogQtTest, EnterEnVerlatenPassenDeVakkenToe)
     ASSERT_TRUE(straal->hasFocus());
     straal->selectAll();
     QTest::keyClicks(straal, "12abc");
-    EXPECT_FALSE(logica.lees_record(6));  // typing alone applies nothing
+    EXPECT_EQ(logica.lees_record(6), 60);  // typing alone applies nothing
     QTest::keyClick(straal, Qt::Key_Return);
     EXPECT_EQ(v.ControleStraal, 12);
     EXPECT_EQ(logica.lees_record(6), 12);

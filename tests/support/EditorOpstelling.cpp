@@ -25,6 +25,13 @@ TijdelijkeMap::~TijdelijkeMap()
     fs::remove_all(pad_, fout);
 }
 
+ProgrammaMappen mappen_in(const TijdelijkeMap& map)
+{
+    ProgrammaMappen mappen;
+    mappen.data = mappen.schrijf = map.pad();
+    return mappen;
+}
+
 EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<ProgrammaMappen> gegeven)
 {
     gewichten_venster.client_b = 6000;

@@ -21,6 +21,9 @@ private:
     std::filesystem::path pad_;
 };
 
+// Program folders that all lie in map: data, versions and settings.
+ProgrammaMappen mappen_in(const TijdelijkeMap& map);
+
 // A whole editor without a window system: recording surfaces, scripted
 // dialogs, a window of the design size and a temporary program folder
 // that holds a settings file (so no first-start dialog) unless asked.
