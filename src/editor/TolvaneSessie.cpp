@@ -1,12 +1,12 @@
 // Bringing back the work of a run that has ended: its version files are
 // kept in the version folders (see VorigeSessies).
 #include "editor/Tolvane.h"
-#include "storage/Opslag.h"
 #include "storage/VersieSlot.h"
 
 void Tolvane::mntBestandVorigeSessie_Click()
 {
-    const auto bestand = VersieSlot::vorige_sessie(omgeving_.mappen.schrijf, ops->versiemap());
+    const auto eigen = versieslot_ ? versieslot_->map() : std::filesystem::path();
+    const auto bestand = VersieSlot::vorige_sessie(omgeving_.mappen.schrijf, eigen);
     if (!bestand) {
         meld("Er is geen vorige sessie om te herstellen: in \"" + omgeving_.mappen.schrijf.string() +
              "\" staan geen versies van een eerdere sessie waarin iets is veranderd.");

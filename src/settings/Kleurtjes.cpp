@@ -19,6 +19,7 @@ struct Standaard {
     std::int32_t waarde;
 };
 
+// What the program uses for a record that no file holds.
 constexpr Standaard standaarden[] = {
     {1, rgb(200, 0, 0)},     {2, rgb(0, 0, 200)},     {3, rgb(0, 140, 0)},     {4, rgb(255, 255, 240)},
     {5, rgb(90, 90, 90)},    {6, 60},                 {7, 3000},               {8, rgb(255, 120, 0)},
@@ -208,8 +209,11 @@ void Kleurtjes::meld_niet_bewaard(int fout)
     if (niet_bewaard_gemeld_)
         return;
     niet_bewaard_gemeld_ = true;
-    dialogen_.melding("De instellingen kunnen niet worden bewaard in \"" + bestand.string() + "\": " +
-                          schrijfreden(fout) +
+    const std::string reden = fout == EACCES || fout == EPERM
+                                  ? "er is geen toestemming om dit bestand te schrijven"
+                                  : schrijfreden(fout);
+    dialogen_.melding("De instellingen kunnen niet worden bewaard in \"" + bestand.string() +
+                          "\": " + reden +
                           ". Ze gelden tot het programma stopt. Deze melding komt niet opnieuw.",
                       titel_);
 }
