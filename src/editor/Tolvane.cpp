@@ -21,10 +21,12 @@ struct Instelling {
 };
 
 const Instelling instellingen_velden[] = {
-    {1, &EditorVelden::Datakleur},   {2, &EditorVelden::krommekleur}, {3, &EditorVelden::controlkleur},
-    {4, &EditorVelden::doekkleur},   {5, &EditorVelden::lijnkleur},   {6, &EditorVelden::ControleStraal},
-    {7, &EditorVelden::berngrootte}, {8, &EditorVelden::segmentkleur}, {10, &EditorVelden::Bezierkleur},
-    {11, &EditorVelden::Reeel},      {12, &EditorVelden::virtueel},
+    {1, &EditorVelden::Datakleur},    {2, &EditorVelden::krommekleur},
+    {3, &EditorVelden::controlkleur}, {4, &EditorVelden::doekkleur},
+    {5, &EditorVelden::lijnkleur},    {6, &EditorVelden::ControleStraal},
+    {7, &EditorVelden::berngrootte},  {8, &EditorVelden::segmentkleur},
+    {10, &EditorVelden::Bezierkleur}, {11, &EditorVelden::Reeel},
+    {12, &EditorVelden::virtueel},
 };
 
 }  // namespace
@@ -64,8 +66,9 @@ void Tolvane::maak_model()
     be = std::make_unique<Beeld>(*this);
     wav = std::make_unique<Wavelet>(*this, omgeving_.mappen.data);
     // Without a version folder of its own the editor keeps no versions.
-    ops = versieslot_ ? std::make_unique<Opslag>(*this, versieslot_->map())
-                      : std::make_unique<Opslag>(*this, omgeving_.mappen.schrijf / "undoredo", false);
+    ops = versieslot_
+              ? std::make_unique<Opslag>(*this, versieslot_->map())
+              : std::make_unique<Opslag>(*this, omgeving_.mappen.schrijf / "undoredo", false);
 }
 
 void Tolvane::Form_Initialize()

@@ -8,7 +8,8 @@ void Tolvane::mntBestandVorigeSessie_Click()
     const auto eigen = versieslot_ ? versieslot_->map() : std::filesystem::path();
     const auto bestand = VersieSlot::vorige_sessie(omgeving_.mappen.schrijf, eigen);
     if (!bestand) {
-        meld("Er is geen vorige sessie om te herstellen: in \"" + omgeving_.mappen.schrijf.string() +
+        meld("Er is geen vorige sessie om te herstellen: in \"" +
+             omgeving_.mappen.schrijf.string() +
              "\" staan geen versies van een eerdere sessie waarin iets is veranderd.");
         return;
     }

@@ -21,13 +21,24 @@ struct Standaard {
 
 // What the program uses for a record that no file holds.
 constexpr Standaard standaarden[] = {
-    {1, rgb(200, 0, 0)},     {2, rgb(0, 0, 200)},     {3, rgb(0, 140, 0)},     {4, rgb(255, 255, 240)},
-    {5, rgb(90, 90, 90)},    {6, 60},                 {7, 3000},               {8, rgb(255, 120, 0)},
-    {10, rgb(160, 0, 160)},  {11, rgb(0, 0, 200)},    {12, rgb(150, 150, 150)},
+    {1, rgb(200, 0, 0)},
+    {2, rgb(0, 0, 200)},
+    {3, rgb(0, 140, 0)},
+    {4, rgb(255, 255, 240)},
+    {5, rgb(90, 90, 90)},
+    {6, 60},
+    {7, 3000},
+    {8, rgb(255, 120, 0)},
+    {10, rgb(160, 0, 160)},
+    {11, rgb(0, 0, 200)},
+    {12, rgb(150, 150, 150)},
 };
 
 // A settings file is data; an executable found under its name is left alone.
-bool is_uitvoerbaar(const struct stat& st) { return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0; }
+bool is_uitvoerbaar(const struct stat& st)
+{
+    return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+}
 
 // Why a name that is there cannot serve as the settings file; empty when it can.
 std::string ongeschikt(const fs::path& bestand)
@@ -192,7 +203,8 @@ bool Kleurtjes::schrijf_record(int r, std::int32_t nieuw)
     }
     // Records missing before r are written first, with the values in use.
     struct stat st {};
-    const int eerste = ::fstat(fd_, &st) == 0 ? static_cast<int>(std::min<off_t>(st.st_size / 4 + 1, r)) : r;
+    const int eerste =
+        ::fstat(fd_, &st) == 0 ? static_cast<int>(std::min<off_t>(st.st_size / 4 + 1, r)) : r;
     std::vector<std::int32_t> waarden;
     for (int m = eerste; m < r; ++m)
         waarden.push_back(waarde(m));

@@ -195,7 +195,8 @@ std::string CurveBestand::ontleed(Bytes bytes, CurveGegevens& uit)
     return {};
 }
 
-std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit, Bestandssoort soort)
+std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit,
+                               Bestandssoort soort)
 {
     // Non-blocking, so that a named pipe under the name cannot hang the program.
     const int geen_koppeling = soort == Bestandssoort::eigen ? O_NOFOLLOW : 0;

@@ -21,7 +21,8 @@ constexpr const char* titel = "Tolvane";
 constexpr const char* einde_geschiedenis = "Er is niets anders meer opgeslagen...";
 constexpr const char* geen_versiemap =
     "Er worden in deze sessie geen versies bewaard: er is geen versiemap te maken die alleen dit "
-    "programma gebruikt. Ongedaan maken en herdoen werken daarom niet. Deze melding komt niet opnieuw.";
+    "programma gebruikt. Ongedaan maken en herdoen werken daarom niet. Deze melding komt niet "
+    "opnieuw.";
 constexpr const char* na_schrijffout =
     " Ongedaan maken en herdoen gaan alleen over de versies die wel zijn bewaard. "
     "Deze melding komt niet opnieuw.";
@@ -42,7 +43,9 @@ bool eerste_schrijffout_in(const fs::path& versiemap)
 }  // namespace
 
 Opslag::Opslag(ModelOmgeving& omgeving, fs::path versiemap, bool bewaar)
-    : omgeving_(omgeving), versiemap_(std::move(versiemap)), bewaar_(bewaar),
+    : omgeving_(omgeving),
+      versiemap_(std::move(versiemap)),
+      bewaar_(bewaar),
       schrijffunctie_(schrijf_naar_schijf)
 {
 }
@@ -127,7 +130,10 @@ std::string Opslag::lees_curve(const fs::path& file, Bestandssoort soort)
     return {};
 }
 
-std::string Opslag::openen(const fs::path& file) { return lees_curve(file, Bestandssoort::gebruiker); }
+std::string Opslag::openen(const fs::path& file)
+{
+    return lees_curve(file, Bestandssoort::gebruiker);
+}
 
 std::string Opslag::schrijf_curve(const fs::path& file, Bestandssoort soort)
 {
@@ -138,13 +144,16 @@ std::string Opslag::schrijf_curve(const fs::path& file, Bestandssoort soort)
     return {};
 }
 
-std::string Opslag::opslaan(const fs::path& file) { return schrijf_curve(file, Bestandssoort::gebruiker); }
+std::string Opslag::opslaan(const fs::path& file)
+{
+    return schrijf_curve(file, Bestandssoort::gebruiker);
+}
 
 void Opslag::save()
 {
     const int nummer = versie + 1;
-    const std::string fout =
-        bewaar_ ? schrijf_curve(versiebestand(nummer), Bestandssoort::eigen) : std::string(geen_versiemap);
+    const std::string fout = bewaar_ ? schrijf_curve(versiebestand(nummer), Bestandssoort::eigen)
+                                     : std::string(geen_versiemap);
     if (fout.empty()) {
         versie = nummer;
         maxversie = versie;

@@ -37,9 +37,11 @@ std::string willekeurige_letters()
 // Whether naam in map is still the file open as fd.
 bool is_zelfde(int map, const std::string& naam, int fd)
 {
-    struct stat open {}, onder_naam {};
-    return ::fstat(fd, &open) == 0 && ::fstatat(map, naam.c_str(), &onder_naam, AT_SYMLINK_NOFOLLOW) == 0 &&
-           open.st_dev == onder_naam.st_dev && open.st_ino == onder_naam.st_ino;
+    struct stat geopend {
+    }, onder_naam{};
+    return ::fstat(fd, &geopend) == 0 &&
+           ::fstatat(map, naam.c_str(), &onder_naam, AT_SYMLINK_NOFOLLOW) == 0 &&
+           geopend.st_dev == onder_naam.st_dev && geopend.st_ino == onder_naam.st_ino;
 }
 
 // Removes naam when it is a leftover: a plain file of this user, with no
@@ -50,8 +52,8 @@ void ruim_rest_op(int map, const std::string& naam)
     if (fd < 0)
         return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && is_zelfde(map, naam, fd))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && is_zelfde(map, naam, fd))
         ::unlinkat(map, naam.c_str(), 0);
     ::close(fd);
 }
@@ -72,11 +74,14 @@ bool TijdelijkBestand::is_tijdelijke_naam(const std::string& naam)
     return true;
 }
 
-std::optional<TijdelijkBestand> TijdelijkBestand::maak(int map, const std::string& naam, mode_t rechten)
+std::optional<TijdelijkBestand> TijdelijkBestand::maak(int map, const std::string& naam,
+                                                       mode_t rechten)
 {
     for (int poging = 0; poging < 100; ++poging) {
-        std::string tijdelijk = "." + naam.substr(0, langste_stam) + kenmerk + willekeurige_letters();
-        const int fd = ::openat(map, tijdelijk.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        std::string tijdelijk =
+            "." + naam.substr(0, langste_stam) + kenmerk + willekeurige_letters();
+        const int fd = ::openat(map, tijdelijk.c_str(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)

@@ -60,7 +60,8 @@ bool VorigeSessies::Versie::later_dan(const Versie& ander) const
 long VorigeSessies::versienummer(const std::string& naam)
 {
     const std::size_t einde = naam.size() >= 4 ? naam.size() - 4 : 0;
-    if (einde == 0 || einde > meeste_cijfers || naam.compare(einde, 4, ".tvk") != 0 || naam[0] == '0')
+    if (einde == 0 || einde > meeste_cijfers || naam.compare(einde, 4, ".tvk") != 0 ||
+        naam[0] == '0')
         return 0;
     long nummer = 0;
     for (std::size_t i = 0; i < einde; ++i) {
@@ -80,7 +81,8 @@ bool VorigeSessies::bewaar(int map)
             continue;
         versies.push_back(naam);
         struct stat st {};
-        if (::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && later(st.st_mtim, laatste))
+        if (::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            later(st.st_mtim, laatste))
             laatste = st.st_mtim;
     }
     if (versies.empty())
@@ -120,7 +122,8 @@ std::optional<VorigeSessies::Versie> VorigeSessies::nieuwste_bewaarde(int map, c
     for (const std::string& naam : Descriptor::namen_in(map)) {
         if (naam.rfind(voorvoegsel, 0) != 0)
             continue;
-        const Descriptor sessie(::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor sessie(
+            ::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!sessie.open())
             continue;
         auto v = nieuwste_van_run(sessie.fd(), pad / naam);

@@ -20,8 +20,8 @@ namespace {
 // The eleven fields the settings file fills, by record.
 std::map<int, int> instellingen_van(const Tolvane& t)
 {
-    return {{1, t.Datakleur},   {2, t.krommekleur},    {3, t.controlkleur}, {4, t.doekkleur},
-            {5, t.lijnkleur},   {6, t.ControleStraal}, {7, t.berngrootte},  {8, t.segmentkleur},
+    return {{1, t.Datakleur},    {2, t.krommekleur},    {3, t.controlkleur}, {4, t.doekkleur},
+            {5, t.lijnkleur},    {6, t.ControleStraal}, {7, t.berngrootte},  {8, t.segmentkleur},
             {10, t.Bezierkleur}, {11, t.Reeel},         {12, t.virtueel}};
 }
 
@@ -64,7 +64,8 @@ TEST(InstellingenEditor, AlleenDeStraalVeranderenOpEenNieuwBestandHoudtElkeKleur
 TEST(InstellingenEditor, EenKleurVoorbijHetEindeVanEenKortBestandHoudtDeRest)
 {
     TijdelijkeMap programma;
-    const std::vector<std::int32_t> oud = {rgb(1, 1, 1), rgb(2, 2, 2), rgb(3, 3, 3), rgb(4, 4, 4), rgb(5, 5, 5)};
+    const std::vector<std::int32_t> oud = {rgb(1, 1, 1), rgb(2, 2, 2), rgb(3, 3, 3), rgb(4, 4, 4),
+                                           rgb(5, 5, 5)};
     schrijf_records(programma.pad() / "tolvane", oud);
     std::map<int, int> eerst;
     {
@@ -123,7 +124,8 @@ TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
         ASSERT_TRUE(t.mengstat);
         EXPECT_EQ(o.meng.breedte(), g.zijde);
         EXPECT_EQ(o.meng.hoogte(), g.zijde);
-        EXPECT_EQ(t.berngrootte, *g.tekst ? Kleurtjes::lees_geheel(g.tekst) : g.bern);  // the setting itself stays
+        EXPECT_EQ(t.berngrootte,
+                  *g.tekst ? Kleurtjes::lees_geheel(g.tekst) : g.bern);  // the setting itself stays
     }
 }
 

@@ -222,7 +222,9 @@ TEST(KleurtjesBestand, EenAlleenTeLezenBestandZegtEenmaalDatNietsBlijft)
     EXPECT_EQ(k.lees_record(3), 0x11111111);
     EXPECT_TRUE(dialogen.meldingen.empty());
     verander_alles(k, dialogen, v);
-    EXPECT_EQ(meldingen_met(dialogen, niet_bewaard + "\"" + k.bestand.string() + "\": er is geen toestemming"), 1);
+    EXPECT_EQ(meldingen_met(dialogen, niet_bewaard + "\"" + k.bestand.string() +
+                                          "\": er is geen toestemming"),
+              1);
     EXPECT_EQ(dialogen.meldingen.size(), 1u);
     EXPECT_EQ(bytes_van(k.bestand), inhoud);
 }

@@ -10,12 +10,15 @@
 #include "support/EditorOpstelling.h"
 #include "support/NepDialogen.h"
 
-
 namespace {
 // The dialog on a new settings file, coupled to a set of editor fields.
 class KleurtjesDialoogTest : public ::testing::Test {
 protected:
-    KleurtjesDialoogTest() : nieuw(bytes()) { k.koppel(&v, [this] { ++hertekeningen; }, &Doek); }
+    KleurtjesDialoogTest() : nieuw(bytes())
+    {
+        k.koppel(
+            &v, [this] { ++hertekeningen; }, &Doek);
+    }
 
     std::vector<unsigned char> bytes() const
     {
@@ -223,7 +226,8 @@ TEST(KleurtjesZonderEditor, GebeurtenissenDoenNietsZonderVelden)
     Kleurtjes k(map.pad(), dialogen, "Tolvane");
     auto inhoud = [&k] {
         std::ifstream in(k.bestand, std::ios::binary);
-        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return std::vector<char>(std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>());
     };
     const auto nieuw = inhoud();
     dialogen.kleuren.push_back(rgb(1, 1, 1));

@@ -80,7 +80,8 @@ TEST(VorigeSessie, DeVersiesVanDeRunErvoorGaanOngewijzigdInEenGedateerdeMap)
     OpslagOpstelling::schrijf_bytes(map / "10.tvk", run["10.tvk"]);
     zet_tijd(map / "10.tvk", lokale_tijd(2024, 3, 5, 14, 7, 9));  // the run's last change
     // Names that are no version files stay where they are.
-    const std::vector<std::string> andere = {"notities.txt", "01.tvk", "0.tvk", "3.tvk.bak", "sessie-oud"};
+    const std::vector<std::string> andere = {"notities.txt", "01.tvk", "0.tvk", "3.tvk.bak",
+                                             "sessie-oud"};
     for (const auto& naam : andere)
         OpslagOpstelling::schrijf_bytes(map / naam, {42});
 
@@ -89,7 +90,8 @@ TEST(VorigeSessie, DeVersiesVanDeRunErvoorGaanOngewijzigdInEenGedateerdeMap)
     ASSERT_EQ(slot->map(), map);
     const fs::path sessie = map / "sessie-2024-03-05-14.07.09";
     ASSERT_TRUE(fs::is_directory(sessie));
-    EXPECT_EQ(OpslagOpstelling::namen_in(sessie), (std::vector<std::string>{"1.tvk", "10.tvk", "2.tvk", "3.tvk"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(sessie),
+              (std::vector<std::string>{"1.tvk", "10.tvk", "2.tvk", "3.tvk"}));
     for (const auto& [naam, bytes] : run)
         EXPECT_EQ(OpslagOpstelling::lees_bytes(sessie / naam), bytes) << naam;
     for (const auto& naam : andere)
@@ -185,7 +187,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
     ASSERT_EQ(t.ops->versiemap(), undoredo);
     const auto sessies = sessiemappen(undoredo);
     ASSERT_EQ(sessies.size(), 1u);
-    EXPECT_EQ(versiebestanden(sessies[0]), vorige);  // byte for byte
+    EXPECT_EQ(versiebestanden(sessies[0]), vorige);   // byte for byte
     EXPECT_EQ(versiebestanden(undoredo).size(), 1u);  // this run's start
     EXPECT_EQ(t.c->graad(), -1);
 
@@ -255,7 +257,8 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
     b.t().kies_menu("mntBestandVorigeSessie");
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
     const std::string& tekst = b.dialogen.meldingen[0].tekst;
-    EXPECT_NE(tekst.find("kan niet worden geopend: het bestand is te kort"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("kan niet worden geopend: het bestand is te kort"), std::string::npos)
+        << tekst;
     EXPECT_NE(tekst.find("3.tvk"), std::string::npos) << tekst;
     EXPECT_EQ(neem_moment(b.t()), voor);
 }
