@@ -92,6 +92,7 @@ void WillekeurigeGebruiker::start()
     o_.reset();  // releases the version folder before the next editor takes one
     o_ = std::make_unique<EditorOpstelling>(true, mappen_);
     o_->start();
+    ++starts_;
     segment_los = false;
 }
 
@@ -271,6 +272,7 @@ void WillekeurigeGebruiker::kies_te_openen()
         std::vector<fs::path> vaste;
         for (const auto& e : fs::directory_iterator(TOLVANE_FIXTURES))
             vaste.push_back(e.path());
+        std::sort(vaste.begin(), vaste.end());  // the same sequence on every file system
         if (!vaste.empty())
             pad = vaste[static_cast<std::size_t>(getal(0, static_cast<int>(vaste.size()) - 1))].string();
     } else if (keuze < 9)

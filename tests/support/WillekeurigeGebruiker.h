@@ -26,6 +26,9 @@ public:
     void doe_actie();
 
     EditorOpstelling& opstelling() { return *o_; }
+    // The program folder the editors share, and how many were started in it.
+    const std::filesystem::path& programmamap() const { return map_.pad(); }
+    int aantal_starts() const { return starts_; }
     Tolvane& t() { return o_->t(); }
 
     // The last action may not have changed the curve or the version counters.
@@ -77,4 +80,5 @@ private:
     std::map<std::string, int> soorten_;    // actions by their first word
     bool moet_blijven_ = false;
     bool geopend_ = false;
+    int starts_ = 0;
 };
