@@ -19,7 +19,7 @@ namespace {
 // The model fixture with a canvas of choice.
 struct BankOpstelling : ModelOpstelling {
     Tekenvlak* vlak = &Doek;
-    Tekenvlak& doek() override { return *vlak; }
+    Tekenvlak& doek() { return *vlak; }
 };
 
 struct Doekkromme {
@@ -35,14 +35,14 @@ struct Doekkromme {
                 static_cast<float>(std::round(3800 + (1000 + 30 * i) * std::sin(hoek))));
         }
         o.zet_kromme(punten, orde);
-        o.b->stap = 0.05f;
+        o.stap = 0.05f;
         o.Doek.zet_vol_vullen(true);
         o.Doek.opnemen = opnemen;
     }
 
     void herteken()
     {
-        const EditorVelden& v = o.editorvelden;
+        const TekenStijl& v = o.editorvelden;
         Tekenvlak& doek = o.doek();
         o.Doek.vergeet();
         doek.zet_achtergrond(v.doekkleur);
@@ -55,7 +55,7 @@ struct Doekkromme {
                 doek.lijn(q.X, q.Y, p.X, p.Y, v.lijnkleur);
             }
         }
-        o.b->teken_spline();
+        o.tekenaar.teken_spline(doek, o.stap);
     }
 };
 

@@ -123,7 +123,7 @@ void Tekenpad(benchmark::State& state)
     BlossomRekenaar rekenaar;
     rekenaar.bereid_voor(p.o.vec->waarden(), p.o.vec->knopenlengte(), p.k);
     BlossomKrommepunt punt;
-    punt.bereid_voor(*p.o.c, *p.o.gewichtentabel);
+    punt.bereid_voor(p.o.kromme);
     std::size_t i = 0;
     for (auto _ : state) {
         rekenaar.bereken_gelijk(p.t[i], p.s[i] + 1);
@@ -141,7 +141,7 @@ void TabelEnZoekCoord(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         rekenaar.bereken_gelijk(p.t[i], p.s[i] + 1);
-        benchmark::DoNotOptimize(p.o.c->zoek_coord(rekenaar.tabel().data(), p.s[i]));
+        benchmark::DoNotOptimize(p.o.kromme.zoek_coord(rekenaar.tabel().data(), p.s[i]));
         i = (i + 1) & 1023;
     }
 }
@@ -170,7 +170,7 @@ void PubliekeBlossom(benchmark::State& state)
     for (auto _ : state) {
         std::fill(args.begin(), args.end(), p.t[i]);
         const std::vector<double> tabel = p.o.b->blossom(args, p.s[i] + 1);
-        benchmark::DoNotOptimize(p.o.c->zoek_coord(tabel.data(), p.s[i]));
+        benchmark::DoNotOptimize(p.o.kromme.zoek_coord(tabel.data(), p.s[i]));
         i = (i + 1) & 1023;
     }
 }
@@ -184,7 +184,7 @@ void Referentie(benchmark::State& state)
     for (auto _ : state) {
         std::fill(args.begin(), args.end(), p.t[i]);
         const std::vector<double> tabel = p.o.b->blossom_referentie(args, p.s[i] + 1);
-        benchmark::DoNotOptimize(p.o.c->zoek_coord(tabel.data(), p.s[i]));
+        benchmark::DoNotOptimize(p.o.kromme.zoek_coord(tabel.data(), p.s[i]));
         i = (i + 1) & 1023;
     }
 }
@@ -198,7 +198,7 @@ void AlleenZoekCoord(benchmark::State& state)
     rekenaar.bereken_gelijk(p.t[0], p.s[0] + 1);
     const std::vector<double> tabel = rekenaar.tabel();
     for (auto _ : state)
-        benchmark::DoNotOptimize(p.o.c->zoek_coord(tabel.data(), p.s[0]));
+        benchmark::DoNotOptimize(p.o.kromme.zoek_coord(tabel.data(), p.s[0]));
 }
 
 void Ordes(benchmark::internal::Benchmark* b)

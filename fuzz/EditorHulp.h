@@ -19,7 +19,7 @@ inline void stil(EditorOpstelling& o)
 // however long the run.
 inline void nieuwe_kromme(Tolvane& t)
 {
-    t.ops->restart();
+    t.opslag_voor_test().restart();
     t.mntBestandNieuw_Click();
 }
 

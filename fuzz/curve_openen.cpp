@@ -25,7 +25,7 @@ bool is_curve(Tolvane& t, const CurveGegevens& c)
 {
     ModelMoment m = neem_moment(t);
     if (m.punten.size() != c.punten.size() || m.orde != c.orde || m.orde_gezet != (c.orde > 0) ||
-        m.gewichten != c.gewichten || t.segment != c.segment ||
+        m.gewichten != c.gewichten || t.segment() != c.segment ||
         t.gewichten().get_grootste_gewicht() != c.grootste_gewicht)
         return false;
     for (std::size_t i = 0; i < c.punten.size(); ++i)
@@ -49,9 +49,9 @@ void bekijk(EditorOpstelling& o)
     g.herschaal();
     if (g.aantal_gewichten() > 0 && g.heeft_plaats(0)) {
         const Punt p = g.positie_gewicht(0);
-        g.Doek_MouseDown(2, p.X, p.Y);
-        g.Doek_MouseMove(2, p.X, p.Y - 300);
-        g.Doek_MouseUp(2, p.X, p.Y - 300);
+        t.gewichten_MouseDown(2, p.X, p.Y);
+        t.gewichten_MouseMove(2, p.X, p.Y - 300);
+        t.gewichten_MouseUp(2, p.X, p.Y - 300);
     }
     eis_gezond_model(t, "na het bekijken");
 }
@@ -72,7 +72,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     }
     eis(o.dialogen.meldingen.empty(), "aanvaard bestand gaf een melding: " +
                                           (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
-    eis(t.ops->versie == 2 && t.ops->maxversie == 2, "openen gaf niet versie 2");
+    eis(t.opslag().versie == 2 && t.opslag().maxversie == 2, "openen gaf niet versie 2");
     eis(is_curve(t, *verwacht), "het geopende model is niet wat het bestand zegt");
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
     eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
@@ -91,7 +91,7 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
     o.klik(1000, 1000);
     t.kies_menu("mntBewerkenUndo");
     o.dialogen.meldingen.clear();
-    schrijf_bestand(t.ops->versiebestand(2), data, grootte);
+    schrijf_bestand(t.opslag().versiebestand(2), data, grootte);
     const ModelMoment voor = neem_moment(t);
     eis(t.kies_menu("mntBewerkenRedo"), "Redo niet te kiezen");
     eis_gezond_model(t, "na redo");
@@ -100,7 +100,7 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
         eis(neem_moment(t) == voor, "geweigerde versie veranderde het model");
         return;
     }
-    eis(t.ops->versie == 2, "redo kwam niet op versie 2");
+    eis(t.opslag().versie == 2, "redo kwam niet op versie 2");
     eis(is_curve(t, *verwacht), "het model na redo is niet wat de versie zegt");
     bekijk(o);
 }

@@ -11,7 +11,7 @@
 
 #include "FuzzHulp.h"
 #include "geometry/Afronding.h"
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 #include "settings/Kleurtjes.h"
 #include "support/NepDialogen.h"
 
@@ -46,7 +46,7 @@ void vergelijk_met_strtod(const std::string& tekst, std::int32_t geheel)
 struct Dialoog {
     Werkmap map;
     NepDialogen dialogen;
-    EditorVelden velden;
+    TekenStijl velden;
     Kleurtjes k{map.pad(), dialogen, "Tolvane"};
     int hertekend = 0;
     Dialoog() { k.koppel(&velden, [this] { ++hertekend; }); }

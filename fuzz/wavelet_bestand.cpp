@@ -55,18 +55,18 @@ void maak_curve(Tolvane& t, const Stap& s)
 {
     nieuwe_kromme(t);
     const int n = s.oude_punten();
-    t.c->dimensioneer_punten(n);
-    GewichtenForm& g = t.gewichten();
-    g.dimensioneer_gewichten(n);
+    KrommeToestand& k = t.kromme_voor_test();
+    k.c.dimensioneer_punten(n);
+    k.gewichten.dimensioneer_gewichten(n);
     for (int i = 0; i < n; ++i) {
-        t.c->zet_punt(i, Punt(static_cast<float>(500 + 8000 * i / n), static_cast<float>(1000 + (i % 5) * 900)));
-        g.zet_gewichten(i, 0.5 + (i % 4) * 0.5);
+        k.c.zet_punt(i, Punt(static_cast<float>(500 + 8000 * i / n), static_cast<float>(1000 + (i % 5) * 900)));
+        k.gewichten.zet_gewichten(i, 0.5 + (i % 4) * 0.5);
     }
-    g.zoek_grootste_gewicht();
-    t.c->orde = s.orde;
-    t.c->orde_gezet = true;
-    t.vec->dimensioneer_knopenvector(n + s.orde);
-    t.vec->zet_open_uniform();
+    k.zoek_grootste_gewicht();
+    k.c.orde = s.orde;
+    k.c.orde_gezet = true;
+    k.vec.dimensioneer_knopenvector(n + s.orde);
+    k.zet_open_uniform();
     t.Doek_Paint();
 }
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     eis_gezond_model(t, "de begincurve");
     const ModelMoment voor = neem_moment(t);
     o.dialogen.meldingen.clear();
-    eis(t.kies_menu("mntBewerkenWavelet"), "de wavelet-stap niet te kiezen bij " +
+    eis(t.kies_menu(Menu::mntBewerkenWavelet), "de wavelet-stap niet te kiezen bij " +
                                                std::to_string(s.segmenten()) + " segmenten");
     eis_gezond_model(t, "na de wavelet-stap");
     const ModelMoment na = neem_moment(t);
@@ -100,16 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         if (melding.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0)
             versies = 0;
     } else {
-        eis(t.c->graad() + 1 == s.nieuwe_punten(), "verkeerd aantal nieuwe punten");
-        eis(t.c->orde == s.orde, "de orde veranderde");
-        eis(t.vec->knopenlengte() == s.nieuwe_punten() + s.orde, "de knopen passen niet");
-        eis(t.vec->openuniform, "de knopen zijn niet open uniform");
-        for (int i = 0; i <= t.c->graad(); ++i)
+        eis(t.kromme().c.graad() + 1 == s.nieuwe_punten(), "verkeerd aantal nieuwe punten");
+        eis(t.kromme().c.orde == s.orde, "de orde veranderde");
+        eis(t.kromme().vec.knopenlengte() == s.nieuwe_punten() + s.orde, "de knopen passen niet");
+        eis(t.kromme().vec.openuniform, "de knopen zijn niet open uniform");
+        for (int i = 0; i <= t.kromme().c.graad(); ++i)
             eis(t.gewichten().gewicht(i) > 0, "een nieuw gewicht is 0 of kleiner");
     }
-    eis(t.ops->versie == voor.versie + versies, "de stap bewaarde niet het goede aantal versies");
+    eis(t.opslag().versie == voor.versie + versies, "de stap bewaarde niet het goede aantal versies");
     CurveGegevens bewaard;
-    const std::string fout = CurveBestand::lees(t.ops->versiebestand(t.ops->versie), bewaard);
+    const std::string fout = CurveBestand::lees(t.opslag().versiebestand(t.opslag().versie), bewaard);
     eis(fout.empty(), "de laatste versie is niet te openen: " + fout);
     fs::remove(pad);
     return 0;

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "blossom/BlossomFunctie.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "blossom/KrommeTekenaar.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
@@ -15,20 +14,17 @@ bool is_eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y);
 
 }  // namespace
 
-Beeld::Beeld(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
-
 // b(s, j) is the polar form of segment s with its left end knot as the first
 // k - 1 - j arguments and its right end knot as the last j, combined from the
 // control points without weights. Empty while the knot vector does not fit
 // the polygon.
 std::vector<Punt> Beeld::bezierpunten() const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    if (!c.kromme_bepaald())
+    const KrommeToestand& kromme = b_.kromme();
+    if (!kromme.kromme_bepaald())
         return {};
-    const KnoopVector& vec = omgeving_.knoopvector();
-    BlossomFunctie& b = omgeving_.blossomfunctie();
-    const int k = c.orde;
+    const KnoopVector& vec = kromme.vec;
+    const int k = kromme.c.orde;
     const int d = k - 1;
     const int M = vec.knopenlengte() - k;
     const int segmenten = M - d;
@@ -44,28 +40,27 @@ std::vector<Punt> Beeld::bezierpunten() const
                 tabel[static_cast<std::size_t>(i)] = links;
             for (int i = k - 1 - j; i < k; ++i)
                 tabel[static_cast<std::size_t>(i)] = rechts;
-            const std::vector<double> coefficienten = b.blossom(tabel, s + 1);
-            const Punt p = b.bereken_punt(coefficienten, s);
+            const std::vector<double> coefficienten = b_.blossom(tabel, s + 1);
+            const Punt p = b_.bereken_punt(coefficienten, s);
             punten[static_cast<std::size_t>(k) * s + j] = Punt(p.X, p.Y);
         }
     }
     return punten;
 }
 
-void Beeld::bereken_bezier_notatie()
+void Beeld::bereken_bezier_notatie(Tekenvlak& doek) const
 {
     const std::vector<Punt> punten = bezierpunten();
-    teken_bezierpolygoon(punten, static_cast<int>(punten.size()));
+    teken_bezierpolygoon(punten, static_cast<int>(punten.size()), doek);
 }
 
 // Each point is joined to the one before it and marked with a dot; the dot
 // of point 0 comes last. Points without finite coordinates are left out.
-void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal)
+void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const
 {
     if (aantal < 1 || static_cast<std::size_t>(aantal) > punten.size())
         return;
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
+    const TekenStijl& v = stijl_;
     const Kleur kleur = v.Bezierkleur;
     doek.zet_vulkleur(kleur);
     auto punt = [&](int i) -> const Punt& { return punten[static_cast<std::size_t>(i)]; };
@@ -83,10 +78,11 @@ void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal)
 
 // Highlights the segments index - k + 1 ... index that exist and marks the
 // control point. A number that names no control point draws nothing.
-void Beeld::kleur_segmenten(int index)
+void Beeld::kleur_segmenten(int index, Tekenvlak& doek, float stap) const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    if (!c.kromme_bepaald() || index < 0 || index > c.graad())
+    const KrommeToestand& kromme = b_.kromme();
+    const coordinaten& c = kromme.c;
+    if (!kromme.kromme_bepaald() || index < 0 || index > c.graad())
         return;
     const int k = c.orde;
     const int g = c.graad();
@@ -100,10 +96,9 @@ void Beeld::kleur_segmenten(int index)
         laatste = aantal_segmenten;
     else if (laatste <= 0)
         laatste = 1;
-    omgeving_.blossomfunctie().teken_spline_in_kleur(eerste, laatste);
+    tekenaar_.teken_spline_in_kleur(doek, stap, eerste, laatste);
 
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
+    const TekenStijl& v = stijl_;
     doek.zet_vulkleur(v.segmentkleur);
     const Punt& p = c.punten(index);
     doek.cirkel(p.X, p.Y, v.ControleStraal, v.segmentkleur);
@@ -111,22 +106,22 @@ void Beeld::kleur_segmenten(int index)
 
 // Highlights the segment that contains t (the last one for a parameter at or
 // beyond the end of the domain) and marks the control points that shape it.
-void Beeld::kleur_controlepunten(double t)
+void Beeld::kleur_controlepunten(double t, Tekenvlak& doek, float stap) const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    if (!c.kromme_bepaald())
+    const KrommeToestand& kromme = b_.kromme();
+    const coordinaten& c = kromme.c;
+    if (!kromme.kromme_bepaald())
         return;
     const int k = c.orde;
     const int g = c.graad();
-    int s = omgeving_.knoopvector().geef_segment(t) - 1;
+    int s = kromme.geef_segment(t) - 1;
     if (g + 1 - k < s)
         s = g + 1 - k;
     if (s < 0)
         s = 0;
-    omgeving_.blossomfunctie().teken_spline_in_kleur(s, s + 1);
+    tekenaar_.teken_spline_in_kleur(doek, stap, s, s + 1);
 
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
+    const TekenStijl& v = stijl_;
     doek.zet_vulkleur(v.segmentkleur);
     for (int j = 0; j < k; ++j) {
         const int i = s + j;

@@ -3,24 +3,33 @@
 
 #include "geometry/Punt.h"
 
-class ModelOmgeving;
+class BlossomFunctie;
+class KrommeTekenaar;
+class Tekenvlak;
+struct TekenStijl;
 
 // The teaching overlays on the canvas: the Bezier points of every segment,
 // the segments one control point influences, and the control points of one
-// segment. Keeps no state; everything is read from the editor.
+// segment. Keeps no state: the curve is read from the evaluation engine, the
+// colourings are drawn by the curve's drawing walk.
 class Beeld {
 public:
-    explicit Beeld(ModelOmgeving& omgeving);
+    Beeld(const BlossomFunctie& b, KrommeTekenaar& tekenaar, const TekenStijl& stijl)
+        : b_(b), tekenaar_(tekenaar), stijl_(stijl)
+    {
+    }
 
-    void bereken_bezier_notatie();
-    void kleur_segmenten(int index);
-    void kleur_controlepunten(double t);
+    void bereken_bezier_notatie(Tekenvlak& doek) const;
+    void kleur_segmenten(int index, Tekenvlak& doek, float stap) const;
+    void kleur_controlepunten(double t, Tekenvlak& doek, float stap) const;
 
     // The Bezier points b(s, j) at index k*s + j, as bereken_bezier_notatie draws them.
     std::vector<Punt> bezierpunten() const;
 
 private:
-    void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal);
+    void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const;
 
-    ModelOmgeving& omgeving_;
+    const BlossomFunctie& b_;
+    KrommeTekenaar& tekenaar_;
+    const TekenStijl& stijl_;
 };

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "blossom/BlossomDriehoek.h"
-#include "blossom/BlossomKrommepunt.h"
 #include "blossom/BlossomRekenaar.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "curve/KrommeToestand.h"
 
-BlossomFunctie::BlossomFunctie(ModelOmgeving& omgeving)
-    : omgeving_(omgeving),
-      rekenaar_(std::make_unique<BlossomRekenaar>()),
-      teken_rekenaar_(std::make_unique<BlossomRekenaar>()),
-      teken_punt_(std::make_unique<BlossomKrommepunt>())
+BlossomFunctie::BlossomFunctie(const KrommeToestand& kromme)
+    : kromme_(kromme), rekenaar_(std::make_unique<BlossomRekenaar>())
 {
 }
 
@@ -21,8 +15,8 @@ BlossomFunctie::~BlossomFunctie() = default;
 
 std::vector<double> BlossomFunctie::blossom(const std::vector<double>& punten, int begin) const
 {
-    const int k = omgeving_.polygoon().orde;
-    const KnoopVector& vec = omgeving_.knoopvector();
+    const int k = kromme_.c.orde;
+    const KnoopVector& vec = kromme_.vec;
     if (k < 2 || static_cast<int>(punten.size()) < k - 1)
         return std::vector<double>(static_cast<std::size_t>(std::max(k, 0)) + 1, 0.0);
     rekenaar_->bereid_voor(vec.waarden(), vec.knopenlengte(), k);
@@ -44,8 +38,8 @@ std::vector<double> BlossomFunctie::blossom_referentie(const std::vector<double>
 std::vector<double> BlossomFunctie::referentie_stap(const std::vector<double>& punten, int begin,
                                                     int diepte) const
 {
-    const int k = omgeving_.polygoon().orde;
-    const KnoopVector& vec = omgeving_.knoopvector();
+    const int k = kromme_.c.orde;
+    const KnoopVector& vec = kromme_.vec;
     const int m = std::min(vec.knopenlengte(), static_cast<int>(vec.waarden().size()));
     std::vector<double> tabel(static_cast<std::size_t>(std::max(k, 0)) + 1, 0.0);
     if (k < 2 || m < 2 || static_cast<int>(punten.size()) < k - 1 || diepte >= k)
@@ -111,7 +105,7 @@ std::vector<double> BlossomFunctie::combineer_tabellen(const std::vector<double>
 
 Punt BlossomFunctie::bereken_punt(const std::vector<double>& tabel, int begin_index) const
 {
-    const coordinaten& c = omgeving_.polygoon();
+    const coordinaten& c = kromme_.c;
     const int k = c.orde;
     const int n = c.graad();
     double sx = 0, sy = 0;

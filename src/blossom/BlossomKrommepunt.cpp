@@ -1,11 +1,12 @@
 #include "blossom/BlossomKrommepunt.h"
 
+#include "curve/KrommeToestand.h"
 #include "geometry/RationeelPunt.h"
-#include "geometry/coordinaten.h"
-#include "weights/GewichtenForm.h"
 
-void BlossomKrommepunt::bereid_voor(const coordinaten& c, const GewichtenForm& gewichten)
+void BlossomKrommepunt::bereid_voor(const KrommeToestand& kromme)
 {
+    const coordinaten& c = kromme.c;
+    const GewichtenTabel& gewichten = kromme.gewichten;
     orde_ = c.orde;
     graad_ = c.graad();
     punten_ = &c.alle_punten();

@@ -4,16 +4,15 @@
 
 #include "geometry/Punt.h"
 
-class coordinaten;
-class GewichtenForm;
+class KrommeToestand;
 
 // The rational combination of a coefficient table with the control points,
-// for the drawing loops: coordinaten::zoek_coord's combination, with the
-// weights taken once per drawing run instead of once per term. The polygon
+// for the drawing loops: KrommeToestand::zoek_coord's combination, with the
+// weights taken once per drawing run instead of once per term. The curve
 // must not change during the run.
 class BlossomKrommepunt {
 public:
-    void bereid_voor(const coordinaten& c, const GewichtenForm& gewichten);
+    void bereid_voor(const KrommeToestand& kromme);
     // orde consecutive points from beginindex with the coefficients
     // verhoudingen(0 ... orde-1); nothing when no term counts or the weights sum to 0.
     std::optional<Punt> punt(const double* verhoudingen, int beginindex) const;

@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "editor/DoekMaat.h"
+#include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
-#include "weights/GewichtenForm.h"
 
 namespace {
 
@@ -29,15 +26,13 @@ bool eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
 }  // namespace
 
-DeBoor::DeBoor(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
-
 std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    if (c.orde < 2 || !c.kromme_bepaald())
+    const coordinaten& c = kromme_.c;
+    if (c.orde < 2 || !kromme_.kromme_bepaald())
         return std::nullopt;
-    const KnoopVector& vec = omgeving_.knoopvector();
-    GewichtenForm& gewichten = omgeving_.gewichten();
+    const KnoopVector& vec = kromme_.vec;
+    const GewichtenTabel& gewichten = kromme_.gewichten;
     const int k = c.orde;
     const int laatste_segment = c.graad() + 1 - k;
     auto knoop = [&](int i) { return vec.knoop(i); };
@@ -98,13 +93,12 @@ Kleur DeBoor::tint(Kleur van, Kleur naar, double deel)
                kanaal(blauw_van(van), blauw_van(naar)));
 }
 
-void DeBoor::teken(double t, bool met_poolvormen) const
+void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen) const
 {
     const std::optional<Driehoek> d = driehoek(t);
     if (!d)
         return;
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
+    const TekenStijl& v = stijl_;
     const DoekMaat maat(doek);
     const int lijndikte = doek.lijndikte();
     const bool vol = doek.vol_vullen();

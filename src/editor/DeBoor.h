@@ -5,7 +5,9 @@
 #include "editor/Poolvorm.h"
 #include "platform/Kleur.h"
 
-class ModelOmgeving;
+class KrommeToestand;
+class Tekenvlak;
+struct TekenStijl;
 
 // De Boor's algorithm at one curve parameter t, as a course draws it: the k
 // control points of the segment of t, then level after level the points
@@ -23,7 +25,7 @@ public:
         std::vector<std::vector<Poolvorm>> niveaus;
     };
 
-    explicit DeBoor(ModelOmgeving& omgeving);
+    DeBoor(const KrommeToestand& kromme, const TekenStijl& stijl) : kromme_(kromme), stijl_(stijl) {}
 
     // The triangle at t, moved into the domain; nothing while the knot
     // vector does not fit the polygon.
@@ -32,11 +34,12 @@ public:
     // Each level in its own shade, from the colour of the segment colouring
     // to the curve's colour, its points joined by lines; with the polar forms
     // each new point is labelled with its own.
-    void teken(double t, bool met_poolvormen) const;
+    void teken(Tekenvlak& doek, double t, bool met_poolvormen) const;
 
     // The colour part deel (0 ... 1) of the way from van to naar.
     static Kleur tint(Kleur van, Kleur naar, double deel);
 
 private:
-    ModelOmgeving& omgeving_;
+    const KrommeToestand& kromme_;
+    const TekenStijl& stijl_;
 };

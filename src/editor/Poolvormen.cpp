@@ -4,10 +4,8 @@
 
 #include "bezier/Beeld.h"
 #include "editor/DoekMaat.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
@@ -21,12 +19,10 @@ bool al_getoond(const std::vector<Poolvorm>& labels, const Poolvorm& nieuw)
 
 }  // namespace
 
-Poolvormen::Poolvormen(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
-
 std::vector<Poolvorm> Poolvormen::controlepunten() const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const KnoopVector& vec = omgeving_.knoopvector();
+    const coordinaten& c = kromme_.c;
+    const KnoopVector& vec = kromme_.vec;
     const int k = c.orde;
     std::vector<Poolvorm> uit;
     for (int i = 0; i <= c.graad(); ++i) {
@@ -42,8 +38,8 @@ std::vector<Poolvorm> Poolvormen::controlepunten() const
 std::vector<Poolvorm> Poolvormen::bezierpunten(const Beeld& bezier) const
 {
     const std::vector<Punt> punten = bezier.bezierpunten();
-    const KnoopVector& vec = omgeving_.knoopvector();
-    const int k = omgeving_.polygoon().orde;
+    const KnoopVector& vec = kromme_.vec;
+    const int k = kromme_.c.orde;
     std::vector<Poolvorm> uit;
     for (std::size_t n = 0; n < punten.size(); ++n) {
         const int s = static_cast<int>(n) / k;
@@ -59,8 +55,7 @@ std::vector<Poolvorm> Poolvormen::bezierpunten(const Beeld& bezier) const
 
 std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    if (c.orde < 2 || !c.kromme_bepaald())
+    if (kromme_.c.orde < 2 || !kromme_.kromme_bepaald())
         return {};
     std::vector<Poolvorm> uit = controlepunten();
     if (bezier)
@@ -70,12 +65,11 @@ std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
     return uit;
 }
 
-void Poolvormen::teken(const Beeld* bezier) const
+void Poolvormen::teken(Tekenvlak& doek, const Beeld* bezier) const
 {
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
+    const TekenStijl& v = stijl_;
     const DoekMaat maat(doek);
-    const int aantal_controlepunten = omgeving_.polygoon().graad() + 1;
+    const int aantal_controlepunten = kromme_.c.graad() + 1;
     const std::vector<Poolvorm> alle = labels(bezier);
     for (std::size_t n = 0; n < alle.size(); ++n) {
         const Poolvorm& p = alle[n];

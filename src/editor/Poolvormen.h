@@ -4,7 +4,9 @@
 #include "editor/Poolvorm.h"
 
 class Beeld;
-class ModelOmgeving;
+class KrommeToestand;
+class Tekenvlak;
+struct TekenStijl;
 
 // The polar forms made visible: every control point labelled with the k - 1
 // knots it belongs to, f(t(i+1), ..., t(i+k-1)), and every Bezier point of
@@ -12,7 +14,7 @@ class ModelOmgeving;
 // j times its right one. The blossom the curve is computed with, on the canvas.
 class Poolvormen {
 public:
-    explicit Poolvormen(ModelOmgeving& omgeving);
+    Poolvormen(const KrommeToestand& kromme, const TekenStijl& stijl) : kromme_(kromme), stijl_(stijl) {}
 
     // The control points first, then (given the Bezier view) the Bezier
     // points whose polar form is not shown yet: a point shared by two
@@ -21,11 +23,12 @@ public:
     std::vector<Poolvorm> labels(const Beeld* bezier) const;
 
     // The labels next to their points on the canvas.
-    void teken(const Beeld* bezier) const;
+    void teken(Tekenvlak& doek, const Beeld* bezier) const;
 
 private:
     std::vector<Poolvorm> controlepunten() const;
     std::vector<Poolvorm> bezierpunten(const Beeld& bezier) const;
 
-    ModelOmgeving& omgeving_;
+    const KrommeToestand& kromme_;
+    const TekenStijl& stijl_;
 };

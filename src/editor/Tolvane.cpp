@@ -1,39 +1,36 @@
 #include "editor/Tolvane.h"
 
-#include "bezier/Beeld.h"
-#include "blossom/BlossomFunctie.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
 #include "platform/Venster.h"
 #include "settings/Kleurtjes.h"
+#include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "storage/VersieSlot.h"
 #include "wavelet/Wavelet.h"
-#include "weights/GewichtenForm.h"
 
 namespace {
 
 // The fields that the settings records fill.
 struct Instelling {
     int record;
-    int EditorVelden::*veld;
+    int TekenStijl::*veld;
 };
 
 const Instelling instellingen_velden[] = {
-    {1, &EditorVelden::Datakleur},    {2, &EditorVelden::krommekleur},
-    {3, &EditorVelden::controlkleur}, {4, &EditorVelden::doekkleur},
-    {5, &EditorVelden::lijnkleur},    {6, &EditorVelden::ControleStraal},
-    {7, &EditorVelden::berngrootte},  {8, &EditorVelden::segmentkleur},
-    {10, &EditorVelden::Bezierkleur}, {11, &EditorVelden::Reeel},
-    {12, &EditorVelden::virtueel},
+    {1, &TekenStijl::Datakleur},    {2, &TekenStijl::krommekleur},
+    {3, &TekenStijl::controlkleur}, {4, &TekenStijl::doekkleur},
+    {5, &TekenStijl::lijnkleur},    {6, &TekenStijl::ControleStraal},
+    {7, &TekenStijl::berngrootte},  {8, &TekenStijl::segmentkleur},
+    {10, &TekenStijl::Bezierkleur}, {11, &TekenStijl::Reeel},
+    {12, &TekenStijl::virtueel},
 };
 
 }  // namespace
 
 Tolvane::Tolvane(TolvaneOmgeving omgeving)
-    : omgeving_(std::move(omgeving)), doek_(&omgeving_.Doek), meng_(&omgeving_.meng),
-      zoeker_(std::make_unique<BlossomFunctie>(*this))
+    : omgeving_(std::move(omgeving)),
+      gewichten_(kromme_.gewichten, stijl_, omgeving_.gewichten_doek, omgeving_.gewichten_venster),
+      doek_(&omgeving_.Doek), meng_(&omgeving_.meng)
 {
     export_keuze_.standaard_extensie = "png";
     export_keuze_.filter = "PNG-afbeelding (*.png);;SVG-tekening (*.svg)";
@@ -41,69 +38,61 @@ Tolvane::Tolvane(TolvaneOmgeving omgeving)
 
 Tolvane::~Tolvane() = default;
 
-GewichtenForm& Tolvane::gewichten()
-{
-    if (!gewichten_)
-        gewichten_ = std::make_unique<GewichtenForm>(*this, omgeving_.gewichten_doek,
-                                                     omgeving_.gewichten_venster);
-    return *gewichten_;
-}
-
 Kleurtjes& Tolvane::instellingen()
 {
     if (!instellingen_) {
         instellingen_ = std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption);
-        instellingen_->koppel(this, [this] { Doek_Paint(); });
+        instellingen_->koppel(&stijl_, [this] { Doek_Paint(); });
     }
     return *instellingen_;
 }
 
-void Tolvane::maak_model()
+void Tolvane::maak_opslag()
 {
-    c = std::make_unique<coordinaten>(*this);
-    b = std::make_unique<BlossomFunctie>(*this);
-    vec = std::make_unique<KnoopVector>(*this);
-    be = std::make_unique<Beeld>(*this);
-    wav = std::make_unique<Wavelet>(*this, omgeving_.mappen.data);
     // Without a version folder of its own the editor keeps no versions.
-    ops = versieslot_
-              ? std::make_unique<Opslag>(*this, versieslot_->map())
-              : std::make_unique<Opslag>(*this, omgeving_.mappen.schrijf / "undoredo", false);
+    ops_ = versieslot_ ? std::make_unique<Opslag>(omgeving_.dialogen, versieslot_->map())
+                       : std::make_unique<Opslag>(omgeving_.dialogen, omgeving_.mappen.schrijf / "undoredo", false);
 }
 
+// A fresh polygon and knot vector; the weight table is sized by the curve's
+// operations and emptied by a new curve.
 void Tolvane::Form_Initialize()
 {
-    maak_model();
+    kromme_.c = coordinaten{};
+    kromme_.vec = KnoopVector{};
+    stap_ = 0.2f;
+    wav_ = std::make_unique<Wavelet>(omgeving_.mappen.data);
+    maak_opslag();
     lees_instellingen();
-    vul_kleuren();
-    breedtestap = 2000;
-    vectorlengte = static_cast<float>(omgeving_.Knopen.ScaleWidth() - breedtestap);
-    hoogte = 500;
-    segment = false;
+    stijl_.vul_kleuren();
+    strook_.breedtestap = 2000;
+    strook_.vectorlengte = static_cast<float>(omgeving_.Knopen.ScaleWidth() - strook_.breedtestap);
+    strook_.hoogte = 500;
+    segment_ = false;
     bezierstat_ = false;
-    mengstat = false;
+    mengstat_ = false;
     segmentenstat_ = false;
     controlestat_ = false;
     toon_knopenvector();
     Schaal = 2;
-    BollenStraal = 60;
-    vec->openuniform = false;
+    stijl_.BollenStraal = 60;
+    kromme_.vec.openuniform = false;
     knopenstat_ = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
     status.menu("mntBeeldKnopenVector").checked = true;
     sleepdetail_ = true;
-    knooppunten = true;
+    stijl_.knooppunten = true;
     status.menu("mntBeeldKnooppunten").checked = true;
     CD_.standaard_extensie = "tvk";
     CD_.filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
-    gewichtstat = false;
+    gewichten_.gewichtstat = false;
 }
 
 void Tolvane::lees_instellingen()
 {
     Kleurtjes& k = instellingen();
     for (const Instelling& i : instellingen_velden)
-        this->*i.veld = k.waarde(i.record);
+        stijl_.*i.veld = k.waarde(i.record);
 }
 
 void Tolvane::Form_Load()
@@ -113,7 +102,7 @@ void Tolvane::Form_Load()
     plaats_doek();
     mntBeeldKnopenVector_Click();
     maak_undoredo_map();
-    ops->save();
+    sla_versie_op();
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
     if (!instellingen().file_bestaat)
@@ -127,7 +116,7 @@ void Tolvane::maak_undoredo_map()
     if (!versieslot_) {
         versieslot_ = VersieSlot::neem(omgeving_.mappen.schrijf);
         if (versieslot_)
-            ops = std::make_unique<Opslag>(*this, versieslot_->map());
+            maak_opslag();
     }
 }
 
@@ -144,7 +133,7 @@ void Tolvane::plaats_doek()
 void Tolvane::Form_Resize()
 {
     plaats_doek();
-    vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - breedtestap);
+    strook_.vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - strook_.breedtestap);
     if (knopenstat_) {
         knopenstat_ = false;
         mntBeeldKnopenVector_Click();
@@ -156,15 +145,13 @@ void Tolvane::Form_Resize()
 // written again.
 void Tolvane::herbegin()
 {
-    const int vorige_versie = ops ? ops->versie : 0;
+    const int vorige_versie = ops_ ? ops_->versie : 0;
     Form_Initialize();
-    c->restart();
-    vec->restart();
-    ops->versie = vorige_versie;
-    ops->maxversie = vorige_versie;
+    ops_->versie = vorige_versie;
+    ops_->maxversie = vorige_versie;
     // A new curve starts non-rational: the weights of the curve before do not carry over.
-    gewichten().dimensioneer_gewichten(0);
-    gewichten().zet_niet_rationeel();
+    kromme_.gewichten.dimensioneer_gewichten(0);
+    gewichten_.zet_niet_rationeel();
     status.menu("mntBeeldBezier").checked = false;
     status.menu("mntBeeldMengFuncties").checked = false;
     status.menu("mntBeeldControlperSegment").checked = false;
@@ -178,11 +165,11 @@ void Tolvane::herbegin()
 void Tolvane::mntBestandNieuw_Click()
 {
     herbegin();
-    vec->openuniform = false;
+    kromme_.vec.openuniform = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
     mengpaneel().verplaats(0, 0, 0, 0);
     omgeving_.dialogen.sluit_gewichten();
-    gewichtstat = false;
+    gewichten_.gewichtstat = false;
     instellingen().file_bestaat = true;
 }
 
@@ -194,7 +181,7 @@ void Tolvane::sluit_af()
 {
     omgeving_.dialogen.sluit_instellingen();
     omgeving_.dialogen.sluit_gewichten();
-    gewichtstat = false;
+    gewichten_.gewichtstat = false;
     afgesloten_ = true;
     omgeving_.venster.sluit();
 }
@@ -208,13 +195,22 @@ void Tolvane::teken_punt(int i, bool Data)
 {
     Tekenvlak& doek = this->doek();
     doek.zet_vol_vullen(true);
-    const Kleur kleur = Data ? Datakleur : controlkleur;
+    const Kleur kleur = Data ? stijl_.Datakleur : stijl_.controlkleur;
     doek.zet_vulkleur(kleur);
-    const Punt& p = c->punten(i);
-    if (ControleStraal >= 0)
-        doek.cirkel(p.X, p.Y, ControleStraal, kleur);
+    const Punt& p = kromme_.c.punten(i);
+    if (stijl_.ControleStraal >= 0)
+        doek.cirkel(p.X, p.Y, stijl_.ControleStraal, kleur);
 }
 
-void Tolvane::sla_versie_op() { ops->save(); }
+void Tolvane::sla_versie_op() { ops_->save(huidige_curve(kromme_, segment_)); }
+
+// The weights window follows a curve that was replaced while it is open.
+void Tolvane::toon_curve(const CurveGegevens& curve)
+{
+    zet_curve(curve, kromme_);
+    segment_ = curve.segment;
+    if (gewichten_.gewichtstat)
+        gewichten_.herschaal();
+}
 
 void Tolvane::meld(const std::string& tekst) { omgeving_.dialogen.melding(tekst, caption); }

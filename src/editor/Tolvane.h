@@ -3,22 +3,25 @@
 #include <optional>
 #include <string>
 
+#include "bezier/Beeld.h"
+#include "blossom/BlossomInvoegen.h"
+#include "blossom/BlossomFunctie.h"
+#include "blossom/KrommeTekenaar.h"
+#include "blossom/KrommeZoeker.h"
+#include "curve/KrommeToestand.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DoekZicht.h"
 #include "editor/ProgrammaMappen.h"
+#include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/ModelOmgeving.h"
 #include "geometry/Punt.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
+#include "weights/GewichtenForm.h"
 
-class coordinaten;
-class KnoopVector;
-class BlossomFunctie;
-class Beeld;
+struct CurveGegevens;
 class Opslag;
 class Wavelet;
-class GewichtenForm;
 class Kleurtjes;
 class Tekenvlak;
 class Venster;
@@ -37,21 +40,17 @@ struct TolvaneOmgeving {
     ProgrammaMappen mappen;
 };
 
-// The editor window: owner of the model, the colours, sizes and view flags,
-// and the handlers of every event and command. Free of any window system.
-class Tolvane : public EditorVelden, public ModelOmgeving {
+// The editor window: owner of the curve, the drawing style and view flags,
+// and the handlers of every event and command. It composes the model
+// objects, which read the curve and style it gives them, and it is the one
+// place that stores a version (sla_versie_op, after every change of the
+// curve). Free of any window system.
+class Tolvane {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
-    ~Tolvane() override;
+    ~Tolvane();
 
     static constexpr const char* caption = "Tolvane";
-
-    // The model.
-    std::unique_ptr<coordinaten> c;
-    std::unique_ptr<BlossomFunctie> b;
-    std::unique_ptr<KnoopVector> vec;
-    std::unique_ptr<Beeld> be;
-    std::unique_ptr<Opslag> ops;
 
     CommandoStatus status;
 
@@ -61,7 +60,7 @@ public:
     void Form_Resize();
     void Form_QueryUnload();
 
-    // Drawing methods used by the model.
+    // Drawing on the canvas.
     void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur);
     void teken_punt(int i, bool Data);
 
@@ -134,8 +133,11 @@ public:
     std::string statustekst() const { return statusregel_.tekst(); }
     // While a mode decides what a left click on the canvas does, what it does.
     std::string modustekst() const;
-    void volg_gewicht_slepen();
-    void einde_gewicht_slepen();
+    // The weights window's mouse, which the window hands to the editor:
+    // the table changes there, the version and the repaint here.
+    void gewichten_MouseDown(int knop, float x, float y);
+    void gewichten_MouseMove(int knop, float x, float y);
+    void gewichten_MouseUp(int knop, float x, float y);
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
@@ -148,28 +150,41 @@ public:
     bool deboorstat() const { return deboorstat_; }
     // The parameter of the de Boor triangle: the last one under the mouse.
     std::optional<double> deboor_t() const { return deboor_t_; }
+    bool segment() const { return segment_; }
+    bool mengstat() const { return mengstat_; }
+    bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
-    GewichtenForm& gewichten() override;
+    GewichtenForm& gewichten() { return gewichten_; }
     Kleurtjes& instellingen();
     BestandsKeuze& bestandskeuze() { return CD_; }
     BestandsKeuze& exportkeuze() { return export_keuze_; }
 
-    // ModelOmgeving.
-    coordinaten& polygoon() override { return *c; }
-    KnoopVector& knoopvector() override { return *vec; }
-    BlossomFunctie& blossomfunctie() override { return *b; }
-    EditorVelden& velden() override { return *this; }
-    // The canvas and the panel: the window's boxes, except while a picture
-    // of them is drawn elsewhere (an export).
-    Tekenvlak& doek() override { return *doek_; }
-    Tekenvlak& knopenstrook() override { return omgeving_.Knopen; }
-    Tekenvlak& mengpaneel() override { return *meng_; }
-    Dialogen& dialogen() override { return omgeving_.dialogen; }
-    void sla_versie_op() override;
-    void herteken_doek() override { Doek_Paint(); }
+    // The model, read only, for the shell and tests.
+    const KrommeToestand& kromme() const { return kromme_; }
+    const Opslag& opslag() const { return *ops_; }
+    const TekenStijl& stijl() const { return stijl_; }
+    const StrookMaat& strook() const { return strook_; }
+    const KrommeZoeker& zoeker() const { return zoeker_; }
+    float stap() const { return stap_; }
+    const PuntSlepen& punt_slepen() const { return punt_slepen_; }
+    const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
+    // Tests reach states that no action of a user makes (knots that no
+    // longer fit the polygon, a full disk) through these; the shell never does.
+    KrommeToestand& kromme_voor_test() { return kromme_; }
+    Opslag& opslag_voor_test() { return *ops_; }
 
 private:
-    void maak_model();
+    // The canvas and the panel: the window's boxes, except while a picture
+    // of them is drawn elsewhere (an export).
+    Tekenvlak& doek() { return *doek_; }
+    Tekenvlak& mengpaneel() { return *meng_; }
+    // ops.save: the curve as the next version.
+    void sla_versie_op();
+    // A curve read from a file or a version becomes the curve shown.
+    void toon_curve(const CurveGegevens& curve);
+    void maak_opslag();
+    // A refinement's message, when it has one, is shown; true when the curve changed.
+    bool verfijn(const Verfijning& verfijning);
     void herbegin();
     void lees_instellingen();
     void maak_undoredo_map();
@@ -182,6 +197,10 @@ private:
     void zet_detail(const char* item, float stap);
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
+    // The status bar shows the knot or weight being dragged.
+    void toon_knoop();
+    void toon_gewicht();
+    void pas_gewichten_toe(GewichtenUitkomst uitkomst);
     void teken_assen();
     bool kromme_getekend() const;
     void meld(const std::string& tekst);
@@ -196,33 +215,45 @@ private:
     void zet_uitleg_terug();
 
     TolvaneOmgeving omgeving_;
-    std::unique_ptr<Wavelet> wav;
-    std::unique_ptr<GewichtenForm> gewichten_;
+
+    // The curve, what draws and searches it, and the style it is drawn in.
+    KrommeToestand kromme_;
+    TekenStijl stijl_;
+    StrookMaat strook_;
+    float stap_ = 0.2f;  // parameter step of curve and blending sampling
+    int Schaal = 2;
+    BlossomFunctie b_{kromme_};
+    KrommeTekenaar tekenaar_{kromme_, stijl_};
+    KrommeZoeker zoeker_{b_};
+    Beeld be_{b_, tekenaar_, stijl_};
+    GewichtenForm gewichten_;
+    std::unique_ptr<Opslag> ops_;
+    std::unique_ptr<Wavelet> wav_;
+
     std::unique_ptr<Kleurtjes> instellingen_;
     std::unique_ptr<VersieSlot> versieslot_;
     BestandsKeuze CD_;
     BestandsKeuze export_keuze_;
     Tekenvlak* doek_ = nullptr;
     Tekenvlak* meng_ = nullptr;
-    // Finds the curve parameter under the mouse with picking samples of its
-    // own, so a mere move leaves the engine b as it is.
-    std::unique_ptr<BlossomFunctie> zoeker_;
     StatusRegel statusregel_;
     DoekZicht zicht_;
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;
 
+    // The modes of a left click and the views.
+    bool segment_ = false;  // a left click on the curve inserts a knot
     bool segmentenstat_ = false;
     bool controlestat_ = false;
     bool bezierstat_ = false;
     bool knopenstat_ = false;
-    double oude_stap_ = 0;
+    bool mengstat_ = false;
     bool sleepdetail_ = true;
     int gekozen_punt_ = 0;
     double gekozen_t_ = 0;
 
-    bool slepen_ = false;        // a right drag of a control point is under way
-    bool knoop_slepen_ = false;  // a right drag on the knot strip is under way
+    PuntSlepen punt_slepen_;
+    KnoopSlepen knoop_slepen_;
     bool afgesloten_ = false;
 };

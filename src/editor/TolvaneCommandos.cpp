@@ -1,10 +1,9 @@
 // The commands of the menus and the toolbar.
-#include "blossom/BlossomFunctie.h"
+#include "blossom/BlossomInvoegen.h"
 #include "editor/MenuBoom.h"
 #include "editor/Tolvane.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
+#include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
 
@@ -37,7 +36,7 @@ void Tolvane::Tb_ButtonClick(const std::string& sleutel)
         mntBewerkenSplineHelft_Click();
     else if (sleutel == "Mengfuncties") {
         mntBeeldMengFuncties_Click();
-        status.knop("Mengfuncties").checked = mengstat;
+        status.knop("Mengfuncties").checked = mengstat_;
     } else if (sleutel == "Inzoemen")
         mntBeeldZoomInzoemen_Click();
     else if (sleutel == "Uitzoemen")
@@ -64,17 +63,26 @@ void Tolvane::mntBestandOpenen_Click()
     open_bestand(*naam);
 }
 
+bool Tolvane::verfijn(const Verfijning& verfijning)
+{
+    if (!verfijning.melding.empty())
+        meld(verfijning.melding);
+    return verfijning.veranderd;
+}
+
 bool Tolvane::open_bestand(const std::string& pad)
 {
-    const std::string fout = ops->openen(pad);
+    CurveGegevens curve;
+    const std::string fout = Opslag::openen(pad, curve);
     if (!fout.empty()) {
         meld(fout);
         return false;
     }
+    toon_curve(curve);
     CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
-    ops->save();
+    sla_versie_op();
     Doek_Paint();
     return true;
 }
@@ -84,23 +92,24 @@ void Tolvane::mntBestandOpslaan_Click()
     const auto naam = omgeving_.dialogen.kies_op_te_slaan(CD_);
     if (!naam || naam->empty())
         return;
-    const std::string fout = ops->opslaan(*naam);
+    const std::string fout = ops_->opslaan(*naam, huidige_curve(kromme_, segment_));
     if (!fout.empty())
         meld(fout);
 }
 
 void Tolvane::mntBewerkenSplinePunt_Click()
 {
-    segment = !segment;
+    segment_ = !segment_;
     zet_modi();
 }
 
 void Tolvane::mntBewerkenSplineHelft_Click()
 {
-    if (!c->kromme_bepaald())
+    if (!kromme_.kromme_bepaald())
         return;
-    if (b->splits_in_helft())
-        ops->save();
+    segment_ = true;  // the halves are there to insert knots in
+    if (verfijn(splits_in_helft(kromme_)))
+        sla_versie_op();
     Doek_Paint();
     toon_knopenvector();
 }
@@ -108,10 +117,11 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 void Tolvane::mntBewerkenKnopenZetOrde_Click()
 {
     // Order 1 (a single point) and an empty polygon give no curve.
-    if (c->graad() < 1)
+    if (kromme_.c.graad() < 1)
         return;
-    vectorlengte = static_cast<float>(doek().ScaleWidth() - breedtestap);
-    c->zet_orde();
+    strook_.vectorlengte = static_cast<float>(doek().ScaleWidth() - strook_.breedtestap);
+    kromme_.zet_orde();
+    sla_versie_op();
     knopenstat_ = true;
     mntBeeldKnopenVector_Click();
     mntBeeldKnooppunten_Click();
@@ -120,42 +130,48 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
 
 void Tolvane::mntBewerkenKnopenOpenUniform_Click()
 {
-    if (!c->kromme_bepaald())
+    if (!kromme_.kromme_bepaald())
         return;
-    vec->zet_open_uniform();
-    ops->save();
+    kromme_.zet_open_uniform();
+    sla_versie_op();
     toon_knopenvector();
     Doek_Paint();
 }
 
 void Tolvane::mntBewerkenKnopenZetuniform_Click()
 {
-    if (!c->kromme_bepaald())
+    if (!kromme_.kromme_bepaald())
         return;
-    vec->zet_uniform();
-    ops->save();
+    kromme_.zet_uniform();
+    sla_versie_op();
     toon_knopenvector();
     Doek_Paint();
 }
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    if (wav->geef_coordinaten(c->orde, c->graad() + 2 - c->orde) != Wavelet::Uitkomst::onmogelijk)
-        ops->save();
+    const coordinaten& c = kromme_.c;
+    const Wavelet::Uitkomst uitkomst = wav_->geef_coordinaten(kromme_, c.orde, c.graad() + 2 - c.orde);
+    if (uitkomst != Wavelet::Uitkomst::gedaan)
+        meld(wav_->melding());
+    if (uitkomst != Wavelet::Uitkomst::onmogelijk)
+        sla_versie_op();
     Doek_Paint();
     toon_knopenvector();
 }
 
 void Tolvane::mntBewerkenUndo_Click()
 {
-    ops->undo();
+    if (const std::optional<CurveGegevens> curve = ops_->undo())
+        toon_curve(*curve);
     Doek_Paint();
     toon_knopenvector();
 }
 
 void Tolvane::mntBewerkenRedo_Click()
 {
-    ops->redo();
+    if (const std::optional<CurveGegevens> curve = ops_->redo())
+        toon_curve(*curve);
     Doek_Paint();
     toon_knopenvector();
 }
@@ -163,7 +179,7 @@ void Tolvane::mntBewerkenRedo_Click()
 void Tolvane::mntBeeldGewichten_Click()
 {
     omgeving_.dialogen.sluit_gewichten();
-    gewichtstat = true;
+    gewichten_.gewichtstat = true;
     omgeving_.dialogen.toon_gewichten();
 }
 
@@ -176,22 +192,22 @@ void Tolvane::mntBeeldBezier_Click()
 
 void Tolvane::mntBeeldKnooppunten_Click()
 {
-    knooppunten = !knooppunten;
-    status.menu("mntBeeldKnooppunten").checked = knooppunten;
+    stijl_.knooppunten = !stijl_.knooppunten;
+    status.menu("mntBeeldKnooppunten").checked = stijl_.knooppunten;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldMengFuncties_Click()
 {
-    if (mengstat) {
-        mengstat = false;
+    if (mengstat_) {
+        mengstat_ = false;
         status.menu("mntBeeldMengFuncties").checked = false;
         status.knop("Mengfuncties").checked = false;
     } else {
-        if (!c->kromme_bepaald())  // the panel plots the blending functions of a curve
+        if (!kromme_.kromme_bepaald())  // the panel plots the blending functions of a curve
             return;
-        mengstat = true;
-        c->teken_controlepunten_in_kleur();
+        mengstat_ = true;
+        kromme_.c.teken_controlepunten_in_kleur(doek(), stijl_);
         status.menu("mntBeeldMengFuncties").checked = true;
         status.knop("Mengfuncties").checked = true;
     }

@@ -1,12 +1,7 @@
 // The canvas: adding, moving and picking with the mouse, and the repaint.
-#include "bezier/Beeld.h"
-#include "blossom/BlossomFunctie.h"
+#include "blossom/BlossomInvoegen.h"
 #include "editor/Tolvane.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
-#include "storage/Opslag.h"
-#include "weights/GewichtenForm.h"
 
 namespace {
 constexpr int links = 1;
@@ -21,26 +16,30 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
             kies_controlepunt(X, Y);
         else if (controlestat_) {
             if (kromme_getekend())
-                kies_segment(b->zoek_twaarde(p));
+                kies_segment(zoeker_.zoek_twaarde(p));
         }
-        else if (segment) {
-            if (c->kromme_bepaald() && b->maak_spline(b->zoek_twaarde(p)))
-                ops->save();
-        } else
-            c->toevoegen(p);
+        else if (segment_) {
+            if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))))
+                sla_versie_op();
+        } else {
+            kromme_.toevoegen(p);
+            sla_versie_op();
+            if (gewichten_.gewichtstat)
+                gewichten_.herschaal();
+        }
         Doek_Paint();
         toon_knopenvector();
     } else if (knop == rechts) {
         // A drag needs a point to move: on an empty polygon the press is ignored.
-        if (c->graad() < 0)
+        if (kromme_.c.graad() < 0)
             return;
-        oude_stap_ = b->stap;
-        if (vec->openuniform)
-            b->stap = sleepdetail_ ? b->stap * 3 : 1.0f;
+        punt_slepen_.oude_stap = stap_;
+        if (kromme_.vec.openuniform)
+            stap_ = sleepdetail_ ? stap_ * 3 : 1.0f;
         else if (!sleepdetail_)
-            b->stap = 0.25f;
-        index = c->zoek_punt(X, Y);
-        slepen_ = true;
+            stap_ = 0.25f;
+        punt_slepen_.index = kromme_.c.zoek_punt(X, Y);
+        punt_slepen_.bezig = true;
     }
 }
 
@@ -48,9 +47,9 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 {
     // Only a right drag changes the curve; every move updates the status
     // bar, and with "de Boor" on the triangle follows the mouse.
-    const bool sleept = knop == rechts && slepen_ && index <= c->graad();
+    const bool sleept = knop == rechts && punt_slepen_.bezig && punt_slepen_.index <= kromme_.c.graad();
     if (sleept)
-        c->zet_punt(index, Punt(X, Y));
+        kromme_.c.zet_punt(punt_slepen_.index, Punt(X, Y));
     const bool driehoek_verschoven = volg_muis(X, Y);
     if (sleept || driehoek_verschoven)
         Doek_Paint();
@@ -58,44 +57,45 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 
 void Tolvane::Doek_MouseUp(int knop, float X, float Y)
 {
-    if (knop != rechts || !slepen_)
+    if (knop != rechts || !punt_slepen_.bezig)
         return;
-    slepen_ = false;
-    if (index <= c->graad())
-        c->zet_punt(index, Punt(X, Y));
-    ops->save();
-    b->stap = static_cast<float>(oude_stap_);
+    punt_slepen_.bezig = false;
+    if (punt_slepen_.index <= kromme_.c.graad())
+        kromme_.c.zet_punt(punt_slepen_.index, Punt(X, Y));
+    sla_versie_op();
+    stap_ = static_cast<float>(punt_slepen_.oude_stap);
     Doek_Paint();
 }
 
 void Tolvane::kies_controlepunt(float X, float Y)
 {
-    const int gevonden = c->zoek_punt(X, Y);
+    const int gevonden = kromme_.c.zoek_punt(X, Y);
     if (gevonden < 0)  // nothing to colour on an empty polygon
         return;
     gekozen_punt_ = gevonden;
     if (kromme_getekend())
-        be->kleur_segmenten(gekozen_punt_);
+        be_.kleur_segmenten(gekozen_punt_, doek(), stap_);
 }
 
 void Tolvane::kies_segment(double t)
 {
     gekozen_t_ = t;
     if (kromme_getekend())
-        be->kleur_controlepunten(t);
+        be_.kleur_controlepunten(t, doek(), stap_);
 }
 
-bool Tolvane::kromme_getekend() const { return c->orde > 0 && c->kromme_bepaald(); }
+bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kromme_bepaald(); }
 
 void Tolvane::teken_polygoon()
 {
-    for (int i = 0; i <= c->graad(); ++i) {
-        if (!mengstat && !gewichtstat)
+    const coordinaten& c = kromme_.c;
+    for (int i = 0; i <= c.graad(); ++i) {
+        if (!mengstat_ && !gewichten_.gewichtstat)
             teken_punt(i, false);
         else
-            c->teken_controlepunten_in_kleur();
+            c.teken_controlepunten_in_kleur(doek(), stijl_);
         if (i > 0)
-            teken_lijn(c->punten(i - 1), c->punten(i), lijnkleur);
+            teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     }
 }
 
@@ -104,31 +104,31 @@ void Tolvane::teken_overlays()
     if (!kromme_getekend())
         return;
     if (bezierstat_)
-        be->bereken_bezier_notatie();
-    if (segmentenstat_ && gekozen_punt_ <= c->graad())
-        be->kleur_segmenten(gekozen_punt_);
+        be_.bereken_bezier_notatie(doek());
+    if (segmentenstat_ && gekozen_punt_ <= kromme_.c.graad())
+        be_.kleur_segmenten(gekozen_punt_, doek(), stap_);
     if (controlestat_)
-        be->kleur_controlepunten(gekozen_t_);
+        be_.kleur_controlepunten(gekozen_t_, doek(), stap_);
 }
 
 void Tolvane::Doek_Paint()
 {
-    if (!c)
-        return;
-    doek().zet_achtergrond(doekkleur);
+    if (!ops_)
+        return;  // before the initialisation there is nothing to show
+    doek().zet_achtergrond(stijl_.doekkleur);
     teken_polygoon();
     zet_menus();
     zet_knoppen();
     zet_extra_menus();
-    if (mengstat)
+    if (mengstat_)
         toon_meng();
     else if (kromme_getekend())
-        b->teken_spline();
+        tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
     toon_knopenvector();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
-    if (gewichtstat)
-        gewichten().volg_tabel();
+    if (gewichten_.gewichtstat)
+        gewichten_.volg_tabel();
 }

@@ -69,7 +69,7 @@ void Tolvane::mntBestandExporteren_Click()
 
 bool Tolvane::exporteer_png(const std::string& pad)
 {
-    return doek().bewaar_png(pad, mengstat ? &mengpaneel() : nullptr);
+    return doek().bewaar_png(pad, mengstat_ ? &mengpaneel() : nullptr);
 }
 
 // The canvas is drawn once more, onto a surface that writes SVG, with the
@@ -85,7 +85,7 @@ bool Tolvane::exporteer_svg(const std::string& pad)
         Doek_Paint();
     }
     std::vector<const SvgTekenvlak*> vlakken{&svg_doek};
-    if (mengstat)
+    if (mengstat_)
         vlakken.push_back(&svg_meng);
 
     const Tekenvlak& echt = doek();

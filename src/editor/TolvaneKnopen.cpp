@@ -4,10 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "blossom/BlossomFunctie.h"
+#include "blossom/MengPlot.h"
 #include "editor/Tolvane.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
 #include "platform/Venster.h"
 
@@ -53,25 +51,22 @@ private:
     bool bruikbaar_ = false;
 };
 // A knot can only be dragged on a curve that its knot vector fits.
-bool knopen_sleepbaar(const coordinaten* c, const KnoopVector* vec)
-{
-    return c && vec && c->orde > 0 && c->kromme_bepaald();
-}
+bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 && kromme.kromme_bepaald(); }
 }  // namespace
 
 void Tolvane::toon_knopenvector()
 {
     Tekenvlak& strook = omgeving_.Knopen;
-    if (!c || !vec || c->orde <= 0 || !knopenstat_) {
+    if (!ops_ || kromme_.c.orde <= 0 || !knopenstat_) {
         strook.verplaats(0, 0, 0, 0);
         return;
     }
     const double breedte = omgeving_.venster.client_breedte();
     const double hoogte_venster = omgeving_.venster.client_hoogte();
-    const double strookhoogte = hoogte * (3.0 / 2.0);
+    const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
-    vec->teken_lijn();
-    vec->teken_vector();
+    kromme_.vec.teken_lijn(strook, strook_);
+    kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()
@@ -89,38 +84,44 @@ void Tolvane::mntBeeldKnopenVector_Click()
 
 void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
 {
-    if (!knopen_sleepbaar(c.get(), vec.get()))
+    if (!knopen_sleepbaar(kromme_))
         return;
-    index = vec->zoek_knooppunt(X);
+    const KnoopVector& vec = kromme_.vec;
+    knoop_slepen_.index = vec.zoek_knooppunt(X, strook_);
     if (knop == rechts) {
-        knoop_slepen_ = true;
-        if (index >= 0 && index < vec->knopenlengte())
-            statusregel_.knoop(index, vec->knoop(index));
+        knoop_slepen_.bezig = true;
+        toon_knoop();
     }
 }
 
 void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
 {
-    if (knop != rechts || !knoop_slepen_ || !knopen_sleepbaar(c.get(), vec.get()))
+    if (knop != rechts || !knoop_slepen_.bezig || !knopen_sleepbaar(kromme_))
         return;
-    vec->plaats_knooppunt(X, index);
-    if (index >= 0 && index < vec->knopenlengte())
-        statusregel_.knoop(index, vec->knoop(index));
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    toon_knoop();
     toon_knopenvector();  // only the strip follows; the curve waits for the release
 }
 
 void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
 {
-    if (knop != rechts || !knoop_slepen_)
+    if (knop != rechts || !knoop_slepen_.bezig)
         return;
-    knoop_slepen_ = false;
+    knoop_slepen_.bezig = false;
     statusregel_.sleep_klaar();
-    if (!knopen_sleepbaar(c.get(), vec.get()))
+    if (!knopen_sleepbaar(kromme_))
         return;
-    vec->plaats_knooppunt(X, index);
-    vec->openuniform = false;
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    kromme_.vec.openuniform = false;
     sla_versie_op();
     Doek_Paint();
+}
+
+void Tolvane::toon_knoop()
+{
+    const int i = knoop_slepen_.index;
+    if (i >= 0 && i < kromme_.vec.knopenlengte())
+        statusregel_.knoop(i, kromme_.vec.knoop(i));
 }
 
 void Tolvane::toon_meng()
@@ -130,7 +131,7 @@ void Tolvane::toon_meng()
     const double w = omgeving_.venster.client_breedte();
     const double zijde = mengpaneel_zijde();
     paneel.verplaats(w - zijde, 0, zijde, zijde);
-    paneel.zet_achtergrond(doekkleur);
+    paneel.zet_achtergrond(stijl_.doekkleur);
     meng_Paint();
 }
 
@@ -140,58 +141,60 @@ double Tolvane::mengpaneel_zijde() const
 {
     const double grootste =
         std::min(omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
-    return std::clamp(static_cast<double>(berngrootte), 0.0, std::max(grootste, 0.0));
+    return std::clamp(static_cast<double>(stijl_.berngrootte), 0.0, std::max(grootste, 0.0));
 }
 
 void Tolvane::meng_Paint()
 {
     Tekenvlak& paneel = mengpaneel();
-    if (!mengstat) {
+    if (!mengstat_) {
         paneel.verplaats(0, 0, 0, 0);
         return;
     }
     paneel.zet_schaal(-200000, 120, 1200000, -20);
     // Without a curve that the knots fit there is nothing to plot: the frame only.
-    if (c && vec && b && c->kromme_bepaald()) {
+    if (ops_ && kromme_.kromme_bepaald()) {
         teken_knopen_in_meng();
-        b->teken_linker_virtuele_mengfuncties();
-        b->teken_spline();
-        b->teken_rechter_virtuele_mengfuncties();
+        MengPlot plot(b_, paneel, stijl_, stap_);
+        plot.teken_linker_virtuele_mengfuncties();
+        tekenaar_.teken_spline(doek(), stap_, &plot);
+        plot.teken_rechter_virtuele_mengfuncties();
     }
     teken_assen();
 }
 
 void Tolvane::teken_knopen_in_meng()
 {
-    if (!c || !vec || !c->kromme_bepaald())
+    if (!kromme_.kromme_bepaald())
         return;
     Tekenvlak& paneel = mengpaneel();
-    const int k = c->orde;
-    const int m = vec->knopenlengte();
-    const PaneelPositie x(vec->knoop(0), vec->knoop(m - 1));
+    const KnoopVector& vec = kromme_.vec;
+    const int k = kromme_.c.orde;
+    const int m = vec.knopenlengte();
+    const PaneelPositie x(vec.knoop(0), vec.knoop(m - 1));
 
     // The two ends of the curve's domain.
-    const float x1 = x(vec->knoop(k - 1));
-    const float x2 = x(vec->knoop(m - k));
-    paneel.lijn(x1, 0, x1, paneelhoogte, lijnkleur);
-    paneel.lijn(x2, 0, x2, paneelhoogte, lijnkleur);
+    const float x1 = x(vec.knoop(k - 1));
+    const float x2 = x(vec.knoop(m - k));
+    paneel.lijn(x1, 0, x1, paneelhoogte, stijl_.lijnkleur);
+    paneel.lijn(x2, 0, x2, paneelhoogte, stijl_.lijnkleur);
 
     auto streep = [&](int i, Kleur kleur) {
-        const float d = x(vec->knoop(i));
+        const float d = x(vec.knoop(i));
         paneel.lijn(d, 0, d, streeplengte, kleur);
     };
     for (int i = 0; i <= k - 2; ++i)
-        streep(i, virtueel);
+        streep(i, stijl_.virtueel);
     for (int i = m - k + 1; i <= m - 1; ++i)
-        streep(i, virtueel);
+        streep(i, stijl_.virtueel);
     for (int i = k - 1; i <= m - k; ++i)
-        streep(i, Reeel);
+        streep(i, stijl_.Reeel);
 }
 
 void Tolvane::teken_assen()
 {
     Tekenvlak& paneel = mengpaneel();
-    paneel.lijn(0, 0, 0, paneelhoogte, lijnkleur);
-    paneel.lijn(paneelbreedte, 0, paneelbreedte, paneelhoogte, lijnkleur);
-    paneel.lijn(0, 0, paneelbreedte, 0, lijnkleur);
+    paneel.lijn(0, 0, 0, paneelhoogte, stijl_.lijnkleur);
+    paneel.lijn(paneelbreedte, 0, paneelbreedte, paneelhoogte, stijl_.lijnkleur);
+    paneel.lijn(0, 0, paneelbreedte, 0, stijl_.lijnkleur);
 }

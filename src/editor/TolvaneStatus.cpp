@@ -2,15 +2,14 @@
 #include <cmath>
 
 #include "editor/Tolvane.h"
-#include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
 
 void Tolvane::zet_knoppen()
 {
-    status.knop("Undo").enabled = ops->versie > 1;
-    status.knop("Redo").enabled = ops->versie != ops->maxversie;
-    status.knop("ZetOrde").enabled = c->graad() > 0 && c->graad() <= 6;
-    const bool met_orde = c->orde > 0;
+    status.knop("Undo").enabled = ops_->versie > 1;
+    status.knop("Redo").enabled = ops_->versie != ops_->maxversie;
+    status.knop("ZetOrde").enabled = kromme_.c.graad() > 0 && kromme_.c.graad() <= 6;
+    const bool met_orde = kromme_.c.orde > 0;
     for (const char* sleutel : {"Uniform", "OpenUniform", "Spline", "Helft", "Mengfuncties"})
         status.knop(sleutel).enabled = met_orde;
 }
@@ -30,23 +29,23 @@ static bool wavelet_mogelijk(int segmenten)
 void Tolvane::zet_menus()
 {
     status.menu("mntbeeldsleepdetail").checked = sleepdetail_;
-    status.menu("mntBewerkenUndo").enabled = ops->versie > 1;
-    if (c->graad() > 6)
+    status.menu("mntBewerkenUndo").enabled = ops_->versie > 1;
+    if (kromme_.c.graad() > 6)
         status.menu("mntBewerkenKnopenZetOrde").enabled = false;
-    status.menu("mntBewerkenRedo").enabled = ops->versie != ops->maxversie;
-    status.menu("mntBewerkenWavelet").enabled = wavelet_mogelijk(c->graad() + 2 - c->orde);
+    status.menu("mntBewerkenRedo").enabled = ops_->versie != ops_->maxversie;
+    status.menu("mntBewerkenWavelet").enabled = wavelet_mogelijk(kromme_.c.graad() + 2 - kromme_.c.orde);
 
     static const char* const met_orde[] = {
         "mntBewerkenSpline",         "mntBewerkenKnopenZetuniform", "mntBewerkenKnopenOpenUniform",
         "mntBeeldMengFuncties",      "mntBeeldControlperSegment",   "mntBeeldSegmentperControl",
         "mntBeeldKnopenVector",      "mntBeeldBezier"};
-    if (c->orde > 0) {
+    if (kromme_.c.orde > 0) {
         for (const char* naam : met_orde)
             status.menu(naam).enabled = true;
         return;
     }
     status.menu("mntBeeldBezier").enabled = false;
-    if (c->graad() > 0) {
+    if (kromme_.c.graad() > 0) {
         status.menu("mntBewerken").enabled = true;
         status.menu("mntBewerkenKnopen").enabled = true;
         status.menu("mntBewerkenKnopenZetOrde").enabled = true;
@@ -62,9 +61,9 @@ void Tolvane::zet_menus()
 // curve it works on (otherwise every click would go on doing nothing).
 void Tolvane::zet_modi()
 {
-    status.menu("mntBewerkenSplinePunt").checked = segment;
-    status.knop("Spline").checked = segment;
-    if (segment) {
+    status.menu("mntBewerkenSplinePunt").checked = segment_;
+    status.knop("Spline").checked = segment_;
+    if (segment_) {
         status.menu("mntBewerkenSpline").enabled = true;
         status.knop("Spline").enabled = true;
     }

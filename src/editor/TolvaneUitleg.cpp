@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bezier/Beeld.h"
-#include "blossom/BlossomFunctie.h"
+namespace {
+constexpr int rechts = 2;
+}
+
 #include "editor/DeBoor.h"
 #include "editor/DoekMaat.h"
 #include "editor/Poolvormen.h"
 #include "editor/Tolvane.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/coordinaten.h"
-#include "weights/GewichtenForm.h"
 
 void Tolvane::mntBeeldPoolvormen_Click()
 {
@@ -51,18 +50,20 @@ void Tolvane::teken_uitleg()
         return;
     if (deboorstat_) {
         // Until the mouse has been over the curve the middle of the domain.
-        const double midden = (vec->knoop(c->orde - 1) + vec->knoop(vec->knopenlengte() - c->orde)) / 2;
-        DeBoor(*this).teken(deboor_t_.value_or(midden), poolvormstat_);
+        const KnoopVector& vec = kromme_.vec;
+        const int k = kromme_.c.orde;
+        const double midden = (vec.knoop(k - 1) + vec.knoop(vec.knopenlengte() - k)) / 2;
+        DeBoor(kromme_, stijl_).teken(doek(), deboor_t_.value_or(midden), poolvormstat_);
     }
     if (poolvormstat_)
-        Poolvormen(*this).teken(bezierstat_ ? be.get() : nullptr);
+        Poolvormen(kromme_, stijl_).teken(doek(), bezierstat_ ? &be_ : nullptr);
 }
 
 bool Tolvane::volg_muis(float X, float Y)
 {
     std::optional<double> t;
     if (kromme_getekend())
-        t = zoeker_->zoek_twaarde(Punt(X, Y));
+        t = zoeker_.zoek_twaarde(Punt(X, Y));
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     if (!t || !deboorstat_ || deboor_t_ == t)
@@ -81,7 +82,7 @@ std::string Tolvane::modustekst() const
     } else if (controlestat_) {
         modus = "Controlepunten per segment";
         klik = "Klik kleurt de controlepunten van een segment";
-    } else if (segment) {
+    } else if (segment_) {
         modus = "Knoop invoegen";
         klik = "Klik op de kromme voegt een knoop in";
     } else
@@ -91,12 +92,43 @@ std::string Tolvane::modustekst() const
     return klik;
 }
 
-void Tolvane::volg_gewicht_slepen()
+// The status bar shows the weight a right drag in the weights window moves.
+void Tolvane::gewichten_MouseDown(int knop, float x, float y)
 {
-    GewichtenForm& g = gewichten();
-    const int i = g.gekozen_gewicht();
-    if (i >= 0 && i < g.aantal_gewichten())
-        statusregel_.gewicht(i, g.gewicht(i));
+    pas_gewichten_toe(gewichten_.Doek_MouseDown(knop, x, y));
+    if (knop == rechts)
+        toon_gewicht();
 }
 
-void Tolvane::einde_gewicht_slepen() { statusregel_.sleep_klaar(); }
+void Tolvane::gewichten_MouseMove(int knop, float x, float y)
+{
+    gewichten_.Doek_MouseMove(knop, x, y);
+    if (knop == rechts)
+        toon_gewicht();
+}
+
+void Tolvane::gewichten_MouseUp(int knop, float x, float y)
+{
+    const GewichtenUitkomst uitkomst = gewichten_.Doek_MouseUp(knop, x, y);
+    if (uitkomst == GewichtenUitkomst::versie)
+        kromme_.zoek_grootste_gewicht();
+    pas_gewichten_toe(uitkomst);
+    if (knop == rechts)
+        statusregel_.sleep_klaar();
+}
+
+void Tolvane::pas_gewichten_toe(GewichtenUitkomst uitkomst)
+{
+    if (uitkomst == GewichtenUitkomst::niets)
+        return;
+    if (uitkomst == GewichtenUitkomst::versie)
+        sla_versie_op();
+    Doek_Paint();
+}
+
+void Tolvane::toon_gewicht()
+{
+    const int i = gewichten_.gekozen_gewicht();
+    if (i >= 0 && i < kromme_.gewichten.aantal_gewichten())
+        statusregel_.gewicht(i, kromme_.gewichten.gewicht(i));
+}

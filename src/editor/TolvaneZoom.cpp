@@ -2,7 +2,6 @@
 #include <climits>
 #include <cstdint>
 
-#include "blossom/BlossomFunctie.h"
 #include "editor/Tolvane.h"
 #include "geometry/Afronding.h"
 #include "platform/Tekenvlak.h"
@@ -21,7 +20,7 @@ void Tolvane::mntBeeldZoomNormaal_Click()
     doek.wis();
     zicht_.normaal();
     zicht_.zet_op(doek);
-    ControleStraal = instellingen().lees_record(6).value_or(60);
+    stijl_.ControleStraal = instellingen().lees_record(6).value_or(60);
     Doek_Paint();
 }
 
@@ -41,7 +40,7 @@ void Tolvane::mntBeeldZoomInzoemen_Click()
     doek.wis();
     zicht_.zoem(0.5, doek.breedte(), doek.hoogte());
     zicht_.zet_op(doek);
-    ControleStraal = naar_int(ControleStraal / 2.0);
+    stijl_.ControleStraal = naar_int(stijl_.ControleStraal / 2.0);
     Doek_Paint();
 }
 
@@ -53,12 +52,12 @@ void Tolvane::mntBeeldZoomUitzoemen_Click()
     const std::int64_t h = naar_int(doek.ScaleHeight());
     // A step whose arithmetic would leave the 32-bit range is not taken.
     if (s <= 0 || !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h) ||
-        !past_in_32_bits(static_cast<std::int64_t>(ControleStraal) * 2))
+        !past_in_32_bits(static_cast<std::int64_t>(stijl_.ControleStraal) * 2))
         return;
     doek.wis();
     zicht_.zoem(static_cast<double>(s + 2) / static_cast<double>(s), doek.breedte(), doek.hoogte());
     zicht_.zet_op(doek);
-    ControleStraal = ControleStraal * 2;
+    stijl_.ControleStraal = stijl_.ControleStraal * 2;
     Doek_Paint();
 }
 
@@ -66,7 +65,7 @@ void Tolvane::zet_detail(const char* item, float stap)
 {
     for (const char* naam : {"mntBeeldDetailLow", "mntBeeldDetailNormaal", "mntBeeldDetailHigh"})
         status.menu(naam).checked = std::string(naam) == item;
-    b->stap = stap;
+    stap_ = stap;
     Doek_Paint();
 }
 

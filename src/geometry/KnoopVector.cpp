@@ -3,10 +3,6 @@
 #include <stdexcept>
 
 #include "geometry/KnoopIndeling.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
-
-KnoopVector::KnoopVector(ModelOmgeving& omgeving) : omgeving_(omgeving) {}
 
 void KnoopVector::zet_knoop(int index, double waarde)
 {
@@ -30,16 +26,15 @@ void KnoopVector::dimensioneer_knopenvector(int aantal)
     knoopwaarden_.assign(static_cast<std::size_t>(aantal) + 1, 0.0);
 }
 
-void KnoopVector::zet_uniform()
+void KnoopVector::zet_uniform(int k)
 {
-    neem_over(uniforme_knopen(knopenlengte_, omgeving_.polygoon().orde));
+    neem_over(uniforme_knopen(knopenlengte_, k));
     openuniform = false;
 }
 
-void KnoopVector::zet_open_uniform()
+void KnoopVector::zet_open_uniform(int k)
 {
     const int m = knopenlengte_;
-    const int k = omgeving_.polygoon().orde;
     neem_over(open_uniforme_knopen(m, k));
     openuniform = !(k < 1 || m < 2 * k);
 }
@@ -78,19 +73,17 @@ double KnoopVector::ingevoegde_waarde(const double* knopen, int m, double t)
     return t;
 }
 
-int KnoopVector::geef_segment(double t) const
+int KnoopVector::geef_segment(double t, int k, int graad) const
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const int k = c.orde;
     int s = 0;
     bool gevonden = false;
-    while (s <= c.graad() && !gevonden) {
+    while (s <= graad && !gevonden) {
         const int i = k + s;
         if (i >= 0 && i < knopenlengte_ && knoopwaarden_[static_cast<std::size_t>(i)] > t)
             gevonden = true;
         s += 1;
     }
-    return gevonden ? s : c.graad() + 1;
+    return gevonden ? s : graad + 1;
 }
 
 int KnoopVector::vergelijk_vector(int& lengte, const double* vector) const

@@ -1,25 +1,33 @@
 #pragma once
 #include <vector>
 
-class ModelOmgeving;
+class Tekenvlak;
+struct TekenStijl;
+
+// Where the knot strip draws: its base line runs from x = breedtestap / 2
+// over vectorlengte strip units at height hoogte.
+struct StrookMaat {
+    float breedtestap = 2000;
+    float vectorlengte = 0;
+    float hoogte = 500;
+};
 
 // The knot vector t(0) ... t(m-1), m = knopenlengte, with one spare entry at
-// index m that no layout treats as a knot. The order k and the index of the
-// last point n are read from the editor's polygon where needed.
+// index m that no layout treats as a knot. Layouts and segments take the
+// order k (and the index n of the last point) of the curve they belong to.
 class KnoopVector {
 public:
-    explicit KnoopVector(ModelOmgeving& omgeving);
-
     bool openuniform = false;
     int knopenlengte() const { return knopenlengte_; }
 
     void zet_knoop(int index, double waarde);
-    void zet_open_uniform();
+    void zet_open_uniform(int orde);
     // Where vector(0), vector(1), ... run along the knots; lengte becomes the
     // number of leading values matching consecutive knots.
     int vergelijk_vector(int& lengte, const double* vector) const;
-    // Number (from 1) of the segment containing t.
-    int geef_segment(double t) const;
+    // Number (from 1) of the segment containing t, on a curve of this
+    // order whose last point has index graad.
+    int geef_segment(double t, int orde, int graad) const;
     double knoop(int index) const;
     void dimensioneer_knopenvector(int aantal);
     // Inserts t in sorted place; an existing value goes in a millionth above
@@ -29,24 +37,26 @@ public:
     // t, raised by a millionth at every knot equal to it, in order.
     static double ingevoegde_waarde(const double* knopen, int m, double t);
     static constexpr double miljoenste = 0.000001;
-    void zet_uniform();
+    void zet_uniform(int orde);
     void restart() { knopenlengte_ = 0; }
 
-    // The knot strip.
-    void teken_lijn();
-    void teken_vector();
-    int zoek_knooppunt(float X) const;
-    void plaats_knooppunt(float X, int index);
+    // The knot strip: the base line, the knots of a curve of this order
+    // (virtual ones in their colour) with ticks at the averages of k - 1
+    // consecutive knots; the knot nearest to strip position X, and a knot
+    // placed at X between its neighbours.
+    void teken_lijn(Tekenvlak& strook, const StrookMaat& maat) const;
+    void teken_vector(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
+    int zoek_knooppunt(float X, const StrookMaat& maat) const;
+    void plaats_knooppunt(float X, int index, const StrookMaat& maat);
 
     // Entries 0 ... m (the knots and the spare entry).
     const std::vector<double>& waarden() const { return knoopwaarden_; }
 
 private:
     void neem_over(const std::vector<double>& knopen);
-    double strook_x(double waarde) const;
-    double strook_waarde(double x) const;
+    double strook_x(double waarde, const StrookMaat& maat) const;
+    double strook_waarde(double x, const StrookMaat& maat) const;
 
-    ModelOmgeving& omgeving_;
     int knopenlengte_ = 0;
     std::vector<double> knoopwaarden_;
 };

@@ -3,10 +3,8 @@
 // strip positions and knot values that picking and dragging use.
 #include <cmath>
 
-#include "geometry/EditorVelden.h"
 #include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
@@ -18,9 +16,8 @@ constexpr int strooklijndikte = 4;
 // The first knot sits at the left end of the base line, the last at its
 // right end. When all knots are equal the range has no width: every knot is
 // then shown in the middle of the line.
-double KnoopVector::strook_x(double waarde) const
+double KnoopVector::strook_x(double waarde, const StrookMaat& v) const
 {
-    const EditorVelden& v = omgeving_.velden();
     const double t0 = knoop(0);
     const double breedte = knoop(knopenlengte_ - 1) - t0;
     const double x = v.breedtestap / 2.0 + (waarde - t0) * v.vectorlengte / breedte;
@@ -31,9 +28,8 @@ double KnoopVector::strook_x(double waarde) const
 
 // A base line without length names no value in between: a position left of
 // its only point gives the first knot, right of it the last.
-double KnoopVector::strook_waarde(double x) const
+double KnoopVector::strook_waarde(double x, const StrookMaat& v) const
 {
-    const EditorVelden& v = omgeving_.velden();
     const double t0 = knoop(0);
     const double tl = knoop(knopenlengte_ - 1);
     const double vanaf_begin = x - v.breedtestap / 2.0;
@@ -45,35 +41,30 @@ double KnoopVector::strook_waarde(double x) const
     return vanaf_begin * (tl - t0) / v.vectorlengte + t0;
 }
 
-void KnoopVector::teken_lijn()
+void KnoopVector::teken_lijn(Tekenvlak& strook, const StrookMaat& v) const
 {
-    const EditorVelden& v = omgeving_.velden();
-    Tekenvlak& strook = omgeving_.knopenstrook();
     strook.wis();
     strook.zet_lijndikte(strooklijndikte);
     strook.lijn(v.breedtestap / 2.0, v.hoogte, v.breedtestap / 2.0 + v.vectorlengte, v.hoogte,
                 zwart);
 }
 
-void KnoopVector::teken_vector()
+void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, const TekenStijl& stijl) const
 {
     const int m = knopenlengte_;
     if (m <= 0)
         return;
-    teken_lijn();
+    teken_lijn(strook, v);
 
-    const EditorVelden& v = omgeving_.velden();
-    Tekenvlak& strook = omgeving_.knopenstrook();
-    const int k = omgeving_.polygoon().orde;
     auto is_virtueel = [&](int i) { return i < k - 1 || i > m - k; };
 
     // Real knots after the virtual ones, so they lie on top where both meet.
     for (int i = 0; i < m; ++i)
         if (is_virtueel(i))
-            strook.cirkel(strook_x(knoop(i)), v.hoogte, v.BollenStraal, v.virtueel);
+            strook.cirkel(strook_x(knoop(i), v), v.hoogte, stijl.BollenStraal, stijl.virtueel);
     for (int i = 0; i < m; ++i)
         if (!is_virtueel(i))
-            strook.cirkel(strook_x(knoop(i)), v.hoogte, v.BollenStraal, v.Reeel);
+            strook.cirkel(strook_x(knoop(i), v), v.hoogte, stijl.BollenStraal, stijl.Reeel);
 
     // With k = 1 there is nothing to average: no ticks.
     if (k < 2)
@@ -82,17 +73,17 @@ void KnoopVector::teken_vector()
         float som = 0;
         for (int i = j; i <= j + k - 2; ++i)
             som += static_cast<float>(knoop(i));
-        const double x = strook_x(static_cast<double>(som) / (k - 1));
+        const double x = strook_x(static_cast<double>(som) / (k - 1), v);
         strook.lijn(x, v.hoogte / 10.0, x, 0, zwart);
     }
 }
 
-int KnoopVector::zoek_knooppunt(float X) const
+int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const
 {
     const int m = knopenlengte_;
     if (m <= 0)
         return 0;
-    const double waarde = strook_waarde(X);
+    const double waarde = strook_waarde(X, maat);
     int i = 0;
     while (i < m && !(knoop(i) >= waarde))
         ++i;
@@ -103,15 +94,15 @@ int KnoopVector::zoek_knooppunt(float X) const
     return std::abs(knoop(i - 1) - waarde) < std::abs(knoop(i) - waarde) ? i - 1 : i;
 }
 
-void KnoopVector::plaats_knooppunt(float X, int index)
+void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat)
 {
     const int m = knopenlengte_;
     // The first and the last knot never move.
     if (index <= 0 || index >= m - 1)
         return;
-    if (omgeving_.velden().vectorlengte == 0)
+    if (maat.vectorlengte == 0)
         return;
-    double waarde = strook_waarde(X);
+    double waarde = strook_waarde(X, maat);
     if (!std::isfinite(waarde))
         return;
     // Kept between the neighbours; a value equal to a neighbour is allowed,

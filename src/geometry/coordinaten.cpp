@@ -2,16 +2,9 @@
 
 #include <stdexcept>
 
-#include "geometry/Afronding.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
 #include "geometry/Mat.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/RationeelPunt.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
-#include "weights/GewichtenForm.h"
-
-coordinaten::coordinaten(ModelOmgeving& omgeving) : omgeving_(omgeving) { restart(); }
 
 void coordinaten::restart()
 {
@@ -26,7 +19,6 @@ void coordinaten::splits(const std::vector<Punt>& nieuwe_punten)
     puntenlijst_ = nieuwe_punten;
     puntenlijst_.resize(static_cast<std::size_t>(graad_ + 2));
     graad_ += 1;
-    omgeving_.gewichten().dimensioneer_gewichten(graad_ + 1);
 }
 
 void coordinaten::dimensioneer_punten(int aantal)
@@ -37,10 +29,8 @@ void coordinaten::dimensioneer_punten(int aantal)
     puntenlijst_.assign(static_cast<std::size_t>(aantal), Punt{});
 }
 
-void coordinaten::teken_controlepunten_in_kleur()
+void coordinaten::teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStijl& v) const
 {
-    Tekenvlak& doek = omgeving_.doek();
-    const EditorVelden& v = omgeving_.velden();
     doek.zet_vol_vullen(true);
     for (int i = 0; i <= graad_; ++i) {
         const Kleur k = v.kleur(i);
@@ -81,25 +71,12 @@ void coordinaten::toevoegen(const Punt& p)
     if (orde == 0)
         orde = graad_;
     puntenlijst_.push_back(Punt(p.X, p.Y));
-    if (orde_gezet) {
-        KnoopVector& vec = omgeving_.knoopvector();
-        vec.dimensioneer_knopenvector(vec.knopenlengte() + 1);
-        vec.zet_uniform();
-    }
-    omgeving_.gewichten().dimensioneer_gewichten(graad_ + 1);
-    omgeving_.sla_versie_op();
-    if (omgeving_.velden().gewichtstat)
-        omgeving_.gewichten().herschaal();
 }
 
 void coordinaten::zet_orde()
 {
     orde_gezet = true;
     orde = graad_ + 1;
-    KnoopVector& vec = omgeving_.knoopvector();
-    vec.dimensioneer_knopenvector(graad_ + orde + 1);
-    vec.zet_uniform();
-    omgeving_.sla_versie_op();
 }
 
 const Punt& coordinaten::punten(int index) const
@@ -107,17 +84,4 @@ const Punt& coordinaten::punten(int index) const
     if (index < 0 || index > graad_)
         throw std::out_of_range("punten: geen controlepunt met dit nummer");
     return puntenlijst_[static_cast<std::size_t>(index)];
-}
-
-std::optional<Punt> coordinaten::zoek_coord(const double* verhoudingen, int beginindex) const
-{
-    const GewichtenForm& gewichten = omgeving_.gewichten();
-    return rationeel_punt(puntenlijst_, orde, [&gewichten](int j) { return gewichten.gewicht(j); },
-                          verhoudingen, beginindex);
-}
-
-bool coordinaten::kromme_bepaald() const
-{
-    return orde >= 2 && graad_ + 1 >= orde &&
-           omgeving_.knoopvector().knopenlengte() == graad_ + orde + 1;
 }

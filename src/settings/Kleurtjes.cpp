@@ -230,7 +230,7 @@ void Kleurtjes::meld_niet_bewaard(int fout)
                       titel_);
 }
 
-void Kleurtjes::koppel(EditorVelden* velden, std::function<void()> herteken_doek, Tekenvlak* doek)
+void Kleurtjes::koppel(TekenStijl* velden, std::function<void()> herteken_doek, Tekenvlak* doek)
 {
     velden_ = velden;
     herteken_doek_ = std::move(herteken_doek);

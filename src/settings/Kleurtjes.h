@@ -11,7 +11,7 @@
 
 class Dialogen;
 class Tekenvlak;
-struct EditorVelden;
+struct TekenStijl;
 
 // The settings dialog's logic and the settings file "tolvane": 4-byte
 // little-endian integer records of colours and sizes. The file is opened when
@@ -49,9 +49,9 @@ public:
     bool schrijf_record(int r, std::int32_t waarde);
     bool bestand_open() const { return fd_ >= 0; }
 
-    // The editor whose fields the dialog sets, how to repaint its canvas, and
+    // The style whose colours and sizes the dialog sets, how to repaint its canvas, and
     // the canvas itself (its background follows the background colour).
-    void koppel(EditorVelden* velden, std::function<void()> herteken_doek,
+    void koppel(TekenStijl* velden, std::function<void()> herteken_doek,
                 Tekenvlak* doek = nullptr);
 
     // The dialog's two text boxes, as the window shows and edits them.
@@ -103,7 +103,7 @@ private:
     bool niet_bewaard_gemeld_ = false;
     std::string titel_;
     Dialogen& dialogen_;
-    EditorVelden* velden_ = nullptr;
+    TekenStijl* velden_ = nullptr;
     Tekenvlak* doek_ = nullptr;
     std::function<void()> herteken_doek_;
     std::map<int, std::int32_t> geschreven_;  // the records written this run

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "geometry/Afronding.h"
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Tekenvlak.h"
 #include "settings/Kleurtjes.h"
@@ -18,16 +18,16 @@ constexpr int enter = 13;
 // The nine colour buttons, the field each one sets and the record it writes.
 struct KleurKnop {
     const char* naam;
-    Kleur EditorVelden::*veld;
+    Kleur TekenStijl::*veld;
     int record;
 };
 
 constexpr KleurKnop kleurknoppen[] = {
-    {"Datakleur", &EditorVelden::Datakleur, 1},      {"Kromme", &EditorVelden::krommekleur, 2},
-    {"Control", &EditorVelden::controlkleur, 3},     {"DKKleur", &EditorVelden::doekkleur, 4},
-    {"Lijn", &EditorVelden::lijnkleur, 5},           {"beeldkleur", &EditorVelden::segmentkleur, 8},
-    {"Bezierkleur", &EditorVelden::Bezierkleur, 10}, {"Reeel", &EditorVelden::Reeel, 11},
-    {"virtueel", &EditorVelden::virtueel, 12},
+    {"Datakleur", &TekenStijl::Datakleur, 1},      {"Kromme", &TekenStijl::krommekleur, 2},
+    {"Control", &TekenStijl::controlkleur, 3},     {"DKKleur", &TekenStijl::doekkleur, 4},
+    {"Lijn", &TekenStijl::lijnkleur, 5},           {"beeldkleur", &TekenStijl::segmentkleur, 8},
+    {"Bezierkleur", &TekenStijl::Bezierkleur, 10}, {"Reeel", &TekenStijl::Reeel, 11},
+    {"virtueel", &TekenStijl::virtueel, 12},
 };
 
 const KleurKnop* zoek_knop(const std::string& naam)
@@ -77,7 +77,7 @@ bool Kleurtjes::kleurknop_Click(const std::string& knop)
     if (!gekozen)
         return false;
     velden_->*veld = *gekozen;
-    if (veld == &EditorVelden::doekkleur && doek_)
+    if (veld == &TekenStijl::doekkleur && doek_)
         doek_->zet_achtergrond(*gekozen);
     if (herteken_doek_)
         herteken_doek_();

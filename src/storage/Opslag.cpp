@@ -5,13 +5,8 @@
 
 #include <unistd.h>
 
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
 #include "platform/Dialogen.h"
 #include "storage/CurveBestand.h"
-#include "weights/GewichtenForm.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +37,8 @@ bool eerste_schrijffout_in(const fs::path& versiemap)
 
 }  // namespace
 
-Opslag::Opslag(ModelOmgeving& omgeving, fs::path versiemap, bool bewaar)
-    : omgeving_(omgeving),
+Opslag::Opslag(Dialogen& dialogen, fs::path versiemap, bool bewaar)
+    : dialogen_(dialogen),
       versiemap_(std::move(versiemap)),
       bewaar_(bewaar),
       schrijffunctie_(schrijf_naar_schijf)
@@ -69,90 +64,39 @@ bool Opslag::FileExists(const fs::path& sFileName)
     return fs::is_regular_file(sFileName, fout);
 }
 
-CurveGegevens Opslag::huidige_curve()
+std::string Opslag::lees_curve(const fs::path& file, Bestandssoort soort, CurveGegevens& curve)
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const KnoopVector& vec = omgeving_.knoopvector();
-    const GewichtenForm& gewichten = omgeving_.gewichten();
-    CurveGegevens curve;
-    for (int i = 0; i <= c.graad(); ++i) {
-        curve.punten.push_back(c.punten(i));
-        curve.gewichten.push_back(gewichten.gewicht(i));
-    }
-    curve.orde = c.orde;
-    if (c.orde > 0) {
-        // Entries 0 ... knopenlengte; one the vector does not hold is written as 0.
-        const std::vector<double>& waarden = vec.waarden();
-        for (std::size_t j = 0; j <= static_cast<std::size_t>(vec.knopenlengte()); ++j)
-            curve.knopen.push_back(j < waarden.size() ? waarden[j] : 0.0);
-    }
-    curve.segment = omgeving_.velden().segment;
-    curve.grootste_gewicht = gewichten.get_grootste_gewicht();
-    return curve;
-}
-
-void Opslag::zet_curve(const CurveGegevens& curve)
-{
-    coordinaten& c = omgeving_.polygoon();
-    KnoopVector& vec = omgeving_.knoopvector();
-    GewichtenForm& gewichten = omgeving_.gewichten();
-    const int aantal = curve.graad() + 1;
-
-    c.dimensioneer_punten(aantal);
-    gewichten.dimensioneer_gewichten(aantal);
-    Punt kladpunt;
-    for (int i = 0; i < aantal; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        kladpunt.vulpunt(curve.punten[k].X, curve.punten[k].Y);
-        c.zet_punt(i, kladpunt);
-        gewichten.zet_gewichten(i, curve.gewichten[k]);
-    }
-    c.orde = curve.orde;
-    c.orde_gezet = curve.orde > 0;
-    if (curve.orde > 0) {
-        vec.dimensioneer_knopenvector(curve.knopenlengte());
-        for (std::size_t j = 0; j < curve.knopen.size(); ++j)
-            vec.zet_knoop(static_cast<int>(j), curve.knopen[j]);
-    }
-    omgeving_.velden().segment = curve.segment;
-    gewichten.zet_grootste_gewicht(curve.grootste_gewicht);
-    if (omgeving_.velden().gewichtstat)
-        gewichten.herschaal();
-}
-
-std::string Opslag::lees_curve(const fs::path& file, Bestandssoort soort)
-{
-    CurveGegevens curve;
-    const std::string reden = CurveBestand::lees(file, curve, soort);
+    CurveGegevens gelezen;
+    const std::string reden = CurveBestand::lees(file, gelezen, soort);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden geopend: " + reden + ".";
-    zet_curve(curve);
+    curve = std::move(gelezen);
     return {};
 }
 
-std::string Opslag::openen(const fs::path& file)
+std::string Opslag::openen(const fs::path& file, CurveGegevens& curve)
 {
-    return lees_curve(file, Bestandssoort::gebruiker);
+    return lees_curve(file, Bestandssoort::gebruiker, curve);
 }
 
-std::string Opslag::schrijf_curve(const fs::path& file, Bestandssoort soort)
+std::string Opslag::schrijf_curve(const fs::path& file, const CurveGegevens& curve, Bestandssoort soort)
 {
-    const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(huidige_curve());
+    const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(curve);
     const std::string reden = Bestandsschrijver::schrijf(file, bytes, soort, schrijffunctie_);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden opgeslagen: " + reden + ".";
     return {};
 }
 
-std::string Opslag::opslaan(const fs::path& file)
+std::string Opslag::opslaan(const fs::path& file, const CurveGegevens& curve)
 {
-    return schrijf_curve(file, Bestandssoort::gebruiker);
+    return schrijf_curve(file, curve, Bestandssoort::gebruiker);
 }
 
-void Opslag::save()
+void Opslag::save(const CurveGegevens& curve)
 {
     const int nummer = versie + 1;
-    const std::string fout = bewaar_ ? schrijf_curve(versiebestand(nummer), Bestandssoort::eigen)
+    const std::string fout = bewaar_ ? schrijf_curve(versiebestand(nummer), curve, Bestandssoort::eigen)
                                      : std::string(geen_versiemap);
     if (fout.empty()) {
         versie = nummer;
@@ -168,35 +112,38 @@ void Opslag::save()
 void Opslag::meld_eenmaal(const std::string& melding)
 {
     if (!schrijffout_gemeld_ && eerste_schrijffout_in(versiemap_))
-        omgeving_.dialogen().melding(melding, titel);
+        dialogen_.melding(melding, titel);
     schrijffout_gemeld_ = true;
 }
 
-void Opslag::ga_naar_versie(int nummer)
+std::optional<CurveGegevens> Opslag::ga_naar_versie(int nummer)
 {
-    const std::string fout = lees_curve(versiebestand(nummer), Bestandssoort::eigen);
-    if (fout.empty())
-        versie = nummer;
-    else
-        omgeving_.dialogen().melding(fout, titel);
+    CurveGegevens curve;
+    const std::string fout = lees_curve(versiebestand(nummer), Bestandssoort::eigen, curve);
+    if (!fout.empty()) {
+        dialogen_.melding(fout, titel);
+        return std::nullopt;
+    }
+    versie = nummer;
+    return curve;
 }
 
-void Opslag::undo()
+std::optional<CurveGegevens> Opslag::undo()
 {
     if (versie <= 1) {
-        omgeving_.dialogen().melding(einde_geschiedenis, titel);
-        return;
+        dialogen_.melding(einde_geschiedenis, titel);
+        return std::nullopt;
     }
-    ga_naar_versie(versie - 1);
+    return ga_naar_versie(versie - 1);
 }
 
-void Opslag::redo()
+std::optional<CurveGegevens> Opslag::redo()
 {
     if (versie >= maxversie) {
-        omgeving_.dialogen().melding(einde_geschiedenis, titel);
-        return;
+        dialogen_.melding(einde_geschiedenis, titel);
+        return std::nullopt;
     }
-    ga_naar_versie(versie + 1);
+    return ga_naar_versie(versie + 1);
 }
 
 void Opslag::restart()

@@ -1,35 +1,39 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "storage/CurveBestand.h"
 
-class ModelOmgeving;
+class Dialogen;
 
 // Curve files and the undo history. Every change is written as the next
 // numbered version file in the version folder; undo and redo read a version
-// back. A file that cannot be read as a curve is refused whole: the current
-// curve stays exactly as it was.
+// back and give it to whoever shows the curve. A file that cannot be read as
+// a curve is refused whole: nothing is given back and the curve stays.
 class Opslag {
 public:
     // With bewaar false the editor has no version folder of its own: no
     // version is written (the folder only names the run), and the first
     // change says so.
-    Opslag(ModelOmgeving& omgeving, std::filesystem::path versiemap, bool bewaar = true);
+    Opslag(Dialogen& dialogen, std::filesystem::path versiemap, bool bewaar = true);
 
     int versie = 0;
     int maxversie = 0;
 
     void volgende_versie();
-    // Reads a curve file into the model. Returns an empty text on success,
-    // otherwise the Dutch reason why the file was refused (nothing changed).
-    std::string openen(const std::filesystem::path& file);
-    void undo();
-    void redo();
-    void save();
+    // Reads a curve file into curve. Returns an empty text on success,
+    // otherwise the Dutch reason why the file was refused (curve unchanged).
+    static std::string openen(const std::filesystem::path& file, CurveGegevens& curve);
+    // The version before or after the one shown; nothing, with the user
+    // told why, at an end of the history or for a version that cannot be read.
+    std::optional<CurveGegevens> undo();
+    std::optional<CurveGegevens> redo();
+    // The curve as the next version.
+    void save(const CurveGegevens& curve);
     static bool FileExists(const std::filesystem::path& sFileName);
     // Writes the curve file. Empty text on success, else the Dutch reason.
-    std::string opslaan(const std::filesystem::path& file);
+    std::string opslaan(const std::filesystem::path& file, const CurveGegevens& curve);
     void restart();
 
     const std::filesystem::path& versiemap() const { return versiemap_; }
@@ -40,16 +44,14 @@ public:
     void zet_schrijffunctie(Schrijffunctie schrijffunctie);
 
 private:
-    CurveGegevens huidige_curve();
-    void zet_curve(const CurveGegevens& curve);
-    std::string schrijf_curve(const std::filesystem::path& file, Bestandssoort soort);
-    std::string lees_curve(const std::filesystem::path& file, Bestandssoort soort);
+    std::string schrijf_curve(const std::filesystem::path& file, const CurveGegevens& curve, Bestandssoort soort);
+    static std::string lees_curve(const std::filesystem::path& file, Bestandssoort soort, CurveGegevens& curve);
     // Reads version nummer; a refused file is reported and changes nothing.
-    void ga_naar_versie(int nummer);
+    std::optional<CurveGegevens> ga_naar_versie(int nummer);
     // A failed version write is told once per run.
     void meld_eenmaal(const std::string& melding);
 
-    ModelOmgeving& omgeving_;
+    Dialogen& dialogen_;
     std::filesystem::path versiemap_;
     bool bewaar_ = true;
     // A failed version write is reported once per run (per version folder).

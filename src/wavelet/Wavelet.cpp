@@ -5,16 +5,11 @@
 #include <iterator>
 #include <system_error>
 
+#include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
 #include "geometry/Punt.h"
-#include "geometry/coordinaten.h"
-#include "platform/Dialogen.h"
-#include "storage/Opslag.h"
 #include "wavelet/GetalVelden.h"
 #include "wavelet/MatrixBestand.h"
-#include "weights/GewichtenForm.h"
 
 namespace fs = std::filesystem;
 
@@ -24,8 +19,7 @@ bool is_macht_van_twee(long long n) { return n >= 1 && (n & (n - 1)) == 0; }
 
 } // namespace
 
-Wavelet::Wavelet(ModelOmgeving& omgeving, fs::path programmamap)
-    : omgeving_(omgeving), programmamap_(std::move(programmamap))
+Wavelet::Wavelet(fs::path programmamap) : programmamap_(std::move(programmamap))
 {
 }
 
@@ -52,7 +46,8 @@ bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
     if (!naam)
         return false;
     const fs::path pad = programmamap_ / "Wavelet" / *naam;
-    if (!Opslag::FileExists(pad))
+    std::error_code fout;
+    if (!fs::is_regular_file(pad, fout))
         return false;
     const std::optional<std::string> tekst = lees_begrensde_tekst(pad, maximale_bestandsgrootte);
     if (!tekst)
@@ -75,26 +70,26 @@ bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
 // Whether this step can be taken on the current polygon: a power of two
 // segments, a table that holds all old and new points, and a polygon of this
 // order with exactly as many points as the rows of the file are long.
-bool Wavelet::past_in_tabel(int orde, int aantal_segmenten) const
+bool Wavelet::past_in_tabel(const KrommeToestand& kromme, int orde, int aantal_segmenten) const
 {
     if (orde < 1 || aantal_segmenten < 2 || !is_macht_van_twee(aantal_segmenten))
         return false;
     const long long kolommen = static_cast<long long>(orde) + aantal_segmenten - 1;
     const long long nieuw_aantal = static_cast<long long>(aantal_segmenten) / 2 + orde - 1;
-    const coordinaten& c = omgeving_.polygoon();
+    const coordinaten& c = kromme.c;
     return kolommen <= maximale_kolommen && nieuw_aantal <= maximale_rijen && c.orde == orde &&
            c.graad() + 1 == kolommen;
 }
 
-bool Wavelet::transformeer(int orde, int aantal_segmenten)
+bool Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten)
 {
-    if (!past_in_tabel(orde, aantal_segmenten))
+    if (!past_in_tabel(kromme, orde, aantal_segmenten))
         return false;
     kolommen_ = orde + aantal_segmenten - 1;
     nieuw_aantal_ = aantal_segmenten / 2 + orde - 1;
     if (!lees_coefficienten(orde, aantal_segmenten))
         return false;
-    bereken_nieuwe_punten();
+    bereken_nieuwe_punten(kromme);
     return true;
 }
 
@@ -102,10 +97,10 @@ bool Wavelet::transformeer(int orde, int aantal_segmenten)
 // coordinates, summed in double precision: a rational curve is coarsened
 // like its weighted points, and its new weights are the same combination of
 // the old weights.
-void Wavelet::bereken_nieuwe_punten()
+void Wavelet::bereken_nieuwe_punten(const KrommeToestand& kromme)
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const GewichtenForm& gewichten = omgeving_.gewichten();
+    const coordinaten& c = kromme.c;
+    const GewichtenTabel& gewichten = kromme.gewichten;
     for (int r = 0; r < nieuw_aantal_; ++r) {
         HomogeenPunt som;
         for (int k = 0; k < kolommen_; ++k) {
@@ -135,15 +130,14 @@ std::optional<std::string> Wavelet::weigering() const
     return std::nullopt;
 }
 
-void Wavelet::zet_nieuwe_punten()
+void Wavelet::zet_nieuwe_punten(KrommeToestand& kromme) const
 {
-    coordinaten& c = omgeving_.polygoon();
-    KnoopVector& vec = omgeving_.knoopvector();
-    GewichtenForm& gewichten = omgeving_.gewichten();
+    coordinaten& c = kromme.c;
+    GewichtenTabel& gewichten = kromme.gewichten;
     c.dimensioneer_punten(nieuw_aantal_);
     gewichten.dimensioneer_gewichten(nieuw_aantal_);
-    vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
-    vec.zet_open_uniform();
+    kromme.vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
+    kromme.zet_open_uniform();
     for (int r = 0; r < nieuw_aantal_; ++r) {
         const HomogeenPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
         c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
@@ -151,18 +145,17 @@ void Wavelet::zet_nieuwe_punten()
     }
 }
 
-Wavelet::Uitkomst Wavelet::geef_coordinaten(int orde, int aantal_segmenten)
+Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)
 {
-    if (!transformeer(orde, aantal_segmenten)) {
-        omgeving_.dialogen().melding(foutmelding(), "Tolvane");
+    melding_.clear();
+    if (!transformeer(kromme, orde, aantal_segmenten)) {
+        melding_ = foutmelding();
         return Uitkomst::geen_bestand;
     }
     if (const std::optional<std::string> reden = weigering()) {
-        omgeving_.dialogen().melding("De wavelettransformatie is niet uitgevoerd: " + *reden +
-                                         ". De kromme is niet veranderd.",
-                                     "Tolvane");
+        melding_ = "De wavelettransformatie is niet uitgevoerd: " + *reden + ". De kromme is niet veranderd.";
         return Uitkomst::onmogelijk;
     }
-    zet_nieuwe_punten();
+    zet_nieuwe_punten(kromme);
     return Uitkomst::gedaan;
 }

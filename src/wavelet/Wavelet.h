@@ -7,7 +7,7 @@
 
 #include "geometry/HomogeenPunt.h"
 
-class ModelOmgeving;
+class KrommeToestand;
 
 // One step of a wavelet decomposition of the control polygon: a curve of S
 // segments becomes the coarser curve of S/2 segments of the same order, with
@@ -15,7 +15,7 @@ class ModelOmgeving;
 class Wavelet {
 public:
     // programmamap is the folder that holds the Wavelet folder.
-    Wavelet(ModelOmgeving& omgeving, std::filesystem::path programmamap);
+    explicit Wavelet(std::filesystem::path programmamap);
 
     enum class Uitkomst {
         gedaan,        // the coarser curve replaced the old one
@@ -23,9 +23,11 @@ public:
         onmogelijk,    // the result cannot be stored (a weight of 0 or less, a value no file holds)
     };
 
-    // Replaces polygon, weights and knot vector by the coarser curve; when
-    // that cannot be done the user is told and nothing changes.
-    Uitkomst geef_coordinaten(int orde, int aantal_segmenten);
+    // Replaces polygon, weights and knot vector of the curve by the coarser
+    // curve; when that cannot be done nothing changes and melding says why.
+    Uitkomst geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten);
+    // What to tell the user of the last step that was not done.
+    const std::string& melding() const { return melding_; }
 
     // The table's limits: old points (columns) and new points (rows).
     static constexpr int maximale_kolommen = 135;
@@ -41,14 +43,14 @@ public:
 
 private:
     bool lees_coefficienten(int orde, int aantal_segmenten);
-    bool transformeer(int orde, int aantal_segmenten);
-    bool past_in_tabel(int orde, int aantal_segmenten) const;
-    void bereken_nieuwe_punten();
+    bool transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten);
+    bool past_in_tabel(const KrommeToestand& kromme, int orde, int aantal_segmenten) const;
+    void bereken_nieuwe_punten(const KrommeToestand& kromme);
     std::optional<std::string> weigering() const;
-    void zet_nieuwe_punten();
+    void zet_nieuwe_punten(KrommeToestand& kromme) const;
 
-    ModelOmgeving& omgeving_;
     std::filesystem::path programmamap_;
+    std::string melding_;
     // coefficienten[c][r]: coefficient of old point c in new point r. Entries
     // a file does not reach keep the values of an earlier file (or 0).
     std::array<std::array<double, maximale_rijen>, maximale_kolommen> coefficienten_{};

@@ -4,27 +4,38 @@
 #include "geometry/Punt.h"
 #include "platform/Kleur.h"
 
-class ModelOmgeving;
+#include "weights/GewichtenTabel.h"
+
 class Tekenvlak;
 class Venster;
+struct TekenStijl;
 
-// The weight table of the control points, and the logic of the weights
-// window that shows it: one column per control point on a logarithmic scale
-// from 1/32 to 32, with a marker per weight that a right drag moves.
+// What a mouse event in the weights window did to the weight table, so that
+// the editor repaints its canvas and stores a version.
+enum class GewichtenUitkomst {
+    niets,     // the table is as it was, or only the window followed a drag
+    herteken,  // a click that changed nothing: the canvas is drawn again
+    versie,    // the table changed: a version is stored, then the canvas drawn
+};
+
+// The logic of the weights window, working on the weight table it is given:
+// one column per control point on a logarithmic scale from 1/32 to 32, with
+// a marker per weight that a right drag moves.
 class GewichtenForm {
 public:
-    GewichtenForm(ModelOmgeving& omgeving, Tekenvlak& doek, Venster& venster);
+    GewichtenForm(GewichtenTabel& tabel, const TekenStijl& stijl, Tekenvlak& doek, Venster& venster);
 
-    // The table.
-    double gewicht(int index) const;
-    double get_grootste_gewicht() const { return grootste_gewicht_; }
-    void zoek_grootste_gewicht();
-    void zet_gewichten(int index, double gewicht);
-    void dimensioneer_gewichten(int aantal_gew);
+    // Whether the window is open; it is then laid out on activation and
+    // follows the table.
+    bool gewichtstat = false;
+
+    const GewichtenTabel& tabel() const { return tabel_; }
+    double gewicht(int i) const { return tabel_.gewicht(i); }
+    double get_grootste_gewicht() const { return tabel_.get_grootste_gewicht(); }
+    // The table's weights become 1 and the window shows them.
     void zet_niet_rationeel();
-    void zet_grootste_gewicht(double gewicht) { grootste_gewicht_ = gewicht; }
     void herschaal();
-    int aantal_gewichten() const { return aantal_gewichten_; }
+    int aantal_gewichten() const { return tabel_.aantal_gewichten(); }
 
     // The window's events. The canvas keeps what is drawn on it, so its
     // paint handler clears it before drawing the scale and the markers.
@@ -33,9 +44,9 @@ public:
     void Form_Resize() { herschaal(); }
     void Form_QueryUnload();
     void Doek_Paint();
-    void Doek_MouseDown(int knop, float x, float y);
+    GewichtenUitkomst Doek_MouseDown(int knop, float x, float y);
     void Doek_MouseMove(int knop, float x, float y);
-    void Doek_MouseUp(int knop, float x, float y);
+    GewichtenUitkomst Doek_MouseUp(int knop, float x, float y);
     // While the window is open it follows the curve: when the table differs
     // from what the canvas shows (a point added, a knot inserted, an undo),
     // it is laid out and drawn again.
@@ -63,14 +74,10 @@ private:
     void teken_schaal();
     void teken_gewichten();
     bool zet_gesleept_gewicht(float y);
-    std::vector<double> huidige_tabel() const;
-
-    ModelOmgeving& omgeving_;
+    GewichtenTabel& tabel_;
+    const TekenStijl& stijl_;
     Tekenvlak& doek_;
     Venster& venster_;
-    std::vector<double> gewichten_;  // entries 0 ... aantal_gewichten (the top one is spare)
-    int aantal_gewichten_ = 0;
-    double grootste_gewicht_ = 1;
     float doekbreedte_ = 0, doekhoogte_ = 0, rand_ = 0, eenheid_ = 0, kolombreedte_ = 0;
     int gekozen_gewicht_ = 0;
     bool slepen_ = false;  // a right drag began with a press on this canvas

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "geometry/Afronding.h"
-#include "geometry/EditorVelden.h"
 #include "geometry/Mat.h"
-#include "geometry/ModelOmgeving.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 #include "platform/Venster.h"
 #include "weights/GewichtenForm.h"
@@ -26,28 +25,23 @@ void GewichtenForm::Form_Load()
 // the windows leaves its size alone.
 void GewichtenForm::Form_Activate()
 {
-    if (omgeving_.velden().gewichtstat)
+    if (gewichtstat)
         herschaal();
 }
 
-void GewichtenForm::Form_QueryUnload() { omgeving_.velden().gewichtstat = false; }
+void GewichtenForm::Form_QueryUnload() { gewichtstat = false; }
 
 void GewichtenForm::Doek_Paint()
 {
     doek_.wis();
     teken_schaal();
     teken_gewichten();
-    getekend_ = huidige_tabel();
-}
-
-std::vector<double> GewichtenForm::huidige_tabel() const
-{
-    return {gewichten_.begin(), gewichten_.begin() + aantal_gewichten_};
+    getekend_ = tabel_.gewichten();
 }
 
 void GewichtenForm::volg_tabel()
 {
-    if (huidige_tabel() != getekend_)
+    if (tabel_.gewichten() != getekend_)
         herschaal();
 }
 
@@ -57,7 +51,7 @@ void GewichtenForm::teken_schaal()
     doek_.zet_lijndikte(1);
     doek_.lijn(0, h / 2, doekbreedte_, h / 2, lijn_kleur);
     doek_.zet_lijndikte(4);
-    for (int i = 1; i <= aantal_gewichten_; ++i) {
+    for (int i = 1; i <= aantal_gewichten(); ++i) {
         const double x = i * static_cast<double>(kolombreedte_);
         doek_.lijn(x, r, x, h * 4 / 5 + r, schaal_kleur);
         for (int j = 0; j <= 10; ++j)
@@ -67,9 +61,9 @@ void GewichtenForm::teken_schaal()
 
 void GewichtenForm::teken_gewichten()
 {
-    const EditorVelden& velden = omgeving_.velden();
+    const TekenStijl& velden = stijl_;
     doek_.zet_vulkleur(velden.Bezierkleur);
-    for (int i = 0; i < aantal_gewichten_; ++i) {
+    for (int i = 0; i < aantal_gewichten(); ++i) {
         if (!heeft_plaats(i))
             continue;
         const Punt p = positie_gewicht(i);
@@ -101,14 +95,14 @@ double GewichtenForm::gewicht_van_hoogte(float y) const
 
 int GewichtenForm::zoek_gewicht(const Punt& p) const
 {
-    if (aantal_gewichten_ <= 0)
+    if (aantal_gewichten() <= 0)
         return -1;
     const auto afstand = [&](int i) {
         return heeft_plaats(i) ? Mat::bereken_afstand(p, positie_gewicht(i)) : HUGE_VAL;
     };
     int beste = 0;
     double beste_afstand = afstand(0);
-    for (int i = 1; i < aantal_gewichten_; ++i) {
+    for (int i = 1; i < aantal_gewichten(); ++i) {
         const double d = afstand(i);
         if (d < beste_afstand) {
             beste = i;
@@ -118,22 +112,18 @@ int GewichtenForm::zoek_gewicht(const Punt& p) const
     return beste;
 }
 
-void GewichtenForm::Doek_MouseDown(int knop, float x, float y)
+GewichtenUitkomst GewichtenForm::Doek_MouseDown(int knop, float x, float y)
 {
     if (knop == rechts) {
         gekozen_gewicht_ = zoek_gewicht(Punt(x, y));
         slepen_ = true;
-        return;
+        return GewichtenUitkomst::niets;
     }
     // The reset is a change like any other: Undo brings the weights back.
     // A click on weights that are all 1 already changes nothing and stores nothing.
-    const bool verandert = grootste_gewicht_ != 1 ||
-                           std::any_of(gewichten_.begin(), gewichten_.begin() + aantal_gewichten_,
-                                       [](double w) { return w != 1; });
+    const bool verandert = !tabel_.niet_rationeel();
     zet_niet_rationeel();
-    if (verandert)
-        omgeving_.sla_versie_op();
-    omgeving_.herteken_doek();
+    return verandert ? GewichtenUitkomst::versie : GewichtenUitkomst::herteken;
 }
 
 void GewichtenForm::Doek_MouseMove(int knop, float x, float y)
@@ -142,24 +132,24 @@ void GewichtenForm::Doek_MouseMove(int knop, float x, float y)
         Doek_Paint();
 }
 
-void GewichtenForm::Doek_MouseUp(int knop, float x, float y)
+// The largest weight is found anew by whoever keeps the curve, which knows
+// the polygon the table belongs to.
+GewichtenUitkomst GewichtenForm::Doek_MouseUp(int knop, float x, float y)
 {
     if (knop != rechts || !slepen_)
-        return;
+        return GewichtenUitkomst::niets;
     slepen_ = false;
     if (!zet_gesleept_gewicht(y))
-        return;
-    zoek_grootste_gewicht();
+        return GewichtenUitkomst::niets;
     Doek_Paint();
-    omgeving_.sla_versie_op();
-    omgeving_.herteken_doek();
+    return GewichtenUitkomst::versie;
 }
 
 // Above the scale the weight is 32, below it 1/32, in between it follows the
 // height without snapping to the ticks. False when there is no weight to set.
 bool GewichtenForm::zet_gesleept_gewicht(float y)
 {
-    if (gekozen_gewicht_ < 0 || gekozen_gewicht_ >= aantal_gewichten_ || std::isnan(y))
+    if (gekozen_gewicht_ < 0 || gekozen_gewicht_ >= aantal_gewichten() || std::isnan(y))
         return false;
     double w;
     if (y < rand_)
@@ -168,6 +158,6 @@ bool GewichtenForm::zet_gesleept_gewicht(float y)
         w = laagste_gewicht;
     else
         w = gewicht_van_hoogte(y);
-    gewichten_[static_cast<std::size_t>(gekozen_gewicht_)] = w;
+    tabel_.zet_gewichten(gekozen_gewicht_, w);
     return true;
 }

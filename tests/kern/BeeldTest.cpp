@@ -22,7 +22,6 @@ struct BeeldModel : ModelOpstelling {
         editorvelden.krommekleur = rgb(40, 40, 40);
         editorvelden.ControleStraal = 45;
     }
-    Beeld be{*this};
 };
 
 void verwacht_gelijk(const Opname& a, const Opname& b, std::size_t i)
@@ -93,7 +92,7 @@ TEST_F(BezierKubisch, BezierpolygoonWordtAchterwaartsGetekend)
 {
     const std::vector<Punt> punten = o.be.bezierpunten();
     o.Doek.vergeet();
-    o.be.bereken_bezier_notatie();
+    o.be.bereken_bezier_notatie(o.Doek);
     const std::vector<Opname>& r = o.Doek.opnamen;
     ASSERT_EQ(r.size(), 2u * 15 + 1);
     const Kleur kleur = o.editorvelden.Bezierkleur;
@@ -135,7 +134,7 @@ TEST(BezierNotatie, GeklemdEnkelSegmentGeeftDeControlepunten)
         for (int i = 0; i < k; ++i)
             punten.push_back(Punt(1000.f * i, i % 2 == 0 ? 0.f : 1500.f * (i + 1)));
         o.zet_kromme(punten, k);
-        o.vec->zet_open_uniform();
+        o.kromme.zet_open_uniform();
         const std::vector<Punt> b = o.be.bezierpunten();
         ASSERT_EQ(b.size(), static_cast<std::size_t>(k)) << k;
         for (int j = 0; j < k; ++j) {
@@ -169,32 +168,32 @@ TEST(BezierNotatie, HerhaaldeKnopen)
         EXPECT_NEAR(d[i].X, 1000, 1e-3) << i;
         EXPECT_NEAR(d[i].Y, 1000, 1e-3) << i;
     }
-    dubbel.be.bereken_bezier_notatie();
+    dubbel.be.bereken_bezier_notatie(dubbel.Doek);
     EXPECT_EQ(dubbel.Doek.van_soort(Soort::Cirkel).size(), 9u);
 }
 
 TEST(BezierNotatie, ZonderPassendeKromme)
 {
     BeeldModel leeg;
-    leeg.be.bereken_bezier_notatie();
-    leeg.be.kleur_segmenten(0);
-    leeg.be.kleur_controlepunten(0.5);
+    leeg.be.bereken_bezier_notatie(leeg.Doek);
+    leeg.be.kleur_segmenten(0, leeg.Doek, leeg.stap);
+    leeg.be.kleur_controlepunten(0.5, leeg.Doek, leeg.stap);
     EXPECT_TRUE(leeg.be.bezierpunten().empty());
     EXPECT_TRUE(leeg.Doek.opnamen.empty());
 
     BeeldModel orde1;
     orde1.zet_kromme({{500, 500}}, 1);
-    orde1.be.bereken_bezier_notatie();
-    orde1.be.kleur_segmenten(0);
-    orde1.be.kleur_controlepunten(0);
+    orde1.be.bereken_bezier_notatie(orde1.Doek);
+    orde1.be.kleur_segmenten(0, orde1.Doek, orde1.stap);
+    orde1.be.kleur_controlepunten(0, orde1.Doek, orde1.stap);
     EXPECT_TRUE(orde1.Doek.opnamen.empty());
 
     BeeldModel scheef;
     scheef.zet_kromme(zeven, 4);
     scheef.vec->dimensioneer_knopenvector(9);  // two knots short
-    scheef.be.bereken_bezier_notatie();
-    scheef.be.kleur_segmenten(3);
-    scheef.be.kleur_controlepunten(1);
+    scheef.be.bereken_bezier_notatie(scheef.Doek);
+    scheef.be.kleur_segmenten(3, scheef.Doek, scheef.stap);
+    scheef.be.kleur_controlepunten(1, scheef.Doek, scheef.stap);
     EXPECT_TRUE(scheef.be.bezierpunten().empty());
     EXPECT_TRUE(scheef.Doek.opnamen.empty());
 }
@@ -212,7 +211,7 @@ protected:
     std::vector<Opname> stuk(int van, int tot)
     {
         o.Doek.vergeet();
-        o.b->teken_spline_in_kleur(van, tot);
+        o.teken_spline_in_kleur(van, tot);
         std::vector<Opname> r = o.Doek.opnamen;
         o.Doek.vergeet();
         return r;
@@ -241,7 +240,7 @@ TEST_F(BeeldKleuren, SegmentenVanEenControlepunt)
                           Geval{5, 3, 4}}) {
         SCOPED_TRACE("punt " + std::to_string(g.punt));
         o.Doek.vergeet();
-        o.be.kleur_segmenten(g.punt);
+        o.be.kleur_segmenten(g.punt, o.Doek, o.stap);
         const std::vector<Opname> getekend = o.Doek.opnamen;
         verwacht_stuk(getekend, g.van, g.tot, 1);
         verwacht_schijf(getekend.back(), o.c->punten(g.punt), o.editorvelden.ControleStraal,
@@ -253,7 +252,7 @@ TEST_F(BeeldKleuren, GeenControlepuntGeenKleuring)
 {
     for (int punt : {-1, 6, 100}) {
         o.Doek.vergeet();
-        o.be.kleur_segmenten(punt);
+        o.be.kleur_segmenten(punt, o.Doek, o.stap);
         EXPECT_TRUE(o.Doek.opnamen.empty()) << punt;
     }
 }
@@ -272,7 +271,7 @@ TEST_F(BeeldKleuren, ControlepuntenVanEenSegment)
                           Geval{4, 3}, Geval{100, 3}, Geval{-5, 0}, Geval{nan, 3}}) {
         SCOPED_TRACE("t " + std::to_string(g.t));
         o.Doek.vergeet();
-        o.be.kleur_controlepunten(g.t);
+        o.be.kleur_controlepunten(g.t, o.Doek, o.stap);
         const std::vector<Opname> getekend = o.Doek.opnamen;
         verwacht_stuk(getekend, g.segment, g.segment + 1, 3);
         for (int j = 0; j < 3; ++j)

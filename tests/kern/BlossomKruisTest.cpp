@@ -78,7 +78,7 @@ struct Proef {
             punten.emplace_back(std::round(getal(0, 9000)), std::round(getal(0, 9000)));
         o.zet_kromme(punten, k);
         if (soort == Knopen::OpenUniform)
-            o.vec->zet_open_uniform();
+            o.kromme.zet_open_uniform();
         else if (soort != Knopen::Uniform)
             o.zet_knopen(willekeurige_knopen(aantal + k));
         t = o.knopen();
@@ -223,22 +223,22 @@ TEST(BlossomKruis, ZoekCoordEnBerekenPuntRondenAlleenAf)
             const Punt2 exact = leerboek::de_boor_punt(p.t, p.P, p.k, l, u);
             const Punt b = p.o.b->bereken_punt(tab, s);
             verwacht_dichtbij({b.X, b.Y}, exact, 1e-3);
-            const std::optional<Punt> z = p.o.c->zoek_coord(tab.data(), s);
+            const std::optional<Punt> z = p.o.kromme.zoek_coord(tab.data(), s);
             ASSERT_TRUE(z);
             verwacht_dichtbij({z->X, z->Y}, {b.X, b.Y}, 0.5 + 1e-3);
             EXPECT_EQ(z->X, std::nearbyint(z->X));
 
             p.o.zet_gewichten(w);
             const auto h = leerboek::de_boor(p.t, p.P, w, p.k, l, u);
-            const std::optional<Punt> r = p.o.c->zoek_coord(tab.data(), s);
+            const std::optional<Punt> r = p.o.kromme.zoek_coord(tab.data(), s);
             ASSERT_TRUE(r);
             verwacht_dichtbij({r->X, r->Y}, {h[0] / h[2], h[1] / h[2]}, 0.5 + 5e-3);
 
             // The drawing loops combine the table the same way, to the bit.
             BlossomKrommepunt tekenpunt;
-            tekenpunt.bereid_voor(*p.o.c, *p.o.gewichtentabel);
+            tekenpunt.bereid_voor(p.o.kromme);
             for (int begin : {s, s - 1, s + 1, -p.k, p.n}) {
-                const std::optional<Punt> a = p.o.c->zoek_coord(tab.data(), begin);
+                const std::optional<Punt> a = p.o.kromme.zoek_coord(tab.data(), begin);
                 const std::optional<Punt> b2 = tekenpunt.punt(tab.data(), begin);
                 ASSERT_EQ(a.has_value(), b2.has_value()) << begin;
                 if (a) {
@@ -441,9 +441,9 @@ TEST(BlossomKruis, OnzinnigeInvoerBreektNiets)
             EXPECT_GE(tabel.size(), static_cast<std::size_t>(k));
             EXPECT_LE(tabel.size(), static_cast<std::size_t>(k + 1));
         }
-        o.b->stap = static_cast<float>(getal(0.01, 1));
-        o.b->teken_spline();
-        o.b->teken_spline_in_kleur(0, aantal);
+        o.stap = static_cast<float>(getal(0.01, 1));
+        o.teken_spline();
+        o.teken_spline_in_kleur(0, aantal);
         for (const auto& op : o.Doek.opnamen) {
             EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1));
             EXPECT_TRUE(std::isfinite(op.x2) && std::isfinite(op.y2));

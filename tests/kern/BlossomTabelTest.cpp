@@ -107,7 +107,7 @@ TEST(ZoekCoord, AfgerondOpHeleGetallenHalvenNaarEven)
     ModelOpstelling o;
     o.zet_kromme({{0, 0}, {21, 23}, {500, 500}}, 3);
     const double tabel[] = {0.5, 0.5, 0};
-    const std::optional<Punt> p = o.c->zoek_coord(tabel, 0);
+    const std::optional<Punt> p = o.kromme.zoek_coord(tabel, 0);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->X, 10.0f);  // 10.5
     EXPECT_EQ(p->Y, 12.0f);  // 11.5
@@ -118,7 +118,7 @@ TEST(ZoekCoord, TermenVoorbijHetLaatstePuntTellenNiet)
     ModelOpstelling o;
     o.zet_kromme({{0, 0}, {100, 100}, {1000, 2000}, {3000, 4000}}, 4);
     const double tabel[] = {0.5, 0.5, 7, 9};
-    const std::optional<Punt> p = o.c->zoek_coord(tabel, 2);  // graad - 1: P(2) and P(3) only
+    const std::optional<Punt> p = o.kromme.zoek_coord(tabel, 2);  // graad - 1: P(2) and P(3) only
     ASSERT_TRUE(p);
     EXPECT_EQ(p->X, 2000.0f);
     EXPECT_EQ(p->Y, 3000.0f);
@@ -129,11 +129,11 @@ TEST(ZoekCoord, GeenPuntZonderTermenOfGewicht)
     ModelOpstelling o;
     o.zet_kromme({{0, 0}, {100, 100}, {1000, 2000}}, 3);
     const double tabel[] = {0.5, 0.5, 0};
-    EXPECT_FALSE(o.c->zoek_coord(tabel, 3));  // every term past the last point
+    EXPECT_FALSE(o.kromme.zoek_coord(tabel, 3));  // every term past the last point
     o.zet_gewichten({0, 0, 1});
-    EXPECT_FALSE(o.c->zoek_coord(tabel, 0));  // the weights cancel the coefficients
+    EXPECT_FALSE(o.kromme.zoek_coord(tabel, 0));  // the weights cancel the coefficients
     o.zet_gewichten({1, 3, 1});
-    const std::optional<Punt> p = o.c->zoek_coord(tabel, 0);  // (0 + 300) / 4
+    const std::optional<Punt> p = o.kromme.zoek_coord(tabel, 0);  // (0 + 300) / 4
     ASSERT_TRUE(p);
     EXPECT_EQ(p->X, 75.0f);
 }

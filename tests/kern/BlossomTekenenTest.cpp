@@ -51,8 +51,8 @@ struct Tekenen : ::testing::Test {
 TEST_F(Tekenen, MonstersBijStapEenHalf)
 {
     orde3();
-    o.b->stap = 0.5f;
-    o.b->teken_spline();
+    o.stap = 0.5f;
+    o.teken_spline();
     const std::vector<std::string> verwacht = {
         "c 0",         "l 0-0",       "l 0-500",     "l 500-1000", "c 1000",      "l 1000-1000",
         "l 1000-1000", "l 1000-1500", "l 1500-2000", "c 2000",     "l 2000-2000", "l 2000-2000",
@@ -74,9 +74,9 @@ TEST_F(Tekenen, MonstersBijStapEenHalf)
 TEST_F(Tekenen, LaatsteStukVanEenSegmentGaatNaarHetVolgendeBegin)
 {
     orde3();
-    o.b->stap = 0.4f;
+    o.stap = 0.4f;
     o.editorvelden.knooppunten = false;
-    o.b->teken_spline();
+    o.teken_spline();
     const std::vector<std::string> verwacht = {
         "l 0-0",       "l 0-400",     "l 400-800",   "l 800-1000",  "l 1000-1000", "l 1000-1400",
         "l 1400-1800", "l 1800-2000", "l 2000-2000", "l 2000-2400", "l 2400-2800", "l 2800-3000"};
@@ -86,9 +86,9 @@ TEST_F(Tekenen, LaatsteStukVanEenSegmentGaatNaarHetVolgendeBegin)
 TEST_F(Tekenen, OrdeTweeNeemtEenTwintigsteStap)
 {
     o.zet_kromme({{0, 0}, {10000, 0}, {20000, 0}}, 2);  // knots -1 ... 3, x = 10000 t
-    o.b->stap = 0.2f;
+    o.stap = 0.2f;
     o.editorvelden.knooppunten = false;
-    o.b->teken_spline();
+    o.teken_spline();
     const auto lijnen = o.Doek.van_soort(Soort::Lijn);
     // Segment 0: samples 0, 0.01, ..., 0.99; then the line to the start of segment 1.
     ASSERT_EQ(lijnen.size(), 100u + 1 + 100 + 1);
@@ -103,7 +103,7 @@ TEST_F(Tekenen, KrommelijnenDrieKeerZoDikKnooppuntenNiet)
 {
     orde3();
     o.Doek.zet_lijndikte(2);
-    o.b->teken_spline();
+    o.teken_spline();
     ASSERT_FALSE(o.Doek.opnamen.empty());
     for (const auto& op : o.Doek.opnamen)
         EXPECT_EQ(op.lijndikte, op.soort == Soort::Lijn ? 6 : 2);
@@ -114,9 +114,9 @@ TEST_F(Tekenen, KrommelijnenDrieKeerZoDikKnooppuntenNiet)
 TEST_F(Tekenen, EenSegmentInKleurZonderKnooppunt)
 {
     orde3();
-    o.b->stap = 0.5f;
+    o.stap = 0.5f;
     o.Doek.zet_lijndikte(2);
-    o.b->teken_spline_in_kleur(1, 2);
+    o.teken_spline_in_kleur(1, 2);
     EXPECT_EQ(verloop(o.Doek), (std::vector<std::string>{"l 1000-1000", "l 1000-1500",
                                                          "l 1500-2000", "l 2000-2000"}));
     for (const auto& op : o.Doek.opnamen) {
@@ -128,9 +128,9 @@ TEST_F(Tekenen, EenSegmentInKleurZonderKnooppunt)
 TEST_F(Tekenen, StukInKleurTekentDeBinnensteKnooppuntenAltijd)
 {
     orde3();
-    o.b->stap = 0.5f;
+    o.stap = 0.5f;
     o.editorvelden.knooppunten = false;
-    o.b->teken_spline_in_kleur(0, 3);
+    o.teken_spline_in_kleur(0, 3);
     const std::vector<std::string> verwacht = {
         "l 0-0",       "l 0-500",     "l 500-1000",  "l 1000-1000", "c 1000",
         "l 1000-1000", "l 1000-1500", "l 1500-2000", "l 2000-2000", "c 2000",
@@ -144,15 +144,15 @@ TEST_F(Tekenen, NietsBijEenKrommeZonderPassendeKnopen)
 {
     orde3();
     o.vec->dimensioneer_knopenvector(5);  // fits no curve of five points of order 3
-    o.b->teken_spline();
-    o.b->teken_spline_in_kleur(0, 3);
+    o.teken_spline();
+    o.teken_spline_in_kleur(0, 3);
     o.zet_kromme({{100, 100}}, 1);
-    o.b->teken_spline();
+    o.teken_spline();
     o.zet_kromme({{100, 100}, {200, 100}}, -1);
-    o.b->teken_spline();
+    o.teken_spline();
     orde3();
-    o.b->teken_spline_in_kleur(2, 1);
-    o.b->teken_spline_in_kleur(3, 7);
+    o.teken_spline_in_kleur(2, 1);
+    o.teken_spline_in_kleur(3, 7);
     EXPECT_TRUE(o.Doek.opnamen.empty());
 }
 
@@ -161,8 +161,8 @@ TEST_F(Tekenen, StapZonderVoortgangTekentAlleenDeKnooppunten)
     for (const float stap : {0.0f, -1.0f, NAN}) {
         orde3();
         o.Doek.vergeet();
-        o.b->stap = stap;
-        o.b->teken_spline();
+        o.stap = stap;
+        o.teken_spline();
         // Per segment its start point and one sample there, and the closing piece.
         EXPECT_EQ(
             verloop(o.Doek),
@@ -175,8 +175,8 @@ TEST_F(Tekenen, StapZonderVoortgangTekentAlleenDeKnooppunten)
 TEST_F(Tekenen, PiepkleineStapBlijftEindig)
 {
     orde3();
-    o.b->stap = 1e-30f;
-    o.b->teken_spline();
+    o.stap = 1e-30f;
+    o.teken_spline();
     const auto lijnen = o.Doek.van_soort(Soort::Lijn);
     EXPECT_GT(lijnen.size(), 3u * 1000);
     EXPECT_LE(lijnen.size(), 3u * 10001 + 3);
@@ -188,7 +188,7 @@ TEST_F(Tekenen, PuntZonderGewichtWordtOvergeslagen)
 {
     o.zet_kromme({{0, 0}, {10000, 5000}, {20000, 0}}, 2);
     o.zet_gewichten({1, 0, 1});
-    o.b->teken_spline();
+    o.teken_spline();
     const auto lijnen = o.Doek.van_soort(Soort::Lijn);
     ASSERT_FALSE(lijnen.empty());
     for (const auto& l : lijnen) {
@@ -201,9 +201,8 @@ TEST_F(Tekenen, PuntZonderGewichtWordtOvergeslagen)
 TEST_F(Tekenen, MengfunctiesBijElkMonster)
 {
     orde3();
-    o.b->stap = 0.5f;
-    o.editorvelden.mengstat = true;
-    o.b->teken_spline();
+    o.stap = 0.5f;
+    o.tekenaar.teken_spline(o.Doek, o.stap, &o.nieuw_plot());  // the real part only
     const std::vector<std::string> zonder_paneel = {
         "c 0",         "l 0-0",       "l 0-500",     "l 500-1000", "c 1000",      "l 1000-1000",
         "l 1000-1000", "l 1000-1500", "l 1500-2000", "c 2000",     "l 2000-2000", "l 2000-2000",
@@ -212,9 +211,9 @@ TEST_F(Tekenen, MengfunctiesBijElkMonster)
     // Nine samples, one line per control point each.
     EXPECT_EQ(o.meng.van_soort(Soort::Lijn).size(), 9u * 5);
     // The last sample, t = 3: half of P(3) and half of P(4).
-    ASSERT_GE(o.b->mengwaarden().size(), 5u);
-    EXPECT_FLOAT_EQ(o.b->mengwaarden()[3], 50);
-    EXPECT_FLOAT_EQ(o.b->mengwaarden()[4], 50);
+    ASSERT_GE(o.plot->mengwaarden().size(), 5u);
+    EXPECT_FLOAT_EQ(o.plot->mengwaarden()[3], 50);
+    EXPECT_FLOAT_EQ(o.plot->mengwaarden()[4], 50);
 }
 
 // A knot dragged onto its neighbour: the segment between them has length 0
@@ -223,8 +222,8 @@ TEST_F(Tekenen, LeegSegmentZonderMonsters)
 {
     o.zet_kromme({{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}}, 3);
     o.zet_knopen({-2, -1, 0, 1, 1, 3, 4, 5});
-    o.b->stap = 0.5f;
-    o.b->teken_spline();
+    o.stap = 0.5f;
+    o.teken_spline();
     const auto cirkels = o.Doek.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 4u);
     for (std::size_t i : {1u, 2u}) {  // the double knot interpolates P(2)
@@ -240,7 +239,7 @@ TEST_F(Tekenen, GeklemdeKnopenVanEerstePuntTotLaatste)
 {
     o.zet_kromme({{100, 200}, {1000, 0}, {1000, 1000}, {2000, 1300}}, 3);
     o.zet_knopen({0, 0, 0, 1, 2, 2, 2});
-    o.b->teken_spline();
+    o.teken_spline();
     const auto cirkels = o.Doek.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 3u);
     EXPECT_EQ(cirkels.front().x1, 100);
@@ -260,9 +259,9 @@ TEST_F(Tekenen, EnkelePrecisieKnopenTekenenDezelfdeKromme)
         for (int i = 0; i < 20; ++i)
             punten.emplace_back(500.0f * i, 1000.0f * (i % 3) + 300.0f * (i % 7));
         o.zet_kromme(punten, orde);
-        o.vec->zet_open_uniform();
+        o.kromme.zet_open_uniform();
         o.Doek.vergeet();
-        o.b->teken_spline();
+        o.teken_spline();
         const std::vector<OpnameTekenvlak::Opname> voor = o.Doek.opnamen;
 
         for (int i = 0; i < o.vec->knopenlengte(); ++i)
@@ -273,7 +272,7 @@ TEST_F(Tekenen, EnkelePrecisieKnopenTekenenDezelfdeKromme)
         ASSERT_GT(gelijke_knopen, 0) << orde;
 
         o.Doek.vergeet();
-        o.b->teken_spline();
+        o.teken_spline();
         const std::vector<OpnameTekenvlak::Opname>& na = o.Doek.opnamen;
         ASSERT_EQ(na.size(), voor.size()) << orde;
         for (std::size_t i = 0; i < na.size(); ++i) {

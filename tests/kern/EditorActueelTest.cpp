@@ -29,8 +29,8 @@ protected:
             o.klik(1000.f + 1500.f * i, i % 2 ? 1500.f : 5000.f);
         t().mntBewerkenKnopenZetOrde_Click();
         o.klik(7000, 5500);
-        ASSERT_EQ(t().c->orde, 4);
-        ASSERT_EQ(t().c->graad(), 4);
+        ASSERT_EQ(t().kromme().c.orde, 4);
+        ASSERT_EQ(t().kromme().c.graad(), 4);
     }
     Tolvane& t() { return o.t(); }
 
@@ -69,13 +69,13 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
          [](Tolvane& t) {
              GewichtenForm& g = t.gewichten();
              const Punt p = g.positie_gewicht(1);
-             g.Doek_MouseDown(2, p.X, p.Y);
-             g.Doek_MouseUp(2, p.X, p.Y - g.eenheid());
+             t.gewichten_MouseDown(2, p.X, p.Y);
+             t.gewichten_MouseUp(2, p.X, p.Y - g.eenheid());
          }},
         {"gewichten teruggezet",
          [](Tolvane& t) {
-             t.gewichten().zet_gewichten(0, 2);  // something for the reset to change
-             t.gewichten().Doek_MouseDown(1, 0, 0);
+             t.kromme_voor_test().gewichten.zet_gewichten(0, 2);  // something for the reset to change
+             t.gewichten_MouseDown(1, 0, 0);
          }},
     };
     t().mntBeeldKnopenVector_Click();  // the strip shows, so a knot can be dragged
@@ -85,13 +85,13 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
     for (const Opdracht& opdracht : opdrachten) {
         t().mntBewerkenUndo_Click();
         ASSERT_TRUE(t().status.knop("Redo").enabled) << opdracht.naam;
-        const int versie = t().ops->versie;
+        const int versie = t().opslag().versie;
         opdracht.doe(t());
-        ASSERT_EQ(t().ops->versie, versie + 1) << opdracht.naam << " stores a version";
+        ASSERT_EQ(t().opslag().versie, versie + 1) << opdracht.naam << " stores a version";
         EXPECT_FALSE(t().status.knop("Redo").enabled) << opdracht.naam;
         EXPECT_FALSE(t().status.menu("mntBewerkenRedo").enabled) << opdracht.naam;
         EXPECT_TRUE(t().status.menu("mntBewerkenUndo").enabled) << opdracht.naam;
-        if (t().c->orde > 0 && t().segment)
+        if (t().kromme().c.orde > 0 && t().segment())
             t().mntBewerkenSplinePunt_Click();  // a left click adds points again
     }
 }
@@ -128,7 +128,7 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
     int vorige = 5;
     for (const Stap& stap : stappen) {
         stap.doe(o);
-        const int punten = t().c->graad() + 1;
+        const int punten = t().kromme().c.graad() + 1;
         EXPECT_NE(punten, vorige) << stap.naam << ": the step changes the number of points";
         EXPECT_EQ(getoonde_kolommen(), punten) << stap.naam;
         EXPECT_EQ(o.gewichten_doek.na_laatste_wis(Soort::Cirkel).size(), static_cast<std::size_t>(punten))
@@ -140,8 +140,8 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
     // A change of a weight alone (an undo of a weight drag) shows too.
     GewichtenForm& g = t().gewichten();
     const Punt p = g.positie_gewicht(0);
-    g.Doek_MouseDown(2, p.X, p.Y);
-    g.Doek_MouseUp(2, p.X, 0);
+    t().gewichten_MouseDown(2, p.X, p.Y);
+    t().gewichten_MouseUp(2, p.X, 0);
     t().mntBewerkenUndo_Click();
     const auto markers = o.gewichten_doek.na_laatste_wis(Soort::Cirkel);
     ASSERT_FALSE(markers.empty());
@@ -192,17 +192,17 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
     // Back to before the order: the colouring has nothing to work on.
     t().mntBewerkenUndo_Click();
     t().mntBewerkenUndo_Click();
-    ASSERT_EQ(t().c->orde, -1);
+    ASSERT_EQ(t().kromme().c.orde, -1);
     EXPECT_EQ(t().modustekst(), "Controlepunten per segment: zonder kromme doet een klik niets");
-    const int punten = t().c->graad();
+    const int punten = t().kromme().c.graad();
     o.klik(3000, 3000);
-    EXPECT_EQ(t().c->graad(), punten) << "the click did nothing";
+    EXPECT_EQ(t().kromme().c.graad(), punten) << "the click did nothing";
     // It can still be switched off, and then a click adds a point again.
     ASSERT_TRUE(t().kies_menu("mntBeeldControlperSegment"));
     EXPECT_FALSE(t().controlestat());
     EXPECT_FALSE(t().status.menu("mntBeeldControlperSegment").enabled) << "off: enabled by the curve again";
     o.klik(3000, 3000);
-    EXPECT_EQ(t().c->graad(), punten + 1);
+    EXPECT_EQ(t().kromme().c.graad(), punten + 1);
 }
 
 TEST_F(EditorActueelTest, DeStatusbalkVergeetDeParameterZonderKromme)

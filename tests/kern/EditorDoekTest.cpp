@@ -35,21 +35,21 @@ TEST_F(EditorDoekTest, DrieKlikkenGevenDriePuntenTweeZijdenEnDrieVersies)
     o.klik(1000, 1000);
     o.klik(5000, 1000);
     o.klik(5000, 4000);
-    ASSERT_EQ(t().c->graad(), 2);
+    ASSERT_EQ(t().kromme().c.graad(), 2);
 
     const auto cirkels = o.Doek.na_laatste_wis(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 3u);
     for (const auto& c : cirkels) {
-        EXPECT_EQ(c.kleur, t().controlkleur);
-        EXPECT_EQ(c.vulkleur, t().controlkleur);
+        EXPECT_EQ(c.kleur, t().stijl().controlkleur);
+        EXPECT_EQ(c.vulkleur, t().stijl().controlkleur);
         EXPECT_TRUE(c.vol);
-        EXPECT_EQ(c.x2, t().ControleStraal);
+        EXPECT_EQ(c.x2, t().stijl().ControleStraal);
     }
     const auto lijnen = o.Doek.na_laatste_wis(Soort::Lijn);
     ASSERT_EQ(lijnen.size(), 2u);
     EXPECT_EQ(lijnen[1].x1, 5000);
     EXPECT_EQ(lijnen[1].y2, 4000);
-    EXPECT_EQ(lijnen[0].kleur, t().lijnkleur);
+    EXPECT_EQ(lijnen[0].kleur, t().stijl().lijnkleur);
 
     EXPECT_EQ(o.aantal_versies(), 4);
     const auto v4 = o.versie_bytes(4);
@@ -70,33 +70,33 @@ TEST_F(EditorDoekTest, RechtsSlepenVerplaatstHetPuntEnBewaartEenVersie)
     o.klik(5000, 1000);
     const int voor = o.aantal_versies();
     t().Doek_MouseDown(2, 4900, 1100);
-    EXPECT_EQ(t().index, 1);
+    EXPECT_EQ(t().punt_slepen().index, 1);
     t().Doek_MouseMove(2, 6000, 2000);
-    EXPECT_EQ(t().c->punten(1).X, 6000);
+    EXPECT_EQ(t().kromme().c.punten(1).X, 6000);
     o.Doek.vergeet();
     t().Doek_MouseMove(2, -500, 20000);  // past the canvas edge
-    EXPECT_EQ(t().c->punten(1).Y, 20000);
+    EXPECT_EQ(t().kromme().c.punten(1).Y, 20000);
     EXPECT_GT(o.Doek.aantal_wissen(), 0);  // every move repaints
     EXPECT_EQ(o.aantal_versies(), voor);
     t().Doek_MouseUp(2, 7000, 3000);
     EXPECT_EQ(o.aantal_versies(), voor + 1);
-    EXPECT_EQ(t().c->punten(1).X, 7000);
-    EXPECT_EQ(t().c->punten(0).X, 1000);
+    EXPECT_EQ(t().kromme().c.punten(1).X, 7000);
+    EXPECT_EQ(t().kromme().c.punten(0).X, 1000);
 }
 
 TEST_F(EditorDoekTest, MiddenknopEnTweeKnoppenTegelijkVeranderenNiets)
 {
     o.klik(1000, 1000);
     const int voor = o.aantal_versies();
-    const float stap = t().b->stap;
+    const float stap = t().stap();
     t().Doek_MouseDown(4, 3000, 3000);
     t().Doek_MouseMove(4, 3000, 3000);
     t().Doek_MouseUp(4, 3000, 3000);
-    EXPECT_EQ(t().b->stap, stap);
+    EXPECT_EQ(t().stap(), stap);
     t().Doek_MouseDown(2, 1000, 1000);
     t().Doek_MouseMove(3, 4000, 4000);  // left and right held
-    EXPECT_EQ(t().c->punten(0).X, 1000);
-    EXPECT_EQ(t().c->graad(), 0);
+    EXPECT_EQ(t().kromme().c.punten(0).X, 1000);
+    EXPECT_EQ(t().kromme().c.graad(), 0);
     EXPECT_EQ(o.aantal_versies(), voor);
 }
 
@@ -105,7 +105,7 @@ TEST_F(EditorDoekTest, RechtsDrukkenOpEenLeegPolygoonWordtGenegeerd)
     t().Doek_MouseDown(2, 100, 100);
     t().Doek_MouseMove(2, 200, 200);
     t().Doek_MouseUp(2, 300, 300);
-    EXPECT_EQ(t().c->graad(), -1);
+    EXPECT_EQ(t().kromme().c.graad(), -1);
     EXPECT_EQ(o.aantal_versies(), 1);
 }
 
@@ -126,9 +126,9 @@ TEST_F(EditorDoekTest, SleepstapVolgtGedetailleerdSlepenEnOpenUniform)
         if (t().sleepdetail() != g.sleepdetail)
             t().mntbeeldsleepdetail_Click();
         t().Doek_MouseDown(2, 1000, 2000);
-        EXPECT_FLOAT_EQ(t().b->stap, g.tijdens);
+        EXPECT_FLOAT_EQ(t().stap(), g.tijdens);
         t().Doek_MouseUp(2, 1000, 2100);
-        EXPECT_FLOAT_EQ(t().b->stap, 0.05f);
+        EXPECT_FLOAT_EQ(t().stap(), 0.05f);
     }
 }
 
@@ -136,18 +136,18 @@ TEST_F(EditorDoekTest, MetMengpaneelOfGewichtenvensterKrijgenPuntenHunKleur)
 {
     o.klik(1000, 1000);
     o.klik(2000, 1000);
-    t().gewichtstat = true;
+    t().gewichten().gewichtstat = true;
     o.Doek.vergeet();
     t().Doek_Paint();
     const auto cirkels = o.Doek.na_laatste_wis(Soort::Cirkel);
     ASSERT_FALSE(cirkels.empty());
-    EXPECT_EQ(cirkels.back().kleur, t().kleur(1));
-    EXPECT_EQ(cirkels.front().kleur, t().kleur(0));
+    EXPECT_EQ(cirkels.back().kleur, t().stijl().kleur(1));
+    EXPECT_EQ(cirkels.front().kleur, t().stijl().kleur(0));
 }
 
 TEST(EditorKleur, TabelVanAchtKleuren)
 {
-    EditorVelden v;
+    TekenStijl v;
     v.vul_kleuren();
     EXPECT_EQ(v.kleur(8), 14803425);
     EXPECT_EQ(v.kleur(2.5), 16711935);
@@ -182,7 +182,7 @@ TEST(EditorStart, NaDeStartStaanDeVinkjesEnIsUndoUit)
         EXPECT_TRUE(t.status.menu(naam).checked) << naam;
     EXPECT_FALSE(t.status.menu("mntBeeldDetailLow").checked);
     EXPECT_FALSE(t.status.menu("mntBewerkenUndo").enabled);
-    EXPECT_FLOAT_EQ(t.b->stap, 0.05f);
+    EXPECT_FLOAT_EQ(t.stap(), 0.05f);
     EXPECT_EQ(o.Doek.ScaleWidth(), 9210);
     EXPECT_EQ(o.Doek.ScaleHeight(), 7620);
     EXPECT_EQ(o.Knopen.breedte(), 0);  // no order: strip hidden

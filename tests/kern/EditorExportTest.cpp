@@ -149,7 +149,7 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
     ASSERT_EQ(vlakken.size(), 1u) << "the canvas only while the panel is off";
     vergelijk({o.Doek}, vlakken[0].inhoud);
     EXPECT_EQ(svg::van_soort(vlakken[0].inhoud, "text").size(), o.Doek.na_laatste_wis(Soort::Tekst).size());
-    EXPECT_EQ(svg::van_soort(vlakken[0].inhoud, "rect")[0].attributen.at("fill"), hex(t().doekkleur));
+    EXPECT_EQ(svg::van_soort(vlakken[0].inhoud, "rect")[0].attributen.at("fill"), hex(t().stijl().doekkleur));
     EXPECT_EQ(o.aantal_versies(), versies) << "an export changes nothing";
     EXPECT_TRUE(o.dialogen.meldingen.empty());
 
@@ -163,14 +163,14 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
 TEST_F(EditorExportTest, MetMengfunctiesKomtHetPaneelOpZijnPlaats)
 {
     t().kies_menu("mntBeeldMengFuncties");
-    ASSERT_TRUE(t().mengstat);
+    ASSERT_TRUE(t().mengstat());
     const auto vlakken = exporteer("met_paneel.svg");
     ASSERT_EQ(vlakken.size(), 2u);
     vergelijk({o.Doek}, vlakken[0].inhoud);
     vergelijk({o.meng, true}, vlakken[1].inhoud);
     EXPECT_FALSE(svg::van_soort(vlakken[1].inhoud, "line").empty());
     EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("x"), o.meng.links() / 15);
-    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("width"), t().berngrootte / 15.0);
+    EXPECT_DOUBLE_EQ(vlakken[1].svg.getal("width"), t().stijl().berngrootte / 15.0);
     // The export drew elsewhere: the window's boxes kept their own state.
     EXPECT_DOUBLE_EQ(o.meng.ScaleHeight(), -140);
     EXPECT_DOUBLE_EQ(o.Doek.ScaleWidth(), o.venster.client_b);
@@ -201,5 +201,5 @@ TEST_F(EditorExportTest, KeuzeWeigeringEnAfbreken)
     t().kies_menu("mntBestandExporteren");
     ASSERT_EQ(o.dialogen.meldingen.size(), 3u);
     EXPECT_EQ(o.dialogen.meldingen[2].titel, "Tolvane");
-    EXPECT_EQ(t().c->graad(), 4) << "the curve stays";
+    EXPECT_EQ(t().kromme().c.graad(), 4) << "the curve stays";
 }

@@ -78,11 +78,11 @@ TEST(EditorStatus, ZetOrdeVerbergtDeStrookEnSchakeltKnooppuntenOm)
 {
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
-    EXPECT_EQ(o.t().c->orde, 4);
+    EXPECT_EQ(o.t().kromme().c.orde, 4);
     EXPECT_FALSE(o.t().status.menu("mntBeeldKnopenVector").checked);
     EXPECT_FALSE(o.t().knopenstat());
     EXPECT_FALSE(o.t().status.menu("mntBeeldKnooppunten").checked);
-    EXPECT_FALSE(o.t().knooppunten);
+    EXPECT_FALSE(o.t().stijl().knooppunten);
     EXPECT_EQ(o.Knopen.breedte(), 0);
 }
 
@@ -107,7 +107,7 @@ TEST(EditorStatus, OnbereikbareCommandosDoenNiets)
     o.t().mntBewerkenSplineHelft_Click();
     o.t().mntBewerkenKnopenZetOrde_Click();
     o.t().mntBewerkenKnopenOpenUniform_Click();
-    EXPECT_EQ(o.t().c->orde, -1);
+    EXPECT_EQ(o.t().kromme().c.orde, -1);
     EXPECT_EQ(o.aantal_versies(), 1);
     EXPECT_TRUE(o.t().kies_menu("mntBeeldDetailLow"));
 }
@@ -119,22 +119,22 @@ TEST(EditorStatus, KnoppenSplineEnMengfuncties)
     Tolvane& t = o.t();
     // The button and the menu item show the insertion mode while it is on.
     t.Tb_ButtonClick("Spline");
-    EXPECT_TRUE(t.segment);
+    EXPECT_TRUE(t.segment());
     EXPECT_TRUE(t.status.knop("Spline").checked);
     EXPECT_TRUE(t.status.menu("mntBewerkenSplinePunt").checked);
     t.Tb_ButtonClick("Spline");
-    EXPECT_FALSE(t.segment);
+    EXPECT_FALSE(t.segment());
     EXPECT_FALSE(t.status.knop("Spline").checked);
     EXPECT_FALSE(t.status.menu("mntBewerkenSplinePunt").checked);
     EXPECT_TRUE(t.kies_menu("mntBewerkenSplinePunt"));
     EXPECT_TRUE(t.status.knop("Spline").checked);
 
     t.Tb_ButtonClick("Mengfuncties");
-    EXPECT_TRUE(t.mengstat);
+    EXPECT_TRUE(t.mengstat());
     EXPECT_TRUE(t.status.knop("Mengfuncties").checked);
     EXPECT_TRUE(t.status.menu("mntBeeldMengFuncties").checked);
     t.Tb_ButtonClick("Mengfuncties");
-    EXPECT_FALSE(t.mengstat);
+    EXPECT_FALSE(t.mengstat());
     EXPECT_FALSE(t.status.knop("Mengfuncties").checked);
     EXPECT_FALSE(t.status.menu("mntBeeldMengFuncties").checked);
 }

@@ -55,7 +55,7 @@ protected:
         for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         t().kies_menu("mntBewerkenKnopenZetOrde");
-        ASSERT_EQ(t().c->orde, 4);
+        ASSERT_EQ(t().kromme().c.orde, 4);
     }
     EditorOpstelling o;
 };
@@ -106,8 +106,8 @@ TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
 
     // The labels stand next to their points, the control points' in their colour.
     const auto labels = o.Doek.na_laatste_wis(Soort::Tekst);
-    EXPECT_EQ(labels[0].kleur, t().controlkleur);
-    EXPECT_EQ(labels[4].kleur, t().Bezierkleur);
+    EXPECT_EQ(labels[0].kleur, t().stijl().controlkleur);
+    EXPECT_EQ(labels[4].kleur, t().stijl().Bezierkleur);
     EXPECT_NEAR(labels[0].x1, 1500, 200);
     EXPECT_NEAR(labels[0].y1, 6000, 200);
 
@@ -126,11 +126,11 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
     // Order 4: 3 + 2 + 1 lines and 4 + 3 + 2 + 1 points, at the middle of the domain.
     EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Lijn).size()), lijnen + 6);
     EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Cirkel).size()), cirkels + 10);
-    const auto midden = DeBoor(t()).driehoek(0.5);
+    const auto midden = DeBoor(t().kromme(), t().stijl()).driehoek(0.5);
     ASSERT_TRUE(midden);
     const auto laatste = o.Doek.na_laatste_wis(Soort::Cirkel).back();
     EXPECT_NEAR(laatste.x1, midden->niveaus.back()[0].plek.X, 1e-3);
-    EXPECT_EQ(laatste.kleur, t().krommekleur) << "it ends in the curve point, in the curve's colour";
+    EXPECT_EQ(laatste.kleur, t().stijl().krommekleur) << "it ends in the curve point, in the curve's colour";
     EXPECT_TRUE(laatste.vol);
 
     // A move without a button moves the triangle and changes nothing else.
@@ -139,11 +139,11 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
     ASSERT_TRUE(t().deboor_t());
     EXPECT_GT(*t().deboor_t(), 0.5);
     EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
-    const auto daar = DeBoor(t()).driehoek(*t().deboor_t());
+    const auto daar = DeBoor(t().kromme(), t().stijl()).driehoek(*t().deboor_t());
     EXPECT_NEAR(o.Doek.na_laatste_wis(Soort::Cirkel).back().x1, daar->niveaus.back()[0].plek.X, 1e-3);
     EXPECT_EQ(o.aantal_versies(), versies);
-    EXPECT_EQ(t().c->punten(3).X, 7500);
-    EXPECT_TRUE(t().b->monsterpunten().empty()) << "the engine's picking samples stay as they were";
+    EXPECT_EQ(t().kromme().c.punten(3).X, 7500);
+    EXPECT_TRUE(t().kromme().kromme_bepaald()) << "a move leaves the curve as it was";
 
     // The same parameter again, or de Boor off: no repaint.
     t().Doek_MouseMove(0, 7000, 5000);
@@ -181,13 +181,13 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
 
     // A knot drag on the strip shows the knot.
     t().mntBeeldKnopenVector_Click();
-    t().Knopen_MouseDown(2, t().vectorlengte / 2, 700);
-    const int knoop = t().index;
+    t().Knopen_MouseDown(2, t().strook().vectorlengte / 2, 700);
+    const int knoop = t().knoop_slepen().index;
     ASSERT_GE(knoop, 0);
-    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().vec->knoop(knoop), 6));
-    t().Knopen_MouseMove(2, t().vectorlengte / 2 + 300, 700);
-    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().vec->knoop(knoop), 6));
-    t().Knopen_MouseUp(2, t().vectorlengte / 2 + 300, 700);
+    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    t().Knopen_MouseMove(2, t().strook().vectorlengte / 2 + 300, 700);
+    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    t().Knopen_MouseUp(2, t().strook().vectorlengte / 2 + 300, 700);
     EXPECT_EQ(t().statustekst().rfind("x = 4500", 0), 0u) << t().statustekst();
 
     // A weight drag in the weights window shows the weight.
@@ -195,37 +195,34 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
     g.Form_Load();
     g.Form_Resize();
     const Punt p = g.positie_gewicht(1);
-    g.Doek_MouseDown(2, p.X, p.Y);
-    t().volg_gewicht_slepen();
+    t().gewichten_MouseDown(2, p.X, p.Y);
     EXPECT_EQ(t().statustekst(), "gewicht 1 = 1");
-    g.Doek_MouseMove(2, p.X, p.Y - 400);
-    t().volg_gewicht_slepen();
+    t().gewichten_MouseMove(2, p.X, p.Y - 400);
     EXPECT_GT(g.gewicht(1), 1);
     EXPECT_EQ(t().statustekst(), "gewicht 1 = " + kort_getal(g.gewicht(1)));
-    g.Doek_MouseUp(2, p.X, p.Y - 400);
-    t().einde_gewicht_slepen();
+    t().gewichten_MouseUp(2, p.X, p.Y - 400);
     EXPECT_EQ(t().statustekst().rfind("x = ", 0), 0u);
 }
 
 TEST_F(EditorUitlegTest, OpenBestandAlsOpenenMaarWeigertEenSlechtBestand)
 {
     o.klik(1000, 1000);
-    const int versie = t().ops->versie;
+    const int versie = t().opslag().versie;
     const fs::path slecht = fs::path(TOLVANE_FIXTURES) / "afgebroken.tvk";
     EXPECT_FALSE(t().open_bestand(slecht.string()));
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
-    EXPECT_EQ(t().c->graad(), 0) << "the curve stays";
-    EXPECT_EQ(t().ops->versie, versie);
+    EXPECT_EQ(t().kromme().c.graad(), 0) << "the curve stays";
+    EXPECT_EQ(t().opslag().versie, versie);
 
     const fs::path goed = fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk";
     EXPECT_TRUE(t().open_bestand(goed.string()));
     EXPECT_EQ(o.dialogen.bestandsdialogen, 0) << "no dialog";
-    EXPECT_EQ(t().ops->versie, versie + 1) << "the next version";
-    EXPECT_EQ(t().ops->maxversie, versie + 1);
-    EXPECT_EQ(t().c->graad(), 3);
-    EXPECT_EQ(t().c->orde, 3);
-    EXPECT_EQ(t().c->punten(3).X, 7000);
+    EXPECT_EQ(t().opslag().versie, versie + 1) << "the next version";
+    EXPECT_EQ(t().opslag().maxversie, versie + 1);
+    EXPECT_EQ(t().kromme().c.graad(), 3);
+    EXPECT_EQ(t().kromme().c.orde, 3);
+    EXPECT_EQ(t().kromme().c.punten(3).X, 7000);
     EXPECT_EQ(t().bestandskeuze().bestandsnaam, goed.string()) << "the dialogs start from it";
     EXPECT_FALSE(o.Doek.na_laatste_wis(Soort::Lijn).empty()) << "repainted";
 }

@@ -43,12 +43,12 @@ TEST(EditorZoom, StraalHalveertEnVerdubbelt)
     const int verwacht[] = {30, 15, 8, 4, 2, 1, 0};
     for (int r : verwacht) {
         o.t().mntBeeldZoomInzoemen_Click();
-        EXPECT_EQ(o.t().ControleStraal, r);
+        EXPECT_EQ(o.t().stijl().ControleStraal, r);
     }
     o.t().mntBeeldZoomUitzoemen_Click();
-    EXPECT_EQ(o.t().ControleStraal, 0);
+    EXPECT_EQ(o.t().stijl().ControleStraal, 0);
     o.t().mntBeeldZoomNormaal_Click();
-    EXPECT_EQ(o.t().ControleStraal, 60);
+    EXPECT_EQ(o.t().stijl().ControleStraal, 60);
 }
 
 TEST(EditorZoom, GrenzenWordenNietOverschreden)
@@ -65,7 +65,7 @@ TEST(EditorZoom, GrenzenWordenNietOverschreden)
         o.t().mntBeeldZoomUitzoemen_Click();
     EXPECT_LE(o.Doek.ScaleWidth(), 2147483647.0);
     EXPECT_TRUE(std::isfinite(o.Doek.ScaleLeft()));
-    EXPECT_GT(o.t().ControleStraal, 0);
+    EXPECT_GT(o.t().stijl().ControleStraal, 0);
     o.klik(100, 100);  // the editor goes on working
     EXPECT_EQ(o.aantal_versies(), 2);
 }
@@ -80,7 +80,7 @@ TEST(EditorZoom, DetailNiveaus)
     } niveaus[] = {{"mntBeeldDetailLow", 0.2f}, {"mntBeeldDetailNormaal", 0.1f}, {"mntBeeldDetailHigh", 0.05f}};
     for (const auto& n : niveaus) {
         ASSERT_TRUE(o.t().kies_menu(n.item));
-        EXPECT_FLOAT_EQ(o.t().b->stap, n.stap);
+        EXPECT_FLOAT_EQ(o.t().stap(), n.stap);
         for (const auto& ander : niveaus)
             EXPECT_EQ(o.t().status.menu(ander.item).checked, ander.item == n.item);
     }

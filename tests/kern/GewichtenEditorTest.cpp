@@ -22,9 +22,9 @@ protected:
     void sleep_naar_boven(int i)
     {
         const Punt p = g().positie_gewicht(i);
-        g().Doek_MouseDown(rechts, p.X, p.Y);
-        g().Doek_MouseMove(rechts, p.X, p.Y / 2);
-        g().Doek_MouseUp(rechts, p.X, 0);
+        o.t().gewichten_MouseDown(rechts, p.X, p.Y);
+        o.t().gewichten_MouseMove(rechts, p.X, p.Y / 2);
+        o.t().gewichten_MouseUp(rechts, p.X, 0);
     }
     EditorOpstelling o;
 };
@@ -48,7 +48,7 @@ TEST_F(GewichtenEditorTest, TerugzettenIsEenVersieDieOngedaanGemaaktKanWorden)
     sleep_naar_boven(2);
     const int versies = o.aantal_versies();
     o.Doek.vergeet();
-    g().Doek_MouseDown(1, 0, 0);
+    o.t().gewichten_MouseDown(1, 0, 0);
     EXPECT_EQ(g().gewicht(2), 1);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again

@@ -11,7 +11,7 @@ protected:
 
 TEST_F(GewichtenTabelTest, EenNieuweTabelVolgtHetPolygoon)
 {
-    GewichtenForm nieuw(o, o.gewichten_doek, o.gewichten_venster);
+    GewichtenForm nieuw(o.kromme.gewichten, o.v, o.gewichten_doek, o.gewichten_venster);
     ASSERT_EQ(nieuw.aantal_gewichten(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(nieuw.gewicht(i), 1) << i;
@@ -36,7 +36,7 @@ TEST_F(GewichtenTabelTest, HerschaalVultHetVensterEnRekentDeSchaal)
 TEST_F(GewichtenTabelTest, NietRationeelZetAllesOpEen)
 {
     o.zet_gewichten({2, 3, 0.5, 9});
-    f().zet_grootste_gewicht(9);
+    o.kromme.gewichten.zet_grootste_gewicht(9);
     o.gewichten_doek.vergeet();
     f().zet_niet_rationeel();
     EXPECT_EQ(o.alle_gewichten(), (std::vector<double>{1, 1, 1, 1}));

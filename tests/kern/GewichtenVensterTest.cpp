@@ -17,10 +17,10 @@ protected:
     void sleep(int index, float naar_y)
     {
         const Punt p = f().positie_gewicht(index);
-        f().Doek_MouseDown(rechts, p.X, p.Y);
-        f().Doek_MouseMove(rechts, p.X, (p.Y + naar_y) / 2);
-        f().Doek_MouseMove(rechts, p.X, naar_y);
-        f().Doek_MouseUp(rechts, p.X, naar_y);
+        o.druk(rechts, p.X, p.Y);
+        o.beweeg(rechts, p.X, (p.Y + naar_y) / 2);
+        o.beweeg(rechts, p.X, naar_y);
+        o.los(rechts, p.X, naar_y);
     }
 };
 
@@ -87,15 +87,15 @@ TEST_F(GewichtenVensterTest, SlepenZetHetGewichtNaarDeHoogte)
 
 TEST_F(GewichtenVensterTest, AlleenHetLoslatenSlaatOpEnHertekentDeKromme)
 {
-    f().Doek_MouseDown(rechts, 450, 200);
+    o.druk(rechts, 450, 200);
     EXPECT_EQ(f().gekozen_gewicht(), 2);
-    f().Doek_MouseMove(rechts, 450, 136);  // two steps up: weight 4
+    o.beweeg(rechts, 450, 136);  // two steps up: weight 4
     EXPECT_DOUBLE_EQ(f().gewicht(2), 4);
     EXPECT_EQ(o.versies, 0);
     EXPECT_EQ(o.hertekeningen, 0);
     EXPECT_EQ(f().get_grootste_gewicht(), 1);  // found again only at the release
     o.gewichten_doek.vergeet();
-    f().Doek_MouseUp(rechts, 450, 104);
+    o.los(rechts, 450, 104);
     EXPECT_DOUBLE_EQ(f().gewicht(2), 8);
     EXPECT_DOUBLE_EQ(f().get_grootste_gewicht(), 8);
     EXPECT_EQ(o.volgorde, "vh") << "the repaint shows the menus with the new version";
@@ -106,10 +106,10 @@ TEST_F(GewichtenVensterTest, AlleenHetLoslatenSlaatOpEnHertekentDeKromme)
 
 TEST_F(GewichtenVensterTest, AndereKnoppenTijdensSlepenDoenNiets)
 {
-    f().Doek_MouseDown(rechts, 150, 200);
-    f().Doek_MouseMove(links + rechts, 150, 10);
-    f().Doek_MouseMove(links, 150, 10);
-    f().Doek_MouseUp(links, 150, 10);
+    o.druk(rechts, 150, 200);
+    o.beweeg(links + rechts, 150, 10);
+    o.beweeg(links, 150, 10);
+    o.los(links, 150, 10);
     EXPECT_EQ(o.alle_gewichten(), (std::vector<double>{1, 1, 1}));
     EXPECT_EQ(o.versies, 0);
 }
@@ -118,8 +118,8 @@ TEST_F(GewichtenVensterTest, ZonderRechtsDrukkenSleeptNiets)
 {
     sleep(1, 136);  // a finished drag; weight 1 stays the chosen one
     const auto voor = o.alle_gewichten();
-    f().Doek_MouseMove(rechts, 150, 10);
-    f().Doek_MouseUp(rechts, 150, 10);
+    o.beweeg(rechts, 150, 10);
+    o.los(rechts, 150, 10);
     EXPECT_EQ(o.alle_gewichten(), voor);
     EXPECT_EQ(o.versies, 1);
 }
@@ -135,7 +135,7 @@ TEST_F(GewichtenVensterTest, GelijkeAfstandKiestDeLaagsteIndex)
         {-1e6f, 0, 0}, {1e6f, 0, 2},  {451, 200, 2}, {224, 200, 0},
     };
     for (const Geval& g : gevallen) {
-        f().Doek_MouseDown(rechts, g.x, g.y);
+        o.druk(rechts, g.x, g.y);
         EXPECT_EQ(f().gekozen_gewicht(), g.index) << g.x << ", " << g.y;
     }
     EXPECT_EQ(o.versies, 0);
@@ -145,10 +145,10 @@ TEST_F(GewichtenVensterTest, EenAndereKlikMaaktDeKrommeNietRationeelAlsEenVersie
 {
     for (int knop : {links, midden}) {
         o.zet_gewichten({2, 0.25, 8});
-        f().zet_grootste_gewicht(8);
+        o.kromme.gewichten.zet_grootste_gewicht(8);
         o.volgorde.clear();
         o.gewichten_doek.vergeet();
-        f().Doek_MouseDown(knop, 10, 10);
+        o.druk(knop, 10, 10);
         EXPECT_EQ(o.alle_gewichten(), (std::vector<double>{1, 1, 1})) << knop;
         EXPECT_EQ(f().get_grootste_gewicht(), 1) << knop;
         EXPECT_EQ(o.volgorde, "vh") << knop << ": a version, then the curve drawn again";
@@ -159,12 +159,12 @@ TEST_F(GewichtenVensterTest, EenAndereKlikMaaktDeKrommeNietRationeelAlsEenVersie
     }
     // Weights that are 1 already: nothing changes, so no version.
     o.volgorde.clear();
-    f().Doek_MouseDown(links, 10, 10);
+    o.druk(links, 10, 10);
     EXPECT_EQ(o.volgorde, "h");
     // Only the largest weight is off (a weight was set without looking for it again).
-    f().zet_grootste_gewicht(4);
+    o.kromme.gewichten.zet_grootste_gewicht(4);
     o.volgorde.clear();
-    f().Doek_MouseDown(links, 10, 10);
+    o.druk(links, 10, 10);
     EXPECT_EQ(f().get_grootste_gewicht(), 1);
     EXPECT_EQ(o.volgorde, "vh");
 }
@@ -177,13 +177,13 @@ TEST_F(GewichtenVensterTest, GewichtenZonderPlaatsWordenNietGetekendOfGekozen)
     const auto m = o.markers();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].x1, 450);
-    f().Doek_MouseDown(rechts, 150, 200);  // where weight 0 would be: the nearest drawn marker
+    o.druk(rechts, 150, 200);  // where weight 0 would be: the nearest drawn marker
     EXPECT_EQ(f().gekozen_gewicht(), 2);
 
     o.zet_gewichten({0, 0, std::nan("")});
-    f().Doek_MouseDown(rechts, 450, 200);  // nothing drawn: the first weight
+    o.druk(rechts, 450, 200);  // nothing drawn: the first weight
     EXPECT_EQ(f().gekozen_gewicht(), 0);
-    f().Doek_MouseUp(rechts, 150, 200);
+    o.los(rechts, 150, 200);
     EXPECT_DOUBLE_EQ(f().gewicht(0), 1);  // dragged back onto the scale
 }
 
@@ -191,10 +191,10 @@ TEST(GewichtenVensterLeeg, RechtsKlikkenOpEenLegeTabelDoetNiets)
 {
     GewichtenOpstelling o{0, 600, 400};
     GewichtenForm& f = o.form();
-    f.Doek_MouseDown(rechts, 100, 100);
+    o.druk(rechts, 100, 100);
     EXPECT_EQ(f.gekozen_gewicht(), -1);
-    f.Doek_MouseMove(rechts, 100, 10);
-    f.Doek_MouseUp(rechts, 100, 10);
+    o.beweeg(rechts, 100, 10);
+    o.los(rechts, 100, 10);
     EXPECT_EQ(o.versies, 0);
     EXPECT_EQ(o.hertekeningen, 0);
     EXPECT_TRUE(o.markers().empty());
@@ -203,7 +203,7 @@ TEST(GewichtenVensterLeeg, RechtsKlikkenOpEenLegeTabelDoetNiets)
 
 TEST_F(GewichtenVensterTest, ActiverenHoudtDeGrootteVast)
 {
-    o.v.gewichtstat = true;
+    o.gewichtenform->gewichtstat = true;
     for (bool maximaal : {false, true}) {
         o.gewichten_venster.maximaal = maximaal;
         for (int keer = 0; keer < 3; ++keer) {
@@ -215,7 +215,7 @@ TEST_F(GewichtenVensterTest, ActiverenHoudtDeGrootteVast)
             EXPECT_EQ(o.markers().size(), 3u);  // laid out and drawn again
         }
     }
-    o.v.gewichtstat = false;
+    o.gewichtenform->gewichtstat = false;
     o.gewichten_doek.vergeet();
     f().Form_Activate();
     EXPECT_TRUE(o.gewichten_doek.opnamen.empty());
@@ -237,10 +237,10 @@ TEST_F(GewichtenVensterTest, EenAndereVenstergrootteGeeftEenNieuweSchaal)
 
 TEST_F(GewichtenVensterTest, SluitenBewaartDeGewichten)
 {
-    o.v.gewichtstat = true;
+    o.gewichtenform->gewichtstat = true;
     sleep(0, 10);
     f().Form_QueryUnload();
-    EXPECT_FALSE(o.v.gewichtstat);
+    EXPECT_FALSE(o.gewichtenform->gewichtstat);
     EXPECT_EQ(f().gewicht(0), 32);
 }
 }  // namespace

@@ -20,9 +20,9 @@ namespace {
 // The eleven fields the settings file fills, by record.
 std::map<int, int> instellingen_van(const Tolvane& t)
 {
-    return {{1, t.Datakleur},    {2, t.krommekleur},    {3, t.controlkleur}, {4, t.doekkleur},
-            {5, t.lijnkleur},    {6, t.ControleStraal}, {7, t.berngrootte},  {8, t.segmentkleur},
-            {10, t.Bezierkleur}, {11, t.Reeel},         {12, t.virtueel}};
+    return {{1, t.stijl().Datakleur},    {2, t.stijl().krommekleur},    {3, t.stijl().controlkleur}, {4, t.stijl().doekkleur},
+            {5, t.stijl().lijnkleur},    {6, t.stijl().ControleStraal}, {7, t.stijl().berngrootte},  {8, t.stijl().segmentkleur},
+            {10, t.stijl().Bezierkleur}, {11, t.stijl().Reeel},         {12, t.stijl().virtueel}};
 }
 
 void schrijf_records(const fs::path& bestand, const std::vector<std::int32_t>& records)
@@ -47,7 +47,7 @@ TEST(InstellingenEditor, AlleenDeStraalVeranderenOpEenNieuwBestandHoudtElkeKleur
         dialoog.Straal_Text = "150";
         dialoog.Straal_KeyPress(13);
         dialoog.Exit_Click();
-        EXPECT_EQ(a.t().ControleStraal, 150);
+        EXPECT_EQ(a.t().stijl().ControleStraal, 150);
     }
     EditorOpstelling b(false, mappen_in(programma));
     b.start();
@@ -81,7 +81,7 @@ TEST(InstellingenEditor, EenKleurVoorbijHetEindeVanEenKortBestandHoudtDeRest)
     auto verwacht = eerst;
     verwacht[12] = rgb(9, 8, 7);
     EXPECT_EQ(instellingen_van(b.t()), verwacht);
-    EXPECT_EQ(b.t().Datakleur, rgb(1, 1, 1));
+    EXPECT_EQ(b.t().stijl().Datakleur, rgb(1, 1, 1));
 }
 
 TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
@@ -121,10 +121,10 @@ TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
             t.kies_menu("mntBeeldMengFuncties");
             t.kies_menu("mntBeeldMengFuncties");
         }
-        ASSERT_TRUE(t.mengstat);
+        ASSERT_TRUE(t.mengstat());
         EXPECT_EQ(o.meng.breedte(), g.zijde);
         EXPECT_EQ(o.meng.hoogte(), g.zijde);
-        EXPECT_EQ(t.berngrootte,
+        EXPECT_EQ(t.stijl().berngrootte,
                   *g.tekst ? Kleurtjes::lees_geheel(g.tekst) : g.bern);  // the setting itself stays
     }
 }

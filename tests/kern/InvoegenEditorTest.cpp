@@ -1,6 +1,8 @@
 // Knot insertion, halving and the colourings through the editor's canvas and menus.
 #include <gtest/gtest.h>
 
+#include "settings/Kleurtjes.h"
+
 #include <vector>
 
 #include "geometry/KnoopVector.h"
@@ -26,11 +28,12 @@ protected:
         ASSERT_EQ(c().orde, 3);
         ASSERT_EQ(c().graad(), 4);
         versies = o.aantal_versies();
-        o.t().segmentkleur = rgb(10, 20, 30);
+        o.dialogen.kleuren.push_back(rgb(10, 20, 30));
+        o.t().instellingen().kleurknop_Click("beeldkleur");
     }
 
-    coordinaten& c() { return *o.t().c; }
-    KnoopVector& vec() { return *o.t().vec; }
+    const coordinaten& c() { return o.t().kromme().c; }
+    const KnoopVector& vec() { return o.t().kromme().vec; }
 
     // Disks drawn in the highlight colour since the canvas was last emptied.
     std::vector<Punt> gemarkeerd() const
@@ -57,7 +60,7 @@ protected:
 TEST_F(InvoegenInDeEditor, KlikInInvoegmodusVoegtEenKnoopToe)
 {
     ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplinePunt"));
-    EXPECT_TRUE(o.t().segment);
+    EXPECT_TRUE(o.t().segment());
     o.klik(1125, 875);  // the curve point at t = 1.5
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     ASSERT_EQ(c().graad(), 5);
@@ -73,14 +76,14 @@ TEST_F(InvoegenInDeEditor, HelftHalveertAllesInEenVersie)
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_EQ(c().graad(), 7);
     EXPECT_EQ(vec().knopenlengte(), 11);
-    EXPECT_TRUE(o.t().segment);
+    EXPECT_TRUE(o.t().segment());
     EXPECT_EQ(vec().knoop(3), 0.5);
     EXPECT_EQ(vec().knoop(7), 2.5);
 }
 
 TEST_F(InvoegenInDeEditor, SegmentenPerControlepuntVeranderenNiets)
 {
-    o.t().segment = true;  // the colouring decides what the click does
+    o.t().mntBewerkenSplinePunt_Click();  // the colouring decides what the click does
     ASSERT_TRUE(o.t().kies_menu("mntBeeldSegmentperControl"));
     o.Doek.vergeet();
     o.klik(1010, 990);  // nearest to P(2)

@@ -60,10 +60,10 @@ protected:
 
 TEST_F(VoorbeeldKromme, BemonsteringOverHetDomein)
 {
-    b().zoek_twaarde(Punt(0, 0));
-    const std::vector<Punt>& monsters = b().monsterpunten();
+    o.zoek_twaarde(Punt(0, 0));
+    const std::vector<Punt>& monsters = o.zoeker.monsterpunten();
     ASSERT_EQ(monsters.size(), 29u);
-    EXPECT_EQ(b().monsterstap(), 3.0 / 28);
+    EXPECT_EQ(o.zoeker.monsterstap(), 3.0 / 28);
     verwacht_punt(monsters[0], 500, 0);       // the curve's start
     verwacht_punt(monsters[14], 1125, 875);   // t = 1.5
     verwacht_punt(monsters[28], 2500, 500);   // the curve's end
@@ -75,15 +75,15 @@ TEST_F(VoorbeeldKromme, BemonsteringOverHetDomein)
 
 TEST_F(VoorbeeldKromme, KlikOpDeKrommeEnVerWeg)
 {
-    EXPECT_EQ(b().zoek_twaarde(Punt(1125, 875)), 1.5);
-    EXPECT_EQ(b().zoek_twaarde(Punt(5000, 5000)), 25 * (3.0 / 28));
+    EXPECT_EQ(o.zoek_twaarde(Punt(1125, 875)), 1.5);
+    EXPECT_EQ(o.zoek_twaarde(Punt(5000, 5000)), 25 * (3.0 / 28));
 }
 
 TEST_F(VoorbeeldKromme, EenVerreKlikGeeftEenMonsterparameter)
 {
     for (const Punt& p : {Punt(-4000, -4000), Punt(1500, -3000), Punt(9000, 200), Punt(0, 7000)}) {
-        const double t = b().zoek_twaarde(p);
-        const double stappen = t / b().monsterstap();
+        const double t = o.zoek_twaarde(p);
+        const double stappen = t / o.zoeker.monsterstap();
         EXPECT_NEAR(stappen, std::nearbyint(stappen), 1e-9) << p.printtekst();
         EXPECT_GE(t, 0.0);
         EXPECT_LE(t, 3.0);
@@ -111,7 +111,7 @@ TEST_P(Klikken, GeeftDeParameter)
     o.zet_kromme(g.punten, 2);
     if (!g.knopen.empty())
         o.zet_knopen(g.knopen);
-    EXPECT_NEAR(o.b->zoek_twaarde(g.klik), g.t, 1e-12);
+    EXPECT_NEAR(o.zoek_twaarde(g.klik), g.t, 1e-12);
 }
 
 const std::vector<Punt> schuin = {{0, 0}, {3000, 3000}};    // samples (300 i, 300 i)
@@ -142,21 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Zoektwaarde, ZonderKrommeGeenParameterEnGeenFout)
 {
     ModelOpstelling leeg;
-    EXPECT_EQ(leeg.b->zoek_twaarde(Punt(100, 100)), 0.0);
-    EXPECT_TRUE(leeg.b->monsterpunten().empty());
+    EXPECT_EQ(leeg.zoek_twaarde(Punt(100, 100)), 0.0);
+    EXPECT_TRUE(leeg.zoeker.monsterpunten().empty());
 
     ModelOpstelling zonder_orde;
     zonder_orde.zet_kromme(voorbeeldpunten, -1);
-    EXPECT_EQ(zonder_orde.b->zoek_twaarde(Punt(100, 100)), 0.0);
+    EXPECT_EQ(zonder_orde.zoek_twaarde(Punt(100, 100)), 0.0);
 
     ModelOpstelling orde1;
     orde1.zet_kromme({{500, 500}}, 1);
-    EXPECT_EQ(orde1.b->zoek_twaarde(Punt(100, 100)), 0.0);
+    EXPECT_EQ(orde1.zoek_twaarde(Punt(100, 100)), 0.0);
 
     ModelOpstelling scheef;  // knots that do not fit the polygon
     scheef.zet_kromme(voorbeeldpunten, 3);
     scheef.vec->dimensioneer_knopenvector(4);
-    EXPECT_EQ(scheef.b->zoek_twaarde(Punt(100, 100)), 0.0);
+    EXPECT_EQ(scheef.zoek_twaarde(Punt(100, 100)), 0.0);
 }
 
 TEST(Zoektwaarde, KlikZonderCoordinatenBlijftInHetDomein)
@@ -164,7 +164,7 @@ TEST(Zoektwaarde, KlikZonderCoordinatenBlijftInHetDomein)
     ModelOpstelling o;
     o.zet_kromme(voorbeeldpunten, 3);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const double t = o.b->zoek_twaarde(Punt(nan, nan));
+    const double t = o.zoek_twaarde(Punt(nan, nan));
     EXPECT_GE(t, 0.0);
     EXPECT_LE(t, 3.0);
 }
@@ -175,8 +175,8 @@ TEST(Zoektwaarde, MonstersZonderPuntNemenHetVorigePunt)
     o.zet_kromme({{0, 0}, {3000, 0}, {3000, 3000}}, 2);  // segments [0, 1] and [1, 2]
     o.zet_gewichten({1, 0, 0});
     // Segment 1 has no point anywhere and segment 0 only P(0): every sample is P(0).
-    const double t = o.b->zoek_twaarde(Punt(3000, 3000));
-    const std::vector<Punt>& monsters = o.b->monsterpunten();
+    const double t = o.zoek_twaarde(Punt(3000, 3000));
+    const std::vector<Punt>& monsters = o.zoeker.monsterpunten();
     ASSERT_EQ(monsters.size(), 19u + 1);
     for (const Punt& p : monsters)
         verwacht_punt(p, 0, 0);
@@ -184,12 +184,12 @@ TEST(Zoektwaarde, MonstersZonderPuntNemenHetVorigePunt)
     EXPECT_LE(t, 2.0);
 
     o.zet_gewichten({0, 0, 0});  // no point at all: the start of the domain
-    EXPECT_EQ(o.b->zoek_twaarde(Punt(3000, 3000)), 0.0);
+    EXPECT_EQ(o.zoek_twaarde(Punt(3000, 3000)), 0.0);
 }
 
 TEST_F(VoorbeeldKromme, InvoegenInHetMiddenVanEenSegment)
 {
-    b().maak_spline(1.5);
+    o.maak_spline(1.5);
     ASSERT_EQ(o.c->graad(), 5);
     const float verwacht[6][2] = {{0, 0},       {1000, 0},    {1000, 750},
                                   {1250, 1000}, {2000, 1000}, {3000, 0}};
@@ -200,7 +200,6 @@ TEST_F(VoorbeeldKromme, InvoegenInHetMiddenVanEenSegment)
     EXPECT_EQ(o.c->orde, 3);
     ASSERT_EQ(o.gewichtentabel->aantal_gewichten(), 6);
     EXPECT_EQ(o.gewichtentabel->gewicht(5), 1.0);
-    EXPECT_EQ(o.versies, 0);  // the caller stores the version
 }
 
 // An existing knot value goes in a millionth above it, and the new points
@@ -209,7 +208,7 @@ TEST_F(VoorbeeldKromme, InvoegenInHetMiddenVanEenSegment)
 // (1000, 500).
 TEST_F(VoorbeeldKromme, InvoegenOpEenBestaandeKnoop)
 {
-    b().maak_spline(1);
+    o.maak_spline(1);
     ASSERT_EQ(o.c->graad(), 5);
     const float verwacht[6][2] = {{0, 0},          {1000, 0},    {1000, 500.0005f},
                                   {1000.0005f, 1000}, {2000, 1000}, {3000, 0}};
@@ -222,7 +221,7 @@ TEST_F(VoorbeeldKromme, InvoegenOpEenBestaandeKnoop)
 // where that would lengthen the curve, a millionth below.
 TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
 {
-    b().maak_spline(0);
+    o.maak_spline(0);
     ASSERT_EQ(o.c->graad(), 5);
     const float begin[6][2] = {{0, 0},          {500.0005f, 0}, {1000, 0.0005f},
                                {1000, 1000}, {2000, 1000},   {3000, 0}};
@@ -232,7 +231,7 @@ TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
 
     ModelOpstelling eind;
     eind.zet_kromme(voorbeeldpunten, 3);
-    eind.b->maak_spline(3);
+    eind.maak_spline(3);
     ASSERT_EQ(eind.c->graad(), 5);
     const float einde[6][2] = {{0, 0},
                                {1000, 0},
@@ -250,7 +249,7 @@ TEST_F(VoorbeeldKromme, BuitenHetDomeinWordtNietsIngevoegd)
     const std::vector<double> knopen = knopen_van(*o.vec);
     for (double t : {-0.5, 3.5, std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::infinity()}) {
-        b().maak_spline(t);
+        o.maak_spline(t);
         EXPECT_EQ(o.c->graad(), 4) << t;
         EXPECT_EQ(knopen_van(*o.vec), knopen) << t;
     }
@@ -259,37 +258,33 @@ TEST_F(VoorbeeldKromme, BuitenHetDomeinWordtNietsIngevoegd)
 TEST(Invoegen, ZonderKrommeVerandertNiets)
 {
     ModelOpstelling leeg;
-    leeg.b->maak_spline(0.5);
-    leeg.b->splits_in_helft();
+    leeg.maak_spline(0.5);
+    leeg.splits_in_helft();
     EXPECT_EQ(leeg.c->graad(), -1);
     EXPECT_EQ(leeg.vec->knopenlengte(), 0);
-    EXPECT_TRUE(leeg.editorvelden.segment);
 
     ModelOpstelling orde1;
     orde1.zet_kromme({{500, 500}}, 1);
-    orde1.b->maak_spline(0);
-    orde1.b->splits_in_helft();
+    orde1.maak_spline(0);
+    orde1.splits_in_helft();
     EXPECT_EQ(orde1.c->graad(), 0);
     EXPECT_EQ(orde1.vec->knopenlengte(), 2);
 }
 
 TEST_F(VoorbeeldKromme, HalverenVanAlleSegmenten)
 {
-    EXPECT_FALSE(o.editorvelden.segment);
-    b().splits_in_helft();
-    EXPECT_TRUE(o.editorvelden.segment);
+    o.splits_in_helft();
     EXPECT_EQ(knopen_van(*o.vec),
               (std::vector<double>{-2, -1, 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5}));
     EXPECT_EQ(o.c->graad(), 7);
     EXPECT_EQ(o.vec->knopenlengte() - 2 * 3 + 1, 6);
     EXPECT_EQ(o.gewichtentabel->aantal_gewichten(), 8);
-    EXPECT_EQ(o.versies, 0);
 
     // The same as inserting 0.5, 1.5 and 2.5 one after the other.
     ModelOpstelling los;
     los.zet_kromme(voorbeeldpunten, 3);
     for (double t : {0.5, 1.5, 2.5})
-        los.b->maak_spline(t);
+        los.maak_spline(t);
     for (int i = 0; i <= 7; ++i) {
         EXPECT_EQ(o.c->punten(i).X, los.c->punten(i).X) << i;
         EXPECT_EQ(o.c->punten(i).Y, los.c->punten(i).Y) << i;
@@ -346,7 +341,7 @@ TEST_P(VormBlijft, NaEenInvoeging)
         const double eind = na.vec->knoop(na.vec->knopenlengte() - k);
         std::uniform_real_distribution<double> plek(begin, eind);
         const double t = plek(gen);
-        na.b->maak_spline(t);
+        na.maak_spline(t);
         ASSERT_EQ(na.c->graad(), voor.c->graad() + 1);
         ASSERT_EQ(na.vec->knopenlengte(), voor.vec->knopenlengte() + 1);
         for (int i = 0; i <= na.c->graad(); ++i)
@@ -364,7 +359,7 @@ TEST_P(VormBlijft, NaHalveren)
     maak_willekeurig(voor, gen, false);
     maak_willekeurig(na, kopie, false);
     const int segmenten = voor.vec->knopenlengte() - 2 * GetParam() + 1;
-    na.b->splits_in_helft();
+    na.splits_in_helft();
     ASSERT_EQ(na.c->graad(), voor.c->graad() + segmenten);
     verwacht_zelfde_vorm(voor, na);
 }

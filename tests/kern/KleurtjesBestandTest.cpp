@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "editor/ProgrammaMappen.h"
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 #include "settings/Kleurtjes.h"
 #include "support/EditorOpstelling.h"
 #include "support/GewoneGebruiker.h"
@@ -46,7 +46,7 @@ int meldingen_met(const NepDialogen& d, const std::string& deel)
 }
 
 // Changes of every kind through the dialog's handlers; each is applied.
-void verander_alles(Kleurtjes& k, NepDialogen& dialogen, EditorVelden& v)
+void verander_alles(Kleurtjes& k, NepDialogen& dialogen, TekenStijl& v)
 {
     dialogen.kleuren.push_back(rgb(10, 20, 30));
     EXPECT_TRUE(k.kleurknop_Click("Kromme"));
@@ -215,7 +215,7 @@ TEST(KleurtjesBestand, EenAlleenTeLezenBestandZegtEenmaalDatNietsBlijft)
     schrijf_bytes(map.pad() / "tolvane", inhoud);
     fs::permissions(map.pad() / "tolvane", fs::perms::owner_read | fs::perms::group_read);
     NepDialogen dialogen;
-    EditorVelden v;
+    TekenStijl v;
     Kleurtjes k(map.pad(), dialogen, "Tolvane");
     k.koppel(&v, [] {});
     EXPECT_TRUE(k.file_bestaat);
@@ -242,7 +242,7 @@ TEST(KleurtjesBestand, EenVolleSchijfZegtEenmaalDatNietsBlijft)
     {
         // A first start: the file cannot be made whole, and none is left.
         NepDialogen dialogen;
-        EditorVelden v;
+        TekenStijl v;
         Kleurtjes k(eerste, dialogen, "Tolvane");
         k.koppel(&v, [] {});
         EXPECT_FALSE(k.bestand_open());
@@ -253,7 +253,7 @@ TEST(KleurtjesBestand, EenVolleSchijfZegtEenmaalDatNietsBlijft)
     }
     {
         NepDialogen dialogen;
-        EditorVelden v;
+        TekenStijl v;
         Kleurtjes k(bestaand, dialogen, "Tolvane");
         k.koppel(&v, [] {});
         EXPECT_TRUE(k.bestand_open());

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 #include "platform/OpnameTekenvlak.h"
 #include "settings/Kleurtjes.h"
 #include "support/EditorOpstelling.h"
@@ -30,7 +30,7 @@ protected:
     NepDialogen dialogen;
     Kleurtjes k{map.pad(), dialogen, "Tolvane"};
     const std::vector<unsigned char> nieuw;  // the file as it was made
-    EditorVelden v;
+    TekenStijl v;
     OpnameTekenvlak Doek;
     int hertekeningen = 0;
 };
@@ -54,15 +54,15 @@ TEST_F(KleurtjesDialoogTest, ElkeKleurknopZetZijnVeldEnRecord)
 {
     struct Geval {
         const char* knop;
-        Kleur EditorVelden::*veld;
+        Kleur TekenStijl::*veld;
         int record;
     };
     const Geval gevallen[] = {
-        {"Datakleur", &EditorVelden::Datakleur, 1},      {"Kromme", &EditorVelden::krommekleur, 2},
-        {"Control", &EditorVelden::controlkleur, 3},     {"DKKleur", &EditorVelden::doekkleur, 4},
-        {"Lijn", &EditorVelden::lijnkleur, 5},           {"beeldkleur", &EditorVelden::segmentkleur, 8},
-        {"Bezierkleur", &EditorVelden::Bezierkleur, 10}, {"Reeel", &EditorVelden::Reeel, 11},
-        {"virtueel", &EditorVelden::virtueel, 12},
+        {"Datakleur", &TekenStijl::Datakleur, 1},      {"Kromme", &TekenStijl::krommekleur, 2},
+        {"Control", &TekenStijl::controlkleur, 3},     {"DKKleur", &TekenStijl::doekkleur, 4},
+        {"Lijn", &TekenStijl::lijnkleur, 5},           {"beeldkleur", &TekenStijl::segmentkleur, 8},
+        {"Bezierkleur", &TekenStijl::Bezierkleur, 10}, {"Reeel", &TekenStijl::Reeel, 11},
+        {"virtueel", &TekenStijl::virtueel, 12},
     };
     Kleur kleur = rgb(1, 0, 0);
     for (const Geval& g : gevallen) {

@@ -29,7 +29,7 @@ TEST(KnoopVector, UniformBeginBijMinKPlusEen)
     ModelOpstelling o;
     kromme(o, 3, 3);
     o.vec->openuniform = true;
-    o.vec->zet_uniform();
+    o.kromme.zet_uniform();
     EXPECT_EQ(o.knopen(), (std::vector<double>{-2, -1, 0, 1, 2, 3}));
     EXPECT_FALSE(o.vec->openuniform);
     kromme(o, 4, 4);
@@ -53,7 +53,7 @@ TEST(KnoopVector, OpenUniformTotOpHetMiljoenste)
     for (const Geval& g : gevallen) {
         ModelOpstelling o;
         kromme(o, g.aantal, 3);
-        o.vec->zet_open_uniform();
+        o.kromme.zet_open_uniform();
         EXPECT_TRUE(o.vec->openuniform);
         const std::vector<double> knopen = o.knopen();
         ASSERT_EQ(knopen.size(), g.knopen.size());
@@ -64,7 +64,7 @@ TEST(KnoopVector, OpenUniformTotOpHetMiljoenste)
     }
     ModelOpstelling o;
     kromme(o, 6, 3);
-    o.vec->zet_open_uniform();
+    o.kromme.zet_open_uniform();
     const std::vector<double> afgerond = {-2, -2, -2, 0, 2, 4, 6, 6, 6};
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(o.vec->knoop(i), afgerond[static_cast<std::size_t>(i)], 0.00001);
@@ -74,7 +74,7 @@ TEST(KnoopVector, OpenUniformMetTeWeinigPuntenBlijftUniform)
 {
     ModelOpstelling o;
     kromme(o, 2, 3);  // 5 knots, fewer than two end groups of 3
-    o.vec->zet_open_uniform();
+    o.kromme.zet_open_uniform();
     EXPECT_EQ(o.knopen(), (std::vector<double>{-2, -1, 0, 1, 2}));
     EXPECT_FALSE(o.vec->openuniform);
 }
@@ -126,7 +126,7 @@ TEST(KnoopVector, SegmentVanEenParameter)
         {0.5, 1}, {0, 1}, {-5, 1}, {1, 2}, {3.9, 4}, {4, 5}, {6, 6}, {100, 6},
     };
     for (const auto& [t, segment] : gevallen)
-        EXPECT_EQ(o.vec->geef_segment(t), segment) << "t = " << t;
+        EXPECT_EQ(o.kromme.geef_segment(t), segment) << "t = " << t;
 }
 
 TEST(KnoopVector, VergelijkVector)

@@ -14,7 +14,7 @@ const std::vector<double> uniform_min2_tot_6 = {-2, -1, 0, 1, 2, 3, 4, 5, 6};
 // knot i lies at x = 100 + 100 i.
 class KnopenStrook : public ::testing::Test {
 protected:
-    void SetUp() override { o.kromme(3, uniform_min2_tot_6); }
+    void SetUp() override { o.kromme_op(3, uniform_min2_tot_6); }
 
     std::vector<double> knopen() const
     {
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(KnopenStrook, TekentLijnKnopenEnGrevilleStrepen)
 {
-    o.vec->teken_vector();
+    o.teken_vector();
     const auto& r = o.Knopen.opnamen;
     ASSERT_EQ(r.size(), 1u + 1u + 9u + 7u);  // clear, base line, knots, ticks
 
@@ -69,7 +69,7 @@ TEST_F(KnopenStrook, TekentLijnKnopenEnGrevilleStrepen)
 TEST_F(KnopenStrook, LegeVectorLaatDeStrookStaan)
 {
     o.vec->dimensioneer_knopenvector(0);
-    o.vec->teken_vector();
+    o.teken_vector();
     EXPECT_TRUE(o.Knopen.opnamen.empty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(KnopenStrook, ZoektDeDichtstbijzijndeKnoop)
         {5000, 8},   // far right of the line
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(o.vec->zoek_knooppunt(g.X), g.knoop) << "X = " << g.X;
+        EXPECT_EQ(o.zoek_knooppunt(g.X), g.knoop) << "X = " << g.X;
 }
 
 TEST_F(KnopenStrook, PlaatstEenKnoopTussenZijnBuren)
@@ -108,7 +108,7 @@ TEST_F(KnopenStrook, PlaatstEenKnoopTussenZijnBuren)
     };
     for (const auto& g : gevallen) {
         SetUp();
-        o.vec->plaats_knooppunt(g.X, g.index);
+        o.plaats_knooppunt(g.X, g.index);
         std::vector<double> verwacht = uniform_min2_tot_6;
         verwacht[static_cast<std::size_t>(g.knoop)] = g.waarde;
         EXPECT_EQ(knopen(), verwacht) << "X = " << g.X;
@@ -118,7 +118,7 @@ TEST_F(KnopenStrook, PlaatstEenKnoopTussenZijnBuren)
 TEST_F(KnopenStrook, EersteEnLaatsteKnoopBewegenNooit)
 {
     for (int index : {-1, 0, 8, 9}) {
-        o.vec->plaats_knooppunt(300, index);
+        o.plaats_knooppunt(300, index);
         EXPECT_EQ(knopen(), uniform_min2_tot_6) << "index " << index;
     }
 }
@@ -127,18 +127,18 @@ TEST_F(KnopenStrook, SlepenGaatNooitVoorbijEenBuurDieMinderDanEenMiljoensteVerde
 {
     // A triple knot at 0: dragging the middle one further either way leaves
     // it on its neighbours, so the knots stay in order.
-    o.kromme(3, {-2, -1, 0, 0, 0, 3, 4, 5, 6});
+    o.kromme_op(3, {-2, -1, 0, 0, 0, 3, 4, 5, 6});
     for (float X : {900.0f, 100.0f}) {
-        o.vec->plaats_knooppunt(X, 3);
+        o.plaats_knooppunt(X, 3);
         EXPECT_EQ(o.vec->knoop(3), 0) << "X = " << X;
     }
 }
 
 TEST_F(KnopenStrook, OpenUniformeGroepenLiggenOpElkaar)
 {
-    o.kromme(3, std::vector<double>(9, 0.0));
-    o.vec->zet_open_uniform();
-    o.vec->teken_vector();
+    o.kromme_op(3, std::vector<double>(9, 0.0));
+    o.kromme.zet_open_uniform();
+    o.teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 9u);
     // The virtual circles come first: knots 0, 1 and then 7, 8.
@@ -152,8 +152,8 @@ TEST_F(KnopenStrook, OpenUniformeGroepenLiggenOpElkaar)
 // position drawn is a number, and the strip shows what it can.
 TEST_F(KnopenStrook, AlleKnopenGelijkStaanInHetMiddenVanDeLijn)
 {
-    o.kromme(3, std::vector<double>(9, 2.0));
-    o.vec->teken_vector();
+    o.kromme_op(3, std::vector<double>(9, 2.0));
+    o.teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 9u);
     for (const auto& c : cirkels)
@@ -163,15 +163,15 @@ TEST_F(KnopenStrook, AlleKnopenGelijkStaanInHetMiddenVanDeLijn)
     for (std::size_t j = 1; j < lijnen.size(); ++j)
         EXPECT_DOUBLE_EQ(lijnen[j].x1, 500);
 
-    EXPECT_EQ(o.vec->zoek_knooppunt(900), 0);
-    o.vec->plaats_knooppunt(900, 4);
+    EXPECT_EQ(o.zoek_knooppunt(900), 0);
+    o.plaats_knooppunt(900, 4);
     EXPECT_EQ(o.vec->knoop(4), 2.0);
 }
 
 TEST_F(KnopenStrook, OrdeEenHeeftGeenStrepen)
 {
-    o.kromme(1, {0, 1});
-    o.vec->teken_vector();
+    o.kromme_op(1, {0, 1});
+    o.teken_vector();
     const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);
     ASSERT_EQ(cirkels.size(), 2u);
     EXPECT_DOUBLE_EQ(cirkels[0].x1, 100);
@@ -182,15 +182,15 @@ TEST_F(KnopenStrook, OrdeEenHeeftGeenStrepen)
 
 TEST_F(KnopenStrook, LijnZonderLengte)
 {
-    o.editorvelden.vectorlengte = 0;
-    o.vec->teken_vector();
+    o.maat.vectorlengte = 0;
+    o.teken_vector();
     for (const auto& r : o.Knopen.opnamen) {
         EXPECT_TRUE(std::isfinite(r.x1));
         EXPECT_TRUE(std::isfinite(r.x2));
     }
-    EXPECT_EQ(o.vec->zoek_knooppunt(50), 0);
-    EXPECT_EQ(o.vec->zoek_knooppunt(150), 8);
-    o.vec->plaats_knooppunt(150, 4);
+    EXPECT_EQ(o.zoek_knooppunt(50), 0);
+    EXPECT_EQ(o.zoek_knooppunt(150), 8);
+    o.plaats_knooppunt(150, 4);
     EXPECT_EQ(knopen(), uniform_min2_tot_6);
 }
 }  // namespace

@@ -132,16 +132,16 @@ TEST(Koppelingen, VersiebestandenWordenNietDoorEenKoppelingGeschrevenOfGelezen)
     const Slachtoffer s(hulp);
     o.klik(1000, 1000);  // version 2
     // A link under the name of the next version is replaced, not written through.
-    fs::create_symlink(s.bestand, t.ops->versiebestand(3));
+    fs::create_symlink(s.bestand, t.opslag().versiebestand(3));
     o.klik(2000, 2000);
-    EXPECT_FALSE(fs::is_symlink(t.ops->versiebestand(3)));
+    EXPECT_FALSE(fs::is_symlink(t.opslag().versiebestand(3)));
     EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(3)), "");
     s.controleer();
 
     // A version that became a link to some curve file is not read.
     OpslagOpstelling::schrijf_bytes(hulp.pad("kromme.tvk"), o.versie_bytes(3));
-    fs::remove(t.ops->versiebestand(2));
-    fs::create_symlink(hulp.pad("kromme.tvk"), t.ops->versiebestand(2));
+    fs::remove(t.opslag().versiebestand(2));
+    fs::create_symlink(hulp.pad("kromme.tvk"), t.opslag().versiebestand(2));
     const ModelMoment voor = neem_moment(t);
     t.kies_menu("mntBewerkenUndo");
     EXPECT_TRUE(o.dialogen.gemeld(
@@ -155,7 +155,7 @@ TEST(Koppelingen, EenVersiemapDieDoorEenKoppelingIsVervangenKrijgtNiets)
     o.start();
     Tolvane& t = o.t();
     o.klik(1000, 1000);
-    const fs::path map = t.ops->versiemap();
+    const fs::path map = t.opslag().versiemap();
     OpslagOpstelling hulp;
     const fs::path victim_map = hulp.pad("slachtoffermap");
     fs::create_directory(victim_map);
@@ -165,7 +165,7 @@ TEST(Koppelingen, EenVersiemapDieDoorEenKoppelingIsVervangenKrijgtNiets)
     o.klik(2000, 2000);
     EXPECT_TRUE(fs::is_empty(victim_map));
     EXPECT_TRUE(o.dialogen.gemeld("kan niet worden opgeslagen"));
-    EXPECT_EQ(t.c->graad(), 1);  // the change stays in memory
+    EXPECT_EQ(t.kromme().c.graad(), 1);  // the change stays in memory
 }
 
 }  // namespace

@@ -24,23 +24,23 @@ protected:
         o.klik(4000, 3000);
         o.klik(5000, 1000);
         o.klik(6000, 3000);
-        ASSERT_EQ(o.t().c->orde, 3);
-        ASSERT_EQ(o.t().vec->knopenlengte(), 9);
+        ASSERT_EQ(o.t().kromme().c.orde, 3);
+        ASSERT_EQ(o.t().kromme().vec.knopenlengte(), 9);
     }
 
     Tolvane& t() { return o.t(); }
 
     std::vector<double> knopen()
     {
-        const auto& w = t().vec->waarden();
-        return {w.begin(), w.begin() + t().vec->knopenlengte()};
+        const auto& w = t().kromme().vec.waarden();
+        return {w.begin(), w.begin() + t().kromme().vec.knopenlengte()};
     }
 
     // Strip position of a knot value.
     float strook_x(double v)
     {
-        const double t0 = t().vec->knoop(0), tl = t().vec->knoop(8);
-        return static_cast<float>(t().breedtestap / 2 + (v - t0) * t().vectorlengte / (tl - t0));
+        const double t0 = t().kromme().vec.knoop(0), tl = t().kromme().vec.knoop(8);
+        return static_cast<float>(t().strook().breedtestap / 2 + (v - t0) * t().strook().vectorlengte / (tl - t0));
     }
 
     void toon_strook()
@@ -87,8 +87,8 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
 {
     toon_strook();
     t().mntBewerkenKnopenOpenUniform_Click();
-    ASSERT_TRUE(t().vec->openuniform);
-    const double oud = t().vec->knoop(4);
+    ASSERT_TRUE(t().kromme().vec.openuniform);
+    const double oud = t().kromme().vec.knoop(4);
     const int versies = o.aantal_versies();
 
     t().Knopen_MouseDown(2, strook_x(oud), 500);
@@ -96,7 +96,7 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
         const std::size_t doek_voor = o.Doek.opnamen.size();
         const int strook_gewist = o.Knopen.aantal_wissen();
         t().Knopen_MouseMove(2, strook_x(v), 500);
-        EXPECT_NEAR(t().vec->knoop(4), v, 1e-3);
+        EXPECT_NEAR(t().kromme().vec.knoop(4), v, 1e-3);
         EXPECT_EQ(o.Doek.opnamen.size(), doek_voor);  // the curve waits
         EXPECT_GT(o.Knopen.aantal_wissen(), strook_gewist);  // the strip follows
         EXPECT_EQ(o.aantal_versies(), versies);
@@ -104,14 +104,14 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
 
     const std::size_t doek_voor = o.Doek.opnamen.size();
     t().Knopen_MouseUp(2, strook_x(oud + 0.5), 500);
-    EXPECT_NEAR(t().vec->knoop(4), oud + 0.5, 1e-3);
-    EXPECT_FALSE(t().vec->openuniform);
+    EXPECT_NEAR(t().kromme().vec.knoop(4), oud + 0.5, 1e-3);
+    EXPECT_FALSE(t().kromme().vec.openuniform);
     EXPECT_GT(o.Doek.opnamen.size(), doek_voor);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 
     // A second release without a press does nothing.
     t().Knopen_MouseUp(2, strook_x(oud), 500);
-    EXPECT_NEAR(t().vec->knoop(4), oud + 0.5, 1e-3);
+    EXPECT_NEAR(t().kromme().vec.knoop(4), oud + 0.5, 1e-3);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
 {
     o.meng.vergeet();
     t().mntBeeldMengFuncties_Click();
-    ASSERT_TRUE(t().mengstat);
+    ASSERT_TRUE(t().mengstat());
     EXPECT_EQ(o.meng.links(), 9210 - 3000);
     EXPECT_EQ(o.meng.boven(), 0);
     EXPECT_EQ(o.meng.breedte(), 3000);
@@ -154,7 +154,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
     const auto& r = o.meng.opnamen;
     ASSERT_GE(r.size(), 1u + 2u + 9u + 3u);
     EXPECT_EQ(r[0].soort, Soort::Wis);
-    EXPECT_EQ(r[0].kleur, t().doekkleur);
+    EXPECT_EQ(r[0].kleur, t().stijl().doekkleur);
 
     // The domain [0, 4] of the knots -2 ... 6.
     for (std::size_t i : {1u, 2u}) {
@@ -163,7 +163,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
         EXPECT_EQ(r[i].x2, r[i].x1);
         EXPECT_EQ(r[i].y1, 0);
         EXPECT_EQ(r[i].y2, 100);
-        EXPECT_EQ(r[i].kleur, t().lijnkleur);
+        EXPECT_EQ(r[i].kleur, t().stijl().lijnkleur);
     }
     // Virtual knots left and right, then the real ones.
     const double streep_x[] = {0,      125000, 875000, 1000000, 250000,
@@ -176,18 +176,18 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
         EXPECT_EQ(s.x2, s.x1);
         EXPECT_EQ(s.y1, 0);
         EXPECT_EQ(s.y2, -10);
-        EXPECT_EQ(s.kleur, j < 4 ? t().virtueel : t().Reeel);
+        EXPECT_EQ(s.kleur, j < 4 ? t().stijl().virtueel : t().stijl().Reeel);
     }
     // The blending functions in the colours of their control points, then the frame over them.
     bool kleur_van_punt_5 = false;
     for (std::size_t i = 12; i + 3 < r.size(); ++i)
-        kleur_van_punt_5 = kleur_van_punt_5 || r[i].kleur == t().kleur(5);
+        kleur_van_punt_5 = kleur_van_punt_5 || r[i].kleur == t().stijl().kleur(5);
     EXPECT_TRUE(kleur_van_punt_5);
     const double kader[3][4] = {{0, 0, 0, 100}, {1000000, 0, 1000000, 100}, {0, 0, 1000000, 0}};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& l = r[r.size() - 3 + i];
         EXPECT_EQ(l.soort, Soort::Lijn);
-        EXPECT_EQ(l.kleur, t().lijnkleur);
+        EXPECT_EQ(l.kleur, t().stijl().lijnkleur);
         EXPECT_EQ(l.x1, kader[i][0]);
         EXPECT_EQ(l.y1, kader[i][1]);
         EXPECT_EQ(l.x2, kader[i][2]);
@@ -217,7 +217,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitz
     // With the panel on the control points are drawn in their own colours.
     bool punt_1_in_kleur = false;
     for (const auto& c : o.Doek.van_soort(Soort::Cirkel))
-        punt_1_in_kleur = punt_1_in_kleur || c.vulkleur == t().kleur(1);
+        punt_1_in_kleur = punt_1_in_kleur || c.vulkleur == t().stijl().kleur(1);
     EXPECT_TRUE(punt_1_in_kleur);
 
     t().Tb_ButtonClick("Mengfuncties");
@@ -237,11 +237,12 @@ TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
     for (double factor : {1e-40, 0.0}) {
         SCOPED_TRACE("factor " + std::to_string(factor));
         for (int i = 0; i < 9; ++i)
-            t().vec->zet_knoop(i, (i - 2) * factor);
-        t().mengstat = false;
+            t().kromme_voor_test().vec.zet_knoop(i, (i - 2) * factor);
+        if (t().mengstat())
+            t().mntBeeldMengFuncties_Click();
         o.meng.vergeet();
         EXPECT_NO_THROW(t().mntBeeldMengFuncties_Click());
-        ASSERT_TRUE(t().mengstat);
+        ASSERT_TRUE(t().mengstat());
         const auto& r = o.meng.opnamen;
         ASSERT_GE(r.size(), 12u);
         EXPECT_NEAR(r[1].x1, factor == 0 ? 500000 : 250000, 1);
@@ -264,7 +265,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelZonderPassendeKnopenToontAlleenHetKader)
 {
     t().mntBeeldMengFuncties_Click();
     // A knot vector that no longer fits the polygon: no plots, only the frame.
-    t().vec->dimensioneer_knopenvector(4);
+    t().kromme_voor_test().vec.dimensioneer_knopenvector(4);
     o.meng.vergeet();
     EXPECT_NO_THROW(t().toon_meng());
     const auto lijnen = o.meng.van_soort(Soort::Lijn);

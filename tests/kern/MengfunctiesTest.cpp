@@ -25,8 +25,8 @@ class Mengfuncties : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o.kromme(3, uniform(3, 8));
-        o.b->stap = 0.5f;
+        o.kromme_op(3, uniform(3, 8));
+        o.stap = 0.5f;
     }
 
     std::vector<Lijn> lijnen() const { return o.meng.van_soort(Soort::Lijn); }
@@ -106,7 +106,7 @@ TEST_F(Mengfuncties, WaardenVanDeVirtueleDelen)
 TEST_F(Mengfuncties, ReeelDeelGeeftRationeleBasisfunctiesDieTotHonderdOptellen)
 {
     o.gewichtentabel->zet_gewichten(1, 2);
-    o.gewichtentabel->zoek_grootste_gewicht();
+    o.kromme.zoek_grootste_gewicht();
     o.teken_mengfuncties();
     const auto l = lijnen();
     ASSERT_EQ(l.size(), links + echt + rechts);
@@ -135,7 +135,7 @@ TEST_F(Mengfuncties, EenAfgelopenDragerLooptVlakDoorTotHetRechterDeel)
 {
     // With step 0.4 the last sample of segment 0 is 0.8, where control point
     // 0 is still 2 (of 100); it keeps that height through segments 1 and 2.
-    o.b->stap = 0.4f;
+    o.stap = 0.4f;
     o.teken_mengfuncties();
     std::vector<Lijn> punt0;
     for (const Lijn& l : lijnen())
@@ -161,11 +161,11 @@ TEST_F(Mengfuncties, EenAfgelopenDragerLooptVlakDoorTotHetRechterDeel)
 
 TEST_F(Mengfuncties, OpenUniformTekentEenMonsterPerRechterDeelinterval)
 {
-    o.vec->zet_open_uniform();
-    o.b->teken_linker_virtuele_mengfuncties();
+    o.kromme.zet_open_uniform();
+    o.nieuw_plot().teken_linker_virtuele_mengfuncties();
     EXPECT_TRUE(lijnen().empty());  // one sample at t(0), which only sets the start
 
-    o.b->teken_rechter_virtuele_mengfuncties();
+    o.plot->teken_rechter_virtuele_mengfuncties();
     const auto l = lijnen();
     ASSERT_EQ(l.size(), 2u * 5u);
     const double t0 = o.vec->knoop(0), t7 = o.vec->knoop(7);
@@ -177,10 +177,10 @@ TEST_F(Mengfuncties, OpenUniformTekentEenMonsterPerRechterDeelinterval)
 
 TEST_F(Mengfuncties, ControlepuntAchtHeeftDeKleurVanNul)
 {
-    o.kromme(3, uniform(3, 13));  // ten control points
-    o.b->teken_linker_virtuele_mengfuncties();
+    o.kromme_op(3, uniform(3, 13));  // ten control points
+    o.nieuw_plot().teken_linker_virtuele_mengfuncties();
     o.meng.vergeet();
-    o.b->teken_rechter_virtuele_mengfuncties();
+    o.plot->teken_rechter_virtuele_mengfuncties();
     const auto l = lijnen();
     ASSERT_FALSE(l.empty());
     ASSERT_EQ(l.size() % 10, 0u);
@@ -194,7 +194,7 @@ TEST_F(Mengfuncties, ZonderLinkerMonsterBegintHetReeleDeelAanDeLinkerrand)
 {
     o.teken_mengfuncties();  // leaves the panel state at the right end
     o.meng.vergeet();
-    o.kromme(3, {0, 0, 0, 1, 2, 3, 3, 3});
+    o.kromme_op(3, {0, 0, 0, 1, 2, 3, 3, 3});
     o.teken_mengfuncties();
     const auto l = lijnen();
     ASSERT_FALSE(l.empty());
@@ -215,8 +215,8 @@ void verwacht_eindig(const std::vector<Lijn>& lijnen)
 TEST_F(Mengfuncties, GrootsteGewichtNul)
 {
     o.gewichtentabel->zet_grootste_gewicht(0);
-    o.b->teken_linker_virtuele_mengfuncties();
-    o.b->teken_rechter_virtuele_mengfuncties();
+    o.nieuw_plot().teken_linker_virtuele_mengfuncties();
+    o.plot->teken_rechter_virtuele_mengfuncties();
     const auto l = lijnen();
     EXPECT_FALSE(l.empty());
     verwacht_eindig(l);
@@ -232,7 +232,7 @@ TEST_F(Mengfuncties, GewichtensomNulInHetReeleDeel)
 
 TEST_F(Mengfuncties, AlleKnopenGelijk)
 {
-    o.kromme(3, std::vector<double>(8, 1.0));
+    o.kromme_op(3, std::vector<double>(8, 1.0));
     EXPECT_NO_THROW(o.teken_mengfuncties());
     const auto l = lijnen();
     verwacht_eindig(l);

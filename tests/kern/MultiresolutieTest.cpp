@@ -75,8 +75,8 @@ Kromme stap_van_het_programma(const Kromme& fijn, int segmenten)
     ModelOpstelling model;
     model.zet_kromme(fijn.punten, fijn.orde);
     model.zet_gewichten(fijn.gewichten);
-    model.vec->zet_open_uniform();
-    Wavelet(model, TOLVANE_DATA_DIR).geef_coordinaten(fijn.orde, segmenten);
+    model.kromme.zet_open_uniform();
+    Wavelet(TOLVANE_DATA_DIR).geef_coordinaten(model.kromme, fijn.orde, segmenten);
     EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
     Kromme grof;
     grof.punten = model.c->alle_punten();

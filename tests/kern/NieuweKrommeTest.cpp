@@ -29,8 +29,8 @@ protected:
         t().mntBeeldGewichten_Click();
         GewichtenForm& g = t().gewichten();
         const Punt p = g.positie_gewicht(1);
-        g.Doek_MouseDown(2, p.X, p.Y);
-        g.Doek_MouseUp(2, p.X, p.Y - 2 * g.eenheid());  // two steps up: weight 4
+        t().gewichten_MouseDown(2, p.X, p.Y);
+        t().gewichten_MouseUp(2, p.X, p.Y - 2 * g.eenheid());  // two steps up: weight 4
         t().mntBeeldBezier_Click();
         t().mntBeeldMengFuncties_Click();
         t().mntBeeldZoomInzoemen_Click();
@@ -52,26 +52,26 @@ protected:
 TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
 {
     ASSERT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
-    const int laatste = t().ops->versie;
+    const int laatste = t().opslag().versie;
     const ModelMoment oud = neem_moment(t());
 
     ASSERT_TRUE(t().kies_menu("mntBestandNieuw"));
     // The loaded state: no points, no order, normal zoom and high detail,
     // strip and panel hidden, the weights window closed.
-    EXPECT_EQ(t().c->graad(), -1);
-    EXPECT_EQ(t().c->orde, -1);
-    EXPECT_FALSE(t().mengstat);
+    EXPECT_EQ(t().kromme().c.graad(), -1);
+    EXPECT_EQ(t().kromme().c.orde, -1);
+    EXPECT_FALSE(t().mengstat());
     EXPECT_FALSE(t().bezierstat());
     EXPECT_FALSE(t().status.menu("mntBeeldBezier").checked);
-    EXPECT_FALSE(t().gewichtstat);
+    EXPECT_FALSE(t().gewichtstat());
     EXPECT_GE(o.dialogen.gewichten_gesloten, 1);
     EXPECT_DOUBLE_EQ(o.Doek.ScaleWidth(), 9210);
-    EXPECT_FLOAT_EQ(t().b->stap, 0.05f);
+    EXPECT_FLOAT_EQ(t().stap(), 0.05f);
     EXPECT_EQ(o.meng.breedte(), 0);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     // ... stored as the next version, so Undo is there.
-    EXPECT_EQ(t().ops->versie, laatste + 1);
-    EXPECT_EQ(t().ops->maxversie, laatste + 1);
+    EXPECT_EQ(t().opslag().versie, laatste + 1);
+    EXPECT_EQ(t().opslag().maxversie, laatste + 1);
     EXPECT_TRUE(t().status.menu("mntBewerkenUndo").enabled);
     EXPECT_TRUE(t().status.knop("Undo").enabled);
     EXPECT_FALSE(t().status.knop("Redo").enabled);
@@ -85,51 +85,51 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     // before the order.
     t().mntBewerkenUndo_Click();
     EXPECT_DOUBLE_EQ(t().gewichten().gewicht(1), 1);
-    EXPECT_EQ(t().c->orde, 4);
+    EXPECT_EQ(t().kromme().c.orde, 4);
     t().mntBewerkenUndo_Click();
-    EXPECT_EQ(t().c->orde, -1);
-    EXPECT_EQ(t().c->graad(), 3);
+    EXPECT_EQ(t().kromme().c.orde, -1);
+    EXPECT_EQ(t().kromme().c.graad(), 3);
     // And forward again to the empty curve.
     for (int i = 0; i < 3; ++i)
         t().mntBewerkenRedo_Click();
-    EXPECT_EQ(t().c->graad(), -1);
+    EXPECT_EQ(t().kromme().c.graad(), -1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
 }
 
 TEST_F(NieuweKrommeTest, KlikkenNaNieuwLatenDeOudeVersiesOngemoeid)
 {
     const auto voor = alle_versies();
-    const int laatste = t().ops->versie;
+    const int laatste = t().opslag().versie;
     t().Tb_ButtonClick("Nieuw");
     o.klik(2000, 2000);
     o.klik(4000, 2500);
     t().mntBewerkenKnopenZetOrde_Click();
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
-    EXPECT_EQ(t().ops->versie, laatste + 4);
+    EXPECT_EQ(t().opslag().versie, laatste + 4);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 4)), "");
 
     // A second new curve goes on counting too.
     t().mntBestandNieuw_Click();
-    EXPECT_EQ(t().ops->versie, laatste + 5);
+    EXPECT_EQ(t().opslag().versie, laatste + 5);
     t().mntBewerkenUndo_Click();
-    EXPECT_EQ(t().c->graad(), 1);
+    EXPECT_EQ(t().kromme().c.graad(), 1);
 }
 
 TEST_F(NieuweKrommeTest, NieuwNaOngedaanMakenSnijdtAlleenHetHerdoenAf)
 {
     t().mntBewerkenUndo_Click();
     t().mntBewerkenUndo_Click();  // back to four points without an order
-    const int hier = t().ops->versie;
+    const int hier = t().opslag().versie;
     const auto voor = alle_versies();
     t().mntBestandNieuw_Click();
-    EXPECT_EQ(t().ops->versie, hier + 1);
+    EXPECT_EQ(t().opslag().versie, hier + 1);
     EXPECT_FALSE(t().status.knop("Redo").enabled);
     for (int nummer = 1; nummer <= hier; ++nummer)
         EXPECT_EQ(o.versie_bytes(nummer), voor.at(nummer)) << "version " << nummer;
     t().mntBewerkenUndo_Click();
-    EXPECT_EQ(t().c->graad(), 3);
-    EXPECT_EQ(t().c->orde, -1);
+    EXPECT_EQ(t().kromme().c.graad(), 3);
+    EXPECT_EQ(t().kromme().c.orde, -1);
 }
 
 TEST_F(NieuweKrommeTest, OpenenIsDeVolgendeVersieEnOngedaanMakenGeeftDeVorigeKromme)
@@ -141,12 +141,12 @@ TEST_F(NieuweKrommeTest, OpenenIsDeVolgendeVersieEnOngedaanMakenGeeftDeVorigeKro
     o.klik(2000, 2000);
     const ModelMoment geklikt = neem_moment(t());
     const auto voor = alle_versies();
-    const int laatste = t().ops->versie;
+    const int laatste = t().opslag().versie;
 
     o.dialogen.te_openen.push_back(bestand.string());
     t().mntBestandOpenen_Click();
-    EXPECT_EQ(t().c->graad(), 3);
-    EXPECT_EQ(t().ops->versie, laatste + 1);
+    EXPECT_EQ(t().kromme().c.graad(), 3);
+    EXPECT_EQ(t().opslag().versie, laatste + 1);
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
 

@@ -93,8 +93,8 @@ void bewerk(EditorOpstelling& o)
     GewichtenForm& g = t.gewichten();
     g.herschaal();
     const Punt p = g.positie_gewicht(1);
-    g.Doek_MouseDown(2, p.X, p.Y);
-    g.Doek_MouseUp(2, p.X, p.Y - 400);
+    t.gewichten_MouseDown(2, p.X, p.Y);
+    t.gewichten_MouseUp(2, p.X, p.Y - 400);
 }
 
 TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
@@ -112,9 +112,9 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
     o.start();
     Tolvane& t = o.t();
     bewerk(o);
-    EXPECT_EQ(t.c->graad(), 3);
-    EXPECT_EQ(t.c->orde, 4);
-    EXPECT_EQ(t.c->punten(1).X, 3200);
+    EXPECT_EQ(t.kromme().c.graad(), 3);
+    EXPECT_EQ(t.kromme().c.orde, 4);
+    EXPECT_EQ(t.kromme().c.punten(1).X, 3200);
     EXPECT_TRUE(fout_in_model(t).empty()) << fout_in_model(t);
     EXPECT_FALSE(o.Doek.na_laatste_wis(Soort::Lijn).empty());  // the curve is drawn
 
@@ -127,7 +127,7 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
     // Undo has nothing to go back to; the curve stays.
     t.mntBewerkenUndo_Click();
     EXPECT_EQ(o.dialogen.meldingen.back().tekst, einde);
-    EXPECT_EQ(t.c->graad(), 0);
+    EXPECT_EQ(t.kromme().c.graad(), 0);
 
     // A file the user saves elsewhere is still written.
     TijdelijkeMap elders;
@@ -151,9 +151,9 @@ TEST(OmgevingFouten, EenEigenMapAlsDeProgrammamapNietTeSchrijvenIs)
     bewerk(o);
     EXPECT_EQ(meldingen_met(o.dialogen, "ongedaan"), 0);
     EXPECT_TRUE(fs::is_regular_file(mappen.schrijf / "undoredo" / "1.tvk"));
-    const int versie = o.t().ops->versie;
+    const int versie = o.t().opslag().versie;
     o.t().kies_menu("mntBewerkenUndo");
-    EXPECT_EQ(o.t().ops->versie, versie - 1);
+    EXPECT_EQ(o.t().opslag().versie, versie - 1);
     EXPECT_TRUE(verschil_met_bestand(o.t(), o.versie_bytes(versie - 1)).empty());
 }
 
@@ -175,14 +175,14 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
         Tolvane& t = o.t();
         bewerk(o);
         t.kies_menu("mntBeeldMengFuncties");  // the panel is redrawn after the refusal too
-        const int versie = t.ops->versie;
-        s.doe(t.ops->versiebestand(versie - 1));
+        const int versie = t.opslag().versie;
+        s.doe(t.opslag().versiebestand(versie - 1));
         const ModelMoment voor = neem_moment(t);
         o.Doek.vergeet();
 
         ASSERT_TRUE(t.kies_menu("mntBewerkenUndo"));
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-        EXPECT_NE(o.dialogen.meldingen[0].tekst.find(t.ops->versiebestand(versie - 1).string()),
+        EXPECT_NE(o.dialogen.meldingen[0].tekst.find(t.opslag().versiebestand(versie - 1).string()),
                   std::string::npos);
         EXPECT_EQ(neem_moment(t), voor);
         EXPECT_GE(o.Doek.aantal_wissen(), 1);  // the canvas is drawn again
@@ -191,12 +191,12 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
 
         // The user goes on; the new change is stored and can be undone.
         o.klik(8000, 2000);
-        EXPECT_EQ(t.ops->versie, versie + 1);
+        EXPECT_EQ(t.opslag().versie, versie + 1);
         t.kies_menu("mntBewerkenUndo");
-        EXPECT_EQ(t.ops->versie, versie);
+        EXPECT_EQ(t.opslag().versie, versie);
         // Back to the curve of before, as stored: weights and knots in single precision.
         EXPECT_EQ(neem_moment(t).punten, voor.punten);
-        EXPECT_EQ(t.c->orde, voor.orde);
+        EXPECT_EQ(t.kromme().c.orde, voor.orde);
         EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(versie)), "");
     }
 }
@@ -210,8 +210,8 @@ TEST(OmgevingFouten, TweeEditorsInEenMapHoudenHunGeschiedenisGescheiden)
     EditorOpstelling b(true, mappen);
     a->start();
     b.start();
-    EXPECT_EQ(a->t().ops->versiemap(), gedeeld.pad() / "undoredo");
-    EXPECT_EQ(b.t().ops->versiemap(), gedeeld.pad() / "undoredo-2");
+    EXPECT_EQ(a->t().opslag().versiemap(), gedeeld.pad() / "undoredo");
+    EXPECT_EQ(b.t().opslag().versiemap(), gedeeld.pad() / "undoredo-2");
 
     for (int i = 0; i < 3; ++i) {
         a->klik(1000.0f + 1000 * i, 1000);
@@ -220,27 +220,27 @@ TEST(OmgevingFouten, TweeEditorsInEenMapHoudenHunGeschiedenisGescheiden)
     a->t().kies_menu("mntBewerkenUndo");
     b.t().kies_menu("mntBewerkenUndo");
     b.t().kies_menu("mntBewerkenUndo");
-    ASSERT_EQ(a->t().c->graad(), 1);
-    ASSERT_EQ(b.t().c->graad(), 0);
-    EXPECT_EQ(a->t().c->punten(1).X, 2000);
-    EXPECT_EQ(b.t().c->punten(0).Y, 2000);
+    ASSERT_EQ(a->t().kromme().c.graad(), 1);
+    ASSERT_EQ(b.t().kromme().c.graad(), 0);
+    EXPECT_EQ(a->t().kromme().c.punten(1).X, 2000);
+    EXPECT_EQ(b.t().kromme().c.punten(0).Y, 2000);
     b.t().kies_menu("mntBewerkenRedo");
-    EXPECT_EQ(b.t().c->punten(1).Y, 3000);
+    EXPECT_EQ(b.t().kromme().c.punten(1).Y, 3000);
 
     // The first editor ends and a third starts: it takes the free folder over
     // and starts its history again there; the second one is not disturbed.
     a.reset();
     EditorOpstelling c(true, mappen);
     c.start();
-    EXPECT_EQ(c.t().ops->versiemap(), gedeeld.pad() / "undoredo");
+    EXPECT_EQ(c.t().opslag().versiemap(), gedeeld.pad() / "undoredo");
     c.klik(9000, 7000);
     b.t().kies_menu("mntBewerkenUndo");
     b.t().kies_menu("mntBewerkenRedo");
     b.t().kies_menu("mntBewerkenRedo");
-    ASSERT_EQ(b.t().c->graad(), 2);
-    EXPECT_EQ(b.t().c->punten(2).Y, 4000);
+    ASSERT_EQ(b.t().kromme().c.graad(), 2);
+    EXPECT_EQ(b.t().kromme().c.punten(2).Y, 4000);
     c.t().kies_menu("mntBewerkenUndo");
-    EXPECT_EQ(c.t().c->graad(), -1);
+    EXPECT_EQ(c.t().kromme().c.graad(), -1);
     EXPECT_TRUE(b.dialogen.meldingen.empty());
     EXPECT_TRUE(c.dialogen.meldingen.empty());
 }
@@ -257,18 +257,18 @@ TEST(OmgevingFouten, TweeEditorsZonderVrijeGenummerdeMapDelenNiets)
     EditorOpstelling a(true, mappen), b(true, mappen);
     a.start();
     b.start();
-    ASSERT_NE(a.t().ops->versiemap(), b.t().ops->versiemap());
+    ASSERT_NE(a.t().opslag().versiemap(), b.t().opslag().versiemap());
     a.klik(1000, 1000);
     b.klik(5000, 5000);
     a.klik(2000, 2000);
     b.klik(6000, 6000);
     a.t().kies_menu("mntBewerkenUndo");
-    ASSERT_EQ(a.t().c->graad(), 0);
-    EXPECT_EQ(a.t().c->punten(0).X, 1000);
+    ASSERT_EQ(a.t().kromme().c.graad(), 0);
+    EXPECT_EQ(a.t().kromme().c.punten(0).X, 1000);
     a.t().kies_menu("mntBewerkenRedo");
-    EXPECT_EQ(a.t().c->punten(1).X, 2000);
+    EXPECT_EQ(a.t().kromme().c.punten(1).X, 2000);
     b.t().kies_menu("mntBewerkenUndo");
-    EXPECT_EQ(b.t().c->punten(0).X, 5000);
+    EXPECT_EQ(b.t().kromme().c.punten(0).X, 5000);
     EXPECT_TRUE(a.dialogen.meldingen.empty());
     EXPECT_TRUE(b.dialogen.meldingen.empty());
 }
@@ -283,15 +283,15 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
         errno = ENOSPC;
         return -1;
     };
-    t.ops->zet_schrijffunctie(vol);
-    const int bewaard = t.ops->versie;
+    t.opslag_voor_test().zet_schrijffunctie(vol);
+    const int bewaard = t.opslag().versie;
 
     bewerk(o);
     t.kies_menu("mntBewerkenSplineHelft");
-    EXPECT_EQ(t.c->graad(), 5);  // five points of order 5: one segment, halved into two
-    EXPECT_EQ(t.c->orde, 5);
+    EXPECT_EQ(t.kromme().c.graad(), 5);  // five points of order 5: one segment, halved into two
+    EXPECT_EQ(t.kromme().c.orde, 5);
     EXPECT_TRUE(fout_in_model(t).empty()) << fout_in_model(t);
-    EXPECT_EQ(t.ops->versie, bewaard);
+    EXPECT_EQ(t.opslag().versie, bewaard);
     EXPECT_EQ(meldingen_met(o.dialogen, "de schijf is vol"), 1);
     const ModelMoment in_geheugen = neem_moment(t);
 
@@ -306,16 +306,16 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
     EXPECT_EQ(neem_moment(t), in_geheugen);
 
     // With room again the next change is stored and the curve saved whole.
-    t.ops->zet_schrijffunctie(nullptr);
+    t.opslag_voor_test().zet_schrijffunctie(nullptr);
     o.klik(8500, 6000);
-    EXPECT_EQ(t.ops->versie, bewaard + 1);
-    EXPECT_TRUE(verschil_met_bestand(t, o.versie_bytes(t.ops->versie)).empty());
+    EXPECT_EQ(t.opslag().versie, bewaard + 1);
+    EXPECT_TRUE(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)).empty());
     o.dialogen.op_te_slaan.push_back(bestand.string());
     t.kies_menu("mntBestandOpslaan");
     EXPECT_TRUE(verschil_met_bestand(t, lees_bytes(bestand)).empty());
     t.kies_menu("mntBewerkenUndo");
-    EXPECT_EQ(t.ops->versie, bewaard);
-    EXPECT_EQ(t.c->graad(), 0);  // the last version stored before the disk filled
+    EXPECT_EQ(t.opslag().versie, bewaard);
+    EXPECT_EQ(t.kromme().c.graad(), 0);  // the last version stored before the disk filled
 }
 
 }  // namespace

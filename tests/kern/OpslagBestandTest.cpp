@@ -26,12 +26,12 @@ void maak_volle_curve(OpslagOpstelling& o)
     o.voeg_toe(1000, 1000);
     o.voeg_toe(2000, 3000);
     o.voeg_toe(4000, 1500);
-    o.c->zet_orde();
+    o.kromme.zet_orde();
     o.vec->zet_knoop(3, 0.25);
-    o.gewichtenform->zet_gewichten(0, 0.1);
-    o.gewichtenform->zet_gewichten(2, 4);
-    o.gewichtenform->zet_grootste_gewicht(3.5);
-    o.v.segment = true;
+    o.kromme.gewichten.zet_gewichten(0, 0.1);
+    o.kromme.gewichten.zet_gewichten(2, 4);
+    o.kromme.gewichten.zet_grootste_gewicht(3.5);
+    o.segment = true;
 }
 
 TEST(OpslagBestand, OpslaanEnOpenenGevenDezelfdeCurve)
@@ -70,7 +70,7 @@ TEST(OpslagBestand, OpenenVanVierPuntenVanOrdeDrie)
     EXPECT_EQ(m.knopen, (std::vector<double>{-2, -1, 0, 1, 2, 3, 4, 0}));
     EXPECT_TRUE(m.segment);
     EXPECT_EQ(m.grootste_gewicht, 2);  // taken from the file, not recomputed
-    EXPECT_TRUE(o.c->kromme_bepaald());
+    EXPECT_TRUE(o.kromme.kromme_bepaald());
     // Written back unchanged, byte for byte.
     ASSERT_EQ(o.ops->opslaan(o.pad("terug.tvk")), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("terug.tvk")),
@@ -85,7 +85,7 @@ TEST(OpslagBestand, LeegBestandGeeftLegePolygoonZonderOrde)
     EXPECT_EQ(o.c->graad(), -1);
     EXPECT_EQ(o.c->orde, -1);
     EXPECT_FALSE(o.c->orde_gezet);
-    EXPECT_FALSE(o.v.segment);
+    EXPECT_FALSE(o.segment);
     EXPECT_EQ(o.gewichtenform->aantal_gewichten(), 0);
 }
 
@@ -111,9 +111,9 @@ TEST(OpslagBestand, OpslaanOverEenLangerBestand)
     ASSERT_EQ(o.ops->opslaan(o.pad("k.tvk")), "");
     ASSERT_EQ(fs::file_size(o.pad("k.tvk")), 120u);
     o.c->restart();
-    o.gewichtenform->dimensioneer_gewichten(0);
-    o.v.segment = false;
-    o.gewichtenform->zet_grootste_gewicht(1);
+    o.kromme.gewichten.dimensioneer_gewichten(0);
+    o.segment = false;
+    o.kromme.gewichten.zet_grootste_gewicht(1);
     ASSERT_EQ(o.ops->opslaan(o.pad("k.tvk")), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("k.tvk")),
               OpslagOpstelling::lees_bytes(vastgelegd("leeg.tvk")));
@@ -123,7 +123,7 @@ TEST(OpslagBestand, OpenenMetGewichtenvensterHerschaalt)
 {
     for (bool getoond : {false, true}) {
         OpslagOpstelling o;
-        o.v.gewichtstat = getoond;
+        o.gewichtenform->gewichtstat = getoond;
         o.gewichten_doek.vergeet();
         ASSERT_EQ(o.ops->openen(vastgelegd("vier_punten_orde3.tvk")), "");
         if (getoond) {

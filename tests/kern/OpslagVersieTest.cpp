@@ -249,7 +249,7 @@ TEST(OpslagVersie, SchrijffoutEenmaalPerRunOokNaEenNieuweCurve)
     o.voeg_toe(1000, 1000);
     ASSERT_EQ(o.dialogenfake.meldingen.size(), 1u);
     // A new curve replaces the storage object; the run and its folder stay.
-    o.ops = std::make_unique<Opslag>(o, o.versiemap);
+    o.ops = std::make_unique<KrommeOpslag>(o.dialogenfake, o.versiemap, o.kromme, o.segment, *o.gewichtenform);
     o.vul_de_schijf();
     o.ops->save();
     EXPECT_EQ(o.dialogenfake.meldingen.size(), 1u);

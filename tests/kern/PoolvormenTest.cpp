@@ -122,7 +122,7 @@ protected:
 
 TEST_F(UniformeOrde3, ElkControlepuntDraagtZijnKnopenEnDeBlossomGeeftHet)
 {
-    const auto labels = Poolvormen(o).labels(nullptr);
+    const auto labels = Poolvormen(o.kromme, o.editorvelden).labels(nullptr);
     const char* const teksten[] = {"f(-1, 0)", "f(0, 1)", "f(1, 2)", "f(2, 3)", "f(3, 4)"};
     ASSERT_EQ(labels.size(), 5u);
     for (int i = 0; i < 5; ++i) {
@@ -137,8 +137,7 @@ TEST_F(UniformeOrde3, ElkControlepuntDraagtZijnKnopenEnDeBlossomGeeftHet)
 
 TEST_F(UniformeOrde3, BezierpuntenEenmaalMetHunArgumenten)
 {
-    Beeld be(o);
-    const auto labels = Poolvormen(o).labels(&be);
+    const auto labels = Poolvormen(o.kromme, o.editorvelden).labels(&o.be);
     // The middle Bezier point of a quadratic segment is a control point, and
     // segments share their end points: f(0, 0) ... f(3, 3) are new.
     ASSERT_EQ(labels.size(), 9u);
@@ -163,7 +162,7 @@ TEST_F(UniformeOrde3, DeBoorAlsDeBlossomVanDezelfdeArgumenten)
     } gevallen[] = {{0.5, 0, "f(0, t)"}, {1.5, 1, "f(1, t)"}, {1, 1, "f(1, t)"}, {3, 2, "f(2, t)"},
                     {-4, 0, "f(0, t)"}};
     for (const auto& g : gevallen) {
-        const auto d = DeBoor(o).driehoek(g.t);
+        const auto d = DeBoor(o.kromme, o.editorvelden).driehoek(g.t);
         ASSERT_TRUE(d) << g.t;
         EXPECT_EQ(d->segment, g.segment) << g.t;
         EXPECT_DOUBLE_EQ(d->t, std::max(g.t, 0.0));
@@ -189,14 +188,14 @@ TEST_F(UniformeOrde3, RationeelSnijdtDeBoorInHomogeneCoordinaten)
 {
     o.zet_gewichten({1, 4, 0.5, 2, 1});
     for (double t : {0.25, 1.5, 2.75}) {
-        const auto d = DeBoor(o).driehoek(t);
+        const auto d = DeBoor(o.kromme, o.editorvelden).driehoek(t);
         ASSERT_TRUE(d);
         for (std::size_t r = 1; r < d->niveaus.size(); ++r)
             for (const Poolvorm& p : d->niveaus[r])
                 verwacht_punt(p.plek, rationeel_blossom_punt(o, p.argumenten(), d->segment), p.tekst());
         // The last point is the curve point the program draws (made whole there).
         const std::vector<double> tabel = o.b->blossom({t, t}, d->segment + 1);
-        const auto kromme = o.c->zoek_coord(tabel.data(), d->segment);
+        const auto kromme = o.kromme.zoek_coord(tabel.data(), d->segment);
         ASSERT_TRUE(kromme);
         EXPECT_NEAR(d->niveaus.back()[0].plek.X, kromme->X, 0.5);
         EXPECT_NEAR(d->niveaus.back()[0].plek.Y, kromme->Y, 0.5);
@@ -209,7 +208,7 @@ TEST(DeBoor, OngelijkeKnopenOrde4)
     o.zet_kromme({{0, 0}, {1000, 3000}, {2500, 3500}, {4000, 500}, {6000, 2500}, {7000, 0}}, 4);
     o.zet_knopen({-1, -0.5, 0, 0.5, 2, 2.25, 3, 4.5, 5, 7});
     for (double t : {0.5, 1.2, 2.1, 2.6, 3.0}) {
-        const auto d = DeBoor(o).driehoek(t);
+        const auto d = DeBoor(o.kromme, o.editorvelden).driehoek(t);
         ASSERT_TRUE(d);
         ASSERT_EQ(d->niveaus.size(), 4u);
         for (const auto& niveau : d->niveaus)
@@ -218,7 +217,7 @@ TEST(DeBoor, OngelijkeKnopenOrde4)
                 verwacht_punt(p.plek, blossom_punt(o, p.argumenten(), d->segment), p.tekst());
             }
         // And every label of the polar forms is its blossom too.
-        for (const Poolvorm& p : Poolvormen(o).labels(nullptr))
+        for (const Poolvorm& p : Poolvormen(o.kromme, o.editorvelden).labels(nullptr))
             verwacht_punt(blossom_punt(o, p.argumenten(), segment_van(o, p.argumenten())), p.plek, p.tekst());
     }
 }
@@ -227,12 +226,12 @@ TEST(DeBoor, ZonderPassendeKnopenGeenDriehoekEnGeenLabels)
 {
     ModelOpstelling o;
     o.zet_kromme({{0, 0}, {1000, 1000}}, -1);
-    EXPECT_FALSE(DeBoor(o).driehoek(0.5));
-    EXPECT_TRUE(Poolvormen(o).labels(nullptr).empty());
+    EXPECT_FALSE(DeBoor(o.kromme, o.editorvelden).driehoek(0.5));
+    EXPECT_TRUE(Poolvormen(o.kromme, o.editorvelden).labels(nullptr).empty());
     o.zet_kromme({{0, 0}, {1000, 1000}, {2000, 0}}, 3);
     o.zet_knopen({0, 1, 2});  // too few knots for the polygon
-    EXPECT_FALSE(DeBoor(o).driehoek(0.5));
-    DeBoor(o).teken(0.5, true);
+    EXPECT_FALSE(DeBoor(o.kromme, o.editorvelden).driehoek(0.5));
+    DeBoor(o.kromme, o.editorvelden).teken(o.Doek, 0.5, true);
     EXPECT_TRUE(o.Doek.opnamen.empty());
 }
 

@@ -102,15 +102,15 @@ private:
         }
         meldingen_ += o.dialogen.meldingen.size();
         o.dialogen.meldingen.clear();
-        grootste_graad_ = std::max(grootste_graad_, t.c->graad());
-        grootste_orde_ = std::max(grootste_orde_, t.c->orde);
-        met_orde_ += t.c->orde > 0 ? 1 : 0;
-        if (t.ops->versie < 1)
+        grootste_graad_ = std::max(grootste_graad_, t.kromme().c.graad());
+        grootste_orde_ = std::max(grootste_orde_, t.kromme().c.orde);
+        met_orde_ += t.kromme().c.orde > 0 ? 1 : 0;
+        if (t.opslag().versie < 1)
             return "geen versie na het starten";
         const std::string verschil = verschil_met_bestand(
-            t, o.versie_bytes(t.ops->versie), {.segment = !g_.segment_los});
+            t, o.versie_bytes(t.opslag().versie), {.segment = !g_.segment_los});
         if (!verschil.empty())
-            return "versie " + std::to_string(t.ops->versie) + " is niet het model: " + verschil;
+            return "versie " + std::to_string(t.opslag().versie) + " is niet het model: " + verschil;
         return {};
     }
 
@@ -153,16 +153,16 @@ TEST(StressVondst, KleinereOrdeNaHalverenVanEenGroteOrde)
     t.kies_menu("mntBewerkenSplineHelft");
     for (int i = 0; i < 5; ++i)  // back to four points without an order
         t.kies_menu("mntBewerkenUndo");
-    ASSERT_EQ(t.c->graad(), 3);
-    ASSERT_LE(t.c->orde, 0);
+    ASSERT_EQ(t.kromme().c.graad(), 3);
+    ASSERT_LE(t.kromme().c.orde, 0);
     t.kies_menu("mntBewerkenKnopenZetOrde");
     t.kies_menu("mntBeeldBezier");
     t.kies_menu("mntBewerkenSplineHelft");
     t.kies_menu("mntBewerkenSplineHelft");
-    EXPECT_EQ(t.c->orde, 4);
-    EXPECT_EQ(t.c->graad(), 6);  // one segment halved twice: four segments
+    EXPECT_EQ(t.kromme().c.orde, 4);
+    EXPECT_EQ(t.kromme().c.graad(), 6);  // one segment halved twice: four segments
     EXPECT_EQ(fout_in_model(t), "");
-    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.ops->versie)), "");
+    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)), "");
 }
 
 }  // namespace

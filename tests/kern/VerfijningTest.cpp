@@ -115,7 +115,7 @@ struct Opzet {
     std::vector<double> knopen(ModelOpstelling& o) const
     {
         if (einden == Einden::open_uniform) {
-            o.vec->zet_open_uniform();
+            o.kromme.zet_open_uniform();
             std::vector<double> t = o.knopen();
             std::fill(t.begin() + static_cast<long>(begin_run()),
                       t.begin() + static_cast<long>(begin_run()) + veelvoud, t[begin_run()]);
@@ -211,7 +211,7 @@ void toets_invoegen(const Opzet& z, const Plek& plek, double& grootste)
     z.bouw(o);
     const Kromme voor = kromme_van(o);
     const double t = plek.t(voor, z);
-    ASSERT_TRUE(o.b->maak_spline(t));
+    ASSERT_TRUE(o.maak_spline(t));
     const Kromme na = kromme_van(o);
     ASSERT_EQ(na.P.size(), voor.P.size() + 1);
     ASSERT_EQ(na.t.size(), voor.t.size() + 1);
@@ -228,7 +228,7 @@ void toets_halveren(const Opzet& z, double& grootste)
     z.bouw(o);
     const Kromme voor = kromme_van(o);
     const std::size_t segmenten = voor.t.size() - 2 * static_cast<std::size_t>(z.k) + 1;
-    ASSERT_TRUE(o.b->splits_in_helft());
+    ASSERT_TRUE(o.splits_in_helft());
     const Kromme na = kromme_van(o);
     ASSERT_EQ(na.P.size(), voor.P.size() + segmenten);
     ASSERT_EQ(na.t.size(), voor.t.size() + segmenten);
@@ -265,7 +265,7 @@ struct Bekend {
     std::vector<double> knopen;  // empty: uniform
     std::vector<Punt> punten;
     std::vector<double> gewichten;  // empty: 1
-    std::function<bool(BlossomFunctie&)> bewerking;
+    std::function<bool(ModelOpstelling&)> bewerking;
     double u;
     Punt2 punt;  // the curve at u, to a tenth
 };
@@ -287,7 +287,7 @@ TEST_P(BekendeGevallen, DeKrommeBlijftLiggen)
     EXPECT_NEAR(p[0], g.punt[0], 0.1);
     EXPECT_NEAR(p[1], g.punt[1], 0.1);
 
-    ASSERT_TRUE(g.bewerking(*o.b));
+    ASSERT_TRUE(g.bewerking(o));
 
     const Kromme na = kromme_van(o);
     const Punt2 q = punt_op(na, g.u);
@@ -307,14 +307,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A knot of full multiplicity 3 at 3: inserting there copies P(3).
         Bekend{"InvoegenOpEenKnoopVanVolleVeelvoud", 3, {0, 1, 2, 3, 3, 3, 5, 6, 7, 8}, zeven, {},
-               [](BlossomFunctie& b) { return b.maak_spline(3); }, 2.9, {1805, 810}},
+               [](ModelOpstelling& b) { return b.maak_spline(3); }, 2.9, {1805, 810}},
         Bekend{"HalverenMetEenKnoopVanVolleVeelvoud", 4, {0, 1, 2, 3, 4, 4, 4, 4, 8, 9, 10, 11},
                acht, {},
-               [](BlossomFunctie& b) { return b.splits_in_helft(); }, 3.9, {2714.58, 256.75}},
+               [](ModelOpstelling& b) { return b.splits_in_helft(); }, 3.9, {2714.58, 256.75}},
         Bekend{"InvoegenInEenRationeleKromme", 3, {}, vijf, {1, 4, 1, 1, 1},
-               [](BlossomFunctie& b) { return b.maak_spline(1.5); }, 1.25, {1016.9, 389.8}},
+               [](ModelOpstelling& b) { return b.maak_spline(1.5); }, 1.25, {1016.9, 389.8}},
         Bekend{"HalverenVanEenRationeleKromme", 3, {}, vijf, {1, 4, 1, 1, 1},
-               [](BlossomFunctie& b) { return b.splits_in_helft(); }, 1.25, {1016.9, 389.8}}),
+               [](ModelOpstelling& b) { return b.splits_in_helft(); }, 1.25, {1016.9, 389.8}}),
     [](const ::testing::TestParamInfo<Bekend>& info) { return info.param.naam; });
 
 // Insertion in a rational curve: the new weights are the polar form of the
@@ -325,7 +325,7 @@ TEST(VerfijningGewichten, GrootsteGewichtVolgtDeNieuweGewichten)
     ModelOpstelling o;
     o.zet_kromme(vijf, 3);
     o.zet_gewichten({1, 4, 1, 1, 1});
-    ASSERT_TRUE(o.b->maak_spline(1.5));  // Q(2) = 1/4 P(1) + 3/4 P(2), homogeneously
+    ASSERT_TRUE(o.maak_spline(1.5));  // Q(2) = 1/4 P(1) + 3/4 P(2), homogeneously
     EXPECT_EQ(o.gewichtentabel->gewicht(1), 4.0);
     EXPECT_EQ(o.gewichtentabel->gewicht(2), 0.25 * 4 + 0.75 * 1);
     EXPECT_EQ(o.gewichtentabel->gewicht(3), 1.0);
@@ -337,7 +337,7 @@ TEST(VerfijningGewichten, GrootsteGewichtVolgtDeNieuweGewichten)
     ModelOpstelling h;
     h.zet_kromme(vijf, 3);
     h.zet_gewichten({1, 4, 1, 1, 1});
-    ASSERT_TRUE(h.b->splits_in_helft());
+    ASSERT_TRUE(h.splits_in_helft());
     double grootste = 0;
     for (int i = 0; i <= h.c->graad(); ++i)
         grootste = std::max(grootste, h.gewichtentabel->gewicht(i));
@@ -352,7 +352,7 @@ TEST(VerfijningGewichten, PuntenZonderGewichtBlijvenZonderGewicht)
     ModelOpstelling o;
     o.zet_kromme({{0, 0}, {3000, 0}, {3000, 3000}}, 2);  // segments [0, 1] and [1, 2]
     o.zet_gewichten({1, 0, 0});
-    ASSERT_TRUE(o.b->maak_spline(1.5));
+    ASSERT_TRUE(o.maak_spline(1.5));
     ASSERT_EQ(o.c->graad(), 3);
     EXPECT_EQ(o.gewichtentabel->gewicht(2), 0.0);
     EXPECT_TRUE(o.c->punten(2).isgelijkaan(Punt(3000, 1500)));
@@ -366,8 +366,8 @@ TEST(VerfijningGewichten, EenPuntOpOneindigWordtGeweigerd)
     o.zet_kromme({{0, 0}, {3000, 0}}, 2);
     o.zet_gewichten({1, -1});
     const std::vector<double> knopen = o.knopen();
-    EXPECT_FALSE(o.b->maak_spline(0.5));
-    EXPECT_FALSE(o.b->splits_in_helft());
+    EXPECT_FALSE(o.maak_spline(0.5));
+    EXPECT_FALSE(o.splits_in_helft());
     EXPECT_EQ(o.c->graad(), 1);
     EXPECT_EQ(o.knopen(), knopen);
     EXPECT_TRUE(o.c->punten(1).isgelijkaan(Punt(3000, 0)));

@@ -54,9 +54,9 @@ void gewichten_slepen(Tolvane& t, int knop, int i, float y0, float y1)
     float x = 3000;
     if (i < g.aantal_gewichten() && g.heeft_plaats(i))
         x = g.positie_gewicht(i).X;
-    g.Doek_MouseDown(knop, x, y0);
-    g.Doek_MouseMove(knop, x, (y0 + y1) / 2);
-    g.Doek_MouseUp(knop, x, y1);
+    t.gewichten_MouseDown(knop, x, y0);
+    t.gewichten_MouseMove(knop, x, (y0 + y1) / 2);
+    t.gewichten_MouseUp(knop, x, y1);
 }
 
 // FNV-1a, 64 bits.

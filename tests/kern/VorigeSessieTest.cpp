@@ -176,7 +176,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
         a.start();
         zet_punten(a, 4);
         a.t().kies_menu("mntBewerkenKnopenZetOrde");
-        ASSERT_EQ(a.t().ops->versie, 6);
+        ASSERT_EQ(a.t().opslag().versie, 6);
         vorige = versiebestanden(undoredo);
         ASSERT_EQ(vorige.size(), 6u);
     }  // the editor ends without saving (as after Ctrl+C or a crash)
@@ -184,23 +184,23 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
     EditorOpstelling b(true, mappen);
     b.start();
     Tolvane& t = b.t();
-    ASSERT_EQ(t.ops->versiemap(), undoredo);
+    ASSERT_EQ(t.opslag().versiemap(), undoredo);
     const auto sessies = sessiemappen(undoredo);
     ASSERT_EQ(sessies.size(), 1u);
     EXPECT_EQ(versiebestanden(sessies[0]), vorige);   // byte for byte
     EXPECT_EQ(versiebestanden(undoredo).size(), 1u);  // this run's start
-    EXPECT_EQ(t.c->graad(), -1);
+    EXPECT_EQ(t.kromme().c.graad(), -1);
 
     ASSERT_TRUE(t.kies_menu("mntBestandVorigeSessie"));
     EXPECT_TRUE(b.dialogen.meldingen.empty());
     EXPECT_EQ(verschil_met_bestand(t, vorige["6.tvk"]), "");
-    EXPECT_EQ(t.c->graad(), 3);
-    EXPECT_EQ(t.c->orde, 4);
+    EXPECT_EQ(t.kromme().c.graad(), 3);
+    EXPECT_EQ(t.kromme().c.orde, 4);
     // Opened as a file is opened: the next version, and undo goes back to the start.
-    EXPECT_EQ(t.ops->versie, 2);
+    EXPECT_EQ(t.opslag().versie, 2);
     EXPECT_EQ(b.versie_bytes(2), vorige["6.tvk"]);
     t.kies_menu("mntBewerkenUndo");
-    EXPECT_EQ(t.c->graad(), -1);
+    EXPECT_EQ(t.kromme().c.graad(), -1);
     EXPECT_EQ(versiebestanden(sessies[0]), vorige);
     // The file dialogs do not start in the program's version folder.
     EXPECT_EQ(t.bestandskeuze().bestandsnaam, "");
@@ -218,7 +218,7 @@ TEST(VorigeSessie, DeMapVanEenDraaiendeEditorIsGeenVorigeSessie)
     EditorOpstelling b(true, mappen);
     b.start();
     Tolvane& t = b.t();
-    EXPECT_EQ(t.ops->versiemap(), gedeeld.pad() / "undoredo-2");
+    EXPECT_EQ(t.opslag().versiemap(), gedeeld.pad() / "undoredo-2");
     zet_punten(b, 1);
     const ModelMoment voor = neem_moment(t);
     ASSERT_TRUE(t.kies_menu("mntBestandVorigeSessie"));
@@ -233,7 +233,7 @@ TEST(VorigeSessie, DeMapVanEenDraaiendeEditorIsGeenVorigeSessie)
     // A third editor takes that folder and keeps the run aside: still found.
     EditorOpstelling c(true, mappen);
     c.start();
-    EXPECT_EQ(c.t().ops->versiemap(), gedeeld.pad() / "undoredo");
+    EXPECT_EQ(c.t().opslag().versiemap(), gedeeld.pad() / "undoredo");
     zet_punten(b, 1);
     t.kies_menu("mntBestandVorigeSessie");
     EXPECT_EQ(verschil_met_bestand(t, laatste_van_a), "");
@@ -248,7 +248,7 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
         EditorOpstelling a(true, mappen);
         a.start();
         zet_punten(a, 2);
-        fs::resize_file(a.t().ops->versiebestand(3), 10);
+        fs::resize_file(a.t().opslag().versiebestand(3), 10);
     }
     EditorOpstelling b(true, mappen);
     b.start();

@@ -48,14 +48,14 @@ void maak_kromme(EditorOpstelling& o, int orde, int aantal)
         }
     }
     ASSERT_TRUE(o.t().kies_menu("mntBewerkenKnopenOpenUniform"));
-    ASSERT_EQ(o.t().c->orde, orde);
+    ASSERT_EQ(o.t().kromme().c.orde, orde);
 }
 
 std::vector<Punt> punten(EditorOpstelling& o)
 {
     std::vector<Punt> uit;
-    for (int i = 0; i <= o.t().c->graad(); ++i)
-        uit.push_back(o.t().c->punten(i));
+    for (int i = 0; i <= o.t().kromme().c.graad(); ++i)
+        uit.push_back(o.t().kromme().c.punten(i));
     return uit;
 }
 
@@ -66,16 +66,16 @@ void verwacht_zelfde_punten(const std::vector<Punt>& nu, const std::vector<Punt>
         EXPECT_TRUE(nu[i].isgelijkaan(oud[i])) << i;
 }
 
-int segmenten(EditorOpstelling& o) { return o.t().c->graad() + 2 - o.t().c->orde; }
+int segmenten(EditorOpstelling& o) { return o.t().kromme().c.graad() + 2 - o.t().kromme().c.orde; }
 
 // The knots are the open-uniform layout for the current points and order.
 void verwacht_open_uniform(EditorOpstelling& o)
 {
-    KnoopVector& vec = *o.t().vec;
-    ASSERT_EQ(vec.knopenlengte(), o.t().c->graad() + o.t().c->orde + 1);
+    KnoopVector vec = o.t().kromme().vec;
+    ASSERT_EQ(vec.knopenlengte(), o.t().kromme().c.graad() + o.t().kromme().c.orde + 1);
     EXPECT_TRUE(vec.openuniform);
     const std::vector<double> knopen = vec.waarden();
-    vec.zet_open_uniform();
+    vec.zet_open_uniform(o.t().kromme().c.orde);
     EXPECT_EQ(vec.waarden(), knopen);
 }
 
@@ -101,8 +101,8 @@ TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
     ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
 
     EXPECT_TRUE(o.dialogen.meldingen.empty());
-    ASSERT_EQ(o.t().c->graad(), 6);
-    EXPECT_EQ(o.t().c->orde, 4);
+    ASSERT_EQ(o.t().kromme().c.graad(), 6);
+    EXPECT_EQ(o.t().kromme().c.orde, 4);
     EXPECT_EQ(segmenten(o), 4);
     verwacht_open_uniform(o);
     const WaveletMatrix::Matrix a = WaveletMatrix::analyse(4, 8);
@@ -112,8 +112,8 @@ TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
             x += a[r][c] * oud[c].X;
             y += a[r][c] * oud[c].Y;
         }
-        EXPECT_EQ(o.t().c->punten(r).X, rond_even(x)) << r;
-        EXPECT_EQ(o.t().c->punten(r).Y, rond_even(y)) << r;
+        EXPECT_EQ(o.t().kromme().c.punten(r).X, rond_even(x)) << r;
+        EXPECT_EQ(o.t().kromme().c.punten(r).Y, rond_even(y)) << r;
         EXPECT_NEAR(o.t().gewichten().gewicht(r), 1.0, 1e-9) << r;
     }
     EXPECT_EQ(o.t().gewichten().aantal_gewichten(), 7);
@@ -159,8 +159,8 @@ TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
 // hold them: the knots the coefficients are made for.
 void klem_knopen(EditorOpstelling& o)
 {
-    KnoopVector& vec = *o.t().vec;
-    const int k = o.t().c->orde, m = vec.knopenlengte();
+    KnoopVector& vec = o.t().kromme_voor_test().vec;
+    const int k = o.t().kromme().c.orde, m = vec.knopenlengte();
     for (int i = 0; i < m; ++i)
         vec.zet_knoop(i, std::clamp(i - k + 1, 0, m - 2 * k + 1));
 }
@@ -182,12 +182,13 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
             if (geklemd)
                 klem_knopen(o);
             GewichtenForm& g = o.t().gewichten();
+            KrommeToestand& kromme = o.t().kromme_voor_test();
             std::vector<double> gewichten;
-            for (int i = 0; i <= o.t().c->graad(); ++i) {
+            for (int i = 0; i <= kromme.c.graad(); ++i) {
                 gewichten.push_back(std::exp2(static_cast<double>((7 * i + 3 * orde) % 11) - 5));
-                g.zet_gewichten(i, gewichten.back());
+                kromme.gewichten.zet_gewichten(i, gewichten.back());
             }
-            g.zoek_grootste_gewicht();
+            kromme.zoek_grootste_gewicht();
             const double ruimte = geklemd ? 1e-9 : 1e-5 * g.get_grootste_gewicht();
             const std::vector<Punt> grof = punten(o);
 
@@ -222,7 +223,7 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
     start_met_coefficienten(o);
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 6));  // 4 segments
     fs::remove(o.map.pad() / "Wavelet");
-    const std::vector<double> knopen = o.t().vec->waarden();
+    const std::vector<double> knopen = o.t().kromme().vec.waarden();
     const int versies = o.aantal_versies();
     const std::vector<Punt> oud = punten(o);
 
@@ -232,7 +233,7 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
     EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
     verwacht_zelfde_punten(punten(o), oud);
-    EXPECT_EQ(o.t().vec->waarden(), knopen);
+    EXPECT_EQ(o.t().kromme().vec.waarden(), knopen);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 }
 
@@ -240,7 +241,7 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
 std::map<std::string, std::vector<unsigned char>> versiebestanden(EditorOpstelling& o)
 {
     std::map<std::string, std::vector<unsigned char>> uit;
-    for (const auto& ingang : fs::directory_iterator(o.t().ops->versiemap())) {
+    for (const auto& ingang : fs::directory_iterator(o.t().opslag().versiemap())) {
         std::ifstream in(ingang.path(), std::ios::binary);
         uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in),
                                                   std::istreambuf_iterator<char>()};
@@ -275,7 +276,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
     EXPECT_EQ(neem_moment(o.t()), voor);
     EXPECT_EQ(versiebestanden(o), bestanden);
     ASSERT_TRUE(o.t().kies_menu("mntBewerkenUndo"));
-    EXPECT_EQ(o.t().ops->versie, voor.versie - 1);
+    EXPECT_EQ(o.t().opslag().versie, voor.versie - 1);
 }
 
 // The command is offered before an order is set (0, 2 and 6 points give 2,
@@ -296,7 +297,7 @@ TEST(WaveletEditor, WithoutOrderTheCommandOnlyReports)
 
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));
-        EXPECT_EQ(o.t().c->orde, -1);
+        EXPECT_EQ(o.t().kromme().c.orde, -1);
         verwacht_zelfde_punten(punten(o), oud);
     }
 }

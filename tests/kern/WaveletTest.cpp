@@ -23,6 +23,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The wavelet step as the editor's command takes it on a curve: a step that
+// cannot be taken is reported.
+struct EditorStap {
+    EditorStap(ModelOpstelling& m, fs::path map) : model(m), wav(std::move(map)) {}
+    Wavelet::Uitkomst geef_coordinaten(int orde, int segmenten)
+    {
+        const Wavelet::Uitkomst uitkomst = wav.geef_coordinaten(model.kromme, orde, segmenten);
+        if (uitkomst != Wavelet::Uitkomst::gedaan)
+            model.nep_dialogen.melding(wav.melding(), "Tolvane");
+        return uitkomst;
+    }
+    std::string foutmelding() const { return wav.foutmelding(); }
+    ModelOpstelling& model;
+    Wavelet wav;
+};
+
 using Matrix = std::vector<std::vector<double>>;
 
 // Every number left-aligned in its own 16-character field, one row a line.
@@ -105,7 +121,7 @@ class WaveletModel : public ::testing::Test {
 protected:
     ModelOpstelling model;
     TijdelijkeMap programmamap;
-    Wavelet wav{model, programmamap.pad()};
+    EditorStap wav{model, programmamap.pad()};
 
     fs::path wavelet_map()
     {
@@ -125,7 +141,7 @@ protected:
     {
         model.zet_kromme(testpunten(aantal), orde);
         model.zet_gewichten(gewichten);
-        model.vec->zet_open_uniform();
+        model.kromme.zet_open_uniform();
     }
 
     std::string melding() const
@@ -181,7 +197,6 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
         EXPECT_TRUE(model.vec->openuniform);
         EXPECT_EQ(model.vec->knoop(0), 1 - g.orde);
         EXPECT_EQ(model.vec->knoop(nieuw + g.orde - 1), nieuw);
-        EXPECT_EQ(model.versies, 0);  // the editor's command stores the version
     }
 }
 
@@ -267,7 +282,6 @@ TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
     fs::create_directories(wavelet_map() / "a.1.2");  // a folder of the right name
     wav.geef_coordinaten(2, 2);
     verwacht_geweigerd(voor);
-    EXPECT_EQ(model.versies, 0);
 }
 
 // With no order set the file name holds -1 (a.1.-1, a.2.-1, a.3.-1 for 0, 2
@@ -284,7 +298,7 @@ TEST_F(WaveletModel, WithoutOrderShowsMessage)
             if (bestanden_erbij)
                 schrijf(naam(segmenten, -1), bestandstekst(Matrix(4, std::vector<double>(8, 0.25))));
             const Toestand voor = toestand_van(zonder_orde);
-            Wavelet w(zonder_orde, programmamap.pad());
+            EditorStap w(zonder_orde, programmamap.pad());
 
             w.geef_coordinaten(zonder_orde.c->orde, segmenten);
 
@@ -379,7 +393,7 @@ TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
         model.c->zet_punt(1, Punt(20, 200));
         model.c->zet_punt(2, Punt(40, 400));
         schrijf("a.1.2", tekst);
-        Wavelet w(model, programmamap.pad());
+        EditorStap w(model, programmamap.pad());
 
         w.geef_coordinaten(2, 2);
 
@@ -478,7 +492,7 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
             model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
             model.gewichtentabel->zet_gewichten(c, h.w);
         }
-        Wavelet wav(model, TOLVANE_DATA_DIR);
+        EditorStap wav(model, TOLVANE_DATA_DIR);
 
         ASSERT_EQ(wav.geef_coordinaten(k, segmenten), Wavelet::Uitkomst::gedaan);
 
@@ -497,7 +511,7 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
 TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
 {
     ModelOpstelling model;
-    Wavelet wav(model, TOLVANE_DATA_DIR);
+    EditorStap wav(model, TOLVANE_DATA_DIR);
     for (int j = WaveletMatrix::laagste_niveau; j <= WaveletMatrix::hoogste_niveau; ++j)
         for (int k = WaveletMatrix::laagste_orde; k <= WaveletMatrix::hoogste_orde; ++k) {
             const int segmenten = 1 << j, n = segmenten + k - 1, nieuw = segmenten / 2 + k - 1;

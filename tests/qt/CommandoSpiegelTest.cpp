@@ -73,7 +73,7 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     o.punt(500, 300);
     o.klik_knop("ZetOrde");
     verwacht_gespiegeld(o, "order set");
-    EXPECT_EQ(o.t().c->orde, 4);
+    EXPECT_EQ(o.t().kromme().c.orde, 4);
     EXPECT_FALSE(gemarkeerd(o, "mntBeeldKnopenVector"));
     EXPECT_FALSE(gemarkeerd(o, "mntBeeldKnooppunten"));
     EXPECT_FALSE(aan(o, "mntBewerkenWavelet")) << "one segment";
@@ -96,7 +96,7 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
 
     o.toets("F1");
     verwacht_gespiegeld(o, "undo of the new curve");
-    EXPECT_EQ(o.t().c->graad(), 4);
+    EXPECT_EQ(o.t().kromme().c.graad(), 4);
     EXPECT_TRUE(aan(o, "mntBewerkenRedo"));
 }
 
@@ -108,14 +108,14 @@ TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
     o.toets("F4");
 
     o.klik_knop("Mengfuncties");
-    EXPECT_TRUE(o.t().mengstat);
+    EXPECT_TRUE(o.t().mengstat());
     EXPECT_TRUE(o.knop("Mengfuncties")->isChecked());
     EXPECT_TRUE(gemarkeerd(o, "mntBeeldMengFuncties"));
     EXPECT_GT(o.w().meng().width(), 0);
     EXPECT_TRUE(o.w().meng().isVisible());
 
     o.klik_knop("Mengfuncties");
-    EXPECT_FALSE(o.t().mengstat);
+    EXPECT_FALSE(o.t().mengstat());
     EXPECT_FALSE(o.knop("Mengfuncties")->isChecked());
     EXPECT_FALSE(gemarkeerd(o, "mntBeeldMengFuncties"));
     EXPECT_EQ(o.w().meng().size(), QSize(0, 0));
@@ -128,12 +128,12 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
         o.punt(p.x(), p.y());
     o.toets("F4");
     o.klik_knop("Spline");
-    EXPECT_TRUE(o.t().segment);
+    EXPECT_TRUE(o.t().segment());
     EXPECT_TRUE(o.knop("Spline")->isChecked());
     EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
     EXPECT_EQ(o.w().modustekst().text(), "Klik op de kromme voegt een knoop in");
     o.klik_knop("Spline");
-    EXPECT_FALSE(o.t().segment);
+    EXPECT_FALSE(o.t().segment());
     EXPECT_FALSE(o.knop("Spline")->isChecked());
     EXPECT_FALSE(gemarkeerd(o, "mntBewerkenSplinePunt"));
     EXPECT_TRUE(o.w().modustekst().text().isEmpty());
@@ -142,7 +142,7 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
     EXPECT_TRUE(o.knop("Spline")->isChecked());
     EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
     o.toets("F1");  // the version before the halving has the mode off
-    EXPECT_FALSE(o.t().segment);
+    EXPECT_FALSE(o.t().segment());
     EXPECT_FALSE(o.knop("Spline")->isChecked());
 }
 

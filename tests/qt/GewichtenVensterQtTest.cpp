@@ -12,9 +12,22 @@ class GewichtenVensterQtTest : public ::testing::Test {
 protected:
     GewichtenVensterQtTest()
     {
-        o.v.gewichtstat = true;
-        venster.koppel(o.form(), [this] { ++gemeld; });
+        o.gewichtenform->gewichtstat = true;
+        venster.koppel(
+            o.form(), [this](int soort, int knop, float x, float y) { muis(soort, knop, x, y); },
+            [this] { ++gemeld; });
         venster.show();
+    }
+
+    // The window's mouse, handled as the editor handles it.
+    void muis(int soort, int knop, float x, float y)
+    {
+        if (soort == Plaatje::Druk)
+            o.druk(knop, x, y);
+        else if (soort == Plaatje::Beweeg)
+            o.beweeg(knop, x, y);
+        else
+            o.los(knop, x, y);
     }
 
     Plaatje* plaatje() { return venster.findChild<Plaatje*>(); }
@@ -76,10 +89,10 @@ TEST_F(GewichtenVensterQtTest, EenRechtseSleepBereiktDeTabel)
 TEST_F(GewichtenVensterQtTest, SluitenMeldtHetHoofdvensterEnBewaartDeGewichten)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
-    o.form().zet_gewichten(2, 4);
+    o.kromme.gewichten.zet_gewichten(2, 4);
     const int voor = gemeld;
     venster.close();
-    EXPECT_FALSE(o.v.gewichtstat);
+    EXPECT_FALSE(o.gewichtenform->gewichtstat);
     EXPECT_GT(gemeld, voor);
     EXPECT_EQ(o.form().gewicht(2), 4);
     venster.show();  // shown again: laid out and drawn with the weights as they are

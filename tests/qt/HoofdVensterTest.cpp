@@ -55,20 +55,20 @@ TEST(HoofdVenster, CanvasPressArrivesInCanvasUnitsAndIsDrawnWhereClicked)
     VensterOpstelling o;
     const QPoint pixel(100, 50);
     o.klik(pixel);
-    ASSERT_EQ(o.t().c->graad(), 0);
-    const Punt& p = o.t().c->punten(0);
+    ASSERT_EQ(o.t().kromme().c.graad(), 0);
+    const Punt& p = o.t().kromme().c.punten(0);
     EXPECT_FLOAT_EQ(p.X, 1500);
     EXPECT_FLOAT_EQ(p.Y, 750);
-    EXPECT_EQ(o.t().ops->versie, 2);
+    EXPECT_EQ(o.t().opslag().versie, 2);
 
     const QImage beeld = o.w().Doek().beeld();
-    EXPECT_EQ(beeld.pixelColor(pixel), naar_qkleur(o.t().controlkleur));
-    EXPECT_EQ(beeld.pixelColor(300, 300), naar_qkleur(o.t().doekkleur));
+    EXPECT_EQ(beeld.pixelColor(pixel), naar_qkleur(o.t().stijl().controlkleur));
+    EXPECT_EQ(beeld.pixelColor(300, 300), naar_qkleur(o.t().stijl().doekkleur));
 
     // The lowest row of the client area is the bottom of the coordinate range.
     const int onder = o.w().centralWidget()->height() - 1;
     o.klik({200, onder});
-    EXPECT_FLOAT_EQ(o.t().c->punten(1).Y, 7620 - 15);
+    EXPECT_FLOAT_EQ(o.t().kromme().c.punten(1).Y, 7620 - 15);
 }
 
 namespace {
@@ -77,11 +77,11 @@ namespace {
 // below it: the canvas distances along x and along y.
 std::pair<double, double> afstanden_van_klikken(VensterOpstelling& o, QPoint begin)
 {
-    const int eerste = o.t().c->graad() + 1;
+    const int eerste = o.t().kromme().c.graad() + 1;
     o.klik(begin);
     o.klik(begin + QPoint(100, 0));
     o.klik(begin + QPoint(0, 100));
-    const coordinaten& c = *o.t().c;
+    const coordinaten& c = o.t().kromme().c;
     return {c.punten(eerste + 1).X - c.punten(eerste).X, c.punten(eerste + 2).Y - c.punten(eerste).Y};
 }
 
@@ -93,7 +93,7 @@ TEST(HoofdVenster, EqualPixelDistancesGiveEqualCanvasDistancesBeforeAndAfterARes
     const auto voor = afstanden_van_klikken(o, {50, 60});
     EXPECT_DOUBLE_EQ(voor.first, 1500);
     EXPECT_DOUBLE_EQ(voor.second, 1500);
-    const Punt eerste = o.t().c->punten(0);
+    const Punt eerste = o.t().kromme().c.punten(0);
 
     for (QSize erbij : {QSize(130, -70), QSize(-200, 90)}) {
         o.w().resize(o.w().size() + erbij);
@@ -133,23 +133,23 @@ TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
     VensterOpstelling o;
     o.punt(100, 100);
     o.punt(300, 200);
-    const Punt tweede = o.t().c->punten(1);
-    const int versie = o.t().ops->versie;
+    const Punt tweede = o.t().kromme().c.punten(1);
+    const int versie = o.t().opslag().versie;
 
     o.druk({104, 98}, Qt::RightButton);
     o.beweeg({50, 80});
-    EXPECT_FLOAT_EQ(o.t().c->punten(0).X, verwacht_op_doek(o.w().Doek(), {50, 80}).x());
+    EXPECT_FLOAT_EQ(o.t().kromme().c.punten(0).X, verwacht_op_doek(o.w().Doek(), {50, 80}).x());
     o.beweeg({-40, 60});  // left of the window
-    EXPECT_LT(o.t().c->punten(0).X, 0) << "moves outside the window still reach the canvas";
+    EXPECT_LT(o.t().kromme().c.punten(0).X, 0) << "moves outside the window still reach the canvas";
     const QPoint rechts_buiten(o.w().width() + 50, 70);
     o.beweeg(rechts_buiten);
     o.los(rechts_buiten, Qt::RightButton);
 
-    const Punt& p = o.t().c->punten(0);
+    const Punt& p = o.t().kromme().c.punten(0);
     EXPECT_GT(p.X, o.w().client_breedte());
     EXPECT_FLOAT_EQ(p.X, verwacht_op_doek(o.w().Doek(), rechts_buiten).x());
-    EXPECT_TRUE(o.t().c->punten(1).isgelijkaan(tweede));
-    EXPECT_EQ(o.t().ops->versie, versie + 1) << "one version for the whole drag";
+    EXPECT_TRUE(o.t().kromme().c.punten(1).isgelijkaan(tweede));
+    EXPECT_EQ(o.t().opslag().versie, versie + 1) << "one version for the whole drag";
 }
 
 TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
@@ -166,9 +166,9 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     EXPECT_EQ(strook.geometry().bottom(), strook.parentWidget()->height() - 1);
 
     std::vector<double> knopen;
-    for (int i = 0; i < o.t().vec->knopenlengte(); ++i)
-        knopen.push_back(o.t().vec->knoop(i));
-    const int versie = o.t().ops->versie;
+    for (int i = 0; i < o.t().kromme().vec.knopenlengte(); ++i)
+        knopen.push_back(o.t().kromme().vec.knoop(i));
+    const int versie = o.t().opslag().versie;
     // The middle of the strip lies between two knots; drag the nearest a little.
     const QPoint midden(strook.width() / 2, strook.height() / 2);
     auto op_strook = [&](QPoint p) { return o.in_venster(strook, p); };
@@ -177,11 +177,11 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     QTest::mouseRelease(o.w().windowHandle(), Qt::RightButton, {}, op_strook(midden + QPoint(8, 0)));
 
     std::vector<double> nu;
-    for (int i = 0; i < o.t().vec->knopenlengte(); ++i)
-        nu.push_back(o.t().vec->knoop(i));
+    for (int i = 0; i < o.t().kromme().vec.knopenlengte(); ++i)
+        nu.push_back(o.t().kromme().vec.knoop(i));
     EXPECT_NE(nu, knopen) << "a knot moved";
-    EXPECT_EQ(o.t().ops->versie, versie + 1);
-    EXPECT_FALSE(o.t().vec->openuniform);
+    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_FALSE(o.t().kromme().vec.openuniform);
 }
 
 TEST(HoofdVenster, ResizeGivesTheCanvasTheNewClientSizeAndMovesTheStrip)
@@ -217,7 +217,7 @@ TEST(HoofdVenster, ClosingTheWindowEndsTheEditorWithoutAQuestion)
     EXPECT_GE(o.dialogen.instellingen_gesloten, 1);
     EXPECT_GE(o.dialogen.gewichten_gesloten, 1);
     o.punt(200, 200);  // an ended editor takes no more events
-    EXPECT_EQ(o.t().c->graad(), 0);
+    EXPECT_EQ(o.t().kromme().c.graad(), 0);
 }
 
 namespace {

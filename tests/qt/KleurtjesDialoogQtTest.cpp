@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 #include "settings/Kleurtjes.h"
 #include "settings/qt/KleurtjesDialoog.h"
 #include "support/NepDialogen.h"
@@ -34,7 +34,7 @@ protected:
     QTemporaryDir map;
     NepDialogen dialogen;
     Kleurtjes logica{map.path().toStdString(), dialogen, "Tolvane"};
-    EditorVelden v;
+    TekenStijl v;
     int hertekeningen = 0;
     KleurtjesDialoog dialoog{logica, nullptr};
 };

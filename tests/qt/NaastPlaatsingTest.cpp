@@ -66,7 +66,7 @@ protected:
         for (QPoint p : {QPoint(60, 300), QPoint(160, 80), QPoint(360, 80), QPoint(460, 300)})
             o.punt(p.x(), p.y());
         o.toets("F4");
-        ASSERT_EQ(o.t().c->orde, 4);
+        ASSERT_EQ(o.t().kromme().c.orde, 4);
         o.menu("mntBeeldGewichten")->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster()));
     }
@@ -83,7 +83,7 @@ TEST_F(GewichtenVensterInHetHoofdvenster, OpensBesideTheMainWindowClearOfItsBars
     const QRect balken(hoofd.left(), hoofd.top(), hoofd.width(), client_boven - hoofd.top());
     EXPECT_FALSE(venster().frameGeometry().intersects(balken))
         << "weights window at " << venster().frameGeometry().x() << ", " << venster().frameGeometry().y();
-    EXPECT_TRUE(o.t().gewichtstat);
+    EXPECT_TRUE(o.t().gewichtstat());
 }
 
 TEST_F(GewichtenVensterInHetHoofdvenster, ColumnsFollowAnInsertion)
@@ -95,7 +95,7 @@ TEST_F(GewichtenVensterInHetHoofdvenster, ColumnsFollowAnInsertion)
     const Plaatje& doek = o.w().Doek();
     const QPoint op_kromme = doek.naar_pixels(3900, 2000).toPoint();
     o.klik(op_kromme);
-    ASSERT_EQ(o.t().c->graad(), 4) << "a knot was inserted";
+    ASSERT_EQ(o.t().kromme().c.graad(), 4) << "a knot was inserted";
     EXPECT_EQ(g.aantal_gewichten(), 5);
     const Plaatje* vak = venster().findChild<Plaatje*>();
     ASSERT_NE(vak, nullptr);

@@ -65,8 +65,8 @@ void PrintTo(const Geval& g, std::ostream* os) { *os << g.item; }
 const Geval gevallen[] = {
     {"mntBestandNieuw", Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_EQ(o.t().c->graad(), -1);
-         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+         EXPECT_EQ(o.t().kromme().c.graad(), -1);
+         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
     {"mntBestandExit", Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {
@@ -75,37 +75,37 @@ const Geval gevallen[] = {
      }},
     {"mntBewerkenSplineHelft", Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_TRUE(o.t().segment);
-         EXPECT_EQ(o.t().c->graad(), v.graad + 1);
+         EXPECT_TRUE(o.t().segment());
+         EXPECT_EQ(o.t().kromme().c.graad(), v.graad + 1);
      }},
     {"mntBewerkenKnopenZetOrde", Begin::TweePunten,
-     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().c->orde, 2); }},
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().kromme().c.orde, 2); }},
     {"mntBewerkenKnopenOpenUniform", Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_TRUE(o.t().vec->openuniform);
-         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+         EXPECT_TRUE(o.t().kromme().vec.openuniform);
+         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
     {"mntBewerkenKnopenZetuniform", Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_FALSE(o.t().vec->openuniform);
-         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+         EXPECT_FALSE(o.t().kromme().vec.openuniform);
+         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
     {"mntBewerkenWavelet", Begin::TweeSegmenten,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_EQ(o.t().ops->versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
          EXPECT_TRUE(o.dialogen.meldingen.empty()) << "coefficient files found";
      }},
     {"mntBewerkenUndo", Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_EQ(o.t().c->graad(), v.graad - 1);
-         EXPECT_EQ(o.t().ops->versie, v.versie - 1);
+         EXPECT_EQ(o.t().kromme().c.graad(), v.graad - 1);
+         EXPECT_EQ(o.t().opslag().versie, v.versie - 1);
      }},
     {"mntBewerkenRedo", Begin::TweePuntenEenOngedaan,
-     [](VensterOpstelling& o, const Voor& v) { EXPECT_EQ(o.t().c->graad(), v.graad + 1); }},
+     [](VensterOpstelling& o, const Voor& v) { EXPECT_EQ(o.t().kromme().c.graad(), v.graad + 1); }},
     {"mntBeeldGewichten", Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {
          EXPECT_EQ(o.dialogen.gewichten_getoond, 1);
-         EXPECT_TRUE(o.t().gewichtstat);
+         EXPECT_TRUE(o.t().gewichtstat());
      }},
     {"mntBeeldKnopenVector", Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
@@ -115,11 +115,11 @@ const Geval gevallen[] = {
     {"mntBeeldBezier", Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().bezierstat()); }},
     {"mntBeeldKnooppunten", Begin::Leeg,
-     [](VensterOpstelling& o, const Voor& v) { EXPECT_NE(o.t().knooppunten, v.knooppunten); }},
+     [](VensterOpstelling& o, const Voor& v) { EXPECT_NE(o.t().stijl().knooppunten, v.knooppunten); }},
     {"mntBeeldMengFuncties", Begin::Orde,
      [](VensterOpstelling& o, const Voor&) {
-         EXPECT_TRUE(o.t().mengstat);
-         EXPECT_DOUBLE_EQ(o.w().meng().breedte(), o.t().berngrootte);
+         EXPECT_TRUE(o.t().mengstat());
+         EXPECT_DOUBLE_EQ(o.w().meng().breedte(), o.t().stijl().berngrootte);
      }},
     {"mntBeeldControlperSegment", Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().controlestat()); }},
@@ -143,7 +143,7 @@ TEST_P(Sneltoets, KeyReachesItsCommand)
     EXPECT_EQ(actie->shortcut(), QKeySequence(QString::fromStdString(item->sneltoets)));
     ASSERT_TRUE(actie->isEnabled()) << "the command is available in this state";
 
-    const Voor voor{o.t().c->graad(), o.t().ops->versie, o.t().knooppunten, o.t().knopenstat()};
+    const Voor voor{o.t().kromme().c.graad(), o.t().opslag().versie, o.t().stijl().knooppunten, o.t().knopenstat()};
     o.toets(item->sneltoets);
     g.controle(o, voor);
 }
@@ -172,12 +172,12 @@ TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
     EXPECT_FALSE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
     EXPECT_TRUE(o.menu("mntBewerkenKnopenZetOrde")->isEnabled());
     o.toets("F4");
-    EXPECT_EQ(o.t().c->orde, -1);
+    EXPECT_EQ(o.t().kromme().c.orde, -1);
 
     o.punt(300, 200);
     EXPECT_TRUE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
     o.toets("F4");
-    EXPECT_EQ(o.t().c->orde, 2);
+    EXPECT_EQ(o.t().kromme().c.orde, 2);
 }
 
 TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
@@ -185,7 +185,7 @@ TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
     VensterOpstelling o;
     EXPECT_FALSE(o.menu("mntBewerkenUndo")->isEnabled());
     o.toets("F1");
-    EXPECT_EQ(o.t().ops->versie, 1);
+    EXPECT_EQ(o.t().opslag().versie, 1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     EXPECT_FALSE(o.t().afgesloten());
 }

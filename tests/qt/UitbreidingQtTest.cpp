@@ -36,7 +36,7 @@ void teken_kromme(VensterOpstelling& o)
     for (QPoint p : {QPoint(100, 400), QPoint(200, 100), QPoint(400, 100), QPoint(500, 400), QPoint(560, 200)})
         o.klik(p);
     o.menu("mntBewerkenKnopenZetOrde")->trigger();
-    ASSERT_EQ(o.t().c->orde, 5);
+    ASSERT_EQ(o.t().kromme().c.orde, 5);
 }
 
 QImage exporteer_png(VensterOpstelling& o, const char* naam)
@@ -122,7 +122,7 @@ TEST(Uitbreiding, SvgIsGoedGevormdMetEenPolylijnPerGetekendeLijn)
         o.punt(60 + 55 * i, i % 2 ? 120 : 380);
     o.menu("mntBewerkenKnopenZetOrde")->trigger();
     o.menu("mntBewerkenKnopenOpenUniform")->trigger();
-    ASSERT_EQ(o.t().c->orde, 10);
+    ASSERT_EQ(o.t().kromme().c.orde, 10);
     o.menu("mntBeeldDeBoor")->trigger();
     o.beweeg(QPoint(300, 250));
     const QString pad = o.map.filePath("kromme.svg");
@@ -133,7 +133,7 @@ TEST(Uitbreiding, SvgIsGoedGevormdMetEenPolylijnPerGetekendeLijn)
     QFile bestand(pad);
     ASSERT_TRUE(bestand.open(QIODevice::ReadOnly));
     QXmlStreamReader lezer(&bestand);
-    const QString krommekleur = QString::fromStdString(hex(o.t().krommekleur));
+    const QString krommekleur = QString::fromStdString(hex(o.t().stijl().krommekleur));
     int lijnachtig = 0, cirkels = 0, ellipsen = 0, vlakken = 0, krommen = 0, krommepunten = 0;
     QSizeF maat;
     while (!lezer.atEnd()) {
@@ -182,7 +182,7 @@ TEST(Uitbreiding, StatusbalkOnderHetClientgebiedVolgtDeMuis)
     EXPECT_EQ(o.w().statustekst().text().toStdString(), positie({100, 50}));
     // Over the curve point at t = 0.5 the parameter shows.
     teken_kromme(o);
-    const auto d = DeBoor(o.t()).driehoek(0.5);
+    const auto d = DeBoor(o.t().kromme(), o.t().stijl()).driehoek(0.5);
     ASSERT_TRUE(d);
     const Punt& midden = d->niveaus.back()[0].plek;
     const QPoint pixel = o.w().Doek().naar_pixels(midden.X, midden.Y).toPoint();
@@ -224,14 +224,14 @@ TEST(Uitbreiding, OpdrachtregelOpentAlsDeVolgendeVersie)
     o.w().open_argumenten({QStringLiteral("vier_punten_orde3.tvk")});  // relative to the current folder
     QDir::setCurrent(vorige_map);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
-    EXPECT_EQ(o.t().ops->versie, 2);
-    EXPECT_EQ(o.t().c->graad(), 3);
-    EXPECT_EQ(o.t().c->orde, 3);
+    EXPECT_EQ(o.t().opslag().versie, 2);
+    EXPECT_EQ(o.t().kromme().c.graad(), 3);
+    EXPECT_EQ(o.t().kromme().c.orde, 3);
     EXPECT_TRUE(o.menu("mntBeeldPoolvormen")->isEnabled()) << "the menus follow at once";
 
     // Undo goes back to the curve before it, here the empty start-up curve.
     o.menu("mntBewerkenUndo")->trigger();
-    EXPECT_EQ(o.t().c->graad(), -1);
+    EXPECT_EQ(o.t().kromme().c.graad(), -1);
 }
 
 TEST(Uitbreiding, OpdrachtregelMetEenSlechtBestandHoudtDeBeginkromme)
@@ -239,9 +239,9 @@ TEST(Uitbreiding, OpdrachtregelMetEenSlechtBestandHoudtDeBeginkromme)
     VensterOpstelling o;
     o.w().open_argumenten({vastgelegd("knopen_nemen_af.tvk")});
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.t().c->graad(), -1);
-    EXPECT_EQ(o.t().ops->versie, 1);
-    EXPECT_EQ(o.t().ops->maxversie, 1);
+    EXPECT_EQ(o.t().kromme().c.graad(), -1);
+    EXPECT_EQ(o.t().opslag().versie, 1);
+    EXPECT_EQ(o.t().opslag().maxversie, 1);
     o.w().open_argumenten({});
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
 }
@@ -251,16 +251,16 @@ TEST(Uitbreiding, EenBestandLatenVallenOpentHet)
     VensterOpstelling o;
     o.punt(100, 100);
     EXPECT_FALSE(laat_vallen(o.w(), {QUrl(QStringLiteral("https://example.org/kromme.tvk"))}));
-    EXPECT_EQ(o.t().c->graad(), 0);
+    EXPECT_EQ(o.t().kromme().c.graad(), 0);
 
     ASSERT_TRUE(laat_vallen(o.w(), {QUrl::fromLocalFile(vastgelegd("afgebroken.tvk"))}));
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.t().c->graad(), 0) << "refused: the curve stays";
+    EXPECT_EQ(o.t().kromme().c.graad(), 0) << "refused: the curve stays";
 
     ASSERT_TRUE(laat_vallen(o.w(), {QUrl::fromLocalFile(vastgelegd("vier_punten_orde3.tvk"))}));
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.t().ops->versie, 3) << "the version after the point";
-    EXPECT_EQ(o.t().c->graad(), 3);
+    EXPECT_EQ(o.t().opslag().versie, 3) << "the version after the point";
+    EXPECT_EQ(o.t().kromme().c.graad(), 3);
 }
 
 TEST(Uitbreiding, ExportdialoogGeeftDeGekozenSoortAlsExtensie)

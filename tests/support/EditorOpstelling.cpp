@@ -75,14 +75,14 @@ void EditorOpstelling::sleep(float x0, float y0, float x1, float y1, int stappen
 
 std::vector<unsigned char> EditorOpstelling::versie_bytes(int nummer) const
 {
-    std::ifstream in(editor->ops->versiebestand(nummer), std::ios::binary);
+    std::ifstream in(editor->opslag().versiebestand(nummer), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int EditorOpstelling::aantal_versies() const
 {
     int hoogste = 0;
-    while (fs::exists(editor->ops->versiebestand(hoogste + 1)))
+    while (fs::exists(editor->opslag().versiebestand(hoogste + 1)))
         ++hoogste;
     return hoogste;
 }

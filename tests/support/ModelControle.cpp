@@ -16,8 +16,8 @@ namespace {
 std::vector<double> knoopwaarden(Tolvane& t)
 {
     std::vector<double> uit;
-    const std::vector<double>& w = t.vec->waarden();
-    for (int j = 0; j <= t.vec->knopenlengte() && j < static_cast<int>(w.size()); ++j)
+    const std::vector<double>& w = t.kromme().vec.waarden();
+    for (int j = 0; j <= t.kromme().vec.knopenlengte() && j < static_cast<int>(w.size()); ++j)
         uit.push_back(w[static_cast<std::size_t>(j)]);
     return uit;
 }
@@ -59,22 +59,22 @@ ModelMoment neem_moment(Tolvane& t)
 {
     ModelMoment m;
     GewichtenForm& g = t.gewichten();
-    for (int i = 0; i <= t.c->graad(); ++i) {
-        m.punten.push_back({t.c->punten(i).X, t.c->punten(i).Y});
+    for (int i = 0; i <= t.kromme().c.graad(); ++i) {
+        m.punten.push_back({t.kromme().c.punten(i).X, t.kromme().c.punten(i).Y});
         m.gewichten.push_back(g.gewicht(i));
     }
-    m.orde = t.c->orde;
-    m.orde_gezet = t.c->orde_gezet;
-    if (t.c->orde > 0)
+    m.orde = t.kromme().c.orde;
+    m.orde_gezet = t.kromme().c.orde_gezet;
+    if (t.kromme().c.orde > 0)
         m.knopen = knoopwaarden(t);
-    m.versie = t.ops->versie;
-    m.maxversie = t.ops->maxversie;
+    m.versie = t.opslag().versie;
+    m.maxversie = t.opslag().maxversie;
     return m;
 }
 
 std::string fout_in_model(Tolvane& t)
 {
-    const coordinaten& c = *t.c;
+    const coordinaten& c = t.kromme().c;
     GewichtenForm& g = t.gewichten();
     for (int i = 0; i <= c.graad(); ++i) {
         const Punt& p = c.punten(i);
@@ -89,7 +89,7 @@ std::string fout_in_model(Tolvane& t)
         return "de tabel telt " + std::to_string(g.aantal_gewichten()) + " gewichten bij " +
                std::to_string(c.graad() + 1) + " punten";
     if (c.orde > 0 && c.orde_gezet) {
-        const int m = t.vec->knopenlengte();
+        const int m = t.kromme().vec.knopenlengte();
         if (m != c.graad() + c.orde + 1)
             return "de knopenvector telt " + std::to_string(m) + " knopen bij graad " +
                    std::to_string(c.graad()) + " en orde " + std::to_string(c.orde);
@@ -150,7 +150,7 @@ std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& b
     const auto v = lees_versie_inhoud(bytes);
     if (!v)
         return "het bestand (" + std::to_string(bytes.size()) + " bytes) heeft niet de indeling van een curve";
-    const coordinaten& c = *t.c;
+    const coordinaten& c = t.kromme().c;
     GewichtenForm& g = t.gewichten();
     if (static_cast<int>(v->X.size()) != c.graad() + 1)
         return "het bestand telt " + std::to_string(v->X.size()) + " punten, het model " +
@@ -175,7 +175,7 @@ std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& b
                 return "knoop " + std::to_string(j) + " verschilt: " + tekst(v->knopen[j]) + " tegen " +
                        tekst(knopen[j]);
     }
-    if (wat.segment && (v->segment == 1.0f) != t.segment)
+    if (wat.segment && (v->segment == 1.0f) != t.segment())
         return "de segmentvlag verschilt";
     if (v->grootste_gewicht != static_cast<float>(g.get_grootste_gewicht()))
         return "het grootste gewicht verschilt: " + tekst(v->grootste_gewicht) + " tegen " +

@@ -1,13 +1,6 @@
 #include "support/ModelOpstelling.h"
 
-ModelOpstelling::ModelOpstelling()
-{
-    editorvelden.vul_kleuren();
-    c = std::make_unique<coordinaten>(*this);
-    vec = std::make_unique<KnoopVector>(*this);
-    b = std::make_unique<BlossomFunctie>(*this);
-    gewichtentabel = std::make_unique<GewichtenForm>(*this, gewichten_doek, gewichten_venster);
-}
+ModelOpstelling::ModelOpstelling() { editorvelden.vul_kleuren(); }
 
 ModelOpstelling::~ModelOpstelling() = default;
 
@@ -22,7 +15,7 @@ void ModelOpstelling::zet_kromme(const std::vector<Punt>& punten, int orde)
         c->orde = orde;
         c->orde_gezet = true;
         vec->dimensioneer_knopenvector(aantal + orde);
-        vec->zet_uniform();
+        vec->zet_uniform(orde);
     } else {
         vec->restart();
     }
@@ -41,11 +34,20 @@ void ModelOpstelling::zet_gewichten(const std::vector<double>& gewichten)
 {
     for (std::size_t i = 0; i < gewichten.size(); ++i)
         gewichtentabel->zet_gewichten(static_cast<int>(i), gewichten[i]);
-    gewichtentabel->zoek_grootste_gewicht();
+    kromme.zoek_grootste_gewicht();
 }
 
 std::vector<double> ModelOpstelling::knopen() const
 {
     const std::vector<double>& w = vec->waarden();
     return std::vector<double>(w.begin(), w.begin() + vec->knopenlengte());
+}
+
+void ModelOpstelling::teken_mengfuncties()
+{
+    meng.zet_schaal(-200000, 120, 1200000, -20);
+    plot = std::make_unique<MengPlot>(*b, meng, editorvelden, stap);
+    plot->teken_linker_virtuele_mengfuncties();
+    tekenaar.teken_spline(Doek, stap, plot.get());
+    plot->teken_rechter_virtuele_mengfuncties();
 }

@@ -63,10 +63,8 @@ OpslagOpstelling::OpslagOpstelling() : map(nieuwe_tijdelijke_map()), versiemap(m
     gewichten_venster.client_b = 6000;
     gewichten_venster.client_h = 4000;
     gewichten_doek.verplaats(0, 0, 6000, 4000);
-    c = std::make_unique<coordinaten>(*this);
-    vec = std::make_unique<KnoopVector>(*this);
-    gewichtenform = std::make_unique<GewichtenForm>(*this, gewichten_doek, gewichten_venster);
-    ops = std::make_unique<Opslag>(*this, versiemap);
+    gewichtenform = std::make_unique<GewichtenForm>(kromme.gewichten, stijl, gewichten_doek, gewichten_venster);
+    ops = std::make_unique<KrommeOpslag>(dialogenfake, versiemap, kromme, segment, *gewichtenform);
 }
 
 OpslagOpstelling::~OpslagOpstelling()
@@ -76,24 +74,19 @@ OpslagOpstelling::~OpslagOpstelling()
     fs::remove_all(map, fout);
 }
 
-BlossomFunctie& OpslagOpstelling::blossomfunctie()
-{
-    throw std::logic_error("OpslagOpstelling heeft geen BlossomFunctie");
-}
-
 Momentopname OpslagOpstelling::moment() const
 {
     Momentopname m;
     for (const Punt& p : c->alle_punten())
         m.punten.emplace_back(p.X, p.Y);
-    for (int i = 0; i <= gewichtenform->aantal_gewichten(); ++i)
-        m.gewichten.push_back(gewichtenform->gewicht(i));
-    m.grootste_gewicht = gewichtenform->get_grootste_gewicht();
+    for (int i = 0; i <= kromme.gewichten.aantal_gewichten(); ++i)
+        m.gewichten.push_back(kromme.gewichten.gewicht(i));
+    m.grootste_gewicht = kromme.gewichten.get_grootste_gewicht();
     m.knopen = vec->waarden();
     m.knopenlengte = vec->knopenlengte();
     m.orde = c->orde;
     m.orde_gezet = c->orde_gezet;
-    m.segment = v.segment;
+    m.segment = segment;
     m.versie = ops->versie;
     m.maxversie = ops->maxversie;
     return m;

@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/TekenStijl.h"
 #include "platform/OpnameTekenvlak.h"
 #include "storage/CurveBestand.h"
+#include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "support/NepDialogen.h"
 #include "support/NepVenster.h"
@@ -43,16 +42,61 @@ struct Momentopname {
 };
 std::ostream& operator<<(std::ostream& uit, const Momentopname& m);
 
-// A model without the editor: polygon, knot vector, weight table and the
-// storage object, in a temporary folder with the version folder inside it.
-// Storing a version (as adding a point does) goes to the storage object.
-class OpslagOpstelling : public ModelOmgeving {
+// The storage as the editor uses it on one curve: the curve stored as a
+// version or a file, and a curve read back put in its place (the weights
+// window following it while it is open).
+class KrommeOpslag : public Opslag {
+public:
+    KrommeOpslag(Dialogen& dialogen, std::filesystem::path versiemap, KrommeToestand& kromme, bool& segment,
+                 GewichtenForm& gewichten)
+        : Opslag(dialogen, std::move(versiemap)), kromme_(kromme), segment_(segment), gewichten_(gewichten)
+    {
+    }
+    void save() { Opslag::save(huidige_curve(kromme_, segment_)); }
+    void undo() { toon(Opslag::undo()); }
+    void redo() { toon(Opslag::redo()); }
+    std::string openen(const std::filesystem::path& file)
+    {
+        CurveGegevens curve;
+        const std::string fout = Opslag::openen(file, curve);
+        if (fout.empty())
+            toon(curve);
+        return fout;
+    }
+    std::string opslaan(const std::filesystem::path& file)
+    {
+        return Opslag::opslaan(file, huidige_curve(kromme_, segment_));
+    }
+
+private:
+    void toon(const std::optional<CurveGegevens>& curve)
+    {
+        if (!curve)
+            return;
+        zet_curve(*curve, kromme_);
+        segment_ = curve->segment;
+        if (gewichten_.gewichtstat)
+            gewichten_.herschaal();
+    }
+
+    KrommeToestand& kromme_;
+    bool& segment_;
+    GewichtenForm& gewichten_;
+};
+
+// A curve without the editor and its storage, in a temporary folder with the
+// version folder inside it. Adding a point stores a version, as in the editor.
+class OpslagOpstelling {
 public:
     OpslagOpstelling();
-    ~OpslagOpstelling() override;
+    ~OpslagOpstelling();
 
     std::filesystem::path pad(const std::string& naam) const { return map / naam; }
-    void voeg_toe(float x, float y) { c->toevoegen(Punt(x, y)); }
+    void voeg_toe(float x, float y)
+    {
+        kromme.toevoegen(Punt(x, y));
+        ops->save();
+    }
     Momentopname moment() const;
 
     static std::vector<unsigned char> lees_bytes(const std::filesystem::path& bestand);
@@ -61,27 +105,16 @@ public:
     // The names in a folder, sorted, hidden ones included.
     static std::vector<std::string> namen_in(const std::filesystem::path& folder);
 
-    coordinaten& polygoon() override { return *c; }
-    KnoopVector& knoopvector() override { return *vec; }
-    BlossomFunctie& blossomfunctie() override;  // not part of this model: throws
-    GewichtenForm& gewichten() override { return *gewichtenform; }
-    EditorVelden& velden() override { return v; }
-    Tekenvlak& doek() override { return Doek; }
-    Tekenvlak& knopenstrook() override { return Knopen; }
-    Tekenvlak& mengpaneel() override { return meng; }
-    Dialogen& dialogen() override { return dialogenfake; }
-    void sla_versie_op() override { ops->save(); }
-    void herteken_doek() override { ++hertekeningen; }
-
     std::filesystem::path map;        // removed with the object
     std::filesystem::path versiemap;  // map/undoredo
-    EditorVelden v;
-    OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
+    KrommeToestand kromme;
+    coordinaten* const c = &kromme.c;
+    KnoopVector* const vec = &kromme.vec;
+    bool segment = false;
+    TekenStijl stijl;
+    OpnameTekenvlak gewichten_doek;
     NepVenster gewichten_venster;
     NepDialogen dialogenfake;
-    std::unique_ptr<coordinaten> c;
-    std::unique_ptr<KnoopVector> vec;
     std::unique_ptr<GewichtenForm> gewichtenform;
-    std::unique_ptr<Opslag> ops;
-    int hertekeningen = 0;
+    std::unique_ptr<KrommeOpslag> ops;
 };

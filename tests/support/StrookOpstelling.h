@@ -13,14 +13,14 @@ public:
         editorvelden.virtueel = rgb(150, 150, 150);
         editorvelden.Reeel = rgb(0, 0, 200);
         editorvelden.lijnkleur = rgb(90, 90, 90);
-        editorvelden.breedtestap = 200;
-        editorvelden.vectorlengte = 800;
-        editorvelden.hoogte = 500;
         editorvelden.BollenStraal = 60;
+        maat.breedtestap = 200;
+        maat.vectorlengte = 800;
+        maat.hoogte = 500;
     }
 
     // A curve of order k on these knots: knopen.size() - k control points, weights 1.
-    void kromme(int k, const std::vector<double>& knopen)
+    void kromme_op(int k, const std::vector<double>& knopen)
     {
         std::vector<Punt> punten;
         for (int i = 0; i + k < static_cast<int>(knopen.size()); ++i)
@@ -29,17 +29,11 @@ public:
         zet_knopen(knopen);
     }
 
-    // What the panel repaint asks of the engine: left part, the curve with
-    // the real part, right part.
-    void teken_mengfuncties()
-    {
-        editorvelden.mengstat = true;
-        meng.zet_schaal(-200000, 120, 1200000, -20);
-        b->teken_linker_virtuele_mengfuncties();
-        b->teken_spline();
-        b->teken_rechter_virtuele_mengfuncties();
-    }
+    // The strip as the editor draws it, and its picking and placing.
+    void teken_vector() { vec->teken_vector(Knopen, maat, c->orde, editorvelden); }
+    void teken_lijn() { vec->teken_lijn(Knopen, maat); }
+    int zoek_knooppunt(float X) const { return vec->zoek_knooppunt(X, maat); }
+    void plaats_knooppunt(float X, int index) { vec->plaats_knooppunt(X, index, maat); }
 
-    // Nothing here draws the whole canvas.
-    void herteken_doek() override {}
+    StrookMaat maat;
 };

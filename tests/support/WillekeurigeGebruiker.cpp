@@ -10,6 +10,7 @@
 #include "geometry/coordinaten.h"
 #include "platform/Tekenvlak.h"
 #include "settings/Kleurtjes.h"
+#include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "support/ModelControle.h"
 #include "weights/GewichtenForm.h"
@@ -41,14 +42,14 @@ bool verandert_niets(const std::string& naam)
 bool heeft_niets_te_doen(const std::string& naam, Tolvane& t)
 {
     if (naam == "mntBewerkenUndo")
-        return t.ops->versie <= 1;
+        return t.opslag().versie <= 1;
     if (naam == "mntBewerkenRedo")
-        return t.ops->versie >= t.ops->maxversie;
+        return t.opslag().versie >= t.opslag().maxversie;
     if (naam == "mntBewerkenSplineHelft" || naam == "mntBewerkenKnopenOpenUniform" ||
         naam == "mntBewerkenKnopenZetuniform")
-        return t.c->orde <= 0;
+        return t.kromme().c.orde <= 0;
     if (naam == "mntBewerkenKnopenZetOrde")
-        return t.c->graad() < 1;
+        return t.kromme().c.graad() < 1;
     return false;
 }
 
@@ -85,7 +86,7 @@ int WillekeurigeGebruiker::getal(int van, int tot) { return std::uniform_int_dis
 bool WillekeurigeGebruiker::kans(double p) { return std::bernoulli_distribution(p)(kans_); }
 float WillekeurigeGebruiker::x_op_doek() { return in_beeld(o_->Doek.ScaleLeft(), o_->Doek.ScaleWidth()); }
 float WillekeurigeGebruiker::y_op_doek() { return in_beeld(o_->Doek.ScaleTop(), o_->Doek.ScaleHeight()); }
-bool WillekeurigeGebruiker::mag_groeien() { return t().c->graad() < grootste_graad; }
+bool WillekeurigeGebruiker::mag_groeien() { return t().kromme().c.graad() < grootste_graad; }
 
 void WillekeurigeGebruiker::start()
 {
@@ -151,8 +152,8 @@ void WillekeurigeGebruiker::kies_en_doe()
 
 void WillekeurigeGebruiker::klik()
 {
-    const bool voegt_toe = !t().segment && !t().segmentenstat() && !t().controlestat();
-    if (!mag_groeien() && (voegt_toe || t().segment))
+    const bool voegt_toe = !t().segment() && !t().segmentenstat() && !t().controlestat();
+    if (!mag_groeien() && (voegt_toe || t().segment()))
         return;
     const float x = x_op_doek(), y = y_op_doek();
     noteer("klik " + std::to_string(x) + "," + std::to_string(y));
@@ -162,8 +163,8 @@ void WillekeurigeGebruiker::klik()
 void WillekeurigeGebruiker::sleep_punt()
 {
     float x = x_op_doek(), y = y_op_doek();
-    if (t().c->graad() >= 0 && kans(0.8)) {
-        const Punt& p = t().c->punten(getal(0, t().c->graad()));
+    if (t().kromme().c.graad() >= 0 && kans(0.8)) {
+        const Punt& p = t().kromme().c.punten(getal(0, t().kromme().c.graad()));
         x = p.X;
         y = p.Y;
     }
@@ -208,7 +209,7 @@ bool WillekeurigeGebruiker::uitvoerbaar(const std::string& naam)
     }
     if (naam == "mntBewerkenSplineHelft" && !mag_groeien())
         return false;
-    if (naam == "mntBewerkenKnopenZetOrde" && t().c->graad() > grootste_graad_voor_orde)
+    if (naam == "mntBewerkenKnopenZetOrde" && t().kromme().c.graad() > grootste_graad_voor_orde)
         return false;
     if (naam == "mntBestandOpenen")
         kies_te_openen();
@@ -266,8 +267,8 @@ void WillekeurigeGebruiker::kies_te_openen()
     std::optional<std::string> pad;
     if (keuze < 4 && !opgeslagen_.empty())
         pad = opgeslagen_[static_cast<std::size_t>(getal(0, static_cast<int>(opgeslagen_.size()) - 1))].string();
-    else if (keuze < 6 && t().ops->versie >= 1)
-        pad = t().ops->versiebestand(getal(1, t().ops->versie)).string();
+    else if (keuze < 6 && t().opslag().versie >= 1)
+        pad = t().opslag().versiebestand(getal(1, t().opslag().versie)).string();
     else if (keuze < 8) {
         std::vector<fs::path> vaste;
         for (const auto& e : fs::directory_iterator(TOLVANE_FIXTURES))
@@ -308,14 +309,14 @@ void WillekeurigeGebruiker::na_opslaan(const std::string& naam)
 
 void WillekeurigeGebruiker::gewicht()
 {
-    if (!t().gewichtstat)
+    if (!t().gewichtstat())
         t().kies_menu("mntBeeldGewichten");
     GewichtenForm& g = t().gewichten();
     g.herschaal();
     if (kans(0.15)) {
         noteer("klik in het gewichtenvenster: alle gewichten 1");
-        g.Doek_MouseDown(1, 1000, 1000);
-        g.Doek_MouseUp(1, 1000, 1000);
+        t().gewichten_MouseDown(1, 1000, 1000);
+        t().gewichten_MouseUp(1, 1000, 1000);
         return;
     }
     float x = 3000, y = 2000;
@@ -328,27 +329,27 @@ void WillekeurigeGebruiker::gewicht()
     }
     const float naar = in_beeld(0, 4000);
     noteer("sleep gewicht vanaf " + std::to_string(x) + "," + std::to_string(y) + " naar " + std::to_string(naar));
-    g.Doek_MouseDown(2, x, y);
-    g.Doek_MouseMove(2, x, (y + naar) / 2);
-    g.Doek_MouseUp(2, x, naar);
+    t().gewichten_MouseDown(2, x, y);
+    t().gewichten_MouseMove(2, x, (y + naar) / 2);
+    t().gewichten_MouseUp(2, x, naar);
 }
 
 // Undo then redo comes back to the same version: writing the curve then
 // gives that version file's bytes exactly.
 void WillekeurigeGebruiker::undo_en_redo()
 {
-    if (t().ops->versie <= 1)
+    if (t().opslag().versie <= 1)
         return;
     noteer("undo en redo");
     t().kies_menu("mntBewerkenUndo");
     t().kies_menu("mntBewerkenRedo");
     const fs::path kopie = map_.pad() / "terug.tvk";
-    const std::string fout = t().ops->opslaan(kopie);
+    const std::string fout = t().opslag_voor_test().opslaan(kopie, huidige_curve(t().kromme(), t().segment()));
     if (!fout.empty())
         throw std::runtime_error(fout);
-    if (lees_bytes(kopie) != o_->versie_bytes(t().ops->versie))
+    if (lees_bytes(kopie) != o_->versie_bytes(t().opslag().versie))
         throw std::runtime_error("undo en redo gaven niet de bytes van versie " +
-                                 std::to_string(t().ops->versie));
+                                 std::to_string(t().opslag().versie));
 }
 
 void WillekeurigeGebruiker::zoom_reeks()

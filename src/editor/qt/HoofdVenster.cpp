@@ -70,7 +70,6 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
             na_gebeurtenis();
         });
     koppel_muis();
-    volg_gewichten_muis();
     zet_ontwerpgrootte();
 }
 
@@ -138,25 +137,17 @@ void HoofdVenster::koppel_muis()
     };
 }
 
-// The weights window hands its mouse to the weight table; the main window
-// listens in on it, so the status bar can show the weight being dragged.
-void HoofdVenster::volg_gewichten_muis()
+// The weights window's mouse goes to the editor, which keeps the curve.
+void HoofdVenster::gewichten_muis(int soort, int knop, float x, float y)
 {
-    auto* vak = dynamic_cast<Plaatje*>(&gewichten_->doek());
-    if (!vak)
+    if (!actief())
         return;
-    vak->bij_muis = [this, eigen = vak->bij_muis](int soort, int knop, float x, float y) {
-        if (eigen)
-            eigen(soort, knop, x, y);
-        if (!actief())
-            return;
-        constexpr int rechts = 2;
-        if (knop == rechts && (soort == Plaatje::Druk || soort == Plaatje::Beweeg))
-            tolvane_->volg_gewicht_slepen();
-        else if (knop == rechts && soort == Plaatje::Los)
-            tolvane_->einde_gewicht_slepen();
-        toon_status();
-    };
+    if (soort == Plaatje::Druk)
+        tolvane_->gewichten_MouseDown(knop, x, y);
+    else if (soort == Plaatje::Beweeg)
+        tolvane_->gewichten_MouseMove(knop, x, y);
+    else
+        tolvane_->gewichten_MouseUp(knop, x, y);
 }
 
 bool HoofdVenster::open_bestand(const QString& pad)
@@ -210,7 +201,9 @@ void HoofdVenster::start()
 {
     tolvane_->Form_Initialize();
     // The weight table needs the model, which the initialisation makes.
-    gewichten_->koppel(tolvane_->gewichten(), [this] { na_gebeurtenis(); });
+    gewichten_->koppel(
+        tolvane_->gewichten(), [this](int soort, int knop, float x, float y) { gewichten_muis(soort, knop, x, y); },
+        [this] { na_gebeurtenis(); });
     tolvane_->Form_Load();
     balk_->spiegel(tolvane_->status);
     if (tolvane_->afgesloten())

@@ -67,7 +67,7 @@ private:
     void maak_client_gebied();
     void zet_ontwerpgrootte();
     void koppel_muis();
-    void volg_gewichten_muis();
+    void gewichten_muis(int soort, int knop, float x, float y);
     void toon_status();
     bool actief() const;
     // After every event handed to the editor.

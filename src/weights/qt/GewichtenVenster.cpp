@@ -22,9 +22,10 @@ GewichtenVenster::GewichtenVenster(QWidget* parent)
 
 Tekenvlak& GewichtenVenster::doek() { return *doek_; }
 
-void GewichtenVenster::koppel(GewichtenForm& form, std::function<void()> na_gebeurtenis)
+void GewichtenVenster::koppel(GewichtenForm& form, Muis muis, std::function<void()> na_gebeurtenis)
 {
     form_ = &form;
+    muis_ = std::move(muis);
     na_gebeurtenis_ = std::move(na_gebeurtenis);
 }
 
@@ -99,13 +100,8 @@ void GewichtenVenster::closeEvent(QCloseEvent* event)
 
 void GewichtenVenster::bij_muis(int soort, int knop, float x, float y)
 {
-    if (!form_ || (soort == Plaatje::Beweeg && knop == 0))
+    if (!muis_ || (soort == Plaatje::Beweeg && knop == 0))
         return;  // a move without buttons changes nothing
-    switch (soort) {
-    case Plaatje::Druk: form_->Doek_MouseDown(knop, x, y); break;
-    case Plaatje::Beweeg: form_->Doek_MouseMove(knop, x, y); break;
-    case Plaatje::Los: form_->Doek_MouseUp(knop, x, y); break;
-    default: return;
-    }
+    muis_(soort, knop, x, y);
     gemeld();
 }

@@ -9,15 +9,17 @@ class Plaatje;
 class Tekenvlak;
 
 // The weights window: a window of its own titled "Form1", filled by one
-// picture box. It hands its events and the box's mouse to GewichtenForm and
-// tells the main window after each one, so that can mirror the new state.
+// picture box. It hands its window events to GewichtenForm and the box's
+// mouse to whoever keeps the curve (muis: kind, button, x, y), and tells the
+// main window after each one, so that can mirror the new state.
 class GewichtenVenster : public QWidget, public Venster {
     Q_OBJECT
 public:
     explicit GewichtenVenster(QWidget* parent = nullptr);
 
     Tekenvlak& doek();
-    void koppel(GewichtenForm& form, std::function<void()> na_gebeurtenis);
+    using Muis = std::function<void(int soort, int knop, float x, float y)>;
+    void koppel(GewichtenForm& form, Muis muis, std::function<void()> na_gebeurtenis);
 
     double client_breedte() const override;
     double client_hoogte() const override;
@@ -39,5 +41,6 @@ private:
 
     Plaatje* doek_;
     GewichtenForm* form_ = nullptr;
+    Muis muis_;
     std::function<void()> na_gebeurtenis_;
 };

@@ -1,18 +1,13 @@
-// The blending-function plots on the blending panel. The whole knot range
-// t(0) ... t(m-1) runs from x = 0 to x = 1 000 000, a blending value 1 is
-// y = 100. One polyline per control point runs on from the left virtual
-// part through the real part (sampled while the curve is drawn) into the
-// right virtual part; the panel state carries it from one part to the next.
+// The blending-function plots: left virtual part, real part, right virtual part.
 #include <algorithm>
 #include <cmath>
 
+#include "blossom/MengPlot.h"
+
 #include "blossom/BlossomFunctie.h"
-#include "geometry/EditorVelden.h"
-#include "geometry/KnoopVector.h"
-#include "geometry/ModelOmgeving.h"
-#include "geometry/coordinaten.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
-#include "weights/GewichtenForm.h"
 
 namespace {
 constexpr double paneelbreedte = 1000000.0;
@@ -32,11 +27,24 @@ bool eindig(double a, double b, double c, double d)
 }
 }  // namespace
 
+MengPlot::MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap)
+    : b_(b), paneel_(paneel), stijl_(stijl), stap_(stap)
+{
+}
+
+void MengPlot::maak_plaats(std::size_t plaatsen)
+{
+    if (mengwaarden_.size() < plaatsen)
+        mengwaarden_.resize(plaatsen, 0.0f);
+    if (vorige_mengwaarden_.size() < plaatsen)
+        vorige_mengwaarden_.resize(plaatsen, 0.0f);
+}
+
 // A knot range without width (all knots equal) is one point: it is shown in
 // the middle of the panel.
-float BlossomFunctie::bereken_mengpositie(double t) const
+float MengPlot::bereken_mengpositie(double t) const
 {
-    const KnoopVector& vec = omgeving_.knoopvector();
+    const KnoopVector& vec = b_.kromme().vec;
     const double t0 = vec.knoop(0);
     const double breedte = vec.knoop(vec.knopenlengte() - 1) - t0;
     const double x = (t - t0) / breedte * paneelbreedte;
@@ -47,49 +55,47 @@ float BlossomFunctie::bereken_mengpositie(double t) const
 
 // One line per control point van ... tot from the previous sample to the
 // current one. A value that could not be represented draws nothing.
-void BlossomFunctie::plot_stap(int van, int tot)
+void MengPlot::plot_stap(int van, int tot)
 {
-    Tekenvlak& paneel = omgeving_.mengpaneel();
-    const EditorVelden& velden = omgeving_.velden();
     van = std::max(van, 0);
     tot = std::min(tot, static_cast<int>(mengwaarden_.size()) - 1);
     tot = std::min(tot, static_cast<int>(vorige_mengwaarden_.size()) - 1);
     for (int j = van; j <= tot; ++j) {
         const auto i = static_cast<std::size_t>(j);
         if (eindig(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i]))
-            paneel.lijn(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i],
-                        velden.kleur(j));
+            paneel_.lijn(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i],
+                         stijl_.kleur(j));
         vorige_mengwaarden_[i] = mengwaarden_[i];
     }
     vorige_x_ = huidige_x_;
 }
 
-void BlossomFunctie::teken_linker_virtuele_mengfuncties()
+void MengPlot::teken_linker_virtuele_mengfuncties()
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const KnoopVector& vec = omgeving_.knoopvector();
-    const int n = c.graad();
+    const KrommeToestand& kromme = b_.kromme();
+    const KnoopVector& vec = kromme.vec;
+    const int n = kromme.c.graad();
     const auto plaatsen = static_cast<std::size_t>(std::max(n + 2, 0));
     mengwaarden_.assign(plaatsen, 0.0f);
     vorige_mengwaarden_.assign(plaatsen, 0.0f);
-    if (!c.kromme_bepaald())
+    if (!kromme.kromme_bepaald())
         return;
 
-    const int k = c.orde;
-    const GewichtenForm& gew = omgeving_.gewichten();
+    const int k = kromme.c.orde;
+    const GewichtenTabel& gew = kromme.gewichten;
     const double W = gew.get_grootste_gewicht();
     const double t0 = vec.knoop(0);
     double t = t0;
     // The start of the polylines, also when no sample lies left of the domain.
     huidige_x_ = vorige_x_ = bereken_mengpositie(t);
-    if (!(stap > 0))
+    if (!(stap_ > 0))
         return;
 
     for (int r = 1; r <= k - 1; ++r) {
         const int s = r - k;  // window of control points s ... s + k - 1
-        const double stap_hier = virtuele_stap(stap, t, vec.knoop(r));
+        const double stap_hier = virtuele_stap(stap_, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
-            const std::vector<double> tabel = blossom(std::vector<double>(k, t), s);
+            const std::vector<double> tabel = b_.blossom(std::vector<double>(k, t), s);
             std::fill(mengwaarden_.begin(), mengwaarden_.begin() + n, 0.0f);
             huidige_x_ = bereken_mengpositie(t);
             for (int j = 0; j < k && j < static_cast<int>(tabel.size()); ++j) {
@@ -114,18 +120,14 @@ void BlossomFunctie::teken_linker_virtuele_mengfuncties()
 // the rational basis functions, which sum to 100. Control points outside
 // the window keep their last value, so a support that has ended runs on
 // flat until the right part brings it down.
-void BlossomFunctie::meng_echt_deel(double t, int s, const std::vector<double>& tabel)
+void MengPlot::meng_echt_deel(double t, int s, const std::vector<double>& tabel)
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const int n = c.graad();
-    const int k = c.orde;
-    const auto plaatsen = static_cast<std::size_t>(std::max(n + 2, 0));
-    if (mengwaarden_.size() < plaatsen)
-        mengwaarden_.resize(plaatsen, 0.0f);
-    if (vorige_mengwaarden_.size() < plaatsen)
-        vorige_mengwaarden_.resize(plaatsen, 0.0f);
+    const KrommeToestand& kromme = b_.kromme();
+    const int n = kromme.c.graad();
+    const int k = kromme.c.orde;
+    maak_plaats(static_cast<std::size_t>(std::max(n + 2, 0)));
 
-    const GewichtenForm& gew = omgeving_.gewichten();
+    const GewichtenTabel& gew = kromme.gewichten;
     huidige_x_ = bereken_mengpositie(t);
     const int venster = std::min(k, static_cast<int>(tabel.size()));
     double S = 0;
@@ -142,30 +144,26 @@ void BlossomFunctie::meng_echt_deel(double t, int s, const std::vector<double>& 
     plot_stap(0, n);
 }
 
-void BlossomFunctie::teken_rechter_virtuele_mengfuncties()
+void MengPlot::teken_rechter_virtuele_mengfuncties()
 {
-    const coordinaten& c = omgeving_.polygoon();
-    const KnoopVector& vec = omgeving_.knoopvector();
-    if (!c.kromme_bepaald() || !(stap > 0))
+    const KrommeToestand& kromme = b_.kromme();
+    const KnoopVector& vec = kromme.vec;
+    if (!kromme.kromme_bepaald() || !(stap_ > 0))
         return;
-    const int n = c.graad();
-    const int k = c.orde;
+    const int n = kromme.c.graad();
+    const int k = kromme.c.orde;
     const int m = vec.knopenlengte();
     const int N = m - 2 * k + 1;  // the number of segments
-    const auto plaatsen = static_cast<std::size_t>(n + 2);
-    if (mengwaarden_.size() < plaatsen)
-        mengwaarden_.resize(plaatsen, 0.0f);
-    if (vorige_mengwaarden_.size() < plaatsen)
-        vorige_mengwaarden_.resize(plaatsen, 0.0f);
-    const GewichtenForm& gew = omgeving_.gewichten();
+    maak_plaats(static_cast<std::size_t>(n + 2));
+    const GewichtenTabel& gew = kromme.gewichten;
     const double W = gew.get_grootste_gewicht();
 
     for (int r = m - k + 1; r <= m - 1; ++r) {
         double t = vec.knoop(r - 1);
-        const double stap_hier = virtuele_stap(stap, t, vec.knoop(r));
+        const double stap_hier = virtuele_stap(stap_, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
             // Entry j of the table belongs to control point N + j.
-            const std::vector<double> tabel = blossom(std::vector<double>(k, t), N + 1);
+            const std::vector<double> tabel = b_.blossom(std::vector<double>(k, t), N + 1);
             for (int j = 0; j <= n; ++j) {
                 const int plek = j - N;
                 if (plek < 0 || plek > k - 1)

@@ -1,8 +1,8 @@
-#include "geometry/EditorVelden.h"
+#include "geometry/TekenStijl.h"
 
 #include "geometry/Afronding.h"
 
-Kleur EditorVelden::kleur(double index) const
+Kleur TekenStijl::kleur(double index) const
 {
     int r = naar_int(index) % 8;
     if (r < 0)  // a negative number names no colour; the first one is shown
@@ -10,7 +10,7 @@ Kleur EditorVelden::kleur(double index) const
     return kleuren[static_cast<std::size_t>(r)];
 }
 
-void EditorVelden::vul_kleuren()
+void TekenStijl::vul_kleuren()
 {
     kleuren = {rgb(225, 225, 225), rgb(0, 255, 0), rgb(255, 0, 255), rgb(255, 255, 0),
                rgb(0, 255, 255), rgb(128, 128, 128), rgb(0, 0, 255), rgb(128, 0, 0), 0};

@@ -1,0 +1,151 @@
+#include "blossom/KrommeTekenaar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "blossom/BlossomKrommepunt.h"
+#include "blossom/BlossomRekenaar.h"
+#include "blossom/MengPlot.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/Afronding.h"
+#include "geometry/TekenStijl.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+// A segment is never sampled more finely than this, whatever the step: a
+// tiny step on a long segment must not hold up the program.
+constexpr double meeste_monsters = 10000;
+
+// The next sample parameter after t; false when the step cannot move t on.
+bool volgende_monster(double& t, double stap, double kleinste_stap)
+{
+    if (!(stap > 0) || !std::isfinite(stap))
+        return false;
+    const double volgende = t + std::max(stap, kleinste_stap);
+    if (!(volgende > t))
+        return false;
+    t = volgende;
+    return true;
+}
+
+// A curve line at three times the canvas's draw width; the width is set back after it.
+void dikke_lijn(Tekenvlak& doek, const Punt& van, const Punt& naar, Kleur kleur)
+{
+    const int breedte = doek.lijndikte() * 3;
+    doek.zet_lijndikte(breedte);
+    doek.lijn(van.X, van.Y, naar.X, naar.Y, kleur);
+    doek.zet_lijndikte(naar_int(breedte / 3.0));
+}
+}  // namespace
+
+KrommeTekenaar::KrommeTekenaar(const KrommeToestand& kromme, const TekenStijl& stijl)
+    : kromme_(kromme), stijl_(stijl), rekenaar_(std::make_unique<BlossomRekenaar>()),
+      punt_(std::make_unique<BlossomKrommepunt>())
+{
+}
+
+KrommeTekenaar::~KrommeTekenaar() = default;
+
+// As zoek_coord of the curve combines the table, with weights and points
+// taken once per drawing run (bereid_voor_tekenen).
+std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s)
+{
+    rekenaar_->bereken_gelijk(t, s + 1);
+    return punt_->punt(rekenaar_->tabel().data(), s);
+}
+
+void KrommeTekenaar::bereid_voor_tekenen()
+{
+    rekenaar_->bereid_voor(kromme_.vec.waarden(), kromme_.vec.knopenlengte(), kromme_.c.orde);
+    punt_->bereid_voor(kromme_);
+}
+
+// The one segment walk of both drawings, over segments van ... tot - 1:
+// segmentbegin(s, begin, huidig) at the exact start of a segment that has a
+// point there (huidig the last point drawn before it), lijn(a, b) from each
+// drawn point to the next, monster(t, s) after every sample with the
+// evaluator's table of it, and a last line to the end of segment tot - 1,
+// which is returned.
+template <class Lijn, class Segmentbegin, class Monster>
+std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin,
+                          Monster&& monster)
+{
+    const int k = kromme_.c.orde;
+    const KnoopVector& vec = kromme_.vec;
+    std::optional<Punt> huidig;  // the last sample drawn
+    for (int s = van; s < tot; ++s) {
+        double t = vec.knoop(k - 1 + s);
+        const double eind = vec.knoop(k + s);
+        const std::optional<Punt> begin = kromme_punt(t, s);
+        std::optional<Punt> vorig = begin;
+        if (begin)
+            segmentbegin(s, *begin, huidig);
+        if (!(t < eind))
+            continue;  // an empty segment: its start is the next one's
+        const double kleinste_stap = (eind - t) / meeste_monsters;
+        do {
+            if (const std::optional<Punt> p = kromme_punt(t, s)) {
+                if (vorig)
+                    lijn(*vorig, *p);
+                vorig = huidig = p;
+            }
+            monster(t, s);
+        } while (volgende_monster(t, stap, kleinste_stap) && t <= eind);
+    }
+    const std::optional<Punt> slot = kromme_punt(vec.knoop(k - 1 + tot), tot - 1);
+    if (huidig && slot)
+        lijn(*huidig, *slot);
+    return slot;
+}
+
+void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
+{
+    doek.zet_vulkleur(stijl_.Datakleur);
+    if (!kromme_.kromme_bepaald())
+        return;
+    const int k = kromme_.c.orde;
+    const int N = kromme_.vec.knopenlengte() - 2 * k + 1;
+    const Kleur kleur = stijl_.krommekleur;
+    auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.ControleStraal, stijl_.Datakleur); };
+    bereid_voor_tekenen();
+    const std::optional<Punt> slot = loop(
+        0, N, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
+        [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
+            if (stijl_.knooppunten)
+                knooppunt(begin);
+            if (s > 0 && huidig)
+                dikke_lijn(doek, *huidig, begin, kleur);
+        },
+        [&](double t, int s) {
+            if (meng)
+                meng->meng_echt_deel(t, s, rekenaar_->tabel());
+        });
+    if (stijl_.knooppunten && slot)
+        knooppunt(*slot);
+}
+
+void KrommeTekenaar::teken_spline_in_kleur(Tekenvlak& doek, float stap, int beginsegment, int eindsegment)
+{
+    doek.zet_vulkleur(stijl_.Datakleur);
+    if (!kromme_.kromme_bepaald())
+        return;
+    const int k = kromme_.c.orde;
+    const int N = kromme_.vec.knopenlengte() - 2 * k + 1;
+    beginsegment = std::max(beginsegment, 0);
+    eindsegment = std::min(eindsegment, N);
+    if (eindsegment <= beginsegment)
+        return;
+    const Kleur kleur = stijl_.segmentkleur;
+    bereid_voor_tekenen();
+    loop(
+        beginsegment, eindsegment, stap,
+        [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },
+        [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
+            if (s == beginsegment)
+                return;
+            if (huidig)
+                doek.lijn(huidig->X, huidig->Y, begin.X, begin.Y, kleur);
+            doek.cirkel(begin.X, begin.Y, stijl_.ControleStraal, stijl_.Datakleur);
+        },
+        [](double, int) {});
+}

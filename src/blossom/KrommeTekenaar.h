@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "geometry/Punt.h"
+#include "platform/Kleur.h"
+
+class BlossomKrommepunt;
+class BlossomRekenaar;
+class KrommeToestand;
+class MengPlot;
+class Tekenvlak;
+struct TekenStijl;
+
+// Draws the curve on the canvas: a polyline through samples at a fixed
+// parameter step, segment by segment, through the exact start point of
+// every segment and the end point of the curve. Reads its curve and style
+// afresh for every drawing.
+class KrommeTekenaar {
+public:
+    KrommeTekenaar(const KrommeToestand& kromme, const TekenStijl& stijl);
+    ~KrommeTekenaar();
+
+    // The whole curve in the curve colour at three times the draw width,
+    // with the curve points at the knots marked while knooppunten is on.
+    // With meng given, the real part of the blending plot is sampled along.
+    void teken_spline(Tekenvlak& doek, float stap, MengPlot* meng = nullptr);
+    // Segments beginsegment ... eindsegment - 1 in the colouring's colour.
+    void teken_spline_in_kleur(Tekenvlak& doek, float stap, int beginsegment, int eindsegment);
+
+private:
+    template <class Lijn, class Segmentbegin, class Monster>
+    std::optional<Punt> loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin, Monster&& monster);
+    // The curve point at t with the window of segment s, from the drawing
+    // evaluator; nothing when the weights cancel.
+    std::optional<Punt> kromme_punt(double t, int s);
+    void bereid_voor_tekenen();
+
+    const KrommeToestand& kromme_;
+    const TekenStijl& stijl_;
+    // Reusable evaluation buffers, so that a drawing run allocates nothing per sample.
+    std::unique_ptr<BlossomRekenaar> rekenaar_;
+    std::unique_ptr<BlossomKrommepunt> punt_;
+};

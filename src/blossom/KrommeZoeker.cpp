@@ -1,0 +1,145 @@
+#include "blossom/KrommeZoeker.h"
+
+#include <cmath>
+#include <optional>
+
+#include "blossom/BlossomFunctie.h"
+#include "blossom/KrommeDomein.h"
+#include "curve/KrommeToestand.h"
+#include "geometry/Afronding.h"
+#include "geometry/Mat.h"
+
+namespace {
+
+// A bound on the number of samples, reached only by absurd knot values read
+// from a file; the picking then gets coarser instead of exhausting memory.
+constexpr int grootste_aantal_monsters = 1000000;
+
+// The number S of sample steps over a domain of length L (S + 1 samples).
+int aantal_monsterstappen(double lengte, float zoekstap)
+{
+    const double stappen = rond_even(lengte / zoekstap) + 1;
+    if (!(stappen >= 1))
+        return 1;
+    if (stappen > grootste_aantal_monsters)
+        return grootste_aantal_monsters;
+    return static_cast<int>(stappen);
+}
+
+}  // namespace
+
+// Samples the curve at S + 1 evenly spaced parameters over the domain. A
+// sample where the curve has no point (all weights of its window zero) takes
+// the point of the sample before it; leading samples without a point take the
+// first point that exists. When the curve has no point at all, the list stays
+// empty.
+void KrommeZoeker::bemonster_kromme()
+{
+    monsterpunten_.clear();
+    monsterstap_ = 0;
+    const KrommeToestand& kromme = b_.kromme();
+    const KnoopVector& vec = kromme.vec;
+    const std::optional<Domein> domein = geef_domein(kromme);
+    if (!domein)
+        return;
+    const int k = kromme.c.orde;
+    const int N = vec.knopenlengte() - 2 * k + 1;
+    const double begin = domein->begin;
+
+    const double L = domein->eind - begin;
+    const int S = aantal_monsterstappen(L, zoekstap_);
+    monsterstap_ = L / S;
+
+    std::vector<std::optional<Punt>> monsters(static_cast<std::size_t>(S) + 1);
+    std::vector<double> argumenten(static_cast<std::size_t>(k));
+    int seg = 0;
+    for (int i = 0; i <= S; ++i) {
+        const double t = i * monsterstap_ + begin;
+        while (seg < N - 1 && t > vec.knoop(k + seg))
+            ++seg;
+        argumenten.assign(static_cast<std::size_t>(k), t);
+        std::vector<double> tabel = b_.blossom(argumenten, seg + 1);
+        tabel.resize(std::max(tabel.size(), static_cast<std::size_t>(k) + 1), 0.0);
+        monsters[static_cast<std::size_t>(i)] = kromme.zoek_coord(tabel.data(), seg);
+    }
+
+    std::optional<Punt> vorige;
+    for (const auto& monster : monsters) {
+        if (monster) {
+            vorige = monster;
+            break;
+        }
+    }
+    if (!vorige)
+        return;
+    monsterpunten_.reserve(monsters.size());
+    for (const auto& monster : monsters) {
+        if (monster)
+            vorige = monster;
+        monsterpunten_.push_back(*vorige);
+    }
+}
+
+// The parameter of the curve point nearest to p: the nearest sample, refined
+// between it and its nearer neighbour, and kept within the domain. Without a
+// curve to pick from the result is 0.
+double KrommeZoeker::zoek_twaarde(const Punt& p)
+{
+    bemonster_kromme();
+    const std::optional<Domein> domein = geef_domein(b_.kromme());
+    if (!domein)
+        return 0.0;
+    if (monsterpunten_.size() < 2)
+        return domein->begin;
+
+    const int S = static_cast<int>(monsterpunten_.size()) - 1;
+    auto monster = [this](int i) -> const Punt& {
+        return monsterpunten_[static_cast<std::size_t>(i)];
+    };
+    auto afstand = [&](int i) { return Mat::bereken_afstand(monster(i), p); };
+
+    int b = 0;
+    for (int i = 1; i <= S; ++i)
+        if (afstand(i) < afstand(b))
+            b = i;
+
+    int a;
+    if (b == S) {
+        a = S - 1;
+    } else if (b == 0) {
+        a = 0;
+        b = 1;
+    } else if (afstand(b - 1) > afstand(b + 1)) {
+        a = b;
+        b = b + 1;
+    } else {
+        a = b - 1;
+    }
+
+    const Punt& A = monster(a);
+    const Punt& B = monster(b);
+    const double dAB = Mat::bereken_afstand(A, B);
+    const double dB = Mat::bereken_afstand(p, B);
+    const int dichtste = Mat::bereken_afstand(p, B) > Mat::bereken_afstand(p, A) ? a : b;
+    const double t_dichtste = domein->begin + dichtste * monsterstap_;
+
+    double t;
+    if (static_cast<double>(zoekmarge_) + dAB < dB) {
+        t = t_dichtste;
+    } else {
+        const double px = p.X, py = p.Y;
+        const float dy = naar_float(py - A.Y);
+        const float dx = naar_float(px - A.X);
+        const double f = dy < dx ? (px - A.X) / (static_cast<double>(B.X) - A.X)
+                                 : (py - A.Y) / (static_cast<double>(B.Y) - A.Y);
+        // Samples with the same coordinate (or a click without coordinates)
+        // give no fraction: the nearer sample is taken, as for a far click.
+        t = std::isfinite(f) ? domein->begin + (a + f) * monsterstap_ : t_dichtste;
+    }
+
+    if (t > domein->eind)
+        t = domein->eind;
+    else if (t < domein->begin)
+        t = domein->begin;
+    return t;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+class BlossomFunctie;
+class Tekenvlak;
+struct TekenStijl;
+
+// One repaint of the blending-function plots on the blending panel. The
+// whole knot range t(0) ... t(m-1) runs from x = 0 to x = 1 000 000, a
+// blending value 1 is y = 100. One polyline per control point runs on from
+// the left virtual part through the real part (sampled while the curve is
+// drawn, KrommeTekenaar) into the right virtual part; this object carries it
+// from one part to the next, so the three are drawn in that order.
+class MengPlot {
+public:
+    MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap);
+
+    void teken_linker_virtuele_mengfuncties();
+    // The real part at one sample t of segment s, with the table of that sample.
+    void meng_echt_deel(double t, int s, const std::vector<double>& tabel);
+    void teken_rechter_virtuele_mengfuncties();
+
+    // The values of the last sample, per control point.
+    const std::vector<float>& mengwaarden() const { return mengwaarden_; }
+
+private:
+    float bereken_mengpositie(double t) const;
+    void plot_stap(int van, int tot);
+    void maak_plaats(std::size_t plaatsen);
+
+    const BlossomFunctie& b_;
+    Tekenvlak& paneel_;
+    const TekenStijl& stijl_;
+    float stap_;
+    std::vector<float> mengwaarden_;
+    std::vector<float> vorige_mengwaarden_;
+    float vorige_x_ = 0;
+    float huidige_x_ = 0;
+};

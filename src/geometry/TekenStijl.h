@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include "platform/Kleur.h"
+
+// The colours and sizes that drawing reads: the settings the user chooses
+// (the settings dialog writes into them) and the fixed eight-colour table
+// of the blending functions and colourings. The editor holds one and hands
+// it to whatever draws.
+struct TekenStijl {
+    Kleur Datakleur = 0;      // curve points at the knots
+    Kleur controlkleur = 0;   // control points
+    Kleur lijnkleur = 0;      // polygon edges, frame lines of the panel
+    Kleur krommekleur = 0;    // the curve
+    Kleur doekkleur = 0;      // the canvas background
+    Kleur segmentkleur = 0;   // the colourings
+    Kleur Bezierkleur = 0;    // Bezier points, weight markers
+    Kleur virtueel = 0;       // virtual knots
+    Kleur Reeel = 0;          // real knots
+    int ControleStraal = 60;  // radius of control points, in canvas units
+    int BollenStraal = 60;    // radius of knot and weight markers
+    int berngrootte = 3000;   // side of the blending panel, in twips
+    bool knooppunten = true;  // the curve points at the knots are marked
+
+    // Colour number index of the eight-colour table (index taken modulo 8).
+    Kleur kleur(double index) const;
+    void vul_kleuren();
+
+private:
+    std::array<Kleur, 9> kleuren{};
+};
