@@ -38,13 +38,13 @@ bool is_curve(Tolvane& t, const CurveGegevens& c)
 void bekijk(EditorOpstelling& o)
 {
     Tolvane& t = o.t();
-    for (const char* naam : {"mntBeeldMengFuncties", "mntBeeldBezier", "mntBeeldSegmentperControl",
-                             "mntBeeldKnopenVector"})
+    for (Menu naam : {Menu::mntBeeldMengFuncties, Menu::mntBeeldBezier, Menu::mntBeeldSegmentperControl,
+                             Menu::mntBeeldKnopenVector})
         t.kies_menu(naam);
     o.klik(4000, 3000);
-    t.kies_menu("mntBeeldControlperSegment");
+    t.kies_menu(Menu::mntBeeldControlperSegment);
     o.klik(5000, 2000);
-    t.kies_menu("mntBeeldGewichten");
+    t.kies_menu(Menu::mntBeeldGewichten);
     GewichtenForm& g = t.gewichten();
     g.herschaal();
     if (g.aantal_gewichten() > 0 && g.heeft_plaats(0)) {
@@ -63,7 +63,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     o.dialogen.meldingen.clear();
     const ModelMoment voor = neem_moment(t);
     o.dialogen.te_openen.push_back(pad.string());
-    eis(t.kies_menu("mntBestandOpenen"), "Openen niet te kiezen");
+    eis(t.kies_menu(Menu::mntBestandOpenen), "Openen niet te kiezen");
     eis_gezond_model(t, "na openen");
     if (!verwacht) {
         eis(o.dialogen.meldingen.size() == 1, "geweigerd bestand niet gemeld");
@@ -77,8 +77,8 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
     eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
     bekijk(o);
-    t.kies_menu("mntBewerkenUndo");
-    t.kies_menu("mntBewerkenRedo");
+    t.kies_menu(Menu::mntBewerkenUndo);
+    t.kies_menu(Menu::mntBewerkenRedo);
     eis_gezond_model(t, "na undo en redo");
 }
 
@@ -89,11 +89,11 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
     Tolvane& t = o.t();
     nieuwe_kromme(t);
     o.klik(1000, 1000);
-    t.kies_menu("mntBewerkenUndo");
+    t.kies_menu(Menu::mntBewerkenUndo);
     o.dialogen.meldingen.clear();
     schrijf_bestand(t.opslag().versiebestand(2), data, grootte);
     const ModelMoment voor = neem_moment(t);
-    eis(t.kies_menu("mntBewerkenRedo"), "Redo niet te kiezen");
+    eis(t.kies_menu(Menu::mntBewerkenRedo), "Redo niet te kiezen");
     eis_gezond_model(t, "na redo");
     if (!verwacht) {
         eis(o.dialogen.meldingen.size() == 1, "geweigerde versie niet gemeld");

@@ -51,9 +51,9 @@ void start_editor(const std::uint8_t* data, std::size_t grootte)
     eis(o.dialogen.instellingen_modaal == 0, "instellingen modaal bij een bestaand bestand");
     for (int i = 0; i < 5; ++i)
         o.klik(1000.0f + 1500 * i, 2000.0f + 700 * (i % 2));
-    for (const char* naam : {"mntBewerkenKnopenZetOrde", "mntBeeldMengFuncties", "mntBeeldBezier",
-                             "mntBeeldZoomUitzoemen", "mntBeeldZoomUitzoemen", "mntBeeldZoomInzoemen",
-                             "mntBeeldZoomNormaal", "mntBeeldKnopenVector", "mntBeeldGewichten"})
+    for (Menu naam : {Menu::mntBewerkenKnopenZetOrde, Menu::mntBeeldMengFuncties, Menu::mntBeeldBezier,
+                             Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomInzoemen,
+                             Menu::mntBeeldZoomNormaal, Menu::mntBeeldKnopenVector, Menu::mntBeeldGewichten})
         t.kies_menu(naam);
     o.sleep(1000, 2000, 3000, 3000);
     eis_gezond_model(t, "na het tekenen");

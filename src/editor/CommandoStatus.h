@@ -1,6 +1,7 @@
 #pragma once
-#include <map>
-#include <string>
+#include <array>
+
+#include "editor/Commandos.h"
 
 // Enabled state and check mark (menu) or pressed state (toolbar) of a command.
 struct ItemStatus {
@@ -8,23 +9,21 @@ struct ItemStatus {
     bool checked = false;
 };
 
-// The state of every menu item (by item name) and toolbar button (by key),
-// which the window shell mirrors into its actions after every handler.
+// The state of every menu item and toolbar button, which the window shell
+// mirrors into its actions after every handler.
 class CommandoStatus {
 public:
-    CommandoStatus();
-
-    ItemStatus& menu(const std::string& naam) { return menu_[naam]; }
-    const ItemStatus& menu(const std::string& naam) const;
-    ItemStatus& knop(const std::string& sleutel) { return knoppen_[sleutel]; }
-    const ItemStatus& knop(const std::string& sleutel) const;
+    ItemStatus& menu(Menu menu) { return menus_[static_cast<std::size_t>(menu)]; }
+    const ItemStatus& menu(Menu menu) const { return menus_[static_cast<std::size_t>(menu)]; }
+    ItemStatus& knop(Knop knop) { return knoppen_[static_cast<std::size_t>(knop)]; }
+    const ItemStatus& knop(Knop knop) const { return knoppen_[static_cast<std::size_t>(knop)]; }
 
     // A menu item can be chosen: it and every menu above it are enabled.
-    bool bereikbaar(const std::string& naam) const;
+    bool bereikbaar(Menu menu) const;
 
     void herstel();  // every item enabled and unmarked
 
 private:
-    std::map<std::string, ItemStatus> menu_;
-    std::map<std::string, ItemStatus> knoppen_;
+    std::array<ItemStatus, aantal_menus> menus_{};
+    std::array<ItemStatus, aantal_knoppen> knoppen_{};
 };

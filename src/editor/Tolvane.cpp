@@ -79,10 +79,10 @@ void Tolvane::Form_Initialize()
     kromme_.vec.openuniform = false;
     knopenstat_ = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
-    status.menu("mntBeeldKnopenVector").checked = true;
+    status.menu(Menu::mntBeeldKnopenVector).checked = true;
     sleepdetail_ = true;
     stijl_.knooppunten = true;
-    status.menu("mntBeeldKnooppunten").checked = true;
+    status.menu(Menu::mntBeeldKnooppunten).checked = true;
     CD_.standaard_extensie = "tvk";
     CD_.filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
     gewichten_.gewichtstat = false;
@@ -152,11 +152,11 @@ void Tolvane::herbegin()
     // A new curve starts non-rational: the weights of the curve before do not carry over.
     kromme_.gewichten.dimensioneer_gewichten(0);
     gewichten_.zet_niet_rationeel();
-    status.menu("mntBeeldBezier").checked = false;
-    status.menu("mntBeeldMengFuncties").checked = false;
-    status.menu("mntBeeldControlperSegment").checked = false;
-    status.menu("mntBeeldSegmentperControl").checked = false;
-    status.knop("Mengfuncties").checked = false;
+    status.menu(Menu::mntBeeldBezier).checked = false;
+    status.menu(Menu::mntBeeldMengFuncties).checked = false;
+    status.menu(Menu::mntBeeldControlperSegment).checked = false;
+    status.menu(Menu::mntBeeldSegmentperControl).checked = false;
+    status.knop(Knop::Mengfuncties).checked = false;
     zet_uitleg_terug();
     Form_Load();
     Doek_Paint();

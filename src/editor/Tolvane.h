@@ -112,11 +112,11 @@ public:
     void mntbeeldsleepdetail_Click();
     void mntBeeldKleuren_Click();
 
-    // A chosen menu item by name: runs only when it is reachable (enabled,
-    // with every menu above it). Returns whether it ran.
-    bool kies_menu(const std::string& naam);
-    // The toolbar's click, by button key.
-    void Tb_ButtonClick(const std::string& sleutel);
+    // A chosen menu item: runs only when it is reachable (enabled, with
+    // every menu above it). Returns whether it ran.
+    bool kies_menu(Menu naam);
+    // The toolbar's click: an enabled button runs its menu item's command.
+    void Tb_ButtonClick(Knop sleutel);
 
     void zet_menus();
     void zet_knoppen();
@@ -194,7 +194,7 @@ private:
     void teken_overlays();
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
-    void zet_detail(const char* item, float stap);
+    void zet_detail(Menu item, float stap);
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.

@@ -7,52 +7,23 @@
 #include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
 
-bool Tolvane::kies_menu(const std::string& naam)
+bool Tolvane::kies_menu(Menu naam)
 {
-    const MenuItem* item = zoek_menuitem(naam);
-    if (!item || !item->handler || !status.bereikbaar(naam))
+    const MenuItem& item = menuitem(naam);
+    if (!item.handler || !status.bereikbaar(naam))
         return false;
-    (this->*item->handler)();
+    (this->*item.handler)();
     return true;
 }
 
-void Tolvane::Tb_ButtonClick(const std::string& sleutel)
+void Tolvane::Tb_ButtonClick(Knop sleutel)
 {
-    if (!status.knop(sleutel).enabled)
+    const KnopItem& knop = knopitem(sleutel);
+    if (!status.knop(sleutel).enabled || !knop.menuitem)
         return;
-    if (sleutel == "Openen")
-        mntBestandOpenen_Click();
-    else if (sleutel == "Nieuw")
-        mntBestandNieuw_Click();
-    else if (sleutel == "Opslaan")
-        mntBestandOpslaan_Click();
-    else if (sleutel == "Undo")
-        mntBewerkenUndo_Click();
-    else if (sleutel == "Redo")
-        mntBewerkenRedo_Click();
-    else if (sleutel == "Spline")
-        mntBewerkenSplinePunt_Click();
-    else if (sleutel == "Helft")
-        mntBewerkenSplineHelft_Click();
-    else if (sleutel == "Mengfuncties") {
-        mntBeeldMengFuncties_Click();
-        status.knop("Mengfuncties").checked = mengstat_;
-    } else if (sleutel == "Inzoemen")
-        mntBeeldZoomInzoemen_Click();
-    else if (sleutel == "Uitzoemen")
-        mntBeeldZoomUitzoemen_Click();
-    else if (sleutel == "Normaal")
-        mntBeeldZoomNormaal_Click();
-    else if (sleutel == "Exit")
-        mntBestandExit_Click();
-    else if (sleutel == "ZetOrde")
-        mntBewerkenKnopenZetOrde_Click();
-    else if (sleutel == "OpenUniform")
-        mntBewerkenKnopenOpenUniform_Click();
-    else if (sleutel == "Uniform")
-        mntBewerkenKnopenZetuniform_Click();
-    else if (sleutel == "Gewicht")
-        mntBeeldGewichten_Click();
+    (this->*menuitem(*knop.menuitem).handler)();
+    if (sleutel == Knop::Mengfuncties)
+        status.knop(Knop::Mengfuncties).checked = mengstat_;
 }
 
 void Tolvane::mntBestandOpenen_Click()
@@ -186,14 +157,14 @@ void Tolvane::mntBeeldGewichten_Click()
 void Tolvane::mntBeeldBezier_Click()
 {
     bezierstat_ = !bezierstat_;
-    status.menu("mntBeeldBezier").checked = bezierstat_;
+    status.menu(Menu::mntBeeldBezier).checked = bezierstat_;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldKnooppunten_Click()
 {
     stijl_.knooppunten = !stijl_.knooppunten;
-    status.menu("mntBeeldKnooppunten").checked = stijl_.knooppunten;
+    status.menu(Menu::mntBeeldKnooppunten).checked = stijl_.knooppunten;
     Doek_Paint();
 }
 
@@ -201,15 +172,15 @@ void Tolvane::mntBeeldMengFuncties_Click()
 {
     if (mengstat_) {
         mengstat_ = false;
-        status.menu("mntBeeldMengFuncties").checked = false;
-        status.knop("Mengfuncties").checked = false;
+        status.menu(Menu::mntBeeldMengFuncties).checked = false;
+        status.knop(Knop::Mengfuncties).checked = false;
     } else {
         if (!kromme_.kromme_bepaald())  // the panel plots the blending functions of a curve
             return;
         mengstat_ = true;
         kromme_.c.teken_controlepunten_in_kleur(doek(), stijl_);
-        status.menu("mntBeeldMengFuncties").checked = true;
-        status.knop("Mengfuncties").checked = true;
+        status.menu(Menu::mntBeeldMengFuncties).checked = true;
+        status.knop(Knop::Mengfuncties).checked = true;
     }
     toon_meng();
 }
@@ -217,29 +188,29 @@ void Tolvane::mntBeeldMengFuncties_Click()
 void Tolvane::mntBeeldControlperSegment_Click()
 {
     if (controlestat_) {
-        status.menu("mntBeeldControlperSegment").checked = false;
+        status.menu(Menu::mntBeeldControlperSegment).checked = false;
         controlestat_ = false;
         Doek_Paint();
         return;
     }
     controlestat_ = true;
     segmentenstat_ = false;
-    status.menu("mntBeeldControlperSegment").checked = true;
-    status.menu("mntBeeldSegmentperControl").checked = false;
+    status.menu(Menu::mntBeeldControlperSegment).checked = true;
+    status.menu(Menu::mntBeeldSegmentperControl).checked = false;
 }
 
 void Tolvane::mntBeeldSegmentperControl_Click()
 {
     if (segmentenstat_) {
-        status.menu("mntBeeldSegmentperControl").checked = false;
+        status.menu(Menu::mntBeeldSegmentperControl).checked = false;
         segmentenstat_ = false;
         Doek_Paint();
         return;
     }
     segmentenstat_ = true;
     controlestat_ = false;
-    status.menu("mntBeeldSegmentperControl").checked = true;
-    status.menu("mntBeeldControlperSegment").checked = false;
+    status.menu(Menu::mntBeeldSegmentperControl).checked = true;
+    status.menu(Menu::mntBeeldControlperSegment).checked = false;
 }
 
 void Tolvane::mntBeeldKleuren_Click() { omgeving_.dialogen.toon_instellingen(false); }

@@ -73,11 +73,11 @@ void Tolvane::mntBeeldKnopenVector_Click()
 {
     if (!knopenstat_) {
         knopenstat_ = true;
-        status.menu("mntBeeldKnopenVector").checked = true;
+        status.menu(Menu::mntBeeldKnopenVector).checked = true;
     } else {
         knopenstat_ = false;
         omgeving_.Knopen.verplaats(0, 0, 0, 0);
-        status.menu("mntBeeldKnopenVector").checked = false;
+        status.menu(Menu::mntBeeldKnopenVector).checked = false;
     }
     Doek_Paint();
 }

@@ -6,12 +6,12 @@
 
 void Tolvane::zet_knoppen()
 {
-    status.knop("Undo").enabled = ops_->versie > 1;
-    status.knop("Redo").enabled = ops_->versie != ops_->maxversie;
-    status.knop("ZetOrde").enabled = kromme_.c.graad() > 0 && kromme_.c.graad() <= 6;
+    status.knop(Knop::Undo).enabled = ops_->versie > 1;
+    status.knop(Knop::Redo).enabled = ops_->versie != ops_->maxversie;
+    status.knop(Knop::ZetOrde).enabled = kromme_.c.graad() > 0 && kromme_.c.graad() <= 6;
     const bool met_orde = kromme_.c.orde > 0;
-    for (const char* sleutel : {"Uniform", "OpenUniform", "Spline", "Helft", "Mengfuncties"})
-        status.knop(sleutel).enabled = met_orde;
+    for (Knop knop : {Knop::Uniform, Knop::OpenUniform, Knop::Spline, Knop::Helft, Knop::Mengfuncties})
+        status.knop(knop).enabled = met_orde;
 }
 
 // The wavelet step takes 2, 4, ..., 64 segments.
@@ -28,32 +28,32 @@ static bool wavelet_mogelijk(int segmenten)
 
 void Tolvane::zet_menus()
 {
-    status.menu("mntbeeldsleepdetail").checked = sleepdetail_;
-    status.menu("mntBewerkenUndo").enabled = ops_->versie > 1;
+    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+    status.menu(Menu::mntBewerkenUndo).enabled = ops_->versie > 1;
     if (kromme_.c.graad() > 6)
-        status.menu("mntBewerkenKnopenZetOrde").enabled = false;
-    status.menu("mntBewerkenRedo").enabled = ops_->versie != ops_->maxversie;
-    status.menu("mntBewerkenWavelet").enabled = wavelet_mogelijk(kromme_.c.graad() + 2 - kromme_.c.orde);
+        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
+    status.menu(Menu::mntBewerkenRedo).enabled = ops_->versie != ops_->maxversie;
+    status.menu(Menu::mntBewerkenWavelet).enabled = wavelet_mogelijk(kromme_.c.graad() + 2 - kromme_.c.orde);
 
-    static const char* const met_orde[] = {
-        "mntBewerkenSpline",         "mntBewerkenKnopenZetuniform", "mntBewerkenKnopenOpenUniform",
-        "mntBeeldMengFuncties",      "mntBeeldControlperSegment",   "mntBeeldSegmentperControl",
-        "mntBeeldKnopenVector",      "mntBeeldBezier"};
+    static const Menu met_orde[] = {
+        Menu::mntBewerkenSpline,    Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
+        Menu::mntBeeldMengFuncties, Menu::mntBeeldControlperSegment,   Menu::mntBeeldSegmentperControl,
+        Menu::mntBeeldKnopenVector, Menu::mntBeeldBezier};
     if (kromme_.c.orde > 0) {
-        for (const char* naam : met_orde)
-            status.menu(naam).enabled = true;
+        for (Menu menu : met_orde)
+            status.menu(menu).enabled = true;
         return;
     }
-    status.menu("mntBeeldBezier").enabled = false;
+    status.menu(Menu::mntBeeldBezier).enabled = false;
     if (kromme_.c.graad() > 0) {
-        status.menu("mntBewerken").enabled = true;
-        status.menu("mntBewerkenKnopen").enabled = true;
-        status.menu("mntBewerkenKnopenZetOrde").enabled = true;
+        status.menu(Menu::mntBewerken).enabled = true;
+        status.menu(Menu::mntBewerkenKnopen).enabled = true;
+        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = true;
     } else
-        status.menu("mntBewerkenKnopen").enabled = false;
-    for (const char* naam : met_orde)
-        if (std::string(naam) != "mntBeeldBezier")
-            status.menu(naam).enabled = false;
+        status.menu(Menu::mntBewerkenKnopen).enabled = false;
+    for (Menu menu : met_orde)
+        if (menu != Menu::mntBeeldBezier)
+            status.menu(menu).enabled = false;
 }
 
 // The insertion mode shows as a marked menu item and a pressed button. A mode
@@ -61,14 +61,14 @@ void Tolvane::zet_menus()
 // curve it works on (otherwise every click would go on doing nothing).
 void Tolvane::zet_modi()
 {
-    status.menu("mntBewerkenSplinePunt").checked = segment_;
-    status.knop("Spline").checked = segment_;
+    status.menu(Menu::mntBewerkenSplinePunt).checked = segment_;
+    status.knop(Knop::Spline).checked = segment_;
     if (segment_) {
-        status.menu("mntBewerkenSpline").enabled = true;
-        status.knop("Spline").enabled = true;
+        status.menu(Menu::mntBewerkenSpline).enabled = true;
+        status.knop(Knop::Spline).enabled = true;
     }
     if (controlestat_)
-        status.menu("mntBeeldControlperSegment").enabled = true;
+        status.menu(Menu::mntBeeldControlperSegment).enabled = true;
     if (segmentenstat_)
-        status.menu("mntBeeldSegmentperControl").enabled = true;
+        status.menu(Menu::mntBeeldSegmentperControl).enabled = true;
 }

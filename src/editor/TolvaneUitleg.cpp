@@ -15,24 +15,24 @@ constexpr int rechts = 2;
 void Tolvane::mntBeeldPoolvormen_Click()
 {
     poolvormstat_ = !poolvormstat_;
-    status.menu("mntBeeldPoolvormen").checked = poolvormstat_;
+    status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldDeBoor_Click()
 {
     deboorstat_ = !deboorstat_;
-    status.menu("mntBeeldDeBoor").checked = deboorstat_;
+    status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     Doek_Paint();
 }
 
 void Tolvane::zet_extra_menus()
 {
     const bool kromme = kromme_getekend();
-    status.menu("mntBeeldPoolvormen").enabled = kromme;
-    status.menu("mntBeeldDeBoor").enabled = kromme;
-    status.menu("mntBeeldPoolvormen").checked = poolvormstat_;
-    status.menu("mntBeeldDeBoor").checked = deboorstat_;
+    status.menu(Menu::mntBeeldPoolvormen).enabled = kromme;
+    status.menu(Menu::mntBeeldDeBoor).enabled = kromme;
+    status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
+    status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_modi();
 }
 

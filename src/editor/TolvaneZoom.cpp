@@ -61,20 +61,20 @@ void Tolvane::mntBeeldZoomUitzoemen_Click()
     Doek_Paint();
 }
 
-void Tolvane::zet_detail(const char* item, float stap)
+void Tolvane::zet_detail(Menu item, float stap)
 {
-    for (const char* naam : {"mntBeeldDetailLow", "mntBeeldDetailNormaal", "mntBeeldDetailHigh"})
-        status.menu(naam).checked = std::string(naam) == item;
+    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
+        status.menu(menu).checked = menu == item;
     stap_ = stap;
     Doek_Paint();
 }
 
-void Tolvane::mntBeeldDetailLow_Click() { zet_detail("mntBeeldDetailLow", 0.2f); }
-void Tolvane::mntBeeldDetailNormaal_Click() { zet_detail("mntBeeldDetailNormaal", 0.1f); }
-void Tolvane::mntBeeldDetailHigh_Click() { zet_detail("mntBeeldDetailHigh", 0.05f); }
+void Tolvane::mntBeeldDetailLow_Click() { zet_detail(Menu::mntBeeldDetailLow, 0.2f); }
+void Tolvane::mntBeeldDetailNormaal_Click() { zet_detail(Menu::mntBeeldDetailNormaal, 0.1f); }
+void Tolvane::mntBeeldDetailHigh_Click() { zet_detail(Menu::mntBeeldDetailHigh, 0.05f); }
 
 void Tolvane::mntbeeldsleepdetail_Click()
 {
     sleepdetail_ = !sleepdetail_;
-    status.menu("mntbeeldsleepdetail").checked = sleepdetail_;
+    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
 }

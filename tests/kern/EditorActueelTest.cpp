@@ -56,10 +56,10 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
         std::function<void(Tolvane&)> doe;
     };
     const Opdracht opdrachten[] = {
-        {"ZetUniform", [](Tolvane& t) { t.Tb_ButtonClick("Uniform"); }},
-        {"ZetOpenUniform", [](Tolvane& t) { t.Tb_ButtonClick("OpenUniform"); }},
-        {"Helft", [](Tolvane& t) { t.Tb_ButtonClick("Helft"); }},
-        {"WaveletTransformatie", [](Tolvane& t) { t.kies_menu("mntBewerkenWavelet"); }},
+        {"ZetUniform", [](Tolvane& t) { t.Tb_ButtonClick(Knop::Uniform); }},
+        {"ZetOpenUniform", [](Tolvane& t) { t.Tb_ButtonClick(Knop::OpenUniform); }},
+        {"Helft", [](Tolvane& t) { t.Tb_ButtonClick(Knop::Helft); }},
+        {"WaveletTransformatie", [](Tolvane& t) { t.kies_menu(Menu::mntBewerkenWavelet); }},
         {"knoop losgelaten",
          [](Tolvane& t) {
              t.Knopen_MouseDown(2, 4000, 300);
@@ -84,13 +84,13 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
     o.klik(8000, 2000);  // each command is undone to the five points, two segments
     for (const Opdracht& opdracht : opdrachten) {
         t().mntBewerkenUndo_Click();
-        ASSERT_TRUE(t().status.knop("Redo").enabled) << opdracht.naam;
+        ASSERT_TRUE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
         const int versie = t().opslag().versie;
         opdracht.doe(t());
         ASSERT_EQ(t().opslag().versie, versie + 1) << opdracht.naam << " stores a version";
-        EXPECT_FALSE(t().status.knop("Redo").enabled) << opdracht.naam;
-        EXPECT_FALSE(t().status.menu("mntBewerkenRedo").enabled) << opdracht.naam;
-        EXPECT_TRUE(t().status.menu("mntBewerkenUndo").enabled) << opdracht.naam;
+        EXPECT_FALSE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
+        EXPECT_FALSE(t().status.menu(Menu::mntBewerkenRedo).enabled) << opdracht.naam;
+        EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled) << opdracht.naam;
         if (t().kromme().c.orde > 0 && t().segment())
             t().mntBewerkenSplinePunt_Click();  // a left click adds points again
     }
@@ -161,13 +161,13 @@ TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
 {
     EXPECT_EQ(t().modustekst(), "");
     struct Modus {
-        const char* item;
+        Menu item;
         const char* tekst;
     };
     const Modus modi[] = {
-        {"mntBewerkenSplinePunt", "Klik op de kromme voegt een knoop in"},
-        {"mntBeeldControlperSegment", "Klik kleurt de controlepunten van een segment"},
-        {"mntBeeldSegmentperControl", "Klik kleurt de segmenten van een controlepunt"},
+        {Menu::mntBewerkenSplinePunt, "Klik op de kromme voegt een knoop in"},
+        {Menu::mntBeeldControlperSegment, "Klik kleurt de controlepunten van een segment"},
+        {Menu::mntBeeldSegmentperControl, "Klik kleurt de segmenten van een controlepunt"},
     };
     for (const Modus& m : modi) {
         ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
@@ -179,16 +179,16 @@ TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
     }
 
     // A colouring decides before the insertion mode, as for the click itself.
-    t().kies_menu("mntBewerkenSplinePunt");
-    t().kies_menu("mntBeeldSegmentperControl");
+    t().kies_menu(Menu::mntBewerkenSplinePunt);
+    t().kies_menu(Menu::mntBeeldSegmentperControl);
     EXPECT_EQ(t().modustekst(), "Klik kleurt de segmenten van een controlepunt");
-    t().kies_menu("mntBeeldSegmentperControl");
-    t().kies_menu("mntBewerkenSplinePunt");
+    t().kies_menu(Menu::mntBeeldSegmentperControl);
+    t().kies_menu(Menu::mntBewerkenSplinePunt);
 }
 
 TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
 {
-    ASSERT_TRUE(t().kies_menu("mntBeeldControlperSegment"));
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldControlperSegment));
     // Back to before the order: the colouring has nothing to work on.
     t().mntBewerkenUndo_Click();
     t().mntBewerkenUndo_Click();
@@ -198,9 +198,9 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
     o.klik(3000, 3000);
     EXPECT_EQ(t().kromme().c.graad(), punten) << "the click did nothing";
     // It can still be switched off, and then a click adds a point again.
-    ASSERT_TRUE(t().kies_menu("mntBeeldControlperSegment"));
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldControlperSegment));
     EXPECT_FALSE(t().controlestat());
-    EXPECT_FALSE(t().status.menu("mntBeeldControlperSegment").enabled) << "off: enabled by the curve again";
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldControlperSegment).enabled) << "off: enabled by the curve again";
     o.klik(3000, 3000);
     EXPECT_EQ(t().kromme().c.graad(), punten + 1);
 }

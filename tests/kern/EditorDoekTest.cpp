@@ -177,11 +177,11 @@ TEST(EditorStart, NaDeStartStaanDeVinkjesEnIsUndoUit)
     EditorOpstelling o;
     o.start();
     Tolvane& t = o.t();
-    for (const char* naam : {"mntBeeldKnopenVector", "mntBeeldKnooppunten", "mntbeeldsleepdetail",
-                             "mntBeeldDetailHigh"})
+    for (Menu naam : {Menu::mntBeeldKnopenVector, Menu::mntBeeldKnooppunten, Menu::mntbeeldsleepdetail,
+                             Menu::mntBeeldDetailHigh})
         EXPECT_TRUE(t.status.menu(naam).checked) << naam;
-    EXPECT_FALSE(t.status.menu("mntBeeldDetailLow").checked);
-    EXPECT_FALSE(t.status.menu("mntBewerkenUndo").enabled);
+    EXPECT_FALSE(t.status.menu(Menu::mntBeeldDetailLow).checked);
+    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenUndo).enabled);
     EXPECT_FLOAT_EQ(t.stap(), 0.05f);
     EXPECT_EQ(o.Doek.ScaleWidth(), 9210);
     EXPECT_EQ(o.Doek.ScaleHeight(), 7620);

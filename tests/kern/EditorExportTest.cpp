@@ -121,7 +121,7 @@ protected:
         o.start();
         for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}, {8500, 3000}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
-        t().kies_menu("mntBewerkenKnopenZetOrde");
+        t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         t().mntBeeldDetailLow_Click();
     }
     Tolvane& t() { return o.t(); }
@@ -131,7 +131,7 @@ protected:
     std::vector<svg::Vlak> exporteer(const char* naam)
     {
         o.dialogen.te_exporteren.push_back(pad(naam));
-        EXPECT_TRUE(t().kies_menu("mntBestandExporteren"));
+        EXPECT_TRUE(t().kies_menu(Menu::mntBestandExporteren));
         t().Doek_Paint();
         return svg::vlakken(svg::lees(svg::lees_bestand(pad(naam))));
     }
@@ -141,7 +141,7 @@ protected:
 TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
 {
     t().mntBeeldBezier_Click();
-    t().kies_menu("mntBeeldPoolvormen");
+    t().kies_menu(Menu::mntBeeldPoolvormen);
     const int versies = o.aantal_versies();
     const auto vlakken = exporteer("kromme.svg");
     EXPECT_EQ(o.dialogen.laatste_export_filter, "PNG-afbeelding (*.png);;SVG-tekening (*.svg)");
@@ -162,7 +162,7 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
 
 TEST_F(EditorExportTest, MetMengfunctiesKomtHetPaneelOpZijnPlaats)
 {
-    t().kies_menu("mntBeeldMengFuncties");
+    t().kies_menu(Menu::mntBeeldMengFuncties);
     ASSERT_TRUE(t().mengstat());
     const auto vlakken = exporteer("met_paneel.svg");
     ASSERT_EQ(vlakken.size(), 2u);
@@ -180,25 +180,25 @@ TEST_F(EditorExportTest, KeuzeWeigeringEnAfbreken)
 {
     // Cancelled: nothing happens.
     o.dialogen.te_exporteren.push_back(std::nullopt);
-    t().kies_menu("mntBestandExporteren");
+    t().kies_menu(Menu::mntBestandExporteren);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
 
     // A name of another kind is refused.
     o.dialogen.te_exporteren.push_back(pad("kromme.jpg"));
-    t().kies_menu("mntBestandExporteren");
+    t().kies_menu(Menu::mntBestandExporteren);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst, "Kies een bestandsnaam die eindigt op .png of .svg.");
     EXPECT_FALSE(fs::exists(pad("kromme.jpg")));
 
     // A surface without pixels cannot make a PNG picture; an upper-case name is of its kind.
     o.dialogen.te_exporteren.push_back(pad("kromme.PNG"));
-    t().kies_menu("mntBestandExporteren");
+    t().kies_menu(Menu::mntBestandExporteren);
     ASSERT_EQ(o.dialogen.meldingen.size(), 2u);
     EXPECT_EQ(o.dialogen.meldingen[1].tekst, "Het beeld kan niet worden bewaard in " + pad("kromme.PNG") + ".");
 
     // A folder that does not exist.
     o.dialogen.te_exporteren.push_back(pad("nergens/kromme.svg"));
-    t().kies_menu("mntBestandExporteren");
+    t().kies_menu(Menu::mntBestandExporteren);
     ASSERT_EQ(o.dialogen.meldingen.size(), 3u);
     EXPECT_EQ(o.dialogen.meldingen[2].titel, "Tolvane");
     EXPECT_EQ(t().kromme().c.graad(), 4) << "the curve stays";

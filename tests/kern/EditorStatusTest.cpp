@@ -12,8 +12,8 @@ struct Toestand {
     const char* naam;
     int punten;
     bool met_orde;  // ZetOrde after the points
-    std::map<std::string, bool> menu;
-    std::map<std::string, bool> knoppen;
+    std::map<Menu, bool> menu;
+    std::map<Knop, bool> knoppen;
 };
 
 void bouw(EditorOpstelling& o, const Toestand& t)
@@ -31,27 +31,27 @@ TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
 {
     const Toestand toestanden[] = {
         {"start", 0, false,
-         {{"mntBewerkenUndo", false}, {"mntBewerkenRedo", false}, {"mntBewerkenKnopen", false},
-          {"mntBewerkenSpline", false}, {"mntBeeldBezier", false}, {"mntBeeldMengFuncties", false},
-          {"mntBeeldKnopenVector", false}, {"mntBeeldControlperSegment", false},
-          {"mntBeeldSegmentperControl", false}, {"mntBewerkenWavelet", true}},
-         {{"Undo", false}, {"Redo", false}, {"ZetOrde", false}, {"Uniform", false},
-          {"OpenUniform", false}, {"Spline", false}, {"Helft", false}, {"Mengfuncties", false},
-          {"Nieuw", true}, {"Gewicht", true}}},
+         {{Menu::mntBewerkenUndo, false}, {Menu::mntBewerkenRedo, false}, {Menu::mntBewerkenKnopen, false},
+          {Menu::mntBewerkenSpline, false}, {Menu::mntBeeldBezier, false}, {Menu::mntBeeldMengFuncties, false},
+          {Menu::mntBeeldKnopenVector, false}, {Menu::mntBeeldControlperSegment, false},
+          {Menu::mntBeeldSegmentperControl, false}, {Menu::mntBewerkenWavelet, true}},
+         {{Knop::Undo, false}, {Knop::Redo, false}, {Knop::ZetOrde, false}, {Knop::Uniform, false},
+          {Knop::OpenUniform, false}, {Knop::Spline, false}, {Knop::Helft, false}, {Knop::Mengfuncties, false},
+          {Knop::Nieuw, true}, {Knop::Gewicht, true}}},
         {"een punt", 1, false,
-         {{"mntBewerkenKnopen", false}, {"mntBewerkenUndo", true}},
-         {{"ZetOrde", false}, {"Undo", true}}},
+         {{Menu::mntBewerkenKnopen, false}, {Menu::mntBewerkenUndo, true}},
+         {{Knop::ZetOrde, false}, {Knop::Undo, true}}},
         {"twee punten", 2, false,
-         {{"mntBewerkenKnopen", true}, {"mntBewerkenKnopenZetOrde", true}, {"mntBewerkenWavelet", true}},
-         {{"ZetOrde", true}}},
+         {{Menu::mntBewerkenKnopen, true}, {Menu::mntBewerkenKnopenZetOrde, true}, {Menu::mntBewerkenWavelet, true}},
+         {{Knop::ZetOrde, true}}},
         {"acht punten zonder orde", 8, false,
-         {{"mntBewerkenKnopenZetOrde", true}},
-         {{"ZetOrde", false}}},
+         {{Menu::mntBewerkenKnopenZetOrde, true}},
+         {{Knop::ZetOrde, false}}},
         {"vier punten met orde", 4, true,
-         {{"mntBewerkenWavelet", false}, {"mntBeeldBezier", true}, {"mntBewerkenSpline", true},
-          {"mntBeeldKnopenVector", true}},
-         {{"Uniform", true}, {"OpenUniform", true}, {"Spline", true}, {"Helft", true},
-          {"Mengfuncties", true}}},
+         {{Menu::mntBewerkenWavelet, false}, {Menu::mntBeeldBezier, true}, {Menu::mntBewerkenSpline, true},
+          {Menu::mntBeeldKnopenVector, true}},
+         {{Knop::Uniform, true}, {Knop::OpenUniform, true}, {Knop::Spline, true}, {Knop::Helft, true},
+          {Knop::Mengfuncties, true}}},
     };
     for (const Toestand& t : toestanden) {
         EditorOpstelling o;
@@ -67,11 +67,11 @@ TEST(EditorStatus, WaveletVolgtHetAantalSegmenten)
 {
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
-    EXPECT_FALSE(o.t().status.menu("mntBewerkenWavelet").enabled);  // 1 segment
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);  // 1 segment
     o.klik(9000, 5000);                                               // 2 segments
-    EXPECT_TRUE(o.t().status.menu("mntBewerkenWavelet").enabled);
+    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
     o.klik(9000, 6000);  // 3 segments
-    EXPECT_FALSE(o.t().status.menu("mntBewerkenWavelet").enabled);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
 }
 
 TEST(EditorStatus, ZetOrdeVerbergtDeStrookEnSchakeltKnooppuntenOm)
@@ -79,9 +79,9 @@ TEST(EditorStatus, ZetOrdeVerbergtDeStrookEnSchakeltKnooppuntenOm)
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
     EXPECT_EQ(o.t().kromme().c.orde, 4);
-    EXPECT_FALSE(o.t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_FALSE(o.t().knopenstat());
-    EXPECT_FALSE(o.t().status.menu("mntBeeldKnooppunten").checked);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldKnooppunten).checked);
     EXPECT_FALSE(o.t().stijl().knooppunten);
     EXPECT_EQ(o.Knopen.breedte(), 0);
 }
@@ -90,26 +90,25 @@ TEST(EditorStatus, ZetOrdeVanHetMenuBlijftAanNaEenOrdeTotMeerDanZevenPunten)
 {
     EditorOpstelling o;
     bouw(o, {"", 7, true, {}, {}});
-    EXPECT_TRUE(o.t().status.menu("mntBewerkenKnopenZetOrde").enabled);
+    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenKnopenZetOrde).enabled);
     o.klik(9000, 7000);
-    EXPECT_FALSE(o.t().status.menu("mntBewerkenKnopenZetOrde").enabled);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenKnopenZetOrde).enabled);
 }
 
 TEST(EditorStatus, OnbereikbareCommandosDoenNiets)
 {
     EditorOpstelling o;
     o.start();
-    EXPECT_FALSE(o.t().kies_menu("mntBewerkenSplineHelft"));  // no order: its menu is disabled
-    EXPECT_FALSE(o.t().kies_menu("mntBewerkenKnopenZetOrde"));
-    EXPECT_FALSE(o.t().kies_menu("mntBestand"));  // a menu is no command
-    EXPECT_FALSE(o.t().kies_menu("bestaat niet"));
-    o.t().Tb_ButtonClick("Helft");
+    EXPECT_FALSE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));  // no order: its menu is disabled
+    EXPECT_FALSE(o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
+    EXPECT_FALSE(o.t().kies_menu(Menu::mntBestand));  // a menu is no command
+    o.t().Tb_ButtonClick(Knop::Helft);
     o.t().mntBewerkenSplineHelft_Click();
     o.t().mntBewerkenKnopenZetOrde_Click();
     o.t().mntBewerkenKnopenOpenUniform_Click();
     EXPECT_EQ(o.t().kromme().c.orde, -1);
     EXPECT_EQ(o.aantal_versies(), 1);
-    EXPECT_TRUE(o.t().kies_menu("mntBeeldDetailLow"));
+    EXPECT_TRUE(o.t().kies_menu(Menu::mntBeeldDetailLow));
 }
 
 TEST(EditorStatus, KnoppenSplineEnMengfuncties)
@@ -118,25 +117,25 @@ TEST(EditorStatus, KnoppenSplineEnMengfuncties)
     bouw(o, {"", 4, true, {}, {}});
     Tolvane& t = o.t();
     // The button and the menu item show the insertion mode while it is on.
-    t.Tb_ButtonClick("Spline");
+    t.Tb_ButtonClick(Knop::Spline);
     EXPECT_TRUE(t.segment());
-    EXPECT_TRUE(t.status.knop("Spline").checked);
-    EXPECT_TRUE(t.status.menu("mntBewerkenSplinePunt").checked);
-    t.Tb_ButtonClick("Spline");
+    EXPECT_TRUE(t.status.knop(Knop::Spline).checked);
+    EXPECT_TRUE(t.status.menu(Menu::mntBewerkenSplinePunt).checked);
+    t.Tb_ButtonClick(Knop::Spline);
     EXPECT_FALSE(t.segment());
-    EXPECT_FALSE(t.status.knop("Spline").checked);
-    EXPECT_FALSE(t.status.menu("mntBewerkenSplinePunt").checked);
-    EXPECT_TRUE(t.kies_menu("mntBewerkenSplinePunt"));
-    EXPECT_TRUE(t.status.knop("Spline").checked);
+    EXPECT_FALSE(t.status.knop(Knop::Spline).checked);
+    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenSplinePunt).checked);
+    EXPECT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));
+    EXPECT_TRUE(t.status.knop(Knop::Spline).checked);
 
-    t.Tb_ButtonClick("Mengfuncties");
+    t.Tb_ButtonClick(Knop::Mengfuncties);
     EXPECT_TRUE(t.mengstat());
-    EXPECT_TRUE(t.status.knop("Mengfuncties").checked);
-    EXPECT_TRUE(t.status.menu("mntBeeldMengFuncties").checked);
-    t.Tb_ButtonClick("Mengfuncties");
+    EXPECT_TRUE(t.status.knop(Knop::Mengfuncties).checked);
+    EXPECT_TRUE(t.status.menu(Menu::mntBeeldMengFuncties).checked);
+    t.Tb_ButtonClick(Knop::Mengfuncties);
     EXPECT_FALSE(t.mengstat());
-    EXPECT_FALSE(t.status.knop("Mengfuncties").checked);
-    EXPECT_FALSE(t.status.menu("mntBeeldMengFuncties").checked);
+    EXPECT_FALSE(t.status.knop(Knop::Mengfuncties).checked);
+    EXPECT_FALSE(t.status.menu(Menu::mntBeeldMengFuncties).checked);
 }
 
 TEST(EditorStatus, KleuringenSchakelenElkaarUit)
@@ -149,52 +148,52 @@ TEST(EditorStatus, KleuringenSchakelenElkaarUit)
     t.mntBeeldControlperSegment_Click();
     EXPECT_TRUE(t.controlestat());
     EXPECT_FALSE(t.segmentenstat());
-    EXPECT_TRUE(t.status.menu("mntBeeldControlperSegment").checked);
-    EXPECT_FALSE(t.status.menu("mntBeeldSegmentperControl").checked);
+    EXPECT_TRUE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
+    EXPECT_FALSE(t.status.menu(Menu::mntBeeldSegmentperControl).checked);
     t.mntBeeldControlperSegment_Click();
     EXPECT_FALSE(t.controlestat());
-    EXPECT_FALSE(t.status.menu("mntBeeldControlperSegment").checked);
+    EXPECT_FALSE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
 }
 
 TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
 {
-    std::map<std::string, std::string> gezien;
+    std::map<std::string, Menu> gezien;
     for (const MenuItem& m : menuboom()) {
         if (m.sneltoets.empty())
             continue;
-        EXPECT_TRUE(gezien.emplace(m.sneltoets, m.naam).second) << m.sneltoets;
+        EXPECT_TRUE(gezien.emplace(m.sneltoets, m.id).second) << m.sneltoets;
         EXPECT_NE(m.handler, nullptr) << m.naam;
     }
-    EXPECT_EQ(gezien["Del"], "mntBestandNieuw");
-    EXPECT_EQ(gezien["Ctrl+C"], "mntBestandExit");
-    EXPECT_EQ(gezien["F3"], "mntBeeldMengFuncties");
-    EXPECT_EQ(gezien["Ctrl+F9"], "mntBeeldBezier");
+    EXPECT_EQ(gezien["Del"], Menu::mntBestandNieuw);
+    EXPECT_EQ(gezien["Ctrl+C"], Menu::mntBestandExit);
+    EXPECT_EQ(gezien["F3"], Menu::mntBeeldMengFuncties);
+    EXPECT_EQ(gezien["Ctrl+F9"], Menu::mntBeeldBezier);
 }
 
 TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
 {
-    const std::map<std::string, std::string> verwacht = {
-        {"Nieuw", "Nieuwe kromme tekenen (Del)"},
-        {"Openen", "Openen"},
-        {"Opslaan", "Kromme opslaan"},
-        {"Exit", "Exit (Ctrl+C)"},
-        {"Undo", "Ongedaan maken (F1)"},
-        {"Redo", "Herdoen (F2)"},
-        {"Mengfuncties", "Mengfuncties tonen (F3)"},
-        {"ZetOrde", "Zet Orde (F4)"},
-        {"Gewicht", "Gewicht (Ctrl+F5)"},
-        {"OpenUniform", "Open Uniform (F6)"},
-        {"Uniform", "Uniform (F7)"},
-        {"Helft", "Alle splines in helft splitsen (F8)"},
-        {"Spline", "Spline aanklikken"},
+    const std::map<Knop, std::string> verwacht = {
+        {Knop::Nieuw, "Nieuwe kromme tekenen (Del)"},
+        {Knop::Openen, "Openen"},
+        {Knop::Opslaan, "Kromme opslaan"},
+        {Knop::Exit, "Exit (Ctrl+C)"},
+        {Knop::Undo, "Ongedaan maken (F1)"},
+        {Knop::Redo, "Herdoen (F2)"},
+        {Knop::Mengfuncties, "Mengfuncties tonen (F3)"},
+        {Knop::ZetOrde, "Zet Orde (F4)"},
+        {Knop::Gewicht, "Gewicht (Ctrl+F5)"},
+        {Knop::OpenUniform, "Open Uniform (F6)"},
+        {Knop::Uniform, "Uniform (F7)"},
+        {Knop::Helft, "Alle splines in helft splitsen (F8)"},
+        {Knop::Spline, "Spline aanklikken"},
     };
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)
             continue;
-        const MenuItem* item = zoek_menuitem(k.menuitem);
-        ASSERT_NE(item, nullptr) << k.sleutel;
+        ASSERT_TRUE(k.menuitem) << k.sleutel;
+        const MenuItem* item = &menuitem(*k.menuitem);
         EXPECT_NE(item->handler, nullptr) << k.sleutel << ": a command, not a menu";
-        if (const auto it = verwacht.find(k.sleutel); it != verwacht.end())
+        if (const auto it = verwacht.find(k.id); it != verwacht.end())
             EXPECT_EQ(knop_tooltip(k), it->second);
         else
             EXPECT_EQ(knop_tooltip(k).rfind(k.tooltip, 0), 0u) << k.sleutel;

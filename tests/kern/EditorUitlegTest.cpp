@@ -54,7 +54,7 @@ protected:
     {
         for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
-        t().kies_menu("mntBewerkenKnopenZetOrde");
+        t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         ASSERT_EQ(t().kromme().c.orde, 4);
     }
     EditorOpstelling o;
@@ -62,29 +62,29 @@ protected:
 
 TEST_F(EditorUitlegTest, MenusAlleenMetEenKromme)
 {
-    EXPECT_TRUE(t().status.bereikbaar("mntBestandExporteren"));
-    EXPECT_FALSE(t().status.menu("mntBeeldPoolvormen").enabled);
-    EXPECT_FALSE(t().status.menu("mntBeeldDeBoor").enabled);
-    EXPECT_FALSE(t().kies_menu("mntBeeldPoolvormen"));
+    EXPECT_TRUE(t().status.bereikbaar(Menu::mntBestandExporteren));
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldDeBoor).enabled);
+    EXPECT_FALSE(t().kies_menu(Menu::mntBeeldPoolvormen));
     o.klik(1000, 1000);
     o.klik(2000, 1000);
-    EXPECT_FALSE(t().status.menu("mntBeeldPoolvormen").enabled) << "no order yet";
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled) << "no order yet";
 
-    t().kies_menu("mntBewerkenKnopenZetOrde");
-    ASSERT_TRUE(t().kies_menu("mntBeeldPoolvormen"));
-    ASSERT_TRUE(t().kies_menu("mntBeeldDeBoor"));
+    t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPoolvormen));
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldDeBoor));
     EXPECT_TRUE(t().poolvormstat());
     EXPECT_TRUE(t().deboorstat());
-    EXPECT_TRUE(t().status.menu("mntBeeldPoolvormen").checked);
-    EXPECT_TRUE(t().status.menu("mntBeeldDeBoor").checked);
-    t().kies_menu("mntBeeldDeBoor");
-    EXPECT_FALSE(t().status.menu("mntBeeldDeBoor").checked);
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldPoolvormen).checked);
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldDeBoor).checked);
+    t().kies_menu(Menu::mntBeeldDeBoor);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldDeBoor).checked);
 
     // A new curve starts without them.
-    t().kies_menu("mntBestandNieuw");
+    t().kies_menu(Menu::mntBestandNieuw);
     EXPECT_FALSE(t().poolvormstat());
-    EXPECT_FALSE(t().status.menu("mntBeeldPoolvormen").checked);
-    EXPECT_FALSE(t().status.menu("mntBeeldPoolvormen").enabled);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).checked);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled);
 }
 
 TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
@@ -94,7 +94,7 @@ TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
     const auto zonder = tekening_zonder_tekst(o.Doek);
     EXPECT_TRUE(teksten(o.Doek).empty());
 
-    t().kies_menu("mntBeeldPoolvormen");
+    t().kies_menu(Menu::mntBeeldPoolvormen);
     // A cubic's Bezier points are no control points: all four are new.
     const std::vector<std::string> verwacht = {"f(-2, -1, 0)", "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)",
                                                "f(0, 0, 0)",   "f(0, 0, 1)",  "f(0, 1, 1)", "f(1, 1, 1)"};
@@ -122,7 +122,7 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
     const int cirkels = static_cast<int>(o.Doek.na_laatste_wis(Soort::Cirkel).size());
     const int versies = o.aantal_versies();
 
-    t().kies_menu("mntBeeldDeBoor");
+    t().kies_menu(Menu::mntBeeldDeBoor);
     // Order 4: 3 + 2 + 1 lines and 4 + 3 + 2 + 1 points, at the middle of the domain.
     EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Lijn).size()), lijnen + 6);
     EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Cirkel).size()), cirkels + 10);
@@ -148,7 +148,7 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
     // The same parameter again, or de Boor off: no repaint.
     t().Doek_MouseMove(0, 7000, 5000);
     EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
-    t().kies_menu("mntBeeldDeBoor");
+    t().kies_menu(Menu::mntBeeldDeBoor);
     const int uit = o.Doek.aantal_wissen();
     t().Doek_MouseMove(0, 2000, 2000);
     EXPECT_EQ(o.Doek.aantal_wissen(), uit);
@@ -157,8 +157,8 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
 TEST_F(EditorUitlegTest, DeBoorMetPoolvormenLabeltElkeSnede)
 {
     kromme();
-    t().kies_menu("mntBeeldDeBoor");
-    t().kies_menu("mntBeeldPoolvormen");
+    t().kies_menu(Menu::mntBeeldDeBoor);
+    t().kies_menu(Menu::mntBeeldPoolvormen);
     // At t = 0.5 the cut points level by level, then the control points on top.
     const std::vector<std::string> verwacht = {
         "f(-1, 0, t)", "f(0, t, 1)",   "f(t, 1, 2)",  "f(0, t, t)", "f(t, t, 1)",

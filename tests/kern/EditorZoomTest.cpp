@@ -75,9 +75,9 @@ TEST(EditorZoom, DetailNiveaus)
     EditorOpstelling o;
     o.start();
     const struct {
-        const char* item;
+        Menu item;
         float stap;
-    } niveaus[] = {{"mntBeeldDetailLow", 0.2f}, {"mntBeeldDetailNormaal", 0.1f}, {"mntBeeldDetailHigh", 0.05f}};
+    } niveaus[] = {{Menu::mntBeeldDetailLow, 0.2f}, {Menu::mntBeeldDetailNormaal, 0.1f}, {Menu::mntBeeldDetailHigh, 0.05f}};
     for (const auto& n : niveaus) {
         ASSERT_TRUE(o.t().kies_menu(n.item));
         EXPECT_FLOAT_EQ(o.t().stap(), n.stap);
@@ -86,7 +86,7 @@ TEST(EditorZoom, DetailNiveaus)
     }
     o.t().mntbeeldsleepdetail_Click();
     EXPECT_FALSE(o.t().sleepdetail());
-    EXPECT_FALSE(o.t().status.menu("mntbeeldsleepdetail").checked);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntbeeldsleepdetail).checked);
 }
 
 TEST(EditorZoom, VergrotenHoudtDeSchaalEnDeLinkerbovenhoek)

@@ -52,14 +52,14 @@ TEST_F(GewichtenEditorTest, TerugzettenIsEenVersieDieOngedaanGemaaktKanWorden)
     EXPECT_EQ(g().gewicht(2), 1);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again
-    EXPECT_TRUE(o.t().status.menu("mntBewerkenUndo").enabled);
-    EXPECT_FALSE(o.t().status.menu("mntBewerkenRedo").enabled);
+    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenUndo).enabled);
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenRedo).enabled);
 
     o.t().mntBewerkenUndo_Click();
     EXPECT_EQ(g().gewicht(2), 32);
     EXPECT_EQ(g().get_grootste_gewicht(), 32);
     o.t().mntBewerkenRedo_Click();
     EXPECT_EQ(g().gewicht(2), 1);
-    EXPECT_FALSE(o.t().status.knop("Redo").enabled);
+    EXPECT_FALSE(o.t().status.knop(Knop::Redo).enabled);
 }
 }  // namespace

@@ -113,13 +113,13 @@ TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
         Tolvane& t = o.t();
         for (int i = 0; i < 4; ++i)
             o.klik(1000.0f + 2000 * i, 2000.0f + 1000 * (i % 2));
-        t.kies_menu("mntBewerkenKnopenZetOrde");
-        t.kies_menu("mntBeeldMengFuncties");
+        t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
+        t.kies_menu(Menu::mntBeeldMengFuncties);
         if (*g.tekst) {
             t.instellingen().bern_Text = g.tekst;
             t.instellingen().bern_KeyPress(13);
-            t.kies_menu("mntBeeldMengFuncties");
-            t.kies_menu("mntBeeldMengFuncties");
+            t.kies_menu(Menu::mntBeeldMengFuncties);
+            t.kies_menu(Menu::mntBeeldMengFuncties);
         }
         ASSERT_TRUE(t.mengstat());
         EXPECT_EQ(o.meng.breedte(), g.zijde);

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(InvoegenInDeEditor, KlikInInvoegmodusVoegtEenKnoopToe)
 {
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplinePunt"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplinePunt));
     EXPECT_TRUE(o.t().segment());
     o.klik(1125, 875);  // the curve point at t = 1.5
     EXPECT_EQ(o.aantal_versies(), versies + 1);
@@ -72,7 +72,7 @@ TEST_F(InvoegenInDeEditor, KlikInInvoegmodusVoegtEenKnoopToe)
 
 TEST_F(InvoegenInDeEditor, HelftHalveertAllesInEenVersie)
 {
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplineHelft"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_EQ(c().graad(), 7);
     EXPECT_EQ(vec().knopenlengte(), 11);
@@ -84,7 +84,7 @@ TEST_F(InvoegenInDeEditor, HelftHalveertAllesInEenVersie)
 TEST_F(InvoegenInDeEditor, SegmentenPerControlepuntVeranderenNiets)
 {
     o.t().mntBewerkenSplinePunt_Click();  // the colouring decides what the click does
-    ASSERT_TRUE(o.t().kies_menu("mntBeeldSegmentperControl"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldSegmentperControl));
     o.Doek.vergeet();
     o.klik(1010, 990);  // nearest to P(2)
     EXPECT_EQ(o.aantal_versies(), versies);
@@ -99,7 +99,7 @@ TEST_F(InvoegenInDeEditor, SegmentenPerControlepuntVeranderenNiets)
 
 TEST_F(InvoegenInDeEditor, ControlepuntenPerSegmentVeranderenNiets)
 {
-    ASSERT_TRUE(o.t().kies_menu("mntBeeldControlperSegment"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldControlperSegment));
     o.Doek.vergeet();
     o.klik(1125, 875);  // in segment 1, shaped by P(1), P(2), P(3)
     EXPECT_EQ(o.aantal_versies(), versies);

@@ -143,7 +143,7 @@ TEST(Koppelingen, VersiebestandenWordenNietDoorEenKoppelingGeschrevenOfGelezen)
     fs::remove(t.opslag().versiebestand(2));
     fs::create_symlink(hulp.pad("kromme.tvk"), t.opslag().versiebestand(2));
     const ModelMoment voor = neem_moment(t);
-    t.kies_menu("mntBewerkenUndo");
+    t.kies_menu(Menu::mntBewerkenUndo);
     EXPECT_TRUE(o.dialogen.gemeld(
         "er staat een koppeling onder die naam, en die volgt dit programma niet"));
     EXPECT_EQ(neem_moment(t), voor);

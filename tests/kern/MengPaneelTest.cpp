@@ -57,10 +57,10 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     // Setting the order switched the strip off.
     EXPECT_FALSE(t().knopenstat());
     EXPECT_EQ(o.Knopen.breedte(), 0);
-    EXPECT_FALSE(t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
 
     t().mntBeeldKnopenVector_Click();
-    EXPECT_TRUE(t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.links(), 0);
     EXPECT_EQ(o.Knopen.boven(), 7620 - 750);
     EXPECT_EQ(o.Knopen.breedte(), 9210);
@@ -76,7 +76,7 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     EXPECT_EQ(o.Knopen.hoogte(), 750);
 
     t().mntBeeldKnopenVector_Click();
-    EXPECT_FALSE(t().status.menu("mntBeeldKnopenVector").checked);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     EXPECT_EQ(o.Knopen.hoogte(), 0);
     t().Form_Resize();
@@ -197,12 +197,12 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
 
 TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitzetten)
 {
-    t().Tb_ButtonClick("Mengfuncties");
-    EXPECT_TRUE(t().status.knop("Mengfuncties").checked);
-    EXPECT_TRUE(t().status.menu("mntBeeldMengFuncties").checked);
+    t().Tb_ButtonClick(Knop::Mengfuncties);
+    EXPECT_TRUE(t().status.knop(Knop::Mengfuncties).checked);
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldMengFuncties).checked);
     // The top-right corner of the client area, 3000 window units square.
-    for (const char* zoom : {"mntBeeldZoomInzoemen", "mntBeeldZoomInzoemen", "mntBeeldZoomNormaal",
-                             "mntBeeldZoomUitzoemen", "mntBeeldZoomUitzoemen"}) {
+    for (Menu zoom : {Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomNormaal,
+                             Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen}) {
         ASSERT_TRUE(t().kies_menu(zoom));
         EXPECT_EQ(o.meng.links(), 9210 - 3000) << zoom;
         EXPECT_EQ(o.meng.boven(), 0) << zoom;
@@ -220,8 +220,8 @@ TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitz
         punt_1_in_kleur = punt_1_in_kleur || c.vulkleur == t().stijl().kleur(1);
     EXPECT_TRUE(punt_1_in_kleur);
 
-    t().Tb_ButtonClick("Mengfuncties");
-    EXPECT_FALSE(t().status.knop("Mengfuncties").checked);
+    t().Tb_ButtonClick(Knop::Mengfuncties);
+    EXPECT_FALSE(t().status.knop(Knop::Mengfuncties).checked);
     EXPECT_EQ(o.meng.breedte(), 0);
     EXPECT_EQ(o.meng.hoogte(), 0);
 }

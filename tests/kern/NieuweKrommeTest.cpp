@@ -55,14 +55,14 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     const int laatste = t().opslag().versie;
     const ModelMoment oud = neem_moment(t());
 
-    ASSERT_TRUE(t().kies_menu("mntBestandNieuw"));
+    ASSERT_TRUE(t().kies_menu(Menu::mntBestandNieuw));
     // The loaded state: no points, no order, normal zoom and high detail,
     // strip and panel hidden, the weights window closed.
     EXPECT_EQ(t().kromme().c.graad(), -1);
     EXPECT_EQ(t().kromme().c.orde, -1);
     EXPECT_FALSE(t().mengstat());
     EXPECT_FALSE(t().bezierstat());
-    EXPECT_FALSE(t().status.menu("mntBeeldBezier").checked);
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldBezier).checked);
     EXPECT_FALSE(t().gewichtstat());
     EXPECT_GE(o.dialogen.gewichten_gesloten, 1);
     EXPECT_DOUBLE_EQ(o.Doek.ScaleWidth(), 9210);
@@ -72,15 +72,15 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     // ... stored as the next version, so Undo is there.
     EXPECT_EQ(t().opslag().versie, laatste + 1);
     EXPECT_EQ(t().opslag().maxversie, laatste + 1);
-    EXPECT_TRUE(t().status.menu("mntBewerkenUndo").enabled);
-    EXPECT_TRUE(t().status.knop("Undo").enabled);
-    EXPECT_FALSE(t().status.knop("Redo").enabled);
+    EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled);
+    EXPECT_TRUE(t().status.knop(Knop::Undo).enabled);
+    EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 1)), "");
 
     t().mntBewerkenUndo_Click();
     EXPECT_TRUE(neem_moment(t()).zelfde_curve(oud)) << neem_moment(t()).beschrijving();
     EXPECT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
-    EXPECT_TRUE(t().status.knop("Redo").enabled);
+    EXPECT_TRUE(t().status.knop(Knop::Redo).enabled);
     // Further back walks the old curve's history: before the weight, then
     // before the order.
     t().mntBewerkenUndo_Click();
@@ -100,7 +100,7 @@ TEST_F(NieuweKrommeTest, KlikkenNaNieuwLatenDeOudeVersiesOngemoeid)
 {
     const auto voor = alle_versies();
     const int laatste = t().opslag().versie;
-    t().Tb_ButtonClick("Nieuw");
+    t().Tb_ButtonClick(Knop::Nieuw);
     o.klik(2000, 2000);
     o.klik(4000, 2500);
     t().mntBewerkenKnopenZetOrde_Click();
@@ -124,7 +124,7 @@ TEST_F(NieuweKrommeTest, NieuwNaOngedaanMakenSnijdtAlleenHetHerdoenAf)
     const auto voor = alle_versies();
     t().mntBestandNieuw_Click();
     EXPECT_EQ(t().opslag().versie, hier + 1);
-    EXPECT_FALSE(t().status.knop("Redo").enabled);
+    EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
     for (int nummer = 1; nummer <= hier; ++nummer)
         EXPECT_EQ(o.versie_bytes(nummer), voor.at(nummer)) << "version " << nummer;
     t().mntBewerkenUndo_Click();

@@ -83,13 +83,13 @@ void bewerk(EditorOpstelling& o)
     o.klik(3000, 4000);
     o.klik(5000, 1500);
     o.klik(7000, 4500);
-    t.kies_menu("mntBewerkenKnopenZetOrde");
+    t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
     o.sleep(3000, 4000, 3200, 5000);
-    t.kies_menu("mntBewerkenKnopenOpenUniform");
+    t.kies_menu(Menu::mntBewerkenKnopenOpenUniform);
     t.Knopen_MouseDown(2, 4000, 700);
     t.Knopen_MouseMove(2, 4300, 700);
     t.Knopen_MouseUp(2, 4300, 700);
-    t.kies_menu("mntBeeldGewichten");
+    t.kies_menu(Menu::mntBeeldGewichten);
     GewichtenForm& g = t.gewichten();
     g.herschaal();
     const Punt p = g.positie_gewicht(1);
@@ -118,7 +118,7 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
     EXPECT_TRUE(fout_in_model(t).empty()) << fout_in_model(t);
     EXPECT_FALSE(o.Doek.na_laatste_wis(Soort::Lijn).empty());  // the curve is drawn
 
-    t.kies_menu("mntBestandNieuw");
+    t.kies_menu(Menu::mntBestandNieuw);
     o.klik(2000, 2000);
     EXPECT_EQ(meldingen_met(o.dialogen, "ongedaan"), 1) << "zegt het eenmaal";
     for (const auto& m : o.dialogen.meldingen)
@@ -132,7 +132,7 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
     // A file the user saves elsewhere is still written.
     TijdelijkeMap elders;
     o.dialogen.op_te_slaan.push_back((elders.pad() / "kromme.tvk").string());
-    t.kies_menu("mntBestandOpslaan");
+    t.kies_menu(Menu::mntBestandOpslaan);
     EXPECT_TRUE(verschil_met_bestand(t, lees_bytes(elders.pad() / "kromme.tvk")).empty());
 }
 
@@ -152,7 +152,7 @@ TEST(OmgevingFouten, EenEigenMapAlsDeProgrammamapNietTeSchrijvenIs)
     EXPECT_EQ(meldingen_met(o.dialogen, "ongedaan"), 0);
     EXPECT_TRUE(fs::is_regular_file(mappen.schrijf / "undoredo" / "1.tvk"));
     const int versie = o.t().opslag().versie;
-    o.t().kies_menu("mntBewerkenUndo");
+    o.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(o.t().opslag().versie, versie - 1);
     EXPECT_TRUE(verschil_met_bestand(o.t(), o.versie_bytes(versie - 1)).empty());
 }
@@ -174,13 +174,13 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
         o.start();
         Tolvane& t = o.t();
         bewerk(o);
-        t.kies_menu("mntBeeldMengFuncties");  // the panel is redrawn after the refusal too
+        t.kies_menu(Menu::mntBeeldMengFuncties);  // the panel is redrawn after the refusal too
         const int versie = t.opslag().versie;
         s.doe(t.opslag().versiebestand(versie - 1));
         const ModelMoment voor = neem_moment(t);
         o.Doek.vergeet();
 
-        ASSERT_TRUE(t.kies_menu("mntBewerkenUndo"));
+        ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenUndo));
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         EXPECT_NE(o.dialogen.meldingen[0].tekst.find(t.opslag().versiebestand(versie - 1).string()),
                   std::string::npos);
@@ -192,7 +192,7 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
         // The user goes on; the new change is stored and can be undone.
         o.klik(8000, 2000);
         EXPECT_EQ(t.opslag().versie, versie + 1);
-        t.kies_menu("mntBewerkenUndo");
+        t.kies_menu(Menu::mntBewerkenUndo);
         EXPECT_EQ(t.opslag().versie, versie);
         // Back to the curve of before, as stored: weights and knots in single precision.
         EXPECT_EQ(neem_moment(t).punten, voor.punten);
@@ -217,14 +217,14 @@ TEST(OmgevingFouten, TweeEditorsInEenMapHoudenHunGeschiedenisGescheiden)
         a->klik(1000.0f + 1000 * i, 1000);
         b.klik(500, 2000.0f + 1000 * i);
     }
-    a->t().kies_menu("mntBewerkenUndo");
-    b.t().kies_menu("mntBewerkenUndo");
-    b.t().kies_menu("mntBewerkenUndo");
+    a->t().kies_menu(Menu::mntBewerkenUndo);
+    b.t().kies_menu(Menu::mntBewerkenUndo);
+    b.t().kies_menu(Menu::mntBewerkenUndo);
     ASSERT_EQ(a->t().kromme().c.graad(), 1);
     ASSERT_EQ(b.t().kromme().c.graad(), 0);
     EXPECT_EQ(a->t().kromme().c.punten(1).X, 2000);
     EXPECT_EQ(b.t().kromme().c.punten(0).Y, 2000);
-    b.t().kies_menu("mntBewerkenRedo");
+    b.t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(b.t().kromme().c.punten(1).Y, 3000);
 
     // The first editor ends and a third starts: it takes the free folder over
@@ -234,12 +234,12 @@ TEST(OmgevingFouten, TweeEditorsInEenMapHoudenHunGeschiedenisGescheiden)
     c.start();
     EXPECT_EQ(c.t().opslag().versiemap(), gedeeld.pad() / "undoredo");
     c.klik(9000, 7000);
-    b.t().kies_menu("mntBewerkenUndo");
-    b.t().kies_menu("mntBewerkenRedo");
-    b.t().kies_menu("mntBewerkenRedo");
+    b.t().kies_menu(Menu::mntBewerkenUndo);
+    b.t().kies_menu(Menu::mntBewerkenRedo);
+    b.t().kies_menu(Menu::mntBewerkenRedo);
     ASSERT_EQ(b.t().kromme().c.graad(), 2);
     EXPECT_EQ(b.t().kromme().c.punten(2).Y, 4000);
-    c.t().kies_menu("mntBewerkenUndo");
+    c.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(c.t().kromme().c.graad(), -1);
     EXPECT_TRUE(b.dialogen.meldingen.empty());
     EXPECT_TRUE(c.dialogen.meldingen.empty());
@@ -262,12 +262,12 @@ TEST(OmgevingFouten, TweeEditorsZonderVrijeGenummerdeMapDelenNiets)
     b.klik(5000, 5000);
     a.klik(2000, 2000);
     b.klik(6000, 6000);
-    a.t().kies_menu("mntBewerkenUndo");
+    a.t().kies_menu(Menu::mntBewerkenUndo);
     ASSERT_EQ(a.t().kromme().c.graad(), 0);
     EXPECT_EQ(a.t().kromme().c.punten(0).X, 1000);
-    a.t().kies_menu("mntBewerkenRedo");
+    a.t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(a.t().kromme().c.punten(1).X, 2000);
-    b.t().kies_menu("mntBewerkenUndo");
+    b.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(b.t().kromme().c.punten(0).X, 5000);
     EXPECT_TRUE(a.dialogen.meldingen.empty());
     EXPECT_TRUE(b.dialogen.meldingen.empty());
@@ -287,7 +287,7 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
     const int bewaard = t.opslag().versie;
 
     bewerk(o);
-    t.kies_menu("mntBewerkenSplineHelft");
+    t.kies_menu(Menu::mntBewerkenSplineHelft);
     EXPECT_EQ(t.kromme().c.graad(), 5);  // five points of order 5: one segment, halved into two
     EXPECT_EQ(t.kromme().c.orde, 5);
     EXPECT_TRUE(fout_in_model(t).empty()) << fout_in_model(t);
@@ -299,7 +299,7 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
     TijdelijkeMap elders;
     const fs::path bestand = elders.pad() / "kromme.tvk";
     o.dialogen.op_te_slaan.push_back(bestand.string());
-    t.kies_menu("mntBestandOpslaan");
+    t.kies_menu(Menu::mntBestandOpslaan);
     EXPECT_EQ(meldingen_met(o.dialogen, "de schijf is vol"), 2);
     EXPECT_FALSE(fs::exists(bestand));
     EXPECT_TRUE(fs::is_empty(elders.pad()));  // no half-written file left behind
@@ -311,9 +311,9 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
     EXPECT_EQ(t.opslag().versie, bewaard + 1);
     EXPECT_TRUE(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)).empty());
     o.dialogen.op_te_slaan.push_back(bestand.string());
-    t.kies_menu("mntBestandOpslaan");
+    t.kies_menu(Menu::mntBestandOpslaan);
     EXPECT_TRUE(verschil_met_bestand(t, lees_bytes(bestand)).empty());
-    t.kies_menu("mntBewerkenUndo");
+    t.kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t.opslag().versie, bewaard);
     EXPECT_EQ(t.kromme().c.graad(), 0);  // the last version stored before the disk filled
 }

@@ -149,16 +149,16 @@ TEST(StressVondst, KleinereOrdeNaHalverenVanEenGroteOrde)
     Tolvane& t = o.t();
     for (int i = 0; i < 7; ++i)
         o.klik(500.0f + 700 * i, 1000.0f + (i % 3) * 1500);
-    t.kies_menu("mntBewerkenKnopenZetOrde");
-    t.kies_menu("mntBewerkenSplineHelft");
+    t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
+    t.kies_menu(Menu::mntBewerkenSplineHelft);
     for (int i = 0; i < 5; ++i)  // back to four points without an order
-        t.kies_menu("mntBewerkenUndo");
+        t.kies_menu(Menu::mntBewerkenUndo);
     ASSERT_EQ(t.kromme().c.graad(), 3);
     ASSERT_LE(t.kromme().c.orde, 0);
-    t.kies_menu("mntBewerkenKnopenZetOrde");
-    t.kies_menu("mntBeeldBezier");
-    t.kies_menu("mntBewerkenSplineHelft");
-    t.kies_menu("mntBewerkenSplineHelft");
+    t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
+    t.kies_menu(Menu::mntBeeldBezier);
+    t.kies_menu(Menu::mntBewerkenSplineHelft);
+    t.kies_menu(Menu::mntBewerkenSplineHelft);
     EXPECT_EQ(t.kromme().c.orde, 4);
     EXPECT_EQ(t.kromme().c.graad(), 6);  // one segment halved twice: four segments
     EXPECT_EQ(fout_in_model(t), "");

@@ -40,9 +40,9 @@ std::vector<std::pair<std::string, ItemStatus>> commandotoestand(const Tolvane& 
 {
     std::vector<std::pair<std::string, ItemStatus>> uit;
     for (const MenuItem& m : menuboom())
-        uit.emplace_back(m.naam, t.status.menu(m.naam));
+        uit.emplace_back(m.naam, t.status.menu(m.id));
     for (const KnopItem& k : knoppenbalk())
-        uit.emplace_back(k.sleutel, t.status.knop(k.sleutel));
+        uit.emplace_back(k.sleutel, t.status.knop(k.id));
     return uit;
 }
 
@@ -266,8 +266,8 @@ public:
         actie(o_.t());
         afdruk_.stap(o_);
     }
-    void menu(const char* naam) { doe([naam](Tolvane& t) { t.kies_menu(naam); }); }
-    void knop(const char* sleutel) { doe([sleutel](Tolvane& t) { t.Tb_ButtonClick(sleutel); }); }
+    void menu(Menu naam) { doe([naam](Tolvane& t) { t.kies_menu(naam); }); }
+    void knop(Knop sleutel) { doe([sleutel](Tolvane& t) { t.Tb_ButtonClick(sleutel); }); }
     void klik(float x, float y, int knop = 1)
     {
         o_.klik(x, y, knop);
@@ -322,107 +322,107 @@ void speel_sessie(Sessie& s)
     s.klik(1000, 1000);
     s.klik(3000, 4000);
     s.klik(5000, 1500);
-    s.menu("mntBewerkenKnopenZetOrde");
+    s.menu(Menu::mntBewerkenKnopenZetOrde);
     s.klik(7000, 4500);
     s.sleep(3000, 4000, 3500, 5200);
-    s.menu("mntbeeldsleepdetail");
+    s.menu(Menu::mntbeeldsleepdetail);
     s.sleep(7000, 4500, 7600, 3900);
-    s.menu("mntbeeldsleepdetail");
+    s.menu(Menu::mntbeeldsleepdetail);
     s.sleep_knoop(4500, 5200);
-    s.menu("mntBewerkenKnopenOpenUniform");
+    s.menu(Menu::mntBewerkenKnopenOpenUniform);
     s.sleep(1000, 1000, 1200, 900);
-    s.menu("mntBewerkenKnopenZetuniform");
-    s.menu("mntBewerkenSplinePunt");
+    s.menu(Menu::mntBewerkenKnopenZetuniform);
+    s.menu(Menu::mntBewerkenSplinePunt);
     s.klik(3200, 3300);
     s.klik(6000, 3000);
-    s.menu("mntBewerkenSplinePunt");
-    s.menu("mntBewerkenSplineHelft");
-    s.menu("mntBewerkenWavelet");
-    s.menu("mntBeeldBezier");
-    s.menu("mntBeeldPoolvormen");
-    s.menu("mntBeeldDeBoor");
+    s.menu(Menu::mntBewerkenSplinePunt);
+    s.menu(Menu::mntBewerkenSplineHelft);
+    s.menu(Menu::mntBewerkenWavelet);
+    s.menu(Menu::mntBeeldBezier);
+    s.menu(Menu::mntBeeldPoolvormen);
+    s.menu(Menu::mntBeeldDeBoor);
     s.beweeg(3000, 3000);
     s.beweeg(5200, 2500);
-    s.menu("mntBeeldBezier");
-    s.menu("mntBeeldDeBoor");
-    s.menu("mntBeeldControlperSegment");
+    s.menu(Menu::mntBeeldBezier);
+    s.menu(Menu::mntBeeldDeBoor);
+    s.menu(Menu::mntBeeldControlperSegment);
     s.klik(4000, 3000);
-    s.menu("mntBeeldSegmentperControl");
+    s.menu(Menu::mntBeeldSegmentperControl);
     s.klik(5000, 1500);
-    s.menu("mntBeeldSegmentperControl");
-    s.menu("mntBeeldMengFuncties");
+    s.menu(Menu::mntBeeldSegmentperControl);
+    s.menu(Menu::mntBeeldMengFuncties);
     s.sleep(5000, 1500, 5600, 1000);
-    s.menu("mntBeeldGewichten");
+    s.menu(Menu::mntBeeldGewichten);
     s.gewichten_muis(2, 0, 1000, 300);
     s.gewichten_muis(2, 2, 2000, 3500);
-    s.menu("mntBeeldKnooppunten");
-    s.menu("mntBeeldZoomInzoemen");
-    s.menu("mntBeeldZoomInzoemen");
-    s.menu("mntBeeldZoomUitzoemen");
-    s.menu("mntBeeldDetailLow");
+    s.menu(Menu::mntBeeldKnooppunten);
+    s.menu(Menu::mntBeeldZoomInzoemen);
+    s.menu(Menu::mntBeeldZoomInzoemen);
+    s.menu(Menu::mntBeeldZoomUitzoemen);
+    s.menu(Menu::mntBeeldDetailLow);
     s.sleep_knoop(3000, 2000);
-    s.menu("mntBeeldZoomNormaal");
-    s.menu("mntBeeldDetailNormaal");
-    s.menu("mntBestandExporteren");  // cancelled: no answer in the script
+    s.menu(Menu::mntBeeldZoomNormaal);
+    s.menu(Menu::mntBeeldDetailNormaal);
+    s.menu(Menu::mntBestandExporteren);  // cancelled: no answer in the script
     s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.svg").string());
-        t.kies_menu("mntBestandExporteren");
+        t.kies_menu(Menu::mntBestandExporteren);
     });
     s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.bmp").string());
-        t.kies_menu("mntBestandExporteren");
+        t.kies_menu(Menu::mntBestandExporteren);
     });
-    s.menu("mntBewerkenUndo");
-    s.menu("mntBewerkenUndo");
-    s.menu("mntBewerkenRedo");
+    s.menu(Menu::mntBewerkenUndo);
+    s.menu(Menu::mntBewerkenUndo);
+    s.menu(Menu::mntBewerkenRedo);
     s.gewichten_muis(1, 0, 100, 100);  // all weights back to 1
-    s.menu("mntBeeldMengFuncties");
-    s.menu("mntBeeldKnooppunten");
-    s.menu("mntBeeldDetailHigh");
+    s.menu(Menu::mntBeeldMengFuncties);
+    s.menu(Menu::mntBeeldKnooppunten);
+    s.menu(Menu::mntBeeldDetailHigh);
     s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.op_te_slaan.push_back((s.map() / "kromme.tvk").string());
-        t.kies_menu("mntBestandOpslaan");
+        t.kies_menu(Menu::mntBestandOpslaan);
     });
-    s.knop("Nieuw");
+    s.knop(Knop::Nieuw);
     s.klik(2000, 2000);
     s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_openen.push_back((s.map() / "kromme.tvk").string());
-        t.kies_menu("mntBestandOpenen");
+        t.kies_menu(Menu::mntBestandOpenen);
     });
     s.doe([](Tolvane& t) { t.open_bestand(std::string(TOLVANE_FIXTURES) + "/vier_punten_orde3.tvk"); });
     s.doe([](Tolvane& t) { t.open_bestand(std::string(TOLVANE_FIXTURES) + "/knopen_nemen_af.tvk"); });
-    s.knop("Mengfuncties");
-    s.knop("Helft");
-    s.knop("Spline");
+    s.knop(Knop::Mengfuncties);
+    s.knop(Knop::Helft);
+    s.knop(Knop::Spline);
     s.klik(2500, 2500);
-    s.knop("Spline");
-    s.knop("Uniform");
-    s.knop("OpenUniform");
-    s.knop("Inzoemen");
-    s.knop("Uitzoemen");
-    s.knop("Normaal");
-    s.knop("Mengfuncties");
+    s.knop(Knop::Spline);
+    s.knop(Knop::Uniform);
+    s.knop(Knop::OpenUniform);
+    s.knop(Knop::Inzoemen);
+    s.knop(Knop::Uitzoemen);
+    s.knop(Knop::Normaal);
+    s.knop(Knop::Mengfuncties);
     for (int i = 0; i < 12; ++i)
-        s.knop("Undo");
-    s.knop("Redo");
+        s.knop(Knop::Undo);
+    s.knop(Knop::Redo);
     s.doe([&s](Tolvane& t) {
         s.opstelling().venster.client_b = 12000;
         s.opstelling().venster.client_h = 6000;
         t.Form_Resize();
         t.Doek_Paint();
     });
-    s.menu("mntBeeldKnopenVector");
-    s.menu("mntBeeldKnopenVector");
+    s.menu(Menu::mntBeeldKnopenVector);
+    s.menu(Menu::mntBeeldKnopenVector);
     s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.kleuren.push_back(rgb(12, 34, 56));
         t.instellingen().kleurknop_Click("Kromme");
         t.instellingen().Straal_Text = " 90";
         t.instellingen().Straal_KeyPress(13);
     });
-    s.menu("mntBeeldKleuren");
+    s.menu(Menu::mntBeeldKleuren);
     s.klik(1500, 6000, 4);
-    s.knop("Nieuw");
-    s.menu("mntBestandExit");
+    s.knop(Knop::Nieuw);
+    s.menu(Menu::mntBestandExit);
 }
 
 void speel_willekeurig(unsigned zaad, int acties)

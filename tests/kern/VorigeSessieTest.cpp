@@ -175,7 +175,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
         EditorOpstelling a(true, mappen);
         a.start();
         zet_punten(a, 4);
-        a.t().kies_menu("mntBewerkenKnopenZetOrde");
+        a.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         ASSERT_EQ(a.t().opslag().versie, 6);
         vorige = versiebestanden(undoredo);
         ASSERT_EQ(vorige.size(), 6u);
@@ -191,7 +191,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
     EXPECT_EQ(versiebestanden(undoredo).size(), 1u);  // this run's start
     EXPECT_EQ(t.kromme().c.graad(), -1);
 
-    ASSERT_TRUE(t.kies_menu("mntBestandVorigeSessie"));
+    ASSERT_TRUE(t.kies_menu(Menu::mntBestandVorigeSessie));
     EXPECT_TRUE(b.dialogen.meldingen.empty());
     EXPECT_EQ(verschil_met_bestand(t, vorige["6.tvk"]), "");
     EXPECT_EQ(t.kromme().c.graad(), 3);
@@ -199,7 +199,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
     // Opened as a file is opened: the next version, and undo goes back to the start.
     EXPECT_EQ(t.opslag().versie, 2);
     EXPECT_EQ(b.versie_bytes(2), vorige["6.tvk"]);
-    t.kies_menu("mntBewerkenUndo");
+    t.kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t.kromme().c.graad(), -1);
     EXPECT_EQ(versiebestanden(sessies[0]), vorige);
     // The file dialogs do not start in the program's version folder.
@@ -221,21 +221,21 @@ TEST(VorigeSessie, DeMapVanEenDraaiendeEditorIsGeenVorigeSessie)
     EXPECT_EQ(t.opslag().versiemap(), gedeeld.pad() / "undoredo-2");
     zet_punten(b, 1);
     const ModelMoment voor = neem_moment(t);
-    ASSERT_TRUE(t.kies_menu("mntBestandVorigeSessie"));
+    ASSERT_TRUE(t.kies_menu(Menu::mntBestandVorigeSessie));
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
     EXPECT_TRUE(b.dialogen.gemeld("Er is geen vorige sessie om te herstellen"));
     EXPECT_EQ(neem_moment(t), voor);
 
     // Once the first editor has ended, its folder holds an earlier run.
     a.reset();
-    t.kies_menu("mntBestandVorigeSessie");
+    t.kies_menu(Menu::mntBestandVorigeSessie);
     EXPECT_EQ(verschil_met_bestand(t, laatste_van_a), "");
     // A third editor takes that folder and keeps the run aside: still found.
     EditorOpstelling c(true, mappen);
     c.start();
     EXPECT_EQ(c.t().opslag().versiemap(), gedeeld.pad() / "undoredo");
     zet_punten(b, 1);
-    t.kies_menu("mntBestandVorigeSessie");
+    t.kies_menu(Menu::mntBestandVorigeSessie);
     EXPECT_EQ(verschil_met_bestand(t, laatste_van_a), "");
     EXPECT_EQ(b.dialogen.meldingen.size(), 1u);
 }
@@ -254,7 +254,7 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
     b.start();
     zet_punten(b, 2);
     const ModelMoment voor = neem_moment(b.t());
-    b.t().kies_menu("mntBestandVorigeSessie");
+    b.t().kies_menu(Menu::mntBestandVorigeSessie);
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
     const std::string& tekst = b.dialogen.meldingen[0].tekst;
     EXPECT_NE(tekst.find("kan niet worden geopend: het bestand is te kort"), std::string::npos)
@@ -265,9 +265,8 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
 
 TEST(VorigeSessie, HetMenuBestandHeeftHetCommando)
 {
-    const MenuItem* item = zoek_menuitem("mntBestandVorigeSessie");
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->ouder, "mntBestand");
+    const MenuItem* item = &menuitem(Menu::mntBestandVorigeSessie);
+    EXPECT_EQ(item->ouder, Menu::mntBestand);
     EXPECT_EQ(item->caption, "Vorige sessie &herstellen");
     EXPECT_EQ(item->handler, &Tolvane::mntBestandVorigeSessie_Click);
 }

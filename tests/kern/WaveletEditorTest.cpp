@@ -44,10 +44,10 @@ void maak_kromme(EditorOpstelling& o, int orde, int aantal)
     for (int i = 0; i < aantal; ++i) {
         o.klik(klikpunt(i).X, klikpunt(i).Y);
         if (i + 1 == orde) {
-            ASSERT_TRUE(o.t().kies_menu("mntBewerkenKnopenZetOrde"));
+            ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
         }
     }
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenKnopenOpenUniform"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform));
     ASSERT_EQ(o.t().kromme().c.orde, orde);
 }
 
@@ -96,9 +96,9 @@ TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
     ASSERT_EQ(segmenten(o), 8);
     const std::vector<Punt> oud = punten(o);
     const int versies = o.aantal_versies();
-    EXPECT_TRUE(o.t().status.menu("mntBewerkenWavelet").enabled);
+    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
 
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     ASSERT_EQ(o.t().kromme().c.graad(), 6);
@@ -140,9 +140,9 @@ TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
         ASSERT_NO_FATAL_FAILURE(maak_kromme(o, g.orde, g.segmenten + g.orde - 1));
         const std::vector<Punt> grof = punten(o);
 
-        ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplineHelft"));
+        ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));
         ASSERT_EQ(segmenten(o), 2 * g.segmenten);
-        ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+        ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
         EXPECT_TRUE(o.dialogen.meldingen.empty());
         const std::vector<Punt> terug = punten(o);
@@ -192,8 +192,8 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
             const double ruimte = geklemd ? 1e-9 : 1e-5 * g.get_grootste_gewicht();
             const std::vector<Punt> grof = punten(o);
 
-            ASSERT_TRUE(o.t().kies_menu("mntBewerkenSplineHelft"));
-            ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+            ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));
+            ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
             EXPECT_TRUE(o.dialogen.meldingen.empty());
             const std::vector<Punt> terug = punten(o);
@@ -227,7 +227,7 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
     const int versies = o.aantal_versies();
     const std::vector<Punt> oud = punten(o);
 
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));
@@ -267,7 +267,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
     const ModelMoment voor = neem_moment(o.t());
     const auto bestanden = versiebestanden(o);
 
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst,
@@ -275,7 +275,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
               "niet in een krommebestand past. De kromme is niet veranderd.");
     EXPECT_EQ(neem_moment(o.t()), voor);
     EXPECT_EQ(versiebestanden(o), bestanden);
-    ASSERT_TRUE(o.t().kies_menu("mntBewerkenUndo"));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenUndo));
     EXPECT_EQ(o.t().opslag().versie, voor.versie - 1);
 }
 
@@ -293,7 +293,7 @@ TEST(WaveletEditor, WithoutOrderTheCommandOnlyReports)
         o.dialogen.meldingen.clear();
         const std::vector<Punt> oud = punten(o);
 
-        ASSERT_TRUE(o.t().kies_menu("mntBewerkenWavelet"));
+        ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));

@@ -21,27 +21,27 @@ void verwacht_gespiegeld(VensterOpstelling& o, const char* toestand)
     for (const MenuItem& m : menuboom()) {
         if (m.caption == "-")
             continue;
-        QAction* a = o.menu(m.naam);
+        QAction* a = o.menu(m.id);
         ASSERT_NE(a, nullptr) << m.naam;
-        EXPECT_EQ(a->isEnabled(), s.menu(m.naam).enabled) << toestand << ": " << m.naam;
+        EXPECT_EQ(a->isEnabled(), s.menu(m.id).enabled) << toestand << ": " << m.naam;
         if (m.is_menu) {
-            EXPECT_EQ(o.w().commandos().menu(m.naam)->isEnabled(), s.menu(m.naam).enabled)
+            EXPECT_EQ(o.w().commandos().menu(m.id)->isEnabled(), s.menu(m.id).enabled)
                 << toestand << ": " << m.naam;
         } else {
-            EXPECT_EQ(a->isChecked(), s.menu(m.naam).checked) << toestand << ": " << m.naam;
+            EXPECT_EQ(a->isChecked(), s.menu(m.id).checked) << toestand << ": " << m.naam;
         }
     }
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)
             continue;
-        QAction* a = o.knop(k.sleutel);
-        EXPECT_EQ(a->isEnabled(), s.knop(k.sleutel).enabled) << toestand << ": " << k.sleutel;
-        EXPECT_EQ(a->isChecked(), s.knop(k.sleutel).checked) << toestand << ": " << k.sleutel;
+        QAction* a = o.knop(k.id);
+        EXPECT_EQ(a->isEnabled(), s.knop(k.id).enabled) << toestand << ": " << k.sleutel;
+        EXPECT_EQ(a->isChecked(), s.knop(k.id).checked) << toestand << ": " << k.sleutel;
     }
 }
 
-bool aan(VensterOpstelling& o, const char* naam) { return o.menu(naam)->isEnabled(); }
-bool gemarkeerd(VensterOpstelling& o, const char* naam) { return o.menu(naam)->isChecked(); }
+bool aan(VensterOpstelling& o, Menu naam) { return o.menu(naam)->isEnabled(); }
+bool gemarkeerd(VensterOpstelling& o, Menu naam) { return o.menu(naam)->isChecked(); }
 
 }  // namespace
 
@@ -49,55 +49,55 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
 {
     VensterOpstelling o;
     verwacht_gespiegeld(o, "start");
-    EXPECT_FALSE(aan(o, "mntBewerkenUndo"));
-    EXPECT_FALSE(aan(o, "mntBewerkenKnopen"));
-    EXPECT_FALSE(aan(o, "mntBeeldBezier"));
-    EXPECT_TRUE(aan(o, "mntBewerkenWavelet"));
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldKnopenVector"));
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldKnooppunten"));
-    EXPECT_TRUE(gemarkeerd(o, "mntbeeldsleepdetail"));
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldDetailHigh"));
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldDetailLow"));
-    for (const char* k : {"Undo", "Redo", "ZetOrde", "Uniform", "OpenUniform", "Spline", "Helft",
-                          "Mengfuncties"})
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenUndo));
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenKnopen));
+    EXPECT_FALSE(aan(o, Menu::mntBeeldBezier));
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenWavelet));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldKnopenVector));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldKnooppunten));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntbeeldsleepdetail));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldDetailHigh));
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldDetailLow));
+    for (Knop k : {Knop::Undo, Knop::Redo, Knop::ZetOrde, Knop::Uniform, Knop::OpenUniform, Knop::Spline,
+                   Knop::Helft, Knop::Mengfuncties})
         EXPECT_FALSE(o.knop(k)->isEnabled()) << k;
 
     o.punt(100, 300);
     o.punt(200, 100);
     verwacht_gespiegeld(o, "two points");
-    EXPECT_TRUE(aan(o, "mntBewerkenUndo"));
-    EXPECT_TRUE(aan(o, "mntBewerkenKnopen"));
-    EXPECT_TRUE(o.knop("ZetOrde")->isEnabled());
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenUndo));
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenKnopen));
+    EXPECT_TRUE(o.knop(Knop::ZetOrde)->isEnabled());
 
     o.punt(400, 100);
     o.punt(500, 300);
-    o.klik_knop("ZetOrde");
+    o.klik_knop(Knop::ZetOrde);
     verwacht_gespiegeld(o, "order set");
     EXPECT_EQ(o.t().kromme().c.orde, 4);
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldKnopenVector"));
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldKnooppunten"));
-    EXPECT_FALSE(aan(o, "mntBewerkenWavelet")) << "one segment";
-    EXPECT_TRUE(o.knop("Mengfuncties")->isEnabled());
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldKnopenVector));
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldKnooppunten));
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenWavelet)) << "one segment";
+    EXPECT_TRUE(o.knop(Knop::Mengfuncties)->isEnabled());
 
     o.toets("Ctrl+F9");
-    o.t().kies_menu("mntBeeldDetailLow");  // not through the shell: mirrored at the next event
+    o.t().kies_menu(Menu::mntBeeldDetailLow);  // not through the shell: mirrored at the next event
     o.punt(550, 400);
     verwacht_gespiegeld(o, "Bezier, low detail, two segments");
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldBezier"));
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldDetailLow"));
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldDetailHigh"));
-    EXPECT_TRUE(aan(o, "mntBewerkenWavelet"));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldBezier));
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldDetailLow));
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldDetailHigh));
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenWavelet));
 
     o.toets("Del");
     verwacht_gespiegeld(o, "new curve");
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldBezier"));
-    EXPECT_TRUE(aan(o, "mntBewerkenUndo")) << "the curve before is one undo away";
-    EXPECT_FALSE(aan(o, "mntBewerkenRedo"));
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldBezier));
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenUndo)) << "the curve before is one undo away";
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenRedo));
 
     o.toets("F1");
     verwacht_gespiegeld(o, "undo of the new curve");
     EXPECT_EQ(o.t().kromme().c.graad(), 4);
-    EXPECT_TRUE(aan(o, "mntBewerkenRedo"));
+    EXPECT_TRUE(aan(o, Menu::mntBewerkenRedo));
 }
 
 TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
@@ -107,17 +107,17 @@ TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
         o.punt(p.x(), p.y());
     o.toets("F4");
 
-    o.klik_knop("Mengfuncties");
+    o.klik_knop(Knop::Mengfuncties);
     EXPECT_TRUE(o.t().mengstat());
-    EXPECT_TRUE(o.knop("Mengfuncties")->isChecked());
-    EXPECT_TRUE(gemarkeerd(o, "mntBeeldMengFuncties"));
+    EXPECT_TRUE(o.knop(Knop::Mengfuncties)->isChecked());
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldMengFuncties));
     EXPECT_GT(o.w().meng().width(), 0);
     EXPECT_TRUE(o.w().meng().isVisible());
 
-    o.klik_knop("Mengfuncties");
+    o.klik_knop(Knop::Mengfuncties);
     EXPECT_FALSE(o.t().mengstat());
-    EXPECT_FALSE(o.knop("Mengfuncties")->isChecked());
-    EXPECT_FALSE(gemarkeerd(o, "mntBeeldMengFuncties"));
+    EXPECT_FALSE(o.knop(Knop::Mengfuncties)->isChecked());
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldMengFuncties));
     EXPECT_EQ(o.w().meng().size(), QSize(0, 0));
 }
 
@@ -127,23 +127,23 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
         o.punt(p.x(), p.y());
     o.toets("F4");
-    o.klik_knop("Spline");
+    o.klik_knop(Knop::Spline);
     EXPECT_TRUE(o.t().segment());
-    EXPECT_TRUE(o.knop("Spline")->isChecked());
-    EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    EXPECT_TRUE(o.knop(Knop::Spline)->isChecked());
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBewerkenSplinePunt));
     EXPECT_EQ(o.w().modustekst().text(), "Klik op de kromme voegt een knoop in");
-    o.klik_knop("Spline");
+    o.klik_knop(Knop::Spline);
     EXPECT_FALSE(o.t().segment());
-    EXPECT_FALSE(o.knop("Spline")->isChecked());
-    EXPECT_FALSE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    EXPECT_FALSE(o.knop(Knop::Spline)->isChecked());
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBewerkenSplinePunt));
     EXPECT_TRUE(o.w().modustekst().text().isEmpty());
 
     o.toets("F8");  // halving switches the mode on
-    EXPECT_TRUE(o.knop("Spline")->isChecked());
-    EXPECT_TRUE(gemarkeerd(o, "mntBewerkenSplinePunt"));
+    EXPECT_TRUE(o.knop(Knop::Spline)->isChecked());
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBewerkenSplinePunt));
     o.toets("F1");  // the version before the halving has the mode off
     EXPECT_FALSE(o.t().segment());
-    EXPECT_FALSE(o.knop("Spline")->isChecked());
+    EXPECT_FALSE(o.knop(Knop::Spline)->isChecked());
 }
 
 TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
@@ -161,12 +161,12 @@ TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)
             continue;
-        EXPECT_EQ(o.knop(k.sleutel)->toolTip().toStdString(), knop_tooltip(k));
-        EXPECT_FALSE(o.knop(k.sleutel)->icon().isNull()) << k.sleutel;
+        EXPECT_EQ(o.knop(k.id)->toolTip().toStdString(), knop_tooltip(k));
+        EXPECT_FALSE(o.knop(k.id)->icon().isNull()) << k.sleutel;
     }
-    EXPECT_EQ(o.knop("Undo")->toolTip(), "Ongedaan maken (F1)");
-    EXPECT_EQ(o.knop("Undo")->text(), "Ongedaan maken");
-    EXPECT_EQ(balk->widgetForAction(o.knop("Nieuw"))->accessibleDescription(), "Niewe kromme");
+    EXPECT_EQ(o.knop(Knop::Undo)->toolTip(), "Ongedaan maken (F1)");
+    EXPECT_EQ(o.knop(Knop::Undo)->text(), "Ongedaan maken");
+    EXPECT_EQ(balk->widgetForAction(o.knop(Knop::Nieuw))->accessibleDescription(), "Niewe kromme");
     EXPECT_FALSE(balk->isMovable());
     EXPECT_EQ(o.w().toolBarArea(balk), Qt::TopToolBarArea);
 }
@@ -175,11 +175,11 @@ TEST(CommandoSpiegel, MenuBarHoldsTheTreeWithItsCaptions)
 {
     VensterOpstelling o;
     for (const MenuItem& m : menuboom()) {
-        if (m.caption == "-" || m.ouder.empty())
+        if (m.caption == "-" || !m.ouder)
             continue;
-        QMenu* ouder = o.w().commandos().menu(m.ouder);
+        QMenu* ouder = o.w().commandos().menu(*m.ouder);
         ASSERT_NE(ouder, nullptr) << m.naam;
-        QAction* a = o.menu(m.naam);
+        QAction* a = o.menu(m.id);
         EXPECT_TRUE(ouder->actions().contains(a)) << m.naam;
         EXPECT_EQ(a->text().toStdString(), m.caption);
     }

@@ -106,7 +106,7 @@ TEST(HoofdVenster, EqualPixelDistancesGiveEqualCanvasDistancesBeforeAndAfterARes
     }
 
     // Zoomed in the distances halve, in both directions alike.
-    o.klik_knop("Inzoemen");
+    o.klik_knop(Knop::Inzoemen);
     const auto ingezoemd = afstanden_van_klikken(o, {80, 80});
     EXPECT_DOUBLE_EQ(ingezoemd.first, 750);
     EXPECT_DOUBLE_EQ(ingezoemd.second, 750);
@@ -120,7 +120,7 @@ TEST(HoofdVenster, ZoomKeepsTheMiddleOfTheClientArea)
     const Plaatje& doek = o.w().Doek();
     const QPointF midden(doek.width() / 2.0, doek.height() / 2.0);
     const QPointF voor = doek.naar_gebruiker(midden);
-    for (const char* knop : {"Inzoemen", "Inzoemen", "Uitzoemen", "Uitzoemen", "Uitzoemen"}) {
+    for (Knop knop : {Knop::Inzoemen, Knop::Inzoemen, Knop::Uitzoemen, Knop::Uitzoemen, Knop::Uitzoemen}) {
         o.klik_knop(knop);
         const QPointF na = doek.naar_gebruiker(midden);
         EXPECT_NEAR(na.x(), voor.x(), 1e-6) << knop;

@@ -67,7 +67,7 @@ protected:
             o.punt(p.x(), p.y());
         o.toets("F4");
         ASSERT_EQ(o.t().kromme().c.orde, 4);
-        o.menu("mntBeeldGewichten")->trigger();
+        o.menu(Menu::mntBeeldGewichten)->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster()));
     }
     GewichtenVenster& venster() { return o.w().gewichten_venster(); }
@@ -90,7 +90,7 @@ TEST_F(GewichtenVensterInHetHoofdvenster, ColumnsFollowAnInsertion)
 {
     GewichtenForm& g = o.t().gewichten();
     ASSERT_EQ(g.aantal_gewichten(), 4);
-    o.klik_knop("Spline");
+    o.klik_knop(Knop::Spline);
     // A click on the curve (it passes near the middle of the polygon's top edge).
     const Plaatje& doek = o.w().Doek();
     const QPoint op_kromme = doek.naar_pixels(3900, 2000).toPoint();

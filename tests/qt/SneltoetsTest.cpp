@@ -55,7 +55,7 @@ struct Voor {
 };
 
 struct Geval {
-    const char* item;
+    Menu item;
     Begin begin;
     std::function<void(VensterOpstelling&, const Voor&)> controle;
 };
@@ -63,67 +63,67 @@ struct Geval {
 void PrintTo(const Geval& g, std::ostream* os) { *os << g.item; }
 
 const Geval gevallen[] = {
-    {"mntBestandNieuw", Begin::TweePunten,
+    {Menu::mntBestandNieuw, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.graad(), -1);
          EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
-    {"mntBestandExit", Begin::Leeg,
+    {Menu::mntBestandExit, Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {
          EXPECT_TRUE(o.t().afgesloten());
          EXPECT_FALSE(o.w().isVisible());
      }},
-    {"mntBewerkenSplineHelft", Begin::Orde,
+    {Menu::mntBewerkenSplineHelft, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_TRUE(o.t().segment());
          EXPECT_EQ(o.t().kromme().c.graad(), v.graad + 1);
      }},
-    {"mntBewerkenKnopenZetOrde", Begin::TweePunten,
+    {Menu::mntBewerkenKnopenZetOrde, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().kromme().c.orde, 2); }},
-    {"mntBewerkenKnopenOpenUniform", Begin::Orde,
+    {Menu::mntBewerkenKnopenOpenUniform, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_TRUE(o.t().kromme().vec.openuniform);
          EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
-    {"mntBewerkenKnopenZetuniform", Begin::Orde,
+    {Menu::mntBewerkenKnopenZetuniform, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_FALSE(o.t().kromme().vec.openuniform);
          EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
-    {"mntBewerkenWavelet", Begin::TweeSegmenten,
+    {Menu::mntBewerkenWavelet, Begin::TweeSegmenten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
          EXPECT_TRUE(o.dialogen.meldingen.empty()) << "coefficient files found";
      }},
-    {"mntBewerkenUndo", Begin::TweePunten,
+    {Menu::mntBewerkenUndo, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.graad(), v.graad - 1);
          EXPECT_EQ(o.t().opslag().versie, v.versie - 1);
      }},
-    {"mntBewerkenRedo", Begin::TweePuntenEenOngedaan,
+    {Menu::mntBewerkenRedo, Begin::TweePuntenEenOngedaan,
      [](VensterOpstelling& o, const Voor& v) { EXPECT_EQ(o.t().kromme().c.graad(), v.graad + 1); }},
-    {"mntBeeldGewichten", Begin::Leeg,
+    {Menu::mntBeeldGewichten, Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {
          EXPECT_EQ(o.dialogen.gewichten_getoond, 1);
          EXPECT_TRUE(o.t().gewichtstat());
      }},
-    {"mntBeeldKnopenVector", Begin::Orde,
+    {Menu::mntBeeldKnopenVector, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_NE(o.t().knopenstat(), v.knopenstat);
          EXPECT_GT(o.w().Knopen().height(), 0);
      }},
-    {"mntBeeldBezier", Begin::Orde,
+    {Menu::mntBeeldBezier, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().bezierstat()); }},
-    {"mntBeeldKnooppunten", Begin::Leeg,
+    {Menu::mntBeeldKnooppunten, Begin::Leeg,
      [](VensterOpstelling& o, const Voor& v) { EXPECT_NE(o.t().stijl().knooppunten, v.knooppunten); }},
-    {"mntBeeldMengFuncties", Begin::Orde,
+    {Menu::mntBeeldMengFuncties, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) {
          EXPECT_TRUE(o.t().mengstat());
          EXPECT_DOUBLE_EQ(o.w().meng().breedte(), o.t().stijl().berngrootte);
      }},
-    {"mntBeeldControlperSegment", Begin::Orde,
+    {Menu::mntBeeldControlperSegment, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().controlestat()); }},
-    {"mntBeeldSegmentperControl", Begin::Orde,
+    {Menu::mntBeeldSegmentperControl, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().segmentenstat()); }},
 };
 
@@ -134,8 +134,7 @@ class Sneltoets : public ::testing::TestWithParam<Geval> {};
 TEST_P(Sneltoets, KeyReachesItsCommand)
 {
     const Geval& g = GetParam();
-    const MenuItem* item = zoek_menuitem(g.item);
-    ASSERT_NE(item, nullptr);
+    const MenuItem* item = &menuitem(g.item);
     VensterOpstelling o;
     bereid_voor(o, g.begin);
     QAction* actie = o.menu(g.item);
@@ -149,16 +148,16 @@ TEST_P(Sneltoets, KeyReachesItsCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menuboom, Sneltoets, ::testing::ValuesIn(gevallen),
-                         [](const auto& info) { return std::string(info.param.item); });
+                         [](const auto& info) { return std::string(menu_naam(info.param.item)); });
 
 TEST(Sneltoetsen, EveryShortcutOfTheMenuTreeIsTried)
 {
-    std::set<std::string> geprobeerd;
+    std::set<Menu> geprobeerd;
     for (const Geval& g : gevallen)
         geprobeerd.insert(g.item);
     for (const MenuItem& m : menuboom()) {
         if (!m.sneltoets.empty()) {
-            EXPECT_TRUE(geprobeerd.count(m.naam)) << m.naam << " " << m.sneltoets;
+            EXPECT_TRUE(geprobeerd.count(m.id)) << m.naam << " " << m.sneltoets;
         }
     }
 }
@@ -168,14 +167,14 @@ TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
     VensterOpstelling o;
     o.punt(100, 100);
     // One point: the submenu "Knopenvector" is disabled, its order item is not.
-    ASSERT_FALSE(o.t().status.menu("mntBewerkenKnopen").enabled);
-    EXPECT_FALSE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
-    EXPECT_TRUE(o.menu("mntBewerkenKnopenZetOrde")->isEnabled());
+    ASSERT_FALSE(o.t().status.menu(Menu::mntBewerkenKnopen).enabled);
+    EXPECT_FALSE(o.w().commandos().menu(Menu::mntBewerkenKnopen)->isEnabled());
+    EXPECT_TRUE(o.menu(Menu::mntBewerkenKnopenZetOrde)->isEnabled());
     o.toets("F4");
     EXPECT_EQ(o.t().kromme().c.orde, -1);
 
     o.punt(300, 200);
-    EXPECT_TRUE(o.w().commandos().menu("mntBewerkenKnopen")->isEnabled());
+    EXPECT_TRUE(o.w().commandos().menu(Menu::mntBewerkenKnopen)->isEnabled());
     o.toets("F4");
     EXPECT_EQ(o.t().kromme().c.orde, 2);
 }
@@ -183,7 +182,7 @@ TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
 TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
 {
     VensterOpstelling o;
-    EXPECT_FALSE(o.menu("mntBewerkenUndo")->isEnabled());
+    EXPECT_FALSE(o.menu(Menu::mntBewerkenUndo)->isEnabled());
     o.toets("F1");
     EXPECT_EQ(o.t().opslag().versie, 1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
@@ -196,7 +195,7 @@ TEST(Sneltoetsen, ToolbarButtonsHaveNoShortcuts)
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)
             continue;
-        ASSERT_NE(o.knop(k.sleutel), nullptr) << k.sleutel;
-        EXPECT_TRUE(o.knop(k.sleutel)->shortcut().isEmpty()) << k.sleutel;
+        ASSERT_NE(o.knop(k.id), nullptr) << k.sleutel;
+        EXPECT_TRUE(o.knop(k.id)->shortcut().isEmpty()) << k.sleutel;
     }
 }

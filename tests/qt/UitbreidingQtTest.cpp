@@ -35,7 +35,7 @@ void teken_kromme(VensterOpstelling& o)
 {
     for (QPoint p : {QPoint(100, 400), QPoint(200, 100), QPoint(400, 100), QPoint(500, 400), QPoint(560, 200)})
         o.klik(p);
-    o.menu("mntBewerkenKnopenZetOrde")->trigger();
+    o.menu(Menu::mntBewerkenKnopenZetOrde)->trigger();
     ASSERT_EQ(o.t().kromme().c.orde, 5);
 }
 
@@ -43,7 +43,7 @@ QImage exporteer_png(VensterOpstelling& o, const char* naam)
 {
     const QString pad = o.map.filePath(naam);
     o.dialogen.te_exporteren.push_back(pad.toStdString());
-    o.menu("mntBestandExporteren")->trigger();
+    o.menu(Menu::mntBestandExporteren)->trigger();
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     return QImage(pad).convertToFormat(QImage::Format_RGB32);
 }
@@ -95,8 +95,8 @@ TEST(Uitbreiding, PngIsHetBeeldVanHetDoekPixelVoorPixel)
 {
     VensterOpstelling o;
     teken_kromme(o);
-    o.menu("mntBeeldBezier")->trigger();
-    o.menu("mntBeeldPoolvormen")->trigger();
+    o.menu(Menu::mntBeeldBezier)->trigger();
+    o.menu(Menu::mntBeeldPoolvormen)->trigger();
     const Plaatje& doek = o.w().Doek();
     const QImage bewaard = exporteer_png(o, "kromme.png");
     // What shows of the canvas: the client area.
@@ -104,7 +104,7 @@ TEST(Uitbreiding, PngIsHetBeeldVanHetDoekPixelVoorPixel)
     EXPECT_EQ(bewaard, als_rgb32(doek.beeld().copy(QRect(QPoint(0, 0), bewaard.size()))));
 
     // With the blending panel its picture lies at its place.
-    o.menu("mntBeeldMengFuncties")->trigger();
+    o.menu(Menu::mntBeeldMengFuncties)->trigger();
     const Plaatje& meng = o.w().meng();
     ASSERT_FALSE(meng.beeld().isNull());
     const QImage met_paneel = exporteer_png(o, "met_paneel.png");
@@ -120,14 +120,14 @@ TEST(Uitbreiding, SvgIsGoedGevormdMetEenPolylijnPerGetekendeLijn)
     VensterOpstelling o;
     for (int i = 0; i < 10; ++i)
         o.punt(60 + 55 * i, i % 2 ? 120 : 380);
-    o.menu("mntBewerkenKnopenZetOrde")->trigger();
-    o.menu("mntBewerkenKnopenOpenUniform")->trigger();
+    o.menu(Menu::mntBewerkenKnopenZetOrde)->trigger();
+    o.menu(Menu::mntBewerkenKnopenOpenUniform)->trigger();
     ASSERT_EQ(o.t().kromme().c.orde, 10);
-    o.menu("mntBeeldDeBoor")->trigger();
+    o.menu(Menu::mntBeeldDeBoor)->trigger();
     o.beweeg(QPoint(300, 250));
     const QString pad = o.map.filePath("kromme.svg");
     o.dialogen.te_exporteren.push_back(pad.toStdString());
-    o.menu("mntBestandExporteren")->trigger();
+    o.menu(Menu::mntBestandExporteren)->trigger();
     ASSERT_TRUE(o.dialogen.meldingen.empty());
 
     QFile bestand(pad);
@@ -197,7 +197,7 @@ TEST(Uitbreiding, GewichtSlepenStaatInDeStatusbalk)
 {
     VensterOpstelling o;
     teken_kromme(o);
-    o.menu("mntBeeldGewichten")->trigger();
+    o.menu(Menu::mntBeeldGewichten)->trigger();
     GewichtenVenster& venster = o.w().gewichten_venster();
     venster.show();  // the scripted dialogs only count the showing
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&venster));
@@ -227,10 +227,10 @@ TEST(Uitbreiding, OpdrachtregelOpentAlsDeVolgendeVersie)
     EXPECT_EQ(o.t().opslag().versie, 2);
     EXPECT_EQ(o.t().kromme().c.graad(), 3);
     EXPECT_EQ(o.t().kromme().c.orde, 3);
-    EXPECT_TRUE(o.menu("mntBeeldPoolvormen")->isEnabled()) << "the menus follow at once";
+    EXPECT_TRUE(o.menu(Menu::mntBeeldPoolvormen)->isEnabled()) << "the menus follow at once";
 
     // Undo goes back to the curve before it, here the empty start-up curve.
-    o.menu("mntBewerkenUndo")->trigger();
+    o.menu(Menu::mntBewerkenUndo)->trigger();
     EXPECT_EQ(o.t().kromme().c.graad(), -1);
 }
 

@@ -63,7 +63,7 @@ void VensterOpstelling::toets(const std::string& sneltoets)
     QTest::keyClick(venster.get(), combinatie.key(), combinatie.keyboardModifiers());
 }
 
-void VensterOpstelling::klik_knop(const std::string& sleutel)
+void VensterOpstelling::klik_knop(Knop sleutel)
 {
     QAction* actie = knop(sleutel);
     ASSERT_NE(actie, nullptr) << sleutel;
@@ -72,9 +72,9 @@ void VensterOpstelling::klik_knop(const std::string& sleutel)
     QTest::mouseClick(knopwidget, Qt::LeftButton);
 }
 
-QAction* VensterOpstelling::menu(const std::string& naam) { return venster->commandos().menu_actie(naam); }
+QAction* VensterOpstelling::menu(Menu naam) { return venster->commandos().menu_actie(naam); }
 
-QAction* VensterOpstelling::knop(const std::string& sleutel)
+QAction* VensterOpstelling::knop(Knop sleutel)
 {
     return venster->commandos().knop_actie(sleutel);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/MenuBoom.h"
 #include <QKeySequence>
 #include <QPoint>
 #include <QTemporaryDir>
@@ -34,10 +35,10 @@ public:
     void punt(int x, int y) { klik({x, y}); }
     // The first key combination of a shortcut text such as "Ctrl+F9".
     void toets(const std::string& sneltoets);
-    void klik_knop(const std::string& sleutel);
+    void klik_knop(Knop sleutel);
 
-    QAction* menu(const std::string& naam);
-    QAction* knop(const std::string& sleutel);
+    QAction* menu(Menu naam);
+    QAction* knop(Knop sleutel);
     // A position of widget w in the main window's coordinates.
     QPoint in_venster(QWidget& w, QPoint p);
 

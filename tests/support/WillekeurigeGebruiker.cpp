@@ -31,44 +31,26 @@ std::vector<unsigned char> lees_bytes(const fs::path& pad)
 }
 
 // Commands that never change the curve or the version counters.
-bool verandert_niets(const std::string& naam)
+bool verandert_niets(Menu naam)
 {
-    return naam.rfind("mntBeeld", 0) == 0 || naam == "mntbeeldsleepdetail" ||
-           naam == "mntBestandOpslaan" || naam == "mntBewerkenSplinePunt";
+    return menuitem(naam).naam.rfind("mntBeeld", 0) == 0 || naam == Menu::mntbeeldsleepdetail ||
+           naam == Menu::mntBestandOpslaan || naam == Menu::mntBewerkenSplinePunt;
 }
 
 // Commands that, in the state named, have nothing to work on: a menu refuses
 // them there, and a direct call must leave everything as it was.
-bool heeft_niets_te_doen(const std::string& naam, Tolvane& t)
+bool heeft_niets_te_doen(Menu naam, Tolvane& t)
 {
-    if (naam == "mntBewerkenUndo")
+    if (naam == Menu::mntBewerkenUndo)
         return t.opslag().versie <= 1;
-    if (naam == "mntBewerkenRedo")
+    if (naam == Menu::mntBewerkenRedo)
         return t.opslag().versie >= t.opslag().maxversie;
-    if (naam == "mntBewerkenSplineHelft" || naam == "mntBewerkenKnopenOpenUniform" ||
-        naam == "mntBewerkenKnopenZetuniform")
+    if (naam == Menu::mntBewerkenSplineHelft || naam == Menu::mntBewerkenKnopenOpenUniform ||
+        naam == Menu::mntBewerkenKnopenZetuniform)
         return t.kromme().c.orde <= 0;
-    if (naam == "mntBewerkenKnopenZetOrde")
+    if (naam == Menu::mntBewerkenKnopenZetOrde)
         return t.kromme().c.graad() < 1;
     return false;
-}
-
-// The menu item a toolbar button stands for.
-std::string menu_van_knop(const std::string& sleutel)
-{
-    static const std::pair<const char*, const char*> paren[] = {
-        {"Nieuw", "mntBestandNieuw"},        {"Openen", "mntBestandOpenen"},
-        {"Opslaan", "mntBestandOpslaan"},    {"Exit", "mntBestandExit"},
-        {"Undo", "mntBewerkenUndo"},         {"Redo", "mntBewerkenRedo"},
-        {"Mengfuncties", "mntBeeldMengFuncties"}, {"ZetOrde", "mntBewerkenKnopenZetOrde"},
-        {"Gewicht", "mntBeeldGewichten"},    {"OpenUniform", "mntBewerkenKnopenOpenUniform"},
-        {"Uniform", "mntBewerkenKnopenZetuniform"}, {"Helft", "mntBewerkenSplineHelft"},
-        {"Spline", "mntBewerkenSplinePunt"}, {"Inzoemen", "mntBeeldZoomInzoemen"},
-        {"Uitzoemen", "mntBeeldZoomUitzoemen"}, {"Normaal", "mntBeeldZoomNormaal"}};
-    for (const auto& [knop, menu] : paren)
-        if (sleutel == knop)
-            return menu;
-    return {};
 }
 
 }  // namespace
@@ -187,76 +169,77 @@ void WillekeurigeGebruiker::sleep_knoop()
     t().Knopen_MouseUp(knop, in_beeld(0, breedte), 700);
 }
 
-std::string WillekeurigeGebruiker::menu_met_handler()
+Menu WillekeurigeGebruiker::menu_met_handler()
 {
     std::vector<const MenuItem*> items;
     for (const MenuItem& m : menuboom())
         if (m.handler)
             items.push_back(&m);
-    return items[static_cast<std::size_t>(getal(0, static_cast<int>(items.size()) - 1))]->naam;
+    return items[static_cast<std::size_t>(getal(0, static_cast<int>(items.size()) - 1))]->id;
 }
 
 // Whether the command may run in this run: Exit restarts the editor, and
 // the commands that grow the curve wait while it is large.
-bool WillekeurigeGebruiker::uitvoerbaar(const std::string& naam)
+bool WillekeurigeGebruiker::uitvoerbaar(Menu naam)
 {
-    if (naam == "mntBestandExit") {
+    if (naam == Menu::mntBestandExit) {
         if (!kans(0.2))  // a restart now and then, or the curve never grows
             return false;
         noteer("exit en opnieuw starten");
         start();
         return false;
     }
-    if (naam == "mntBewerkenSplineHelft" && !mag_groeien())
+    if (naam == Menu::mntBewerkenSplineHelft && !mag_groeien())
         return false;
-    if (naam == "mntBewerkenKnopenZetOrde" && t().kromme().c.graad() > grootste_graad_voor_orde)
+    if (naam == Menu::mntBewerkenKnopenZetOrde && t().kromme().c.graad() > grootste_graad_voor_orde)
         return false;
-    if (naam == "mntBestandOpenen")
+    if (naam == Menu::mntBestandOpenen)
         kies_te_openen();
-    if (naam == "mntBestandOpslaan")
+    if (naam == Menu::mntBestandOpslaan)
         kies_op_te_slaan();
     return true;
 }
 
-void WillekeurigeGebruiker::kies_menu(const std::string& naam)
+void WillekeurigeGebruiker::kies_menu(Menu naam)
 {
     if (!uitvoerbaar(naam))
         return;
     moet_blijven_ = verandert_niets(naam);
-    segment_los = segment_los || naam == "mntBewerkenSplinePunt";
+    segment_los = segment_los || naam == Menu::mntBewerkenSplinePunt;
     if (t().kies_menu(naam)) {
-        noteer("menu " + naam);
+        noteer(std::string("menu ") + menu_naam(naam));
         na_opslaan(naam);
         return;
     }
     // Refused by the menus: the handler itself, as a shortcut might reach it.
     if (!kans(0.3))
         return;
-    noteer("handler " + naam + " buiten het menu");
+    noteer(std::string("handler ") + menu_naam(naam) + " buiten het menu");
     moet_blijven_ = moet_blijven_ || heeft_niets_te_doen(naam, t());
-    (t().*zoek_menuitem(naam)->handler)();
+    (t().*menuitem(naam).handler)();
     na_opslaan(naam);
 }
 
 void WillekeurigeGebruiker::klik_knop()
 {
-    std::vector<std::string> sleutels;
+    std::vector<const KnopItem*> knoppen;
     for (const KnopItem& k : knoppenbalk())
         if (!k.scheiding)
-            sleutels.push_back(k.sleutel);
-    const std::string sleutel = sleutels[static_cast<std::size_t>(getal(0, static_cast<int>(sleutels.size()) - 1))];
-    const std::string naam = menu_van_knop(sleutel);
+            knoppen.push_back(&k);
+    const KnopItem& knop = *knoppen[static_cast<std::size_t>(getal(0, static_cast<int>(knoppen.size()) - 1))];
+    const Knop sleutel = knop.id;
+    const Menu naam = *knop.menuitem;
     if (!t().status.knop(sleutel).enabled) {
-        noteer("uitgeschakelde knop " + sleutel);
+        noteer("uitgeschakelde knop " + knop.sleutel);
         moet_blijven_ = true;
         t().Tb_ButtonClick(sleutel);
         return;
     }
     if (!uitvoerbaar(naam))
         return;
-    noteer("knop " + sleutel);
+    noteer("knop " + knop.sleutel);
     moet_blijven_ = verandert_niets(naam);
-    segment_los = segment_los || sleutel == "Spline";
+    segment_los = segment_los || sleutel == Knop::Spline;
     t().Tb_ButtonClick(sleutel);
     na_opslaan(naam);
 }
@@ -294,9 +277,9 @@ void WillekeurigeGebruiker::kies_op_te_slaan()
 }
 
 // A saved file holds the curve as it is in memory, and can be opened later.
-void WillekeurigeGebruiker::na_opslaan(const std::string& naam)
+void WillekeurigeGebruiker::na_opslaan(Menu naam)
 {
-    if (naam != "mntBestandOpslaan" || !laatst_opgeslagen_)
+    if (naam != Menu::mntBestandOpslaan || !laatst_opgeslagen_)
         return;
     const fs::path pad = *laatst_opgeslagen_;
     laatst_opgeslagen_.reset();
@@ -310,7 +293,7 @@ void WillekeurigeGebruiker::na_opslaan(const std::string& naam)
 void WillekeurigeGebruiker::gewicht()
 {
     if (!t().gewichtstat())
-        t().kies_menu("mntBeeldGewichten");
+        t().kies_menu(Menu::mntBeeldGewichten);
     GewichtenForm& g = t().gewichten();
     g.herschaal();
     if (kans(0.15)) {
@@ -341,8 +324,8 @@ void WillekeurigeGebruiker::undo_en_redo()
     if (t().opslag().versie <= 1)
         return;
     noteer("undo en redo");
-    t().kies_menu("mntBewerkenUndo");
-    t().kies_menu("mntBewerkenRedo");
+    t().kies_menu(Menu::mntBewerkenUndo);
+    t().kies_menu(Menu::mntBewerkenRedo);
     const fs::path kopie = map_.pad() / "terug.tvk";
     const std::string fout = t().opslag_voor_test().opslaan(kopie, huidige_curve(t().kromme(), t().segment()));
     if (!fout.empty())
@@ -354,14 +337,14 @@ void WillekeurigeGebruiker::undo_en_redo()
 
 void WillekeurigeGebruiker::zoom_reeks()
 {
-    const char* naam = kans(0.5) ? "mntBeeldZoomInzoemen" : "mntBeeldZoomUitzoemen";
+    const Menu naam = kans(0.5) ? Menu::mntBeeldZoomInzoemen : Menu::mntBeeldZoomUitzoemen;
     const int aantal = getal(10, 22);
-    noteer(std::string("zoom ") + std::to_string(aantal) + " keer " + naam);
+    noteer(std::string("zoom ") + std::to_string(aantal) + " keer " + menu_naam(naam));
     moet_blijven_ = true;
     for (int i = 0; i < aantal; ++i)
         t().kies_menu(naam);
     if (kans(0.5))
-        t().kies_menu("mntBeeldZoomNormaal");
+        t().kies_menu(Menu::mntBeeldZoomNormaal);
 }
 
 void WillekeurigeGebruiker::instelling()

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/MenuBoom.h"
 #include "support/EditorOpstelling.h"
 
 // A user who does random things to a whole editor, from a seed: clicks in
@@ -56,13 +57,13 @@ private:
     void klik();
     void sleep_punt();
     void sleep_knoop();
-    std::string menu_met_handler();
-    bool uitvoerbaar(const std::string& naam);
-    void kies_menu(const std::string& naam);
+    Menu menu_met_handler();
+    bool uitvoerbaar(Menu naam);
+    void kies_menu(Menu naam);
     void klik_knop();
     void kies_te_openen();
     void kies_op_te_slaan();
-    void na_opslaan(const std::string& naam);
+    void na_opslaan(Menu naam);
     void gewicht();
     void undo_en_redo();
     void zoom_reeks();

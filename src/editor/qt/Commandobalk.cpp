@@ -14,7 +14,7 @@ namespace {
 const char* const beschrijving_eerste_knop = "Niewe kromme";
 }
 
-Commandobalk::Commandobalk(QMainWindow& venster, Keuze bij_menu, Keuze bij_knop)
+Commandobalk::Commandobalk(QMainWindow& venster, MenuKeuze bij_menu, KnopKeuze bij_knop)
     : bij_menu_(std::move(bij_menu)), bij_knop_(std::move(bij_knop))
 {
     maak_menus(venster);
@@ -25,11 +25,11 @@ void Commandobalk::maak_menus(QMainWindow& venster)
 {
     for (const MenuItem& m : menuboom()) {
         const QString caption = QString::fromStdString(m.caption);
-        QMenu* ouder = m.ouder.empty() ? nullptr : menu(m.ouder);
+        QMenu* ouder = m.ouder ? menu(*m.ouder) : nullptr;
         if (m.is_menu) {
             QMenu* nieuw = ouder ? ouder->addMenu(caption) : venster.menuBar()->addMenu(caption);
             nieuw->setObjectName(QString::fromStdString(m.naam));
-            menus_[m.naam] = nieuw;
+            menus_[m.id] = nieuw;
             continue;
         }
         if (!ouder)
@@ -42,9 +42,9 @@ void Commandobalk::maak_menus(QMainWindow& venster)
         actie->setObjectName(QString::fromStdString(m.naam));
         if (!m.sneltoets.empty())
             actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
-        const std::string naam = m.naam;
+        const Menu naam = m.id;
         QObject::connect(actie, &QAction::triggered, actie, [this, naam] { bij_menu_(naam); });
-        menu_acties_[m.naam] = actie;
+        menu_acties_[m.id] = actie;
     }
 }
 
@@ -65,12 +65,12 @@ void Commandobalk::maak_knoppen(QMainWindow& venster)
         QAction* actie = balk_->addAction(knop_icoon(k.sleutel), QString::fromStdString(k.tooltip));
         actie->setObjectName(QString::fromStdString("Tb" + k.sleutel));
         actie->setToolTip(QString::fromStdString(knop_tooltip(k)));
-        const std::string sleutel = k.sleutel;
+        const Knop sleutel = k.id;
         QObject::connect(actie, &QAction::triggered, actie, [this, sleutel] { bij_knop_(sleutel); });
         if (knop_acties_.empty())
             if (QWidget* knop = balk_->widgetForAction(actie))
                 knop->setAccessibleDescription(QString::fromUtf8(beschrijving_eerste_knop));
-        knop_acties_[k.sleutel] = actie;
+        knop_acties_[k.id] = actie;
     }
 }
 
@@ -102,7 +102,7 @@ void Commandobalk::spiegel(const CommandoStatus& status)
     }
 }
 
-QAction* Commandobalk::menu_actie(const std::string& naam) const
+QAction* Commandobalk::menu_actie(Menu naam) const
 {
     if (auto it = menu_acties_.find(naam); it != menu_acties_.end())
         return it->second;
@@ -111,13 +111,13 @@ QAction* Commandobalk::menu_actie(const std::string& naam) const
     return nullptr;
 }
 
-QMenu* Commandobalk::menu(const std::string& naam) const
+QMenu* Commandobalk::menu(Menu naam) const
 {
     auto it = menus_.find(naam);
     return it == menus_.end() ? nullptr : it->second;
 }
 
-QAction* Commandobalk::knop_actie(const std::string& sleutel) const
+QAction* Commandobalk::knop_actie(Knop sleutel) const
 {
     auto it = knop_acties_.find(sleutel);
     return it == knop_acties_.end() ? nullptr : it->second;

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "editor/Commandos.h"
+
 class CommandoStatus;
 class QAction;
 class QMainWindow;
@@ -15,16 +17,17 @@ class QToolBar;
 // without one, so a key never belongs to two actions.
 class Commandobalk {
 public:
-    using Keuze = std::function<void(const std::string&)>;
-    // bij_menu gets the chosen item's name, bij_knop the clicked button's key.
-    Commandobalk(QMainWindow& venster, Keuze bij_menu, Keuze bij_knop);
+    using MenuKeuze = std::function<void(Menu)>;
+    using KnopKeuze = std::function<void(Knop)>;
+    // bij_menu gets the chosen item, bij_knop the clicked button.
+    Commandobalk(QMainWindow& venster, MenuKeuze bij_menu, KnopKeuze bij_knop);
 
     // Enabled states, check marks and pressed states from the editor.
     void spiegel(const CommandoStatus& status);
 
-    QAction* menu_actie(const std::string& naam) const;  // a menu: its menu action
-    QMenu* menu(const std::string& naam) const;
-    QAction* knop_actie(const std::string& sleutel) const;
+    QAction* menu_actie(Menu naam) const;  // a menu: its menu action
+    QMenu* menu(Menu naam) const;
+    QAction* knop_actie(Knop sleutel) const;
     QToolBar* balk() const { return balk_; }
 
 private:
@@ -32,9 +35,10 @@ private:
     void maak_knoppen(QMainWindow& venster);
     static void zet_markering(QAction& actie, bool aan);
 
-    Keuze bij_menu_, bij_knop_;
-    std::map<std::string, QMenu*> menus_;
-    std::map<std::string, QAction*> menu_acties_;
-    std::map<std::string, QAction*> knop_acties_;
+    MenuKeuze bij_menu_;
+    KnopKeuze bij_knop_;
+    std::map<Menu, QMenu*> menus_;
+    std::map<Menu, QAction*> menu_acties_;
+    std::map<Knop, QAction*> knop_acties_;
     QToolBar* balk_ = nullptr;
 };

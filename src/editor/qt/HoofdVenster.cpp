@@ -59,12 +59,12 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
 
     balk_ = std::make_unique<Commandobalk>(
         *this,
-        [this](const std::string& naam) {
+        [this](Menu naam) {
             if (actief())
                 tolvane_->kies_menu(naam);
             na_gebeurtenis();
         },
-        [this](const std::string& sleutel) {
+        [this](Knop sleutel) {
             if (actief())
                 tolvane_->Tb_ButtonClick(sleutel);
             na_gebeurtenis();
