@@ -8,7 +8,7 @@ class KrommeTekenaar;
 class Tekenvlak;
 struct TekenStijl;
 
-// The teaching overlays on the canvas: the Bezier points of every segment,
+// The view ("Beeld") of the teaching overlays on the canvas: the Bezier points of every segment,
 // the segments one control point influences, and the control points of one
 // segment. Keeps no state: the curve is read from the evaluation engine, the
 // colourings are drawn by the curve's drawing walk.

@@ -71,8 +71,7 @@ void Tolvane::Form_Initialize()
     segment_ = false;
     bezierstat_ = false;
     mengstat_ = false;
-    segmentenstat_ = false;
-    controlestat_ = false;
+    kleuring_.zet_uit();
     toon_knopenvector();
     Schaal = 2;
     stijl_.BollenStraal = 60;

@@ -11,6 +11,7 @@
 #include "curve/KrommeToestand.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DoekZicht.h"
+#include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
@@ -143,8 +144,8 @@ public:
     bool afgesloten() const { return afgesloten_; }
     bool knopenstat() const { return knopenstat_; }
     bool bezierstat() const { return bezierstat_; }
-    bool segmentenstat() const { return segmentenstat_; }
-    bool controlestat() const { return controlestat_; }
+    bool segmentenstat() const { return kleuring_.segmentenstat(); }
+    bool controlestat() const { return kleuring_.controlestat(); }
     bool sleepdetail() const { return sleepdetail_; }
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
@@ -195,6 +196,13 @@ private:
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
     void zet_detail(Menu item, float stap);
+    // A layout of the knots (uniform, open uniform) as a change of the curve.
+    void zet_indeling(void (KrommeToestand::*indeling)());
+    void wissel_kleuring(Kleuring::Soort soort);
+    // The view factor times as large, with control points of radius straal;
+    // zoom_past tells whether a step keeps the scale arithmetic in 32 bits.
+    void zoem(double factor, int straal);
+    bool zoom_past() const;
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
@@ -244,14 +252,11 @@ private:
 
     // The modes of a left click and the views.
     bool segment_ = false;  // a left click on the curve inserts a knot
-    bool segmentenstat_ = false;
-    bool controlestat_ = false;
+    Kleuring kleuring_;
     bool bezierstat_ = false;
     bool knopenstat_ = false;
     bool mengstat_ = false;
     bool sleepdetail_ = true;
-    int gekozen_punt_ = 0;
-    double gekozen_t_ = 0;
 
     PuntSlepen punt_slepen_;
     KnoopSlepen knoop_slepen_;

@@ -99,21 +99,15 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     Doek_Paint();
 }
 
-void Tolvane::mntBewerkenKnopenOpenUniform_Click()
-{
-    if (!kromme_.kromme_bepaald())
-        return;
-    kromme_.zet_open_uniform();
-    sla_versie_op();
-    toon_knopenvector();
-    Doek_Paint();
-}
+void Tolvane::mntBewerkenKnopenOpenUniform_Click() { zet_indeling(&KrommeToestand::zet_open_uniform); }
 
-void Tolvane::mntBewerkenKnopenZetuniform_Click()
+void Tolvane::mntBewerkenKnopenZetuniform_Click() { zet_indeling(&KrommeToestand::zet_uniform); }
+
+void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 {
     if (!kromme_.kromme_bepaald())
         return;
-    kromme_.zet_uniform();
+    (kromme_.*indeling)();
     sla_versie_op();
     toon_knopenvector();
     Doek_Paint();
@@ -185,32 +179,19 @@ void Tolvane::mntBeeldMengFuncties_Click()
     toon_meng();
 }
 
-void Tolvane::mntBeeldControlperSegment_Click()
-{
-    if (controlestat_) {
-        status.menu(Menu::mntBeeldControlperSegment).checked = false;
-        controlestat_ = false;
-        Doek_Paint();
-        return;
-    }
-    controlestat_ = true;
-    segmentenstat_ = false;
-    status.menu(Menu::mntBeeldControlperSegment).checked = true;
-    status.menu(Menu::mntBeeldSegmentperControl).checked = false;
-}
+void Tolvane::mntBeeldControlperSegment_Click() { wissel_kleuring(Kleuring::Soort::controlepunten_per_segment); }
 
-void Tolvane::mntBeeldSegmentperControl_Click()
+void Tolvane::mntBeeldSegmentperControl_Click() { wissel_kleuring(Kleuring::Soort::segmenten_per_controlepunt); }
+
+// A colouring switched off shows the plain curve again at once; one switched
+// on waits for the click that picks what to colour.
+void Tolvane::wissel_kleuring(Kleuring::Soort soort)
 {
-    if (segmentenstat_) {
-        status.menu(Menu::mntBeeldSegmentperControl).checked = false;
-        segmentenstat_ = false;
+    const bool uit = kleuring_.wissel(soort);
+    status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
+    status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
+    if (uit)
         Doek_Paint();
-        return;
-    }
-    segmentenstat_ = true;
-    controlestat_ = false;
-    status.menu(Menu::mntBeeldSegmentperControl).checked = true;
-    status.menu(Menu::mntBeeldControlperSegment).checked = false;
 }
 
 void Tolvane::mntBeeldKleuren_Click() { omgeving_.dialogen.toon_instellingen(false); }

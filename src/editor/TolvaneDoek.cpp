@@ -12,9 +12,9 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
 {
     if (knop == links) {
         Punt p(X, Y);
-        if (segmentenstat_)
+        if (kleuring_.segmentenstat())
             kies_controlepunt(X, Y);
-        else if (controlestat_) {
+        else if (kleuring_.controlestat()) {
             if (kromme_getekend())
                 kies_segment(zoeker_.zoek_twaarde(p));
         }
@@ -72,14 +72,14 @@ void Tolvane::kies_controlepunt(float X, float Y)
     const int gevonden = kromme_.c.zoek_punt(X, Y);
     if (gevonden < 0)  // nothing to colour on an empty polygon
         return;
-    gekozen_punt_ = gevonden;
+    kleuring_.gekozen_punt = gevonden;
     if (kromme_getekend())
-        be_.kleur_segmenten(gekozen_punt_, doek(), stap_);
+        be_.kleur_segmenten(gevonden, doek(), stap_);
 }
 
 void Tolvane::kies_segment(double t)
 {
-    gekozen_t_ = t;
+    kleuring_.gekozen_t = t;
     if (kromme_getekend())
         be_.kleur_controlepunten(t, doek(), stap_);
 }
@@ -105,10 +105,10 @@ void Tolvane::teken_overlays()
         return;
     if (bezierstat_)
         be_.bereken_bezier_notatie(doek());
-    if (segmentenstat_ && gekozen_punt_ <= kromme_.c.graad())
-        be_.kleur_segmenten(gekozen_punt_, doek(), stap_);
-    if (controlestat_)
-        be_.kleur_controlepunten(gekozen_t_, doek(), stap_);
+    if (kleuring_.segmentenstat() && kleuring_.gekozen_punt <= kromme_.c.graad())
+        be_.kleur_segmenten(kleuring_.gekozen_punt, doek(), stap_);
+    if (kleuring_.controlestat())
+        be_.kleur_controlepunten(kleuring_.gekozen_t, doek(), stap_);
 }
 
 void Tolvane::Doek_Paint()

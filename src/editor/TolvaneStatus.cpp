@@ -67,8 +67,8 @@ void Tolvane::zet_modi()
         status.menu(Menu::mntBewerkenSpline).enabled = true;
         status.knop(Knop::Spline).enabled = true;
     }
-    if (controlestat_)
+    if (kleuring_.controlestat())
         status.menu(Menu::mntBeeldControlperSegment).enabled = true;
-    if (segmentenstat_)
+    if (kleuring_.segmentenstat())
         status.menu(Menu::mntBeeldSegmentperControl).enabled = true;
 }

@@ -76,10 +76,10 @@ std::string Tolvane::modustekst() const
 {
     // The same order as a left click tests the modes in.
     std::string modus, klik;
-    if (segmentenstat_) {
+    if (kleuring_.segmentenstat()) {
         modus = "Segmenten per controlepunt";
         klik = "Klik kleurt de segmenten van een controlepunt";
-    } else if (controlestat_) {
+    } else if (kleuring_.controlestat()) {
         modus = "Controlepunten per segment";
         klik = "Klik kleurt de controlepunten van een segment";
     } else if (segment_) {

@@ -29,35 +29,38 @@ void Tolvane::mntBeeldZoomNormaal_Click()
 // middle of the canvas in its place.
 void Tolvane::mntBeeldZoomInzoemen_Click()
 {
-    Tekenvlak& doek = this->doek();
-    const std::int64_t s = Schaal;
-    const std::int64_t w = naar_int(doek.ScaleWidth());
-    const std::int64_t h = naar_int(doek.ScaleHeight());
+    const Tekenvlak& doek = *doek_;
     // A step that would leave an empty coordinate system is not taken.
-    if (s <= 0 || naar_int(static_cast<double>(w) / 2) == 0 || naar_int(static_cast<double>(h) / 2) == 0 ||
-        !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h))
+    if (!zoom_past() || naar_int(naar_int(doek.ScaleWidth()) / 2.0) == 0 ||
+        naar_int(naar_int(doek.ScaleHeight()) / 2.0) == 0)
         return;
-    doek.wis();
-    zicht_.zoem(0.5, doek.breedte(), doek.hoogte());
-    zicht_.zet_op(doek);
-    stijl_.ControleStraal = naar_int(stijl_.ControleStraal / 2.0);
-    Doek_Paint();
+    zoem(0.5, naar_int(stijl_.ControleStraal / 2.0));
 }
 
 void Tolvane::mntBeeldZoomUitzoemen_Click()
 {
-    Tekenvlak& doek = this->doek();
-    const std::int64_t s = Schaal;
-    const std::int64_t w = naar_int(doek.ScaleWidth());
-    const std::int64_t h = naar_int(doek.ScaleHeight());
     // A step whose arithmetic would leave the 32-bit range is not taken.
-    if (s <= 0 || !past_in_32_bits((s + 1) * w) || !past_in_32_bits((s + 1) * h) ||
-        !past_in_32_bits(static_cast<std::int64_t>(stijl_.ControleStraal) * 2))
+    if (!zoom_past() || !past_in_32_bits(static_cast<std::int64_t>(stijl_.ControleStraal) * 2))
         return;
+    const double s = Schaal;
+    zoem((s + 2) / s, stijl_.ControleStraal * 2);
+}
+
+bool Tolvane::zoom_past() const
+{
+    const std::int64_t s = Schaal;
+    const std::int64_t w = naar_int(doek_->ScaleWidth());
+    const std::int64_t h = naar_int(doek_->ScaleHeight());
+    return s > 0 && past_in_32_bits((s + 1) * w) && past_in_32_bits((s + 1) * h);
+}
+
+void Tolvane::zoem(double factor, int straal)
+{
+    Tekenvlak& doek = this->doek();
     doek.wis();
-    zicht_.zoem(static_cast<double>(s + 2) / static_cast<double>(s), doek.breedte(), doek.hoogte());
+    zicht_.zoem(factor, doek.breedte(), doek.hoogte());
     zicht_.zet_op(doek);
-    stijl_.ControleStraal = stijl_.ControleStraal * 2;
+    stijl_.ControleStraal = straal;
     Doek_Paint();
 }
 

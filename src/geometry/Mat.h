@@ -3,7 +3,8 @@
 
 #include "geometry/Punt.h"
 
-// Numeric helpers without state.
+// Numeric helpers without state ("Mat" for mathematics): the distance of two
+// points, whole powers, binomial coefficients and a point-in-box test.
 class Mat {
 public:
     static double bereken_afstand(const Punt& P1, const Punt& P2);

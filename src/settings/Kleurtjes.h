@@ -90,6 +90,8 @@ private:
     void toon_waarden();
     void pas_straal_toe();
     void pas_bern_toe();
+    // A size from its text box into the style, the canvas drawn again and the record written.
+    void pas_maat_toe(int TekenStijl::*maat, const std::string& tekst, int record);
     void open_bestand();
     void maak_bestand();
     // Writes records eerste, eerste + 1, ... from waarden, and to disk.

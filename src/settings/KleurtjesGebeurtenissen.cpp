@@ -100,24 +100,18 @@ void Kleurtjes::bern_KeyPress(int KeyAscii)
 void Kleurtjes::Straal_Validate() { pas_straal_toe(); }
 void Kleurtjes::bern_Validate() { pas_bern_toe(); }
 
-void Kleurtjes::pas_straal_toe()
-{
-    if (!velden_)
-        return;
-    velden_->ControleStraal = lees_geheel(Straal_Text);
-    if (herteken_doek_)
-        herteken_doek_();
-    schrijf_record(record_straal, lees_geheel(Straal_Text));
-}
+void Kleurtjes::pas_straal_toe() { pas_maat_toe(&TekenStijl::ControleStraal, Straal_Text, record_straal); }
 
-void Kleurtjes::pas_bern_toe()
+void Kleurtjes::pas_bern_toe() { pas_maat_toe(&TekenStijl::berngrootte, bern_Text, record_bern); }
+
+void Kleurtjes::pas_maat_toe(int TekenStijl::*maat, const std::string& tekst, int record)
 {
     if (!velden_)
         return;
-    velden_->berngrootte = lees_geheel(bern_Text);
+    velden_->*maat = lees_geheel(tekst);
     if (herteken_doek_)
         herteken_doek_();
-    schrijf_record(record_bern, lees_geheel(bern_Text));
+    schrijf_record(record, lees_geheel(tekst));
 }
 
 void Kleurtjes::Exit_Click()

@@ -8,6 +8,7 @@
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
 #include "geometry/Punt.h"
+#include "storage/Opslag.h"
 #include "wavelet/GetalVelden.h"
 #include "wavelet/MatrixBestand.h"
 
@@ -46,8 +47,7 @@ bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
     if (!naam)
         return false;
     const fs::path pad = programmamap_ / "Wavelet" / *naam;
-    std::error_code fout;
-    if (!fs::is_regular_file(pad, fout))
+    if (!Opslag::FileExists(pad))
         return false;
     const std::optional<std::string> tekst = lees_begrensde_tekst(pad, maximale_bestandsgrootte);
     if (!tekst)

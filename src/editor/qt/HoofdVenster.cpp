@@ -114,40 +114,31 @@ void HoofdVenster::zet_ontwerpgrootte()
 void HoofdVenster::koppel_muis()
 {
     Doek_->bij_muis = [this](int soort, int knop, float x, float y) {
-        if (!actief())
-            return;
-        if (soort == Plaatje::Druk)
-            tolvane_->Doek_MouseDown(knop, x, y);
-        else if (soort == Plaatje::Beweeg)
-            tolvane_->Doek_MouseMove(knop, x, y);
-        else
-            tolvane_->Doek_MouseUp(knop, x, y);
+        geef_muis({&Tolvane::Doek_MouseDown, &Tolvane::Doek_MouseMove, &Tolvane::Doek_MouseUp}, soort,
+                  knop, x, y);
         na_gebeurtenis();
     };
     Knopen_->bij_muis = [this](int soort, int knop, float x, float y) {
-        if (!actief())
-            return;
-        if (soort == Plaatje::Druk)
-            tolvane_->Knopen_MouseDown(knop, x, y);
-        else if (soort == Plaatje::Beweeg)
-            tolvane_->Knopen_MouseMove(knop, x, y);
-        else
-            tolvane_->Knopen_MouseUp(knop, x, y);
+        geef_muis({&Tolvane::Knopen_MouseDown, &Tolvane::Knopen_MouseMove, &Tolvane::Knopen_MouseUp}, soort,
+                  knop, x, y);
         na_gebeurtenis();
     };
 }
 
-// The weights window's mouse goes to the editor, which keeps the curve.
+// The weights window's mouse goes to the editor too, which keeps the curve;
+// the weights window tells the main window afterwards.
 void HoofdVenster::gewichten_muis(int soort, int knop, float x, float y)
+{
+    geef_muis({&Tolvane::gewichten_MouseDown, &Tolvane::gewichten_MouseMove, &Tolvane::gewichten_MouseUp},
+              soort, knop, x, y);
+}
+
+void HoofdVenster::geef_muis(const Muishandlers& h, int soort, int knop, float x, float y)
 {
     if (!actief())
         return;
-    if (soort == Plaatje::Druk)
-        tolvane_->gewichten_MouseDown(knop, x, y);
-    else if (soort == Plaatje::Beweeg)
-        tolvane_->gewichten_MouseMove(knop, x, y);
-    else
-        tolvane_->gewichten_MouseUp(knop, x, y);
+    const auto handler = soort == Plaatje::Druk ? h.druk : soort == Plaatje::Beweeg ? h.beweeg : h.los;
+    (tolvane_.get()->*handler)(knop, x, y);
 }
 
 bool HoofdVenster::open_bestand(const QString& pad)

@@ -68,6 +68,13 @@ private:
     void zet_ontwerpgrootte();
     void koppel_muis();
     void gewichten_muis(int soort, int knop, float x, float y);
+    // A box's press, move and release handlers of the editor.
+    struct Muishandlers {
+        void (Tolvane::*druk)(int, float, float);
+        void (Tolvane::*beweeg)(int, float, float);
+        void (Tolvane::*los)(int, float, float);
+    };
+    void geef_muis(const Muishandlers& handlers, int soort, int knop, float x, float y);
     void toon_status();
     bool actief() const;
     // After every event handed to the editor.
