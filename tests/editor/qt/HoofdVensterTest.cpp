@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 #include "editor/Tolvane.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"

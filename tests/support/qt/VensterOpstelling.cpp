@@ -1,4 +1,4 @@
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 
 #include <QAction>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 #include "editor/DeBoor.h"
 #include "editor/GetalTekst.h"
 #include "editor/Tolvane.h"

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 #include "editor/MenuBoom.h"
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"

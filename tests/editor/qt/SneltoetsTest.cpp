@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 #include "editor/MenuBoom.h"
 #include "editor/qt/Commandobalk.h"
 #include "editor/Tolvane.h"

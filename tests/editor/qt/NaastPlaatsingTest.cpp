@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "VensterOpstelling.h"
+#include "support/qt/VensterOpstelling.h"
 #include "editor/Tolvane.h"
 #include "geometry/coordinaten.h"
 #include "platform/qt/NaastPlaatsing.h"
