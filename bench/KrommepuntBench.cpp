@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "blossom/BlossomKrommepunt.h"
+#include "blossom/BlossomMonster.h"
 #include "blossom/BlossomRekenaar.h"
+#include "DeBoor.h"
+#include "support/BenaderingsProef.h"
 #include "support/ModelOpstelling.h"
 
 namespace {
-
-constexpr int grootste_orde = 64;
 
 // A curve of order k with 2k points (k + 1 segments), uniform knots or
 // clamped ones (k-fold end knots, so the engine locates knots by index), and
@@ -26,6 +29,7 @@ struct Proefkromme {
     int k;
     std::vector<double> t;
     std::vector<int> s;
+    std::vector<double> gewichten;
 
     Proefkromme(int orde, bool geklemd, bool langs_de_kromme = true) : k(orde)
     {
@@ -42,10 +46,9 @@ struct Proefkromme {
             for (int i = m - k; i < m; ++i)
                 o.vec->zet_knoop(i, k + 1);
         }
-        std::vector<double> w;
         for (int i = 0; i < 2 * k; ++i)
-            w.push_back(std::exp2(gewicht(gen)));
-        o.zet_gewichten(w);
+            gewichten.push_back(std::exp2(gewicht(gen)));
+        o.zet_gewichten(gewichten);
         const int N = k + 1;
         std::vector<std::pair<int, double>> monsters;
         for (int i = 0; i < 1024; ++i) {
@@ -62,51 +65,10 @@ struct Proefkromme {
     }
 };
 
-// De Boor on knot interval l = k - 1 + s in homogeneous coordinates.
-class DeBoor {
-public:
-    explicit DeBoor(ModelOpstelling& o) : k_(o.c->orde)
-    {
-        knopen_ = o.knopen();
-        for (int i = 0; i <= o.c->graad(); ++i) {
-            const Punt& p = o.c->punten(i);
-            const double w = o.gewichtentabel->gewicht(i);
-            punten_.push_back({p.X * w, p.Y * w, w});
-        }
-    }
-
-    Punt punt(double u, int s) const
-    {
-        std::array<std::array<double, 3>, grootste_orde> d;
-        const int l = k_ - 1 + s;
-        for (int j = 0; j < k_; ++j)
-            d[static_cast<std::size_t>(j)] = punten_[static_cast<std::size_t>(l - k_ + 1 + j)];
-        for (int r = 1; r < k_; ++r) {
-            for (int j = k_ - 1; j >= r; --j) {
-                const int i = l - k_ + 1 + j;
-                const double ti = knopen_[static_cast<std::size_t>(i)];
-                const double a = (u - ti) / (knopen_[static_cast<std::size_t>(i + k_ - r)] - ti);
-                auto& dj = d[static_cast<std::size_t>(j)];
-                const auto& dv = d[static_cast<std::size_t>(j - 1)];
-                for (std::size_t c = 0; c < 3; ++c)
-                    dj[c] = (1 - a) * dv[c] + a * dj[c];
-            }
-        }
-        const auto& h = d[static_cast<std::size_t>(k_ - 1)];
-        return Punt(static_cast<float>(std::nearbyint(h[0] / h[2])),
-                    static_cast<float>(std::nearbyint(h[1] / h[2])));
-    }
-
-private:
-    int k_;
-    std::vector<double> knopen_;
-    std::vector<std::array<double, 3>> punten_;
-};
-
 void DeBoorMaat(benchmark::State& state)
 {
     Proefkromme p(static_cast<int>(state.range(0)), state.range(1) != 0);
-    const DeBoor deboor(p.o);
+    const DeBoor deboor(p.o.knopen(), p.k, p.o.c->alle_punten(), p.gewichten);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(deboor.punt(p.t[i], p.s[i]));
@@ -114,12 +76,38 @@ void DeBoorMaat(benchmark::State& state)
     }
 }
 
-// The drawing loop's path: evaluator and weights prepared once, then the
-// table and its rational combination per point.
+// The drawing loop's path: evaluator and weights prepared once, then per
+// point the approximation of the table and its certain rational
+// combination, the table only where that is not certain.
 template <bool langs_de_kromme>
 void Tekenpad(benchmark::State& state)
 {
     Proefkromme p(static_cast<int>(state.range(0)), state.range(1) != 0, langs_de_kromme);
+    BlossomMonster monster;
+    monster.bereid_voor(p.o.vec->waarden(), p.o.vec->knopenlengte(), p.k);
+    BlossomKrommepunt punt;
+    punt.bereid_voor(p.o.kromme);
+    std::size_t i = 0;
+    long tabellen = 0;
+    for (auto _ : state) {
+        monster.neem(p.t[i], p.s[i] + 1);
+        std::optional<Punt> q;
+        if (!monster.benaderd() || !punt.zeker_punt(monster.benadering(), monster.relatieve_fout(),
+                                                    monster.absolute_fout(), p.s[i], q)) {
+            q = punt.punt(monster.tabel().data(), p.s[i]);
+            ++tabellen;
+        }
+        benchmark::DoNotOptimize(q);
+        i = (i + 1) & 1023;
+    }
+    state.counters["tabellen"] = benchmark::Counter(static_cast<double>(tabellen),
+                                                    benchmark::Counter::kAvgIterations);
+}
+
+// The path of the tables alone: the table and its rational combination.
+void Tabelpad(benchmark::State& state)
+{
+    Proefkromme p(static_cast<int>(state.range(0)), state.range(1) != 0);
     BlossomRekenaar rekenaar;
     rekenaar.bereid_voor(p.o.vec->waarden(), p.o.vec->knopenlengte(), p.k);
     BlossomKrommepunt punt;
@@ -209,13 +197,51 @@ void Ordes(benchmark::internal::Benchmark* b)
     b->ArgNames({"k", "geklemd"});
 }
 
-BENCHMARK(DeBoorMaat)->Apply(Ordes);
-BENCHMARK(Tekenpad<true>)->Name("Tekenpad")->Apply(Ordes);
+// Every order 2 ... 40: de Boor and the drawing path side by side (each
+// order's rows one after the other, so that they meet the same load), and
+// the path of the tables alone.
+[[maybe_unused]] const bool naast_elkaar = [] {
+    for (int geklemd : {0, 1})
+        for (int k = 2; k <= 40; ++k)
+            for (const auto& [naam, functie] :
+                 {std::pair{"DeBoorMaat", &DeBoorMaat}, {"Tekenpad", &Tekenpad<true>},
+                  {"Tabelpad", &Tabelpad}})
+                benchmark::RegisterBenchmark(naam, functie)
+                    ->Args({k, geklemd})
+                    ->ArgNames({"k", "geklemd"});
+    return true;
+}();
 BENCHMARK(Tekenpad<false>)->Name("TekenpadWillekeurig")->Apply(Ordes);
 BENCHMARK(TabelEnZoekCoord)->Apply(Ordes);
 BENCHMARK(AlleenTabel)->Apply(Ordes);
 BENCHMARK(AlleenZoekCoord)->ArgNames({"k"})->Arg(2)->Arg(4)->Arg(8);
 BENCHMARK(PubliekeBlossom)->Apply(Ordes);
 BENCHMARK(Referentie)->ArgNames({"k"})->DenseRange(2, 14, 2);
+
+}  // namespace
+
+namespace {
+
+// The identity of the drawing loops' approximation with the tables (the
+// test's check, tests/support/BenaderingsProef) on a million random samples.
+void Benaderingsproef(benchmark::State& state)
+{
+    BenaderingsUitslag u;
+    for (auto _ : state)
+        u = toets_benadering(static_cast<unsigned>(state.range(1)), state.range(0));
+    if (u.fouten != 0)
+        state.SkipWithError(u.eerste_fout.c_str());
+    state.counters["monsters"] = static_cast<double>(u.monsters);
+    state.counters["benaderd"] = static_cast<double>(u.benaderd);
+    state.counters["punten"] = static_cast<double>(u.punten);
+    state.counters["zekere_punten"] = static_cast<double>(u.zekere_punten);
+    state.counters["waarden"] = static_cast<double>(u.waarden);
+    state.counters["zekere_waarden"] = static_cast<double>(u.zekere_waarden);
+    state.counters["grensgevallen"] = static_cast<double>(u.grens_punten + u.grens_waarden);
+    state.counters["zeker_op_grens"] =
+        static_cast<double>(u.zekere_grens_punten + u.zekere_grens_waarden);
+    state.counters["grootste_verhouding"] = u.grootste_verhouding;
+}
+BENCHMARK(Benaderingsproef)->Args({1000000, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

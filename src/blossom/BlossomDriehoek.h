@@ -52,6 +52,14 @@ public:
     // (1 <= a0, a0 + g0 <= m - 1), and g0 < k - 1.
     void plan(const double* t, int m, int a0, int g0, int venster, const int* ingang);
 
+    // The root of the plan: its run starts at knot a0 and has g0 knots.
+    int a0() const { return a0_; }
+    int g0() const { return g0_; }
+    // Values per leaf (leaf l at per_blad(l)) into the table entries as the
+    // plan places the root's coefficients: each leaf that reaches the table
+    // at its entry, 0 in every other entry.
+    void verdeel(const double* per_blad, double* uit) const { uitvoer(per_blad, uit); }
+
     // The table for the free arguments vrij(0 ... q-1), taken from the back,
     // into uit(0 ... k-1).
     void bereken(const double* vrij, double* uit);

@@ -41,17 +41,23 @@ void BlossomHerhaald::bereken(const double* t, int m, const double* punten, int 
 
 void BlossomHerhaald::bereken_gelijk(const double* t, int m, double u, int begin, double* uit)
 {
-    t_ = t;
-    m_ = m;
     uit[k_] = 0.0;
-    const int p = begin >= 0 ? begin - 1 : begin;
-    const int i = std::isnan(u) ? -1 : interval_voor(u, p + k_ - 1);
-    if (i < 0) {
+    if (plan_gelijk(t, m, u, begin) < 0) {
         std::fill(uit, uit + k_, 0.0);
         return;
     }
-    plan(i + 1, 0, p);
     driehoek_.bereken_gelijk(u, uit);
+}
+
+int BlossomHerhaald::plan_gelijk(const double* t, int m, double u, int begin)
+{
+    t_ = t;
+    m_ = m;
+    const int p = begin >= 0 ? begin - 1 : begin;
+    const int i = std::isnan(u) ? -1 : interval_voor(u, p + k_ - 1);
+    if (i >= 0)
+        plan(i + 1, 0, p);
+    return i;
 }
 
 // The first index i with t(i) > u (or t(i) >= u when ook_gelijk), by

@@ -33,6 +33,11 @@ public:
     void bereken(const double* t, int m, const double* punten, int begin, double* uit);
     // The same for the arguments (u, ..., u).
     void bereken_gelijk(const double* t, int m, double u, int begin, double* uit);
+    // Prepares the triangle of (u, ..., u) for the window begin and returns
+    // the knot interval it is evaluated on (its root is (interval + 1, 0)),
+    // or -1 when the table is zero.
+    int plan_gelijk(const double* t, int m, double u, int begin);
+    const BlossomDriehoek& driehoek() const { return driehoek_; }
 
 private:
     bool niet_leeg(int w) const;

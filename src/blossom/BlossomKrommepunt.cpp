@@ -1,5 +1,9 @@
 #include "blossom/BlossomKrommepunt.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "blossom/ZekereAfronding.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/RationeelPunt.h"
 
@@ -11,8 +15,13 @@ void BlossomKrommepunt::bereid_voor(const KrommeToestand& kromme)
     graad_ = c.graad();
     punten_ = &c.alle_punten();
     gewichten_.resize(static_cast<std::size_t>(graad_ + 1));
-    for (int j = 0; j <= graad_; ++j)
+    zeker_.resize(static_cast<std::size_t>(std::max(orde_, 0)));
+    grens_rel_ = grens_abs_ = -1;
+    grootste_gewicht_ = 0;
+    for (int j = 0; j <= graad_; ++j) {
         gewichten_[static_cast<std::size_t>(j)] = gewichten.gewicht(j);
+        grootste_gewicht_ = std::max(grootste_gewicht_, std::fabs(gewichten.gewicht(j)));
+    }
 }
 
 std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int beginindex) const
@@ -20,4 +29,30 @@ std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int begi
     return rationeel_punt(*punten_, orde_,
                           [this](int j) { return gewichten_[static_cast<std::size_t>(j)]; },
                           verhoudingen, beginindex);
+}
+
+// The weighted coefficient w N(i) is first tested against the bound as it
+// stands for the largest weight, which settles nearly all of them at once.
+bool BlossomKrommepunt::zeker_punt(const double* N, double rel, double abs, int beginindex,
+                                   std::optional<Punt>& uit)
+{
+    if (rel != grens_rel_ || abs != grens_abs_) {
+        const Schatting voor_elk = zeker::maal({1.0, rel, abs}, grootste_gewicht_);
+        grens_ = zeker::eenheden(voor_elk.rel, voor_elk.abs);
+        grens_rel_ = rel;
+        grens_abs_ = abs;
+    }
+    const double* w = gewichten_.data();
+    double* c = zeker_.data();
+    const int van = std::max(0, -beginindex), tot = std::min(orde_, graad_ + 1 - beginindex);
+    for (int i = van; i < tot; ++i) {
+        const double wi = w[i + beginindex];
+        float f = 0;
+        if (!zeker::ver_van_grens(wi * N[i], grens_, f) &&
+            !zeker::als_float(zeker::maal({N[i], rel, abs}, wi), std::signbit(wi), f))
+            return false;
+        c[i] = f;
+    }
+    uit = rationele_combinatie(*punten_, orde_, [c](int i, int) { return c[i]; }, beginindex);
+    return true;
 }

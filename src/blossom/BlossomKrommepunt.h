@@ -16,10 +16,19 @@ public:
     // orde consecutive points from beginindex with the coefficients
     // verhoudingen(0 ... orde-1); nothing when no term counts or the weights sum to 0.
     std::optional<Punt> punt(const double* verhoudingen, int beginindex) const;
+    // The same point from coefficients known only to within rel * N(i) + abs
+    // of verhoudingen(i) (N(i) >= 0, as the true ones): true when every
+    // weighted coefficient the combination rounds to 32 bits is certain,
+    // and then uit is exactly what punt gives for the true coefficients.
+    bool zeker_punt(const double* N, double rel, double abs, int beginindex,
+                    std::optional<Punt>& uit);
 
 private:
     int orde_ = 0;
     int graad_ = -1;
     const std::vector<Punt>* punten_ = nullptr;
     std::vector<double> gewichten_;
+    double grootste_gewicht_ = 0;  // in magnitude
+    std::vector<double> zeker_;  // the certain coefficients of zeker_punt
+    double grens_ = 0, grens_rel_ = -1, grens_abs_ = -1;  // its bound, and what it was made for
 };

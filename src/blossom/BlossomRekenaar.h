@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "blossom/BlossomBasis.h"
 #include "blossom/BlossomDriehoek.h"
 #include "blossom/BlossomGeheugen.h"
 #include "blossom/BlossomHerhaald.h"
@@ -36,11 +37,33 @@ public:
     const std::vector<double>& tabel() const { return tabel_; }
     bool strikt_stijgend() const { return strikt_; }
 
+    // The table of (u, ..., u) for the window begin at O(k^2) cost, as basis
+    // values from the Cox-de Boor recurrence (BlossomBasis) placed where
+    // bereken_gelijk places its entries, into benadering(): every entry e
+    // lies within relatieve_fout() * benadering(e) + absolute_fout() of the
+    // entry bereken_gelijk gives, and both are at least +0. False where the
+    // table is not one of de Boor's triangle or no bound can be given; then
+    // only bereken_gelijk tells the table.
+    bool benader_gelijk(double u, int begin);
+    const double* benadering() const { return benadering_uit_; }
+    double relatieve_fout() const { return basis_.relatieve_fout(); }
+    double absolute_fout() const { return basis_.absolute_fout(); }
+
 private:
+    enum class Weg { Nul, Geheugen, Driehoek };
     int nul_tabel();
-    int gelijk_strikt(double u, int begin);
+    // How bereken_gelijk evaluates (u, ..., u) on strictly increasing knots:
+    // a zero table, the recursion (args_ then holds the arguments), or the
+    // triangle, whose plan is then made.
+    Weg weg_strikt(double u, int begin);
     bool plan_strikt(int a0, int g0, int begin);
     int via_geheugen(const double* punten, int begin);
+    // Whether u has the root of the last approximation, which is kept for
+    // the parameters of its knot interval that share it.
+    bool zelfde_plaatsing(double u, int begin) const;
+    void onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad,
+                           int begin, bool blijvend);
+    void plaats();
 
     std::vector<double> t_;
     int m_ = 0;
@@ -53,4 +76,15 @@ private:
     BlossomDriehoek driehoek_;
     BlossomGeheugen geheugen_;
     BlossomHerhaald herhaald_;
+    BlossomBasis basis_;
+    std::vector<double> basiswaarden_, benadering_;
+    const double* benadering_uit_ = nullptr;
+    // Where the basis values go: bron_(e) is the basis value of entry e, or
+    // -1 for an entry that no leaf reaches; rechtstreeks when every entry e
+    // is basis value e + eerste_bron_ (so none is left at 0).
+    std::vector<int> bron_;
+    bool rechtstreeks_ = false;
+    int eerste_bron_ = 0;
+    bool plaatsing_blijft_ = false;  // for the interval's other parameters too
+    int plaatsing_interval_ = -1, plaatsing_begin_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "blossom/BlossomKrommepunt.h"
-#include "blossom/BlossomRekenaar.h"
+#include "blossom/BlossomMonster.h"
 #include "blossom/MengPlot.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
@@ -39,32 +39,41 @@ void dikke_lijn(Tekenvlak& doek, const Punt& van, const Punt& naar, Kleur kleur)
 }  // namespace
 
 KrommeTekenaar::KrommeTekenaar(const KrommeToestand& kromme, const TekenStijl& stijl)
-    : kromme_(kromme), stijl_(stijl), rekenaar_(std::make_unique<BlossomRekenaar>()),
+    : kromme_(kromme), stijl_(stijl), monster_(std::make_unique<BlossomMonster>()),
       punt_(std::make_unique<BlossomKrommepunt>())
 {
 }
 
 KrommeTekenaar::~KrommeTekenaar() = default;
 
+void KrommeTekenaar::zet_benaderen(bool aan) { monster_->zet_benaderen(aan); }
+
 // As zoek_coord of the curve combines the table, with weights and points
-// taken once per drawing run (bereid_voor_tekenen).
+// taken once per drawing run (bereid_voor_tekenen). The point comes from the
+// sample's approximation when that makes it certain, so it is always the
+// point of the table.
 std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s)
 {
-    rekenaar_->bereken_gelijk(t, s + 1);
-    return punt_->punt(rekenaar_->tabel().data(), s);
+    BlossomMonster& monster = *monster_;
+    monster.neem(t, s + 1);
+    std::optional<Punt> p;
+    if (monster.benaderd() && punt_->zeker_punt(monster.benadering(), monster.relatieve_fout(),
+                                                monster.absolute_fout(), s, p))
+        return p;
+    return punt_->punt(monster.tabel().data(), s);
 }
 
 void KrommeTekenaar::bereid_voor_tekenen()
 {
-    rekenaar_->bereid_voor(kromme_.vec.waarden(), kromme_.vec.knopenlengte(), kromme_.c.orde);
+    monster_->bereid_voor(kromme_.vec.waarden(), kromme_.vec.knopenlengte(), kromme_.c.orde);
     punt_->bereid_voor(kromme_);
 }
 
 // The one segment walk of both drawings, over segments van ... tot - 1:
 // segmentbegin(s, begin, huidig) at the exact start of a segment that has a
 // point there (huidig the last point drawn before it), lijn(a, b) from each
-// drawn point to the next, monster(t, s) after every sample with the
-// evaluator's table of it, and a last line to the end of segment tot - 1,
+// drawn point to the next, monster(t, s) after every sample (the evaluator
+// holds it), and a last line to the end of segment tot - 1,
 // which is returned.
 template <class Lijn, class Segmentbegin, class Monster>
 std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin,
@@ -118,7 +127,7 @@ void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
         },
         [&](double t, int s) {
             if (meng)
-                meng->meng_echt_deel(t, s, rekenaar_->tabel());
+                meng->meng_echt_deel(t, s, *monster_);
         });
     if (stijl_.knooppunten && slot)
         knooppunt(*slot);

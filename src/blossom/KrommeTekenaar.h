@@ -6,7 +6,7 @@
 #include "platform/Kleur.h"
 
 class BlossomKrommepunt;
-class BlossomRekenaar;
+class BlossomMonster;
 class KrommeToestand;
 class MengPlot;
 class Tekenvlak;
@@ -28,17 +28,22 @@ public:
     // Segments beginsegment ... eindsegment - 1 in the colouring's colour.
     void teken_spline_in_kleur(Tekenvlak& doek, float stap, int beginsegment, int eindsegment);
 
+    // Whether curve points may come from the O(k^2) approximation of the
+    // tables where its rounding is certain (the default); without it they
+    // come from the tables. The drawing is the same either way.
+    void zet_benaderen(bool aan);
+
 private:
     template <class Lijn, class Segmentbegin, class Monster>
     std::optional<Punt> loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin, Monster&& monster);
     // The curve point at t with the window of segment s, from the drawing
-    // evaluator; nothing when the weights cancel.
+    // loop's sample; nothing when the weights cancel.
     std::optional<Punt> kromme_punt(double t, int s);
     void bereid_voor_tekenen();
 
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;
     // Reusable evaluation buffers, so that a drawing run allocates nothing per sample.
-    std::unique_ptr<BlossomRekenaar> rekenaar_;
+    std::unique_ptr<BlossomMonster> monster_;
     std::unique_ptr<BlossomKrommepunt> punt_;
 };

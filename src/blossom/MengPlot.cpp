@@ -5,6 +5,8 @@
 #include "blossom/MengPlot.h"
 
 #include "blossom/BlossomFunctie.h"
+#include "blossom/BlossomMonster.h"
+#include "blossom/ZekereAfronding.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
@@ -28,8 +30,18 @@ bool eindig(double a, double b, double c, double d)
 }  // namespace
 
 MengPlot::MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap)
-    : b_(b), paneel_(paneel), stijl_(stijl), stap_(stap)
+    : b_(b), paneel_(paneel), stijl_(stijl), stap_(stap), monster_(std::make_unique<BlossomMonster>())
 {
+}
+
+MengPlot::~MengPlot() = default;
+
+void MengPlot::zet_benaderen(bool aan) { monster_->zet_benaderen(aan); }
+
+void MengPlot::bereid_monster_voor()
+{
+    const KrommeToestand& kromme = b_.kromme();
+    monster_->bereid_voor(kromme.vec.waarden(), kromme.vec.knopenlengte(), kromme.c.orde);
 }
 
 void MengPlot::maak_plaats(std::size_t plaatsen)
@@ -91,18 +103,23 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
     if (!(stap_ > 0))
         return;
 
+    bereid_monster_voor();
+    BlossomMonster& monster = *monster_;
     for (int r = 1; r <= k - 1; ++r) {
         const int s = r - k;  // window of control points s ... s + k - 1
         const double stap_hier = virtuele_stap(stap_, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
-            const std::vector<double> tabel = b_.blossom(std::vector<double>(k, t), s);
+            monster.neem(t, s);
             std::fill(mengwaarden_.begin(), mengwaarden_.begin() + n, 0.0f);
             huidige_x_ = bereken_mengpositie(t);
-            for (int j = 0; j < k && j < static_cast<int>(tabel.size()); ++j) {
-                const int i = s + j;
-                if (i >= 0 && W != 0)
-                    mengwaarden_[static_cast<std::size_t>(i)] =
-                        static_cast<float>(tabel[j] * procent * gew.gewicht(i) / W);
+            if (W != 0 && !zekere_mengwaarden(monster, s, {W, 0, 0})) {
+                const std::vector<double>& tabel = monster.tabel();
+                for (int j = 0; j < k; ++j) {
+                    const int i = s + j;
+                    if (i >= 0)
+                        mengwaarden_[static_cast<std::size_t>(i)] =
+                            static_cast<float>(tabel[j] * procent * gew.gewicht(i) / W);
+                }
             }
             // The first sample, at t(0), only sets where the lines start.
             if (t > t0)
@@ -120,7 +137,7 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
 // the rational basis functions, which sum to 100. Control points outside
 // the window keep their last value, so a support that has ended runs on
 // flat until the right part brings it down.
-void MengPlot::meng_echt_deel(double t, int s, const std::vector<double>& tabel)
+void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
 {
     const KrommeToestand& kromme = b_.kromme();
     const int n = kromme.c.graad();
@@ -129,19 +146,58 @@ void MengPlot::meng_echt_deel(double t, int s, const std::vector<double>& tabel)
 
     const GewichtenTabel& gew = kromme.gewichten;
     huidige_x_ = bereken_mengpositie(t);
-    const int venster = std::min(k, static_cast<int>(tabel.size()));
-    double S = 0;
-    for (int j = 0; j < venster; ++j)
-        S += gew.gewicht(s + j) * tabel[j];
-    if (S != 0) {
-        for (int j = 0; j < venster; ++j) {
-            const int i = s + j;
-            if (i >= 0 && i <= n)
-                mengwaarden_[static_cast<std::size_t>(i)] =
-                    static_cast<float>(tabel[j] * procent * gew.gewicht(i) / S);
+    bool zeker = false;
+    if (monster.benaderd()) {
+        zeker::Som S;
+        for (int j = 0; j < k; ++j)
+            S.tel(zeker::maal({monster.benadering()[j], monster.relatieve_fout(),
+                               monster.absolute_fout()},
+                              gew.gewicht(s + j)));
+        zeker = zekere_mengwaarden(monster, s, S.schatting());
+    }
+    if (!zeker) {
+        const std::vector<double>& tabel = monster.tabel();
+        double S = 0;
+        for (int j = 0; j < k; ++j)
+            S += gew.gewicht(s + j) * tabel[j];
+        if (S != 0) {
+            for (int j = 0; j < k; ++j) {
+                const int i = s + j;
+                if (i >= 0 && i <= n)
+                    mengwaarden_[static_cast<std::size_t>(i)] =
+                        static_cast<float>(tabel[j] * procent * gew.gewicht(i) / S);
+            }
         }
     }
     plot_stap(0, n);
+}
+
+// Each value as the table's entry gives it, table(j) x 100 x w / deler, with
+// the sign of w / deler (the table's entries are never negative).
+bool MengPlot::zekere_mengwaarden(const BlossomMonster& monster, int s, const Schatting& deler)
+{
+    if (!monster.benaderd())
+        return false;
+    const KrommeToestand& kromme = b_.kromme();
+    const int k = kromme.c.orde;
+    const int n = kromme.c.graad();
+    zekere_waarden_.resize(static_cast<std::size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        const int i = s + j;
+        if (i < 0 || i > n)
+            continue;
+        const Schatting N{monster.benadering()[j], monster.relatieve_fout(),
+                          monster.absolute_fout()};
+        if (!zeker::verhouding(N, procent, kromme.gewichten.gewicht(i), deler,
+                               zekere_waarden_[static_cast<std::size_t>(j)]))
+            return false;
+    }
+    for (int j = 0; j < k; ++j) {
+        const int i = s + j;
+        if (i >= 0 && i <= n)
+            mengwaarden_[static_cast<std::size_t>(i)] = zekere_waarden_[static_cast<std::size_t>(j)];
+    }
+    return true;
 }
 
 void MengPlot::teken_rechter_virtuele_mengfuncties()
@@ -158,19 +214,24 @@ void MengPlot::teken_rechter_virtuele_mengfuncties()
     const GewichtenTabel& gew = kromme.gewichten;
     const double W = gew.get_grootste_gewicht();
 
+    bereid_monster_voor();
+    BlossomMonster& monster = *monster_;
     for (int r = m - k + 1; r <= m - 1; ++r) {
         double t = vec.knoop(r - 1);
         const double stap_hier = virtuele_stap(stap_, t, vec.knoop(r));
         while (t < vec.knoop(r)) {
             // Entry j of the table belongs to control point N + j.
-            const std::vector<double> tabel = b_.blossom(std::vector<double>(k, t), N + 1);
+            monster.neem(t, N + 1);
             for (int j = 0; j <= n; ++j) {
                 const int plek = j - N;
                 if (plek < 0 || plek > k - 1)
                     mengwaarden_[static_cast<std::size_t>(j)] = 0.0f;
-                else if (W != 0 && plek < static_cast<int>(tabel.size()))
+            }
+            if (W != 0 && !zekere_mengwaarden(monster, N, {W, 0, 0})) {
+                const std::vector<double>& tabel = monster.tabel();
+                for (int j = std::max(N, 0); j <= n && j <= N + k - 1; ++j)
                     mengwaarden_[static_cast<std::size_t>(j)] =
-                        static_cast<float>(tabel[plek] * procent * gew.gewicht(j) / W);
+                        static_cast<float>(tabel[j - N] * procent * gew.gewicht(j) / W);
             }
             huidige_x_ = bereken_mengpositie(t);
             plot_stap(0, n);

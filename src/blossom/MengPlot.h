@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 class BlossomFunctie;
+class BlossomMonster;
 class Tekenvlak;
+struct Schatting;
 struct TekenStijl;
 
 // One repaint of the blending-function plots on the blending panel. The
@@ -14,11 +17,17 @@ struct TekenStijl;
 class MengPlot {
 public:
     MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap);
+    ~MengPlot();
 
     void teken_linker_virtuele_mengfuncties();
-    // The real part at one sample t of segment s, with the table of that sample.
-    void meng_echt_deel(double t, int s, const std::vector<double>& tabel);
+    // The real part at one sample t of segment s, the drawing loop's sample.
+    void meng_echt_deel(double t, int s, BlossomMonster& monster);
     void teken_rechter_virtuele_mengfuncties();
+
+    // Whether the virtual parts may take their values from the O(k^2)
+    // approximation of the tables where its rounding is certain (the
+    // default); the plot is the same either way.
+    void zet_benaderen(bool aan);
 
     // The values of the last sample, per control point.
     const std::vector<float>& mengwaarden() const { return mengwaarden_; }
@@ -27,6 +36,11 @@ private:
     float bereken_mengpositie(double t) const;
     void plot_stap(int van, int tot);
     void maak_plaats(std::size_t plaatsen);
+    void bereid_monster_voor();
+    // mengwaarden(s + j) = table(j) x 100 x w(s + j) / deler for the entries
+    // j of the sample whose control point exists, when its approximation
+    // makes every rounding certain; false (and nothing set) otherwise.
+    bool zekere_mengwaarden(const BlossomMonster& monster, int s, const Schatting& deler);
 
     const BlossomFunctie& b_;
     Tekenvlak& paneel_;
@@ -36,4 +50,6 @@ private:
     std::vector<float> vorige_mengwaarden_;
     float vorige_x_ = 0;
     float huidige_x_ = 0;
+    std::unique_ptr<BlossomMonster> monster_;  // the samples of the virtual parts
+    std::vector<float> zekere_waarden_;
 };

@@ -7,15 +7,14 @@
 #include "geometry/Punt.h"
 
 // The rational combination of orde consecutive control points from
-// beginindex with the coefficients verhoudingen(0 ... orde-1): each
-// coefficient times its point's weight, rounded to 32 bits, divided by the sum
-// of those products, and the result made whole. Terms past the last point are
-// skipped; nothing when no term counts or the weights sum to 0. gewicht(j)
-// gives the weight of point j. Shared by the polygon and the drawing loops,
-// which read the weights once per run.
-template <class Gewicht>
-std::optional<Punt> rationeel_punt(const std::vector<Punt>& punten, int orde, Gewicht&& gewicht,
-                                   const double* verhoudingen, int beginindex)
+// beginindex with coefficients that are already weighted and rounded to 32
+// bits: c(i, j) for term i, which belongs to point j = beginindex + i. Terms
+// past the last point are skipped; the sum of the points times their
+// coefficients is divided by the sum of the coefficients and made whole.
+// Nothing when no term counts or the coefficients sum to 0.
+template <class Coefficient>
+std::optional<Punt> rationele_combinatie(const std::vector<Punt>& punten, int orde,
+                                         Coefficient&& c, int beginindex)
 {
     const int graad = static_cast<int>(punten.size()) - 1;
     double sx = 0, sy = 0, sw = 0;
@@ -24,10 +23,10 @@ std::optional<Punt> rationeel_punt(const std::vector<Punt>& punten, int orde, Ge
         if (j > graad || j < 0)
             continue;
         const auto jj = static_cast<std::size_t>(j);
-        const double c = naar_float(gewicht(j) * verhoudingen[i]);
-        sx += punten[jj].X * c;
-        sy += punten[jj].Y * c;
-        sw += c;
+        const double ci = c(i, j);
+        sx += punten[jj].X * ci;
+        sy += punten[jj].Y * ci;
+        sw += ci;
     }
     if (sw == 0)
         return std::nullopt;
@@ -44,4 +43,18 @@ std::optional<Punt> rationeel_punt(const std::vector<Punt>& punten, int orde, Ge
     if (!std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     return Punt(naar_float(x), naar_float(y));
+}
+
+// The rational combination with the coefficients verhoudingen(0 ...
+// orde-1): each coefficient times its point's weight, rounded to 32 bits.
+// gewicht(j) gives the weight of point j. Shared by the polygon and the
+// drawing loops, which read the weights once per run.
+template <class Gewicht>
+std::optional<Punt> rationeel_punt(const std::vector<Punt>& punten, int orde, Gewicht&& gewicht,
+                                   const double* verhoudingen, int beginindex)
+{
+    return rationele_combinatie(
+        punten, orde,
+        [&](int i, int j) -> double { return naar_float(gewicht(j) * verhoudingen[i]); },
+        beginindex);
 }

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "blossom/BlossomRekenaar.h"
+
+// One sample (u, ..., u) of a drawing loop: the approximation of its table
+// with a bound on its error (BlossomRekenaar::benader_gelijk), and the table
+// itself only when a result cannot be made certain from the approximation.
+class BlossomMonster {
+public:
+    void bereid_voor(const std::vector<double>& knopen, int m, int k)
+    {
+        rekenaar_.bereid_voor(knopen, m, k);
+    }
+    void neem(double u, int begin)
+    {
+        u_ = u;
+        begin_ = begin;
+        tabel_klaar_ = false;
+        benaderd_ = benaderen_ && rekenaar_.benader_gelijk(u, begin);
+    }
+    // Without the approximation every result comes from the table (for comparison).
+    void zet_benaderen(bool aan) { benaderen_ = aan; }
+
+    bool benaderd() const { return benaderd_; }
+    const double* benadering() const { return rekenaar_.benadering(); }
+    double relatieve_fout() const { return rekenaar_.relatieve_fout(); }
+    double absolute_fout() const { return rekenaar_.absolute_fout(); }
+
+    // The table of the sample (k + 1 entries), evaluated at the first use.
+    const std::vector<double>& tabel()
+    {
+        if (!tabel_klaar_) {
+            rekenaar_.bereken_gelijk(u_, begin_);
+            tabel_klaar_ = true;
+        }
+        return rekenaar_.tabel();
+    }
+
+private:
+    BlossomRekenaar rekenaar_;
+    double u_ = 0;
+    int begin_ = 0;
+    bool benaderen_ = true;
+    bool benaderd_ = false;
+    bool tabel_klaar_ = false;
+};
