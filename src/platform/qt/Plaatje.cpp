@@ -121,6 +121,7 @@ void Plaatje::verplaats(double links, double boven, double breedte, double hoogt
 
     if (w == beeld_.width() && h == beeld_.height())
         return;
+    klaar();
     QImage nieuw;
     if (w > 0 && h > 0) {
         nieuw = QImage(w, h, QImage::Format_RGB32);
@@ -137,6 +138,7 @@ void Plaatje::verplaats(double links, double boven, double breedte, double hoogt
 
 void Plaatje::wis()
 {
+    opdrachten_.vergeet();  // all of it would be painted over
     if (beeld_.isNull())
         return;
     beeld_.fill(naar_qkleur(achtergrond_));
@@ -145,24 +147,19 @@ void Plaatje::wis()
 
 void Plaatje::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
 {
-    if (beeld_.isNull())
+    double sx = 0, sy = 0;
+    if (beeld_.isNull() || !pixels_per_eenheid(sx, sy))
         return;
-    QPointF a = naar_pixels(x1, y1), b = naar_pixels(x2, y2);
+    const double links = ScaleLeft(), boven = ScaleTop();  // as naar_pixels maps
+    QPointF a((x1 - links) * sx, (y1 - boven) * sy), b((x2 - links) * sx, (y2 - boven) * sy);
     if (!eindig(a) || !eindig(b))
         return;
     const double marge = pen_breedte() + 2;
     const QRectF binnen(-marge, -marge, beeld_.width() + 2 * marge, beeld_.height() + 2 * marge);
     if (!knip(a, b, binnen))
         return;
-    QPainter p(&beeld_);
-    QPen pen(naar_qkleur(kleur));
-    pen.setCosmetic(true);
-    pen.setWidth(pen_breedte());
-    if (pen_breedte() > 1)
-        pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    p.drawLine(a, b);
-    vraag_bijwerken();
+    opdrachten_.lijn(a, b, naar_qrgb(kleur), pen_breedte());
+    na_tekenen();
 }
 
 void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
@@ -184,17 +181,11 @@ void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
         // Too small for an outline: one dot in the outline colour.
         const QPoint punt(static_cast<int>(std::floor(m.x())), static_cast<int>(std::floor(m.y())));
         if (beeld_.rect().contains(punt))
-            beeld_.setPixelColor(punt, naar_qkleur(rand));
+            opdrachten_.stip(punt, naar_qrgb(rand));
     } else {
-        QPainter p(&beeld_);
-        QPen pen(naar_qkleur(rand));
-        pen.setCosmetic(true);
-        pen.setWidth(pen_breedte());
-        p.setPen(pen);
-        p.setBrush(vol_ ? QBrush(naar_qkleur(vulkleur_)) : QBrush(Qt::NoBrush));
-        p.drawEllipse(m, r, r);
+        opdrachten_.cirkel(m, r, naar_qrgb(rand), pen_breedte(), vol_, naar_qrgb(vulkleur_));
     }
-    vraag_bijwerken();
+    na_tekenen();
 }
 
 void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
@@ -204,6 +195,7 @@ void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
     const QPointF plek = naar_pixels(x, y);
     if (!eindig(plek) || std::abs(plek.x()) > grootste_straal || std::abs(plek.y()) > grootste_straal)
         return;
+    klaar();
     QPainter p(&beeld_);
     QFont letter = p.font();
     letter.setPixelSize(tekstgrootte);
@@ -213,8 +205,17 @@ void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
     vraag_bijwerken();
 }
 
+QImage Plaatje::beeld() const
+{
+    klaar();
+    return beeld_;
+}
+
 QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
 {
+    klaar();
+    if (bovenop)
+        bovenop->klaar();
     QRect deel = beeld_.rect();
     if (parentWidget())
         deel &= parentWidget()->rect().translated(-pos());
@@ -232,6 +233,24 @@ bool Plaatje::bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const
     return !beeld.isNull() && beeld.save(QString::fromStdString(pad), "PNG");
 }
 
+void Plaatje::na_tekenen()
+{
+    if (opdrachten_.vol())
+        klaar();
+    if (!gepland_) {
+        // Painted once the event that drew it has been handled, if nothing needs it sooner.
+        gepland_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                gepland_ = false;
+                klaar();
+            },
+            Qt::QueuedConnection);
+    }
+    vraag_bijwerken();
+}
+
 void Plaatje::vraag_bijwerken()
 {
     // One update per paint is enough; an invisible or empty box gets its
@@ -245,6 +264,7 @@ void Plaatje::vraag_bijwerken()
 void Plaatje::paintEvent(QPaintEvent*)
 {
     bijwerken_gevraagd_ = false;
+    klaar();
     QPainter p(this);
     if (beeld_.isNull())
         p.fillRect(rect(), naar_qkleur(achtergrond_));

@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "platform/TekenvlakToestand.h"
+#include "platform/qt/Tekenopdrachten.h"
 
 // A picture box: a widget that keeps what was drawn on it in an image of its
-// own size. Every drawing call paints into the image at once; the widget's
-// paint only shows the image.
+// own size. What is drawn is in the image whenever anything looks at it: it
+// is painted when the box is shown, read, saved, cleared or resized, and at
+// the latest once the event that drew it has been handled, many operations
+// with one painter (Tekenopdrachten). The widget's paint only shows the image.
 //
 // Points are mapped to pixels here, not by a painter transform, so lines keep
 // their width in pixels and circles stay round under any user scale. Pixel
@@ -28,7 +31,7 @@ public:
     std::function<void(int soort, int knop, float x, float y)> bij_muis;
 
     // What the box shows, for screenshots and tests.
-    QImage beeld() const { return beeld_; }
+    QImage beeld() const;
 
     // The mapping between user coordinates and pixel positions (corners).
     QPointF naar_pixels(double x, double y) const;
@@ -62,8 +65,14 @@ private:
     bool pixels_per_eenheid(double& sx, double& sy) const;
     int pen_breedte() const { return lijndikte_ > 1 ? lijndikte_ : 1; }
     void meld_muis(int soort, int knop, QPointF positie);
+    // After a drawing operation: the waiting ones are painted soon.
+    void na_tekenen();
     void vraag_bijwerken();
+    // Paints what waits into the image.
+    void klaar() const { opdrachten_.teken(); }
 
-    QImage beeld_;
+    mutable QImage beeld_;
+    mutable Tekenopdrachten opdrachten_{beeld_};
+    bool gepland_ = false;
     bool bijwerken_gevraagd_ = false;
 };

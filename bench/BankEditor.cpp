@@ -1,0 +1,114 @@
+#include "BankEditor.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <cmath>
+#include <fstream>
+
+#include "platform/qt/QtKleur.h"
+
+void Doorgeefvlak::zet_achtergrond(Kleur k)
+{
+    p_.zet_achtergrond(k);
+    if (opnemen)
+        opnamen.push_back({PixelOpname::Soort::Wis, {}, {}, k});
+}
+
+void Doorgeefvlak::wis()
+{
+    p_.wis();
+    if (opnemen)
+        opnamen.push_back({PixelOpname::Soort::Wis, {}, {}, p_.achtergrond()});
+}
+
+void Doorgeefvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
+{
+    p_.lijn(x1, y1, x2, y2, kleur);
+    if (opnemen)
+        opnamen.push_back({PixelOpname::Soort::Lijn, p_.naar_pixels(x1, y1), p_.naar_pixels(x2, y2),
+                           kleur, std::max(p_.lijndikte(), 1)});
+}
+
+void Doorgeefvlak::cirkel(double x, double y, double straal, Kleur rand)
+{
+    p_.cirkel(x, y, straal, rand);
+    if (!opnemen)
+        return;
+    const QPointF m = p_.naar_pixels(x, y);
+    const double r = std::abs(p_.naar_pixels(x + straal, y).x() - m.x());
+    opnamen.push_back({PixelOpname::Soort::Cirkel, m, {r, 0}, rand, std::max(p_.lijndikte(), 1),
+                       p_.vulkleur(), p_.vol_vullen()});
+}
+
+void teken_met_een_painter(const std::vector<PixelOpname>& opnamen, QImage& beeld)
+{
+    QPainter p(&beeld);
+    Kleur pen_kleur = -1;
+    int pen_breedte = -1;
+    for (const PixelOpname& op : opnamen) {
+        if (op.soort == PixelOpname::Soort::Wis) {
+            beeld.fill(naar_qkleur(op.kleur));
+            continue;
+        }
+        if (op.kleur != pen_kleur || op.breedte != pen_breedte) {
+            p.setPen(Tekenopdrachten::pen(naar_qkleur(op.kleur).rgb(), op.breedte,
+                                          Tekenopdrachten::vrije_kap(op.breedte)));
+            pen_kleur = op.kleur;
+            pen_breedte = op.breedte;
+        }
+        if (op.soort == PixelOpname::Soort::Lijn) {
+            p.drawLine(op.a, op.b);
+        } else {
+            p.setBrush(op.vol ? QBrush(naar_qkleur(op.vulkleur)) : QBrush(Qt::NoBrush));
+            p.drawEllipse(op.a, op.b.x(), op.b.x());
+        }
+    }
+}
+
+CurveGegevens spiraal(int punten, int orde, bool rationeel)
+{
+    CurveGegevens c;
+    for (int i = 0; i < punten; ++i) {
+        const double hoek = 0.35 * i;
+        const double r = 400 + 3600.0 * i / std::max(punten, 1);
+        c.punten.emplace_back(static_cast<float>(std::round(4600 + r * std::cos(hoek))),
+                              static_cast<float>(std::round(3700 + r * std::sin(hoek))));
+        c.gewichten.push_back(rationeel ? std::exp2(std::sin(1.7 * i)) : 1.0);
+        c.grootste_gewicht = std::max(c.grootste_gewicht, c.gewichten.back());
+    }
+    c.orde = orde;
+    const int m = punten + orde;
+    for (int i = 0; i < m; ++i)
+        c.knopen.push_back(i - orde + 1);
+    c.knopen.push_back(0);  // the spare entry
+    return c;
+}
+
+BankEditor::BankEditor()
+{
+    ProgrammaMappen mappen;
+    mappen.data = map_.pad();
+    mappen.schrijf = map_.pad();
+    std::ofstream(map_.pad() / "tolvane", std::ios::binary);  // settings: the defaults
+    editor_ = std::make_unique<Tolvane>(TolvaneOmgeving{venster_, Doek, Knopen, meng, dialogen_,
+                                                        gewichten_doek_, gewichten_venster_,
+                                                        mappen});
+    editor_->Form_Initialize();
+    editor_->Form_Load();
+    editor_->Form_Resize();
+    editor_->Doek_Paint();
+}
+
+BankEditor::~BankEditor() = default;
+
+void BankEditor::na_handler() { QCoreApplication::processEvents(); }
+
+void BankEditor::open(const CurveGegevens& curve)
+{
+    const auto pad = map_.pad() / "bank.tvk";
+    const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(curve);
+    std::ofstream(pad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    editor_->open_bestand(pad.string());
+    na_handler();
+}
