@@ -86,13 +86,18 @@ void Tolvane::kies_segment(double t)
 
 bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kromme_bepaald(); }
 
+// With the blending panel or the weights window on, every point is drawn in
+// its own colour. Drawing all of them at every point, as the edges are drawn,
+// shows only the last time: all points once, before the last edge, gives
+// the same picture.
 void Tolvane::teken_polygoon()
 {
     const coordinaten& c = kromme_.c;
+    const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
-        if (!mengstat_ && !gewichten_.gewichtstat)
+        if (!gekleurd)
             teken_punt(i, false);
-        else
+        else if (i == c.graad())
             c.teken_controlepunten_in_kleur(doek(), stijl_);
         if (i > 0)
             teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);

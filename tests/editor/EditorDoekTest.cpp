@@ -132,17 +132,31 @@ TEST_F(EditorDoekTest, SleepstapVolgtGedetailleerdSlepenEnOpenUniform)
     }
 }
 
+// Each point once in its colour, after every edge but the last: the picture
+// that drawing all points at every point (and then the last edge) leaves.
 TEST_F(EditorDoekTest, MetMengpaneelOfGewichtenvensterKrijgenPuntenHunKleur)
 {
-    o.klik(1000, 1000);
-    o.klik(2000, 1000);
+    for (int i = 0; i < 10; ++i)
+        o.klik(1000 + 500 * i, 1000 + 300 * (i % 3));
     t().gewichten().gewichtstat = true;
     o.Doek.vergeet();
     t().Doek_Paint();
-    const auto cirkels = o.Doek.na_laatste_wis(Soort::Cirkel);
-    ASSERT_FALSE(cirkels.empty());
-    EXPECT_EQ(cirkels.back().kleur, t().stijl().kleur(1));
-    EXPECT_EQ(cirkels.front().kleur, t().stijl().kleur(0));
+    std::vector<OpnameTekenvlak::Opname> ops;
+    for (const auto& op : o.Doek.opnamen)
+        if (op.soort == Soort::Cirkel ||
+            (op.soort == Soort::Lijn && op.kleur == t().stijl().lijnkleur))
+            ops.push_back(op);
+    ASSERT_EQ(ops.size(), 10u + 9u);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(ops[static_cast<std::size_t>(i)].soort, Soort::Lijn) << i;
+    for (int i = 0; i < 10; ++i) {
+        const auto& c = ops[static_cast<std::size_t>(8 + i)];
+        ASSERT_EQ(c.soort, Soort::Cirkel) << i;
+        EXPECT_EQ(c.kleur, t().stijl().kleur(i));
+        EXPECT_EQ(c.x1, t().kromme().c.punten(i).X);
+    }
+    EXPECT_EQ(ops.back().soort, Soort::Lijn);
+    EXPECT_EQ(ops.back().x2, t().kromme().c.punten(9).X);
 }
 
 TEST(EditorKleur, TabelVanAchtKleuren)
