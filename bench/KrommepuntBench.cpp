@@ -77,8 +77,9 @@ void DeBoorMaat(benchmark::State& state)
 }
 
 // The drawing loop's path: evaluator and weights prepared once, then per
-// point the approximation of the table and its certain rational
-// combination, the table only where that is not certain.
+// point the approximation of the table and its rational combination, each
+// coefficient that it leaves uncertain from its table entry ("exact": how
+// many per point, or a whole table where there is no approximation).
 template <bool langs_de_kromme>
 void Tekenpad(benchmark::State& state)
 {
@@ -88,20 +89,26 @@ void Tekenpad(benchmark::State& state)
     BlossomKrommepunt punt;
     punt.bereid_voor(p.o.kromme);
     std::size_t i = 0;
-    long tabellen = 0;
+    long exact = 0;
     for (auto _ : state) {
         monster.neem(p.t[i], p.s[i] + 1);
         std::optional<Punt> q;
-        if (!monster.benaderd() || !punt.zeker_punt(monster.benadering(), monster.relatieve_fout(),
-                                                    monster.absolute_fout(), p.s[i], q)) {
+        if (!monster.benaderd()) {
             q = punt.punt(monster.tabel().data(), p.s[i]);
-            ++tabellen;
+            ++exact;
+        } else {
+            for (int j = 0; (j = punt.zekere_coefficienten(monster.benadering(),
+                                                           monster.relatieve_fout(),
+                                                           monster.absolute_fout(), p.s[i], j)) < p.k;
+                 ++j, ++exact)
+                punt.exacte_coefficient(j, monster.exacte_ingang(j), p.s[i]);
+            q = punt.punt_van_coefficienten(p.s[i]);
         }
         benchmark::DoNotOptimize(q);
         i = (i + 1) & 1023;
     }
-    state.counters["tabellen"] = benchmark::Counter(static_cast<double>(tabellen),
-                                                    benchmark::Counter::kAvgIterations);
+    state.counters["exact"] = benchmark::Counter(static_cast<double>(exact),
+                                                 benchmark::Counter::kAvgIterations);
 }
 
 // The path of the tables alone: the table and its rational combination.

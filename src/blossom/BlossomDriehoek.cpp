@@ -173,6 +173,46 @@ void BlossomDriehoek::bereken_vast(double u, double* uit)
     uitvoer(c[0], uit);
 }
 
+int BlossomDriehoek::blad_van_ingang(int e) const
+{
+    for (int i = 0; i < uit_aantal_; ++i)
+        if (ingang_[static_cast<std::size_t>(i)] == e)
+            return uit_blad_[static_cast<std::size_t>(i)];
+    return -1;
+}
+
+// lagen restricted to leaf l: node x of level d lies above it for
+// d - x <= l <= q - x; its left child (row x + 1) covers l unless l is the
+// node's last leaf, its right child (row x) unless l is its first, and a
+// missing child counts as the zero that lagen takes there. Rows are taken
+// in rising order in place, as in lagen.
+double BlossomDriehoek::blad_gelijk(double u, int l)
+{
+    const int q = q_;
+    const int knopen = knoopnummer(q, 0);
+    deel(0, knopen + knopen % 2, u);
+    pad_.assign(static_cast<std::size_t>(q) + 2, 0.0);
+    pad_[static_cast<std::size_t>(q - l)] = blad_[static_cast<std::size_t>(q - l)];
+    for (int d = q - 1; d >= 0; --d) {
+        for (int x = std::max(0, d - l); x <= std::min(d, q - l); ++x) {
+            const auto n = static_cast<std::size_t>(knoopnummer(d, x));
+            const auto i = static_cast<std::size_t>(x);
+            if (nul_[n]) {
+                pad_[i] = 0.0;
+                continue;
+            }
+            const double links = pad_[i + 1], rechts = pad_[i];
+            if (l == d - x)
+                pad_[i] = meng_twee(links, alfa_[n], 0.0, beta_[n]);
+            else if (l == q - x)
+                pad_[i] = meng_twee(0.0, alfa_[n], rechts, beta_[n]);
+            else
+                pad_[i] = meng_twee(links, alfa_[n], rechts, beta_[n]);
+        }
+    }
+    return pad_[0];
+}
+
 // The split of the nodes van ... tot - 1 on the argument u:
 // alfa = (tR - u) / (tR - tL), beta = (u - tL) / (tR - tL).
 void BlossomDriehoek::deel(int van, int tot, double u)

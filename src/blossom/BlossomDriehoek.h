@@ -60,6 +60,12 @@ public:
     // at its entry, 0 in every other entry.
     void verdeel(const double* per_blad, double* uit) const { uitvoer(per_blad, uit); }
 
+    // The leaf whose coefficient lands in table entry e, or -1 (the entry is 0).
+    int blad_van_ingang(int e) const;
+    // The coefficient of leaf l that bereken_gelijk gives for u, to the bit,
+    // at O(k^2): only the nodes above that leaf.
+    double blad_gelijk(double u, int l);
+
     // The table for the free arguments vrij(0 ... q-1), taken from the back,
     // into uit(0 ... k-1).
     void bereken(const double* vrij, double* uit);
@@ -98,5 +104,6 @@ private:
     std::vector<int> ingang_, uit_blad_;  // the leaves that reach the table, and their entries
     int uit_aantal_ = 0;
     std::vector<int> nullen_;  // the table entries that no leaf reaches
+    std::vector<double> pad_;  // blad_gelijk: the nodes of one level above its leaf
     int nul_aantal_ = 0;
 };

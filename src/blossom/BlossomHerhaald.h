@@ -38,6 +38,7 @@ public:
     // or -1 when the table is zero.
     int plan_gelijk(const double* t, int m, double u, int begin);
     const BlossomDriehoek& driehoek() const { return driehoek_; }
+    BlossomDriehoek& driehoek() { return driehoek_; }
 
 private:
     bool niet_leeg(int w) const;

@@ -33,8 +33,8 @@ std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int begi
 
 // The weighted coefficient w N(i) is first tested against the bound as it
 // stands for the largest weight, which settles nearly all of them at once.
-bool BlossomKrommepunt::zeker_punt(const double* N, double rel, double abs, int beginindex,
-                                   std::optional<Punt>& uit)
+int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double abs,
+                                            int beginindex, int van)
 {
     if (rel != grens_rel_ || abs != grens_abs_) {
         const Schatting voor_elk = zeker::maal({1.0, rel, abs}, grootste_gewicht_);
@@ -44,15 +44,26 @@ bool BlossomKrommepunt::zeker_punt(const double* N, double rel, double abs, int 
     }
     const double* w = gewichten_.data();
     double* c = zeker_.data();
-    const int van = std::max(0, -beginindex), tot = std::min(orde_, graad_ + 1 - beginindex);
-    for (int i = van; i < tot; ++i) {
+    const int tot = std::min(orde_, graad_ + 1 - beginindex);
+    for (int i = std::max(van, -beginindex); i < tot; ++i) {
         const double wi = w[i + beginindex];
         float f = 0;
         if (!zeker::ver_van_grens(wi * N[i], grens_, f) &&
             !zeker::als_float(zeker::maal({N[i], rel, abs}, wi), std::signbit(wi), f))
-            return false;
+            return i;
         c[i] = f;
     }
-    uit = rationele_combinatie(*punten_, orde_, [c](int i, int) { return c[i]; }, beginindex);
-    return true;
+    return orde_;
+}
+
+void BlossomKrommepunt::exacte_coefficient(int i, double verhouding, int beginindex)
+{
+    zeker_[static_cast<std::size_t>(i)] =
+        naar_float(gewichten_[static_cast<std::size_t>(i + beginindex)] * verhouding);
+}
+
+std::optional<Punt> BlossomKrommepunt::punt_van_coefficienten(int beginindex) const
+{
+    const double* c = zeker_.data();
+    return rationele_combinatie(*punten_, orde_, [c](int i, int) { return c[i]; }, beginindex);
 }

@@ -17,11 +17,15 @@ public:
     // verhoudingen(0 ... orde-1); nothing when no term counts or the weights sum to 0.
     std::optional<Punt> punt(const double* verhoudingen, int beginindex) const;
     // The same point from coefficients known only to within rel * N(i) + abs
-    // of verhoudingen(i) (N(i) >= 0, as the true ones): true when every
-    // weighted coefficient the combination rounds to 32 bits is certain,
-    // and then uit is exactly what punt gives for the true coefficients.
-    bool zeker_punt(const double* N, double rel, double abs, int beginindex,
-                    std::optional<Punt>& uit);
+    // of verhoudingen(i) (N(i) >= 0, as the true ones), in steps: the
+    // weighted coefficients (rounded to 32 bits) of terms van ... orde-1 as
+    // far as the bound makes them certain; the first term it does not, or
+    // orde. That term's coefficient then comes from its true value
+    // (exacte_coefficient), and the search goes on after it; at the end
+    // punt_van_coefficienten gives exactly what punt gives for the true ones.
+    int zekere_coefficienten(const double* N, double rel, double abs, int beginindex, int van);
+    void exacte_coefficient(int i, double verhouding, int beginindex);
+    std::optional<Punt> punt_van_coefficienten(int beginindex) const;
 
 private:
     int orde_ = 0;
@@ -29,6 +33,6 @@ private:
     const std::vector<Punt>* punten_ = nullptr;
     std::vector<double> gewichten_;
     double grootste_gewicht_ = 0;  // in magnitude
-    std::vector<double> zeker_;  // the certain coefficients of zeker_punt
+    std::vector<double> zeker_;  // the coefficients found so far
     double grens_ = 0, grens_rel_ = -1, grens_abs_ = -1;  // its bound, and what it was made for
 };

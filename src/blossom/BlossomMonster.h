@@ -27,6 +27,15 @@ public:
     double relatieve_fout() const { return rekenaar_.relatieve_fout(); }
     double absolute_fout() const { return rekenaar_.absolute_fout(); }
 
+    // Entry e of the sample's table, to the bit: from the table once it is
+    // there, else by itself at O(k^2).
+    double exacte_ingang(int e)
+    {
+        if (tabel_klaar_)
+            return rekenaar_.tabel()[static_cast<std::size_t>(e)];
+        return rekenaar_.exacte_ingang(u_, begin_, e);
+    }
+
     // The table of the sample (k + 1 entries), evaluated at the first use.
     const std::vector<double>& tabel()
     {

@@ -142,6 +142,24 @@ bool BlossomRekenaar::benader_gelijk(double u, int begin)
     return true;
 }
 
+double BlossomRekenaar::exacte_ingang(double u, int begin, int e)
+{
+    BlossomDriehoek* driehoek = &driehoek_;
+    bool driehoek_gevonden = k_ >= 2 && m_ >= 2;
+    if (driehoek_gevonden && strikt_) {
+        driehoek_gevonden = weg_strikt(u, begin) == Weg::Driehoek;
+    } else if (driehoek_gevonden) {
+        driehoek_gevonden = herhaald_.plan_gelijk(t_.data(), m_, u, begin) >= 0;
+        driehoek = &herhaald_.driehoek();
+    }
+    if (!driehoek_gevonden) {
+        bereken_gelijk(u, begin);
+        return tabel_[static_cast<std::size_t>(e)];
+    }
+    const int blad = driehoek->blad_van_ingang(e);
+    return blad < 0 ? 0.0 : driehoek->blad_gelijk(u, blad);
+}
+
 bool BlossomRekenaar::zelfde_plaatsing(double u, int begin) const
 {
     if (!plaatsing_blijft_ || begin != plaatsing_begin_)

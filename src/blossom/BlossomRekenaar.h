@@ -48,6 +48,9 @@ public:
     const double* benadering() const { return benadering_uit_; }
     double relatieve_fout() const { return basis_.relatieve_fout(); }
     double absolute_fout() const { return basis_.absolute_fout(); }
+    // Entry e of the table bereken_gelijk gives for (u, ..., u) and the
+    // window begin, to the bit, at O(k^2); for where benader_gelijk applied.
+    double exacte_ingang(double u, int begin, int e);
 
 private:
     enum class Weg { Nul, Geheugen, Driehoek };

@@ -49,18 +49,21 @@ KrommeTekenaar::~KrommeTekenaar() = default;
 void KrommeTekenaar::zet_benaderen(bool aan) { monster_->zet_benaderen(aan); }
 
 // As zoek_coord of the curve combines the table, with weights and points
-// taken once per drawing run (bereid_voor_tekenen). The point comes from the
-// sample's approximation when that makes it certain, so it is always the
-// point of the table.
+// taken once per drawing run (bereid_voor_tekenen). The coefficients come
+// from the sample's approximation where that makes them certain, the others
+// from their table entries one by one, so it is always the point of the table.
 std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s)
 {
     BlossomMonster& monster = *monster_;
     monster.neem(t, s + 1);
-    std::optional<Punt> p;
-    if (monster.benaderd() && punt_->zeker_punt(monster.benadering(), monster.relatieve_fout(),
-                                                monster.absolute_fout(), s, p))
-        return p;
-    return punt_->punt(monster.tabel().data(), s);
+    if (!monster.benaderd())
+        return punt_->punt(monster.tabel().data(), s);
+    const int k = kromme_.c.orde;
+    for (int i = 0; (i = punt_->zekere_coefficienten(monster.benadering(), monster.relatieve_fout(),
+                                                      monster.absolute_fout(), s, i)) < k;
+         ++i)
+        punt_->exacte_coefficient(i, monster.exacte_ingang(i), s);
+    return punt_->punt_van_coefficienten(s);
 }
 
 void KrommeTekenaar::bereid_voor_tekenen()

@@ -112,7 +112,7 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
             monster.neem(t, s);
             std::fill(mengwaarden_.begin(), mengwaarden_.begin() + n, 0.0f);
             huidige_x_ = bereken_mengpositie(t);
-            if (W != 0 && !zekere_mengwaarden(monster, s, {W, 0, 0})) {
+            if (W != 0 && !zekere_mengwaarden(monster, s, {W, 0, 0}, true)) {
                 const std::vector<double>& tabel = monster.tabel();
                 for (int j = 0; j < k; ++j) {
                     const int i = s + j;
@@ -153,7 +153,7 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
             S.tel(zeker::maal({monster.benadering()[j], monster.relatieve_fout(),
                                monster.absolute_fout()},
                               gew.gewicht(s + j)));
-        zeker = zekere_mengwaarden(monster, s, S.schatting());
+        zeker = zekere_mengwaarden(monster, s, S.schatting(), false);
     }
     if (!zeker) {
         const std::vector<double>& tabel = monster.tabel();
@@ -173,8 +173,11 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
 }
 
 // Each value as the table's entry gives it, table(j) x 100 x w / deler, with
-// the sign of w / deler (the table's entries are never negative).
-bool MengPlot::zekere_mengwaarden(const BlossomMonster& monster, int s, const Schatting& deler)
+// the sign of w / deler (the table's entries are never negative). With a
+// divisor known to the bit, a value the bound leaves open comes from its
+// table entry alone.
+bool MengPlot::zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler,
+                                  bool exacte_deler)
 {
     if (!monster.benaderd())
         return false;
@@ -188,9 +191,13 @@ bool MengPlot::zekere_mengwaarden(const BlossomMonster& monster, int s, const Sc
             continue;
         const Schatting N{monster.benadering()[j], monster.relatieve_fout(),
                           monster.absolute_fout()};
-        if (!zeker::verhouding(N, procent, kromme.gewichten.gewicht(i), deler,
-                               zekere_waarden_[static_cast<std::size_t>(j)]))
+        const double w = kromme.gewichten.gewicht(i);
+        float& waarde = zekere_waarden_[static_cast<std::size_t>(j)];
+        if (zeker::verhouding(N, procent, w, deler, waarde))
+            continue;
+        if (!exacte_deler)
             return false;
+        waarde = static_cast<float>(monster.exacte_ingang(j) * procent * w / deler.v);
     }
     for (int j = 0; j < k; ++j) {
         const int i = s + j;
@@ -227,7 +234,7 @@ void MengPlot::teken_rechter_virtuele_mengfuncties()
                 if (plek < 0 || plek > k - 1)
                     mengwaarden_[static_cast<std::size_t>(j)] = 0.0f;
             }
-            if (W != 0 && !zekere_mengwaarden(monster, N, {W, 0, 0})) {
+            if (W != 0 && !zekere_mengwaarden(monster, N, {W, 0, 0}, true)) {
                 const std::vector<double>& tabel = monster.tabel();
                 for (int j = std::max(N, 0); j <= n && j <= N + k - 1; ++j)
                     mengwaarden_[static_cast<std::size_t>(j)] =

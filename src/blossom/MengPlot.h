@@ -38,9 +38,11 @@ private:
     void maak_plaats(std::size_t plaatsen);
     void bereid_monster_voor();
     // mengwaarden(s + j) = table(j) x 100 x w(s + j) / deler for the entries
-    // j of the sample whose control point exists, when its approximation
-    // makes every rounding certain; false (and nothing set) otherwise.
-    bool zekere_mengwaarden(const BlossomMonster& monster, int s, const Schatting& deler);
+    // j of the sample whose control point exists, from its approximation;
+    // false (and nothing set) when a rounding is not certain and the divisor
+    // is not known to the bit (exacte_deler).
+    bool zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler,
+                            bool exacte_deler);
 
     const BlossomFunctie& b_;
     Tekenvlak& paneel_;

@@ -115,6 +115,7 @@ private:
                 fout(p, v, u, "een ingang buiten de grens");
         }
         const int eerste = v.begin >= 0 ? v.begin - 1 : v.begin;
+        exacte_ingang(p, v, u, T, p.geheel(0, p.k - 1));
         ++uit_.punten;
         uit_.zekere_punten += punten(p, v, u, T, B, eerste) ? 1 : 0;
         const double W = p.o.gewichtentabel->get_grootste_gewicht();
@@ -125,17 +126,33 @@ private:
             grenspunt(p, v, u, T, B, eerste);
     }
 
-    // Whether the approximation made the point certain; an error when that point is not the table's.
+    // The point as the drawing finds it: the coefficients the approximation
+    // leaves open from their exact table entries. An error when it is not
+    // the table's point; true when no coefficient was left open.
     bool punten(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
                 const std::vector<double>& B, int eerste)
     {
-        std::optional<Punt> snel;
-        if (!p.punt.zeker_punt(B.data(), p.rekenaar.relatieve_fout(), p.rekenaar.absolute_fout(),
-                               eerste, snel))
-            return false;
-        if (!zelfde(snel, p.punt.punt(T.data(), eerste)))
+        bool zeker = true;
+        for (int i = 0; (i = p.punt.zekere_coefficienten(B.data(), p.rekenaar.relatieve_fout(),
+                                                          p.rekenaar.absolute_fout(), eerste, i)) <
+                        p.k;
+             ++i) {
+            zeker = false;
+            p.punt.exacte_coefficient(i, exacte_ingang(p, v, u, T, i), eerste);
+        }
+        if (!zelfde(p.punt.punt_van_coefficienten(eerste), p.punt.punt(T.data(), eerste)))
             fout(p, v, u, "een ander krommepunt");
-        return true;
+        return zeker;
+    }
+
+    // Entry e of the table by itself, which must be the table's to the bit.
+    double exacte_ingang(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
+                         int e)
+    {
+        const double x = p.rekenaar.exacte_ingang(u, v.begin, e);
+        if (std::memcmp(&x, &T[static_cast<std::size_t>(e)], sizeof x) != 0)
+            fout(p, v, u, "een andere ingang van de tabel alleen");
+        return x;
     }
 
     // The weighted sum of the window as the real part of the blending plot

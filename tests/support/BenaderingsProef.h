@@ -44,9 +44,11 @@ private:
 // drawing uses: the curve's segments and the blending plot's left and right
 // stretches. Per sample:
 //
-// - every entry of the table lies within the bound the approximation states;
-// - a curve point that the approximation makes certain is, to the bit, the
-//   point of the table (and nothing where the table gives nothing);
+// - every entry of the table lies within the bound the approximation states,
+//   and one entry evaluated by itself is the table's to the bit;
+// - the curve point from the approximation, with every coefficient that it
+//   leaves open taken from its table entry, is to the bit the point of the
+//   table (and nothing where the table gives nothing);
 // - a blending value (table x 100 x w / divisor, for the largest weight and
 //   for the weighted sum of the window) that it makes certain is, to the
 //   bit, the value of the table.
@@ -58,7 +60,7 @@ struct BenaderingsUitslag {
     long monsters = 0;        // samples taken
     long benaderd = 0;        // of which the approximation applied
     long punten = 0;          // curve points tried from it
-    long zekere_punten = 0;   // of which certain
+    long zekere_punten = 0;   // of which certain without a table entry
     long waarden = 0;         // blending values tried from it
     long zekere_waarden = 0;  // of which certain
     long grens_punten = 0;    // points with a weight on a rounding boundary
