@@ -108,7 +108,8 @@ BlossomRekenaar::Weg BlossomRekenaar::weg_strikt(double u, int begin)
 // and basis function 0 vanishes there).
 bool BlossomRekenaar::benader_gelijk(double u, int begin)
 {
-    if (k_ < 2 || m_ < 2)
+    // The table of order 2 is two quotients: cheaper than any approximation.
+    if (k_ < 3 || m_ < 2)
         return false;
     if (zelfde_plaatsing(u, begin)) {
         basis_.bereken(u, basiswaarden_.data());

@@ -42,8 +42,8 @@ public:
     // bereken_gelijk places its entries, into benadering(): every entry e
     // lies within relatieve_fout() * benadering(e) + absolute_fout() of the
     // entry bereken_gelijk gives, and both are at least +0. False where the
-    // table is not one of de Boor's triangle or no bound can be given; then
-    // only bereken_gelijk tells the table.
+    // table is not one of de Boor's triangle or no bound can be given, and
+    // for order 2; then only bereken_gelijk tells the table.
     bool benader_gelijk(double u, int begin);
     const double* benadering() const { return benadering_uit_; }
     double relatieve_fout() const { return basis_.relatieve_fout(); }
