@@ -32,6 +32,10 @@
     ITEM(mntBewerkenKnopenZetuniform, mntBewerkenKnopen, "ZetUniform", "F7") \
     LIJN(mntBewerkenLine2, mntBewerken) \
     ITEM(mntBewerkenWavelet, mntBewerken, "WaveletTransformatie", "Ctrl+F8") \
+    ITEM(mntBewerkenDetails, mntBewerken, "&Details terugzetten", "") \
+    LIJN(mntBewerkenLijn5, mntBewerken) \
+    ITEM(mntBewerkenOrdeVerhogen, mntBewerken, "Orde &verhogen", "") \
+    ITEM(mntBewerkenKnoopVerwijderen, mntBewerken, "Knoop verw&ijderen", "") \
     LIJN(mntBewerkenLijn4, mntBewerken) \
     ITEM(mntBewerkenUndo, mntBewerken, "&Undo", "F1") \
     ITEM(mntBewerkenRedo, mntBewerken, "&Redo", "F2") \
@@ -49,6 +53,7 @@
     ITEM(mntBeeldMengFuncties, mntBeeld, "&Mengfuncties", "F3") \
     ITEM(mntBeeldPoolvormen, mntBeeld, "Poolvormen", "") \
     ITEM(mntBeeldDeBoor, mntBeeld, "de Boor", "") \
+    ITEM(mntBeeldVorigeKromme, mntBeeld, "V&orige kromme", "") \
     LIJN(mntBeeldLijn1, mntBeeld) \
     ITEM(mntBeeldControlperSegment, mntBeeld, "&Controlepunten perSegment", "F11") \
     ITEM(mntBeeldSegmentperControl, mntBeeld, "&Segmenten per Controlepunt", "F12") \

@@ -157,6 +157,7 @@ void Tolvane::herbegin()
     status.menu(Menu::mntBeeldSegmentperControl).checked = false;
     status.knop(Knop::Mengfuncties).checked = false;
     zet_uitleg_terug();
+    details_.vergeet_getoonde();
     Form_Load();
     Doek_Paint();
 }
@@ -201,11 +202,23 @@ void Tolvane::teken_punt(int i, bool Data)
         doek.cirkel(p.X, p.Y, stijl_.ControleStraal, kleur);
 }
 
-void Tolvane::sla_versie_op() { ops_->save(huidige_curve(kromme_, segment_)); }
+void Tolvane::sla_versie_op(const KrommeToestand* vorige)
+{
+    const int voor = ops_->versie;
+    ops_->save(huidige_curve(kromme_, segment_));
+    const bool bewaard = ops_->versie != voor;
+    details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie) : std::nullopt, kromme_.c.orde,
+                        kromme_.c.graad() + 1);
+    if (vorige)
+        vorige_.zet(*vorige);
+    else
+        vorige_.vergeet();
+}
 
 // The weights window follows a curve that was replaced while it is open.
 void Tolvane::toon_curve(const CurveGegevens& curve)
 {
+    vorige_.vergeet();
     zet_curve(curve, kromme_);
     segment_ = curve.segment;
     if (gewichten_.gewichtstat)

@@ -15,12 +15,15 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
+#include "editor/VorigeKromme.h"
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
+#include "wavelet/VersieDetails.h"
 #include "weights/GewichtenForm.h"
 
 struct CurveGegevens;
+struct Kromme;
 class Opslag;
 class Wavelet;
 class Kleurtjes;
@@ -93,6 +96,11 @@ public:
     void mntBewerkenKnopenOpenUniform_Click();
     void mntBewerkenKnopenZetuniform_Click();
     void mntBewerkenWavelet_Click();
+    // The finer curve from the coarse one and the details the wavelet step kept.
+    void mntBewerkenDetails_Click();
+    void mntBewerkenOrdeVerhogen_Click();
+    // The mode in which a right click on a knot of the strip removes it.
+    void mntBewerkenKnoopVerwijderen_Click();
     void mntBewerkenUndo_Click();
     void mntBewerkenRedo_Click();
     void mntBeeldZoomInzoemen_Click();
@@ -105,6 +113,7 @@ public:
     void mntBeeldMengFuncties_Click();
     void mntBeeldPoolvormen_Click();
     void mntBeeldDeBoor_Click();
+    void mntBeeldVorigeKromme_Click();
     void mntBeeldControlperSegment_Click();
     void mntBeeldSegmentperControl_Click();
     void mntBeeldDetailLow_Click();
@@ -149,6 +158,11 @@ public:
     bool sleepdetail() const { return sleepdetail_; }
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
+    bool verwijdermodus() const { return verwijdermodus_; }
+    // The curve before the last refinement command, while no change followed.
+    const VorigeKromme& vorige_kromme() const { return vorige_; }
+    // The wavelet details of the curve shown, and of the versions.
+    const VersieDetails& details() const { return details_; }
     // The parameter of the de Boor triangle: the last one under the mouse.
     std::optional<double> deboor_t() const { return deboor_t_; }
     bool segment() const { return segment_; }
@@ -179,8 +193,15 @@ private:
     // of them is drawn elsewhere (an export).
     Tekenvlak& doek() { return *doek_; }
     Tekenvlak& mengpaneel() { return *meng_; }
-    // ops.save: the curve as the next version.
-    void sla_versie_op();
+    // ops.save: the curve as the next version. After a refinement command
+    // vorige is the curve before it, which "V&orige kromme" shows.
+    void sla_versie_op(const KrommeToestand* vorige = nullptr);
+    // A command's result replaces the curve, as one version.
+    void vervang_kromme(const Kromme& nieuw);
+    // In the removal mode: the knot at strip position X goes, or the user is told why not.
+    void verwijder_knoop_bij(float X);
+    std::filesystem::path waveletmap() const;
+    void zet_verfijning_menus();
     // A curve read from a file or a version becomes the curve shown.
     void toon_curve(const CurveGegevens& curve);
     void maak_opslag();
@@ -249,9 +270,12 @@ private:
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;
+    VorigeKromme vorige_;
+    VersieDetails details_;
 
     // The modes of a left click and the views.
     bool segment_ = false;  // a left click on the curve inserts a knot
+    bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
     bool bezierstat_ = false;
     bool knopenstat_ = false;

@@ -1,10 +1,12 @@
 // The commands of the menus and the toolbar.
 #include "blossom/BlossomInvoegen.h"
+#include "curve/KrommeWaarde.h"
 #include "editor/MenuBoom.h"
 #include "editor/Tolvane.h"
 #include "platform/Tekenvlak.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
+#include "wavelet/DetailStap.h"
 #include "wavelet/Wavelet.h"
 
 bool Tolvane::kies_menu(Menu naam)
@@ -50,6 +52,7 @@ bool Tolvane::open_bestand(const std::string& pad)
         return false;
     }
     toon_curve(curve);
+    details_.vergeet_getoonde();
     CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
@@ -79,8 +82,9 @@ void Tolvane::mntBewerkenSplineHelft_Click()
     if (!kromme_.kromme_bepaald())
         return;
     segment_ = true;  // the halves are there to insert knots in
+    const KrommeToestand vorige = kromme_;
     if (verfijn(splits_in_helft(kromme_)))
-        sla_versie_op();
+        sla_versie_op(&vorige);
     Doek_Paint();
     toon_knopenvector();
 }
@@ -116,27 +120,35 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 void Tolvane::mntBewerkenWavelet_Click()
 {
     const coordinaten& c = kromme_.c;
+    const KrommeToestand vorige = kromme_;
     const Wavelet::Uitkomst uitkomst = wav_->geef_coordinaten(kromme_, c.orde, c.graad() + 2 - c.orde);
-    if (uitkomst != Wavelet::Uitkomst::gedaan)
+    const bool gedaan = uitkomst == Wavelet::Uitkomst::gedaan;
+    if (!gedaan)
         meld(wav_->melding());
+    else  // what the step left out is kept with the coarser curve
+        details_.na_stap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
     if (uitkomst != Wavelet::Uitkomst::onmogelijk)
-        sla_versie_op();
+        sla_versie_op(gedaan ? &vorige : nullptr);
     Doek_Paint();
     toon_knopenvector();
 }
 
 void Tolvane::mntBewerkenUndo_Click()
 {
-    if (const std::optional<CurveGegevens> curve = ops_->undo())
+    if (const std::optional<CurveGegevens> curve = ops_->undo()) {
         toon_curve(*curve);
+        details_.toon(ops_->versie);
+    }
     Doek_Paint();
     toon_knopenvector();
 }
 
 void Tolvane::mntBewerkenRedo_Click()
 {
-    if (const std::optional<CurveGegevens> curve = ops_->redo())
+    if (const std::optional<CurveGegevens> curve = ops_->redo()) {
         toon_curve(*curve);
+        details_.toon(ops_->versie);
+    }
     Doek_Paint();
     toon_knopenvector();
 }

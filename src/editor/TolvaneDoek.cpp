@@ -19,8 +19,9 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
                 kies_segment(zoeker_.zoek_twaarde(p));
         }
         else if (segment_) {
+            const KrommeToestand vorige = kromme_;
             if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))))
-                sla_versie_op();
+                sla_versie_op(&vorige);
         } else {
             kromme_.toevoegen(p);
             sla_versie_op();
@@ -121,6 +122,7 @@ void Tolvane::Doek_Paint()
     if (!ops_)
         return;  // before the initialisation there is nothing to show
     doek().zet_achtergrond(stijl_.doekkleur);
+    vorige_.teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
     zet_menus();
     zet_knoppen();

@@ -84,6 +84,10 @@ void Tolvane::mntBeeldKnopenVector_Click()
 
 void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
 {
+    if (knop == rechts && verwijdermodus_) {  // in the removal mode a right click removes, and drags nothing
+        verwijder_knoop_bij(X);
+        return;
+    }
     if (!knopen_sleepbaar(kromme_))
         return;
     const KnoopVector& vec = kromme_.vec;

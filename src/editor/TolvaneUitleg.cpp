@@ -33,6 +33,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldDeBoor).enabled = kromme;
     status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
+    zet_verfijning_menus();
     zet_modi();
 }
 
@@ -72,24 +73,32 @@ bool Tolvane::volg_muis(float X, float Y)
     return true;
 }
 
+namespace {
+// What a click does in a mode, or that it does nothing without a curve.
+std::string klik_in_modus(bool kromme, const std::string& modus, const std::string& klik)
+{
+    return kromme ? klik : modus + ": zonder kromme doet een klik niets";
+}
+}  // namespace
+
 std::string Tolvane::modustekst() const
 {
-    // The same order as a left click tests the modes in.
-    std::string modus, klik;
-    if (kleuring_.segmentenstat()) {
-        modus = "Segmenten per controlepunt";
-        klik = "Klik kleurt de segmenten van een controlepunt";
-    } else if (kleuring_.controlestat()) {
-        modus = "Controlepunten per segment";
-        klik = "Klik kleurt de controlepunten van een segment";
-    } else if (segment_) {
-        modus = "Knoop invoegen";
-        klik = "Klik op de kromme voegt een knoop in";
-    } else
-        return {};
-    if (!kromme_getekend())
-        return modus + ": zonder kromme doet een klik niets";
-    return klik;
+    // The canvas modes in the order a left click tests them; the removal
+    // mode acts on the knot strip and shows beside them.
+    const bool kromme = kromme_getekend();
+    std::string tekst;
+    if (kleuring_.segmentenstat())
+        tekst = klik_in_modus(kromme, "Segmenten per controlepunt", "Klik kleurt de segmenten van een controlepunt");
+    else if (kleuring_.controlestat())
+        tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
+    else if (segment_)
+        tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
+    if (verwijdermodus_) {
+        const std::string strook =
+            klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+        tekst = tekst.empty() ? strook : tekst + "; " + strook;
+    }
+    return tekst;
 }
 
 // The status bar shows the weight a right drag in the weights window moves.

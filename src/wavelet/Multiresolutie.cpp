@@ -110,9 +110,12 @@ Synthese zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Twe
                                               open_uniforme_knopen(s.fijn() + s.orde(), s.orde()), std::nullopt);
     if (!fijn)
         return {std::nullopt, niet_teruggezet + "de fijnere kromme zou een gewicht van 0 of kleiner krijgen of een punt buiten het bereik."};
+    // The coarse weights may have been through a curve file (an undo and a
+    // redo), which keeps them in single precision: a fine weight within a
+    // millionth of the kept one is that weight.
     for (std::size_t i = 0; i < fijn->gewichten.size(); ++i) {
         const double oud = d.fijne_gewichten[i];
-        if (std::fabs(fijn->gewichten[i] - oud) <= 1e-9 * std::fabs(oud))
+        if (std::fabs(fijn->gewichten[i] - oud) <= 1e-6 * std::fabs(oud))
             fijn->gewichten[i] = oud;
     }
     return {std::move(fijn), {}};

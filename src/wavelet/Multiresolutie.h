@@ -43,6 +43,7 @@ struct Synthese {
 // The finer curve from the coarse curve grof as it is now and the details:
 // P grof + Q details in homogeneous coordinates. Without an edit this is the
 // curve the details were taken from (its points within rounding, its
-// weights exactly); a weight of the coarse curve that was not changed gives
-// the fine weights back exactly.
+// weights exactly); a weight of the coarse curve that was not changed (or
+// only rounded to single precision by a curve file) gives the fine weights
+// back exactly.
 Synthese zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Tweeschaal& s);

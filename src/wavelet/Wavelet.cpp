@@ -143,6 +143,7 @@ void Wavelet::zet_nieuwe_punten(KrommeToestand& kromme) const
         c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
         gewichten.zet_gewichten(r, p.w);
     }
+    kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
 }
 
 Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)

@@ -24,7 +24,8 @@ public:
     };
 
     // Replaces polygon, weights and knot vector of the curve by the coarser
-    // curve; when that cannot be done nothing changes and melding says why.
+    // curve and finds its largest weight anew; when that cannot be done
+    // nothing changes and melding says why.
     Uitkomst geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten);
     // What to tell the user of the last step that was not done.
     const std::string& melding() const { return melding_; }

@@ -23,8 +23,7 @@ class EditorActueelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fs::create_directory_symlink(fs::path(TOLVANE_DATA_DIR) / "Wavelet", o.map.pad() / "Wavelet");
-        o.start();
+        o.start_met_waveletbestanden();
         for (int i = 0; i < 4; ++i)
             o.klik(1000.f + 1500.f * i, i % 2 ? 1500.f : 5000.f);
         t().mntBewerkenKnopenZetOrde_Click();

@@ -316,6 +316,40 @@ private:
     Afdruk afdruk_;
 };
 
+// The multiresolution and refinement commands on a curve of their own: a
+// wavelet step with the previous curve shown, a sweep edit and the details
+// built back, the order raised, a knot inserted and removed again, a knot
+// that cannot go, and undo and redo over the kept details.
+void speel_verfijning(Sessie& s)
+{
+    s.knop(Knop::Nieuw);
+    for (const auto& [x, y] : {std::pair{1000.f, 1000.f}, {2500.f, 4000.f}, {4500.f, 4500.f}, {6000.f, 1500.f}})
+        s.klik(x, y);
+    s.menu(Menu::mntBewerkenKnopenZetOrde);
+    s.klik(8000, 3000);
+    s.menu(Menu::mntBewerkenKnopenOpenUniform);
+    s.menu(Menu::mntBewerkenSplineHelft);
+    s.menu(Menu::mntBeeldVorigeKromme);
+    s.menu(Menu::mntBewerkenWavelet);
+    s.sleep(4500, 4500, 5200, 5000);
+    s.menu(Menu::mntBewerkenDetails);
+    s.menu(Menu::mntBewerkenUndo);
+    s.menu(Menu::mntBewerkenRedo);
+    s.menu(Menu::mntBewerkenOrdeVerhogen);
+    const std::vector<double> knopen = s.opstelling().t().kromme().vec.waarden();
+    s.klik(3000, 3600);  // halving switched the insertion mode on
+    s.menu(Menu::mntBewerkenSplinePunt);
+    s.menu(Menu::mntBewerkenKnoopVerwijderen);
+    EditorOpstelling& o = s.opstelling();
+    const auto nieuw = std::mismatch(knopen.begin(), knopen.end(), o.t().kromme().vec.waarden().begin());
+    const int ingevoegd = static_cast<int>(nieuw.first - knopen.begin());
+    s.doe([&o, ingevoegd](Tolvane&) { o.rechtsklik_op_knoop(ingevoegd); });
+    // A knot of the curve before halving, twice after raising the order: one cannot go.
+    s.doe([&o](Tolvane& t) { o.rechtsklik_op_knoop((t.kromme().vec.knopenlengte() - 1) / 2); });
+    s.menu(Menu::mntBewerkenKnoopVerwijderen);
+    s.menu(Menu::mntBeeldVorigeKromme);
+}
+
 void speel_sessie(Sessie& s)
 {
     s.begin();
@@ -421,6 +455,7 @@ void speel_sessie(Sessie& s)
     });
     s.menu(Menu::mntBeeldKleuren);
     s.klik(1500, 6000, 4);
+    speel_verfijning(s);
     s.knop(Knop::Nieuw);
     s.menu(Menu::mntBestandExit);
 }

@@ -23,13 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The supplied coefficient files in the editor's program folder; then start.
-void start_met_coefficienten(EditorOpstelling& o)
-{
-    fs::create_directory_symlink(fs::path(TOLVANE_DATA_DIR) / "Wavelet", o.map.pad() / "Wavelet");
-    o.start();
-}
-
 // Multiples of 16 on the canvas: for the curves below halving then gives
 // whole points without rounding, so nothing but the step itself is measured.
 Punt klikpunt(int i)
@@ -37,18 +30,13 @@ Punt klikpunt(int i)
     return Punt(static_cast<float>(16 * (31 + 29 * i)), static_cast<float>(16 * (94 + (173 * i) % 280)));
 }
 
-// A curve as the user makes one: orde clicks, ZetOrde, the remaining clicks,
-// then the open-uniform layout.
+// A curve of orde on the first aantal click points, open uniform.
 void maak_kromme(EditorOpstelling& o, int orde, int aantal)
 {
-    for (int i = 0; i < aantal; ++i) {
-        o.klik(klikpunt(i).X, klikpunt(i).Y);
-        if (i + 1 == orde) {
-            ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
-        }
-    }
-    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform));
-    ASSERT_EQ(o.t().kromme().c.orde, orde);
+    std::vector<Punt> punten;
+    for (int i = 0; i < aantal; ++i)
+        punten.push_back(klikpunt(i));
+    ASSERT_TRUE(o.maak_kromme(orde, punten));
 }
 
 std::vector<Punt> punten(EditorOpstelling& o)
@@ -91,7 +79,7 @@ std::string melding(EditorOpstelling& o)
 TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
 {
     EditorOpstelling o;
-    start_met_coefficienten(o);
+    o.start_met_waveletbestanden();
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 11));
     ASSERT_EQ(segmenten(o), 8);
     const std::vector<Punt> oud = punten(o);
@@ -136,7 +124,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE("orde " + std::to_string(g.orde) + ", " + std::to_string(g.segmenten) + " segmenten");
         EditorOpstelling o;
-        start_met_coefficienten(o);
+        o.start_met_waveletbestanden();
         ASSERT_NO_FATAL_FAILURE(maak_kromme(o, g.orde, g.segmenten + g.orde - 1));
         const std::vector<Punt> grof = punten(o);
 
@@ -177,7 +165,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
         for (int orde = 2; orde <= 8; ++orde) {
             SCOPED_TRACE("orde " + std::to_string(orde) + (geklemd ? ", geklemd" : ""));
             EditorOpstelling o;
-            start_met_coefficienten(o);
+            o.start_met_waveletbestanden();
             ASSERT_NO_FATAL_FAILURE(maak_kromme(o, orde, 4 + orde - 1));
             if (geklemd)
                 klem_knopen(o);
@@ -198,6 +186,13 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
             EXPECT_TRUE(o.dialogen.meldingen.empty());
             const std::vector<Punt> terug = punten(o);
             ASSERT_EQ(terug.size(), grof.size());
+            // The blending plots are scaled by the largest weight: it follows
+            // the step, and the version holds it.
+            double grootste_nu = 0;
+            for (int i = 0; i < g.aantal_gewichten(); ++i)
+                grootste_nu = std::fmax(grootste_nu, g.gewicht(i));
+            EXPECT_EQ(g.get_grootste_gewicht(), grootste_nu);
+            EXPECT_EQ(verschil_met_bestand(o.t(), o.versie_bytes(o.t().opslag().versie)), "");
             for (std::size_t i = 0; i < grof.size(); ++i) {
                 const double w = g.gewicht(static_cast<int>(i));
                 EXPECT_NEAR(terug[i].X, grof[i].X, geklemd ? 0.0 : 1.0) << i;
@@ -220,7 +215,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
 TEST(WaveletEditor, MissingCoefficientFolderIsReported)
 {
     EditorOpstelling o;
-    start_met_coefficienten(o);
+    o.start_met_waveletbestanden();
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 6));  // 4 segments
     fs::remove(o.map.pad() / "Wavelet");
     const std::vector<double> knopen = o.t().kromme().vec.waarden();
@@ -235,18 +230,6 @@ TEST(WaveletEditor, MissingCoefficientFolderIsReported)
     verwacht_zelfde_punten(punten(o), oud);
     EXPECT_EQ(o.t().kromme().vec.waarden(), knopen);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
-}
-
-// Every file of the version folder with its bytes.
-std::map<std::string, std::vector<unsigned char>> versiebestanden(EditorOpstelling& o)
-{
-    std::map<std::string, std::vector<unsigned char>> uit;
-    for (const auto& ingang : fs::directory_iterator(o.t().opslag().versiemap())) {
-        std::ifstream in(ingang.path(), std::ios::binary);
-        uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in),
-                                                  std::istreambuf_iterator<char>()};
-    }
-    return uit;
 }
 
 // Five coefficients of 1e38 would give a weight beyond single precision,
@@ -265,7 +248,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
     }
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
     const ModelMoment voor = neem_moment(o.t());
-    const auto bestanden = versiebestanden(o);
+    const auto bestanden = o.versiebestanden();
 
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
@@ -274,7 +257,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
               "De wavelettransformatie is niet uitgevoerd: controlepunt 1 zou een waarde krijgen die "
               "niet in een krommebestand past. De kromme is niet veranderd.");
     EXPECT_EQ(neem_moment(o.t()), voor);
-    EXPECT_EQ(versiebestanden(o), bestanden);
+    EXPECT_EQ(o.versiebestanden(), bestanden);
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenUndo));
     EXPECT_EQ(o.t().opslag().versie, voor.versie - 1);
 }
@@ -284,7 +267,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
 TEST(WaveletEditor, WithoutOrderTheCommandOnlyReports)
 {
     EditorOpstelling o;
-    start_met_coefficienten(o);
+    o.start_met_waveletbestanden();
     int aantal = 0;
     for (const int tot : {0, 2, 6}) {
         SCOPED_TRACE(std::to_string(tot) + " punten");

@@ -59,6 +59,22 @@ void EditorOpstelling::start()
     editor->Doek_Paint();
 }
 
+void EditorOpstelling::start_met_waveletbestanden()
+{
+    fs::create_directory_symlink(fs::path(TOLVANE_DATA_DIR) / "Wavelet", map.pad() / "Wavelet");
+    start();
+}
+
+bool EditorOpstelling::maak_kromme(int orde, const std::vector<Punt>& punten)
+{
+    for (std::size_t i = 0; i < punten.size(); ++i) {
+        klik(punten[i].X, punten[i].Y);
+        if (static_cast<int>(i) + 1 == orde && !editor->kies_menu(Menu::mntBewerkenKnopenZetOrde))
+            return false;
+    }
+    return editor->kies_menu(Menu::mntBewerkenKnopenOpenUniform) && editor->kromme().c.orde == orde;
+}
+
 void EditorOpstelling::klik(float x, float y, int knop)
 {
     editor->Doek_MouseDown(knop, x, y);
@@ -73,10 +89,36 @@ void EditorOpstelling::sleep(float x0, float y0, float x1, float y1, int stappen
     editor->Doek_MouseUp(2, x1, y1);
 }
 
+float EditorOpstelling::strookpositie(int index) const
+{
+    const KnoopVector& vec = editor->kromme().vec;
+    const StrookMaat& maat = editor->strook();
+    const double t0 = vec.knoop(0), tl = vec.knoop(vec.knopenlengte() - 1);
+    return static_cast<float>(maat.breedtestap / 2 + (vec.knoop(index) - t0) * maat.vectorlengte / (tl - t0));
+}
+
+void EditorOpstelling::rechtsklik_op_knoop(int index)
+{
+    const float x = strookpositie(index);
+    editor->Knopen_MouseDown(2, x, 700);
+    editor->Knopen_MouseUp(2, x, 700);
+}
+
 std::vector<unsigned char> EditorOpstelling::versie_bytes(int nummer) const
 {
     std::ifstream in(editor->opslag().versiebestand(nummer), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::map<std::string, std::vector<unsigned char>> EditorOpstelling::versiebestanden() const
+{
+    std::map<std::string, std::vector<unsigned char>> uit;
+    for (const auto& ingang : fs::directory_iterator(editor->opslag().versiemap())) {
+        std::ifstream in(ingang.path(), std::ios::binary);
+        uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in),
+                                                  std::istreambuf_iterator<char>()};
+    }
+    return uit;
 }
 
 int EditorOpstelling::aantal_versies() const

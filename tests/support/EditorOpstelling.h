@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,10 +39,21 @@ public:
     Tolvane& t() { return *editor; }
     // Starts the editor as the program does: initialisation and loading.
     void start();
+    // The same with the coefficient files the build made in the program folder.
+    void start_met_waveletbestanden();
+    // A curve as the user makes one: a click at every point, "ZetOrde"
+    // after the first orde of them, then the open-uniform layout. False when
+    // a command could not be chosen or the curve has another order.
+    bool maak_kromme(int orde, const std::vector<Punt>& punten);
     void klik(float x, float y, int knop = 1);
     void sleep(float x0, float y0, float x1, float y1, int stappen = 3);
+    // The strip position of knot index, and a right click there (press and release).
+    float strookpositie(int index) const;
+    void rechtsklik_op_knoop(int index);
     std::vector<unsigned char> versie_bytes(int nummer) const;
     int aantal_versies() const;  // number of the highest version file on disk
+    // Every file of the version folder with its bytes.
+    std::map<std::string, std::vector<unsigned char>> versiebestanden() const;
 
     TijdelijkeMap map;
     NepVenster venster;

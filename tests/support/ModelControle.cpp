@@ -72,6 +72,20 @@ ModelMoment neem_moment(Tolvane& t)
     return m;
 }
 
+Kromme kromme_van(const Tolvane& t)
+{
+    const KrommeToestand& k = t.kromme();
+    Kromme uit;
+    for (int i = 0; i <= k.c.graad(); ++i) {
+        uit.punten.push_back(k.c.punten(i));
+        uit.gewichten.push_back(k.gewichten.gewicht(i));
+    }
+    uit.orde = k.c.orde;
+    for (int j = 0; j < k.vec.knopenlengte(); ++j)
+        uit.knopen.push_back(k.vec.knoop(j));
+    return uit;
+}
+
 std::string fout_in_model(Tolvane& t)
 {
     const coordinaten& c = t.kromme().c;

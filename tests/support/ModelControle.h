@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/Kromme.h"
+
 class Tolvane;
 
 // What a curve consists of in a running editor, taken at one moment, so that
@@ -26,6 +28,10 @@ struct ModelMoment {
 };
 
 ModelMoment neem_moment(Tolvane& t);
+
+// The editor's curve as a plain value, read field by field: points, weights,
+// order and knots t(0) ... t(m-1).
+Kromme kromme_van(const Tolvane& t);
 
 // Empty when the model is sound, else what is wrong: a coordinate, knot or
 // weight that is not finite; a knot vector that does not fit the polygon

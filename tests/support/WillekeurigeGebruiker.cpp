@@ -23,6 +23,7 @@ namespace {
 // run stays quick; the editor itself has no such limits.
 constexpr int grootste_graad = 48;
 constexpr int grootste_graad_voor_orde = 20;
+constexpr int grootste_orde_om_te_verhogen = 12;
 
 std::vector<unsigned char> lees_bytes(const fs::path& pad)
 {
@@ -34,7 +35,8 @@ std::vector<unsigned char> lees_bytes(const fs::path& pad)
 bool verandert_niets(Menu naam)
 {
     return menuitem(naam).naam.rfind("mntBeeld", 0) == 0 || naam == Menu::mntbeeldsleepdetail ||
-           naam == Menu::mntBestandOpslaan || naam == Menu::mntBewerkenSplinePunt;
+           naam == Menu::mntBestandOpslaan || naam == Menu::mntBewerkenSplinePunt ||
+           naam == Menu::mntBewerkenKnoopVerwijderen;
 }
 
 // Commands that, in the state named, have nothing to work on: a menu refuses
@@ -50,6 +52,10 @@ bool heeft_niets_te_doen(Menu naam, Tolvane& t)
         return t.kromme().c.orde <= 0;
     if (naam == Menu::mntBewerkenKnopenZetOrde)
         return t.kromme().c.graad() < 1;
+    if (naam == Menu::mntBewerkenOrdeVerhogen)
+        return t.kromme().c.orde <= 0 || !t.kromme().kromme_bepaald();
+    if (naam == Menu::mntBewerkenDetails)
+        return !t.details().bovenste(t.kromme().c.orde, t.kromme().c.graad() + 1);
     return false;
 }
 
@@ -190,6 +196,9 @@ bool WillekeurigeGebruiker::uitvoerbaar(Menu naam)
         return false;
     }
     if (naam == Menu::mntBewerkenSplineHelft && !mag_groeien())
+        return false;
+    if (naam == Menu::mntBewerkenOrdeVerhogen &&
+        (!mag_groeien() || t().kromme().c.orde >= grootste_orde_om_te_verhogen))
         return false;
     if (naam == Menu::mntBewerkenKnopenZetOrde && t().kromme().c.graad() > grootste_graad_voor_orde)
         return false;

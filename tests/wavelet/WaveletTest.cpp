@@ -164,7 +164,8 @@ protected:
 
 // Row r taking only old point 2r (the last row of higher orders the last
 // point) gives the even points with their own weights; the knot vector is made
-// open uniform for the new number of points and the largest weight is left.
+// open uniform for the new number of points and the largest weight is found
+// anew among the kept ones (a stale 99 would flatten the blending plots).
 TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
 {
     struct Geval {
@@ -191,7 +192,7 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
             EXPECT_EQ(model.c->punten(r).Y, testpunt(kolom(r)).Y) << r;
             EXPECT_EQ(model.gewichtentabel->gewicht(r), gewichten[static_cast<std::size_t>(kolom(r))]) << r;
         }
-        EXPECT_EQ(model.gewichtentabel->get_grootste_gewicht(), 99.0);
+        EXPECT_EQ(model.gewichtentabel->get_grootste_gewicht(), gewichten[static_cast<std::size_t>(kolom(nieuw - 1))]);
         EXPECT_EQ(model.c->orde, g.orde);
         ASSERT_EQ(model.vec->knopenlengte(), nieuw + g.orde);
         EXPECT_TRUE(model.vec->openuniform);

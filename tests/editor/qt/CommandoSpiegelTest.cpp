@@ -2,7 +2,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "support/qt/VensterOpstelling.h"
@@ -11,6 +13,8 @@
 #include "editor/qt/Commandobalk.h"
 #include "geometry/coordinaten.h"
 #include "platform/qt/Plaatje.h"
+#include "platform/qt/Twips.h"
+#include "storage/Opslag.h"
 
 namespace {
 
@@ -144,6 +148,40 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
     o.toets("F1");  // the version before the halving has the mode off
     EXPECT_FALSE(o.t().segment());
     EXPECT_FALSE(o.knop(Knop::Spline)->isChecked());
+}
+
+// The removal mode through its menu item: marked, the strip shown, the
+// status bar saying what a right click does; a real right click on a knot
+// that halving put in takes it out again.
+TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
+{
+    VensterOpstelling o;
+    for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 100), QPoint(500, 300)})
+        o.punt(p.x(), p.y());
+    o.toets("F4");
+    o.toets("F8");
+    o.menu(Menu::mntBewerkenKnoopVerwijderen)->trigger();
+    EXPECT_TRUE(gemarkeerd(o, Menu::mntBewerkenKnoopVerwijderen));
+    EXPECT_EQ(o.w().modustekst().text(),
+              "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+    Plaatje& strook = o.w().Knopen();
+    ASSERT_GT(strook.height(), 0);
+
+    const KrommeToestand& k = o.t().kromme();
+    const int m = k.vec.knopenlengte(), versie = o.t().opslag().versie;
+    const int index = k.c.orde;  // the middle of the first segment, put in by halving
+    const StrookMaat& maat = o.t().strook();
+    const double x = maat.breedtestap / 2 +
+                     (k.vec.knoop(index) - k.vec.knoop(0)) * maat.vectorlengte / (k.vec.knoop(m - 1) - k.vec.knoop(0));
+    const QPoint op_knoop = o.in_venster(strook, QPoint(static_cast<int>(std::lround(twips::naar_pixels_x(x))),
+                                                       strook.height() / 2));
+    QTest::mouseClick(o.w().windowHandle(), Qt::RightButton, {}, op_knoop);
+
+    EXPECT_TRUE(o.dialogen.meldingen.empty());
+    EXPECT_EQ(k.vec.knopenlengte(), m - 1);
+    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    o.menu(Menu::mntBewerkenKnoopVerwijderen)->trigger();
+    EXPECT_FALSE(gemarkeerd(o, Menu::mntBewerkenKnoopVerwijderen));
 }
 
 TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)

@@ -1,0 +1,83 @@
+// The commands that refine or coarsen the curve beyond knot insertion:
+// the wavelet details built back, the order raised, a knot removed, and
+// the faint view of the curve before such a command.
+#include "curve/KrommeWaarde.h"
+#include "editor/Tolvane.h"
+#include "refinement/KnoopVerwijderen.h"
+#include "refinement/OrdeVerhogen.h"
+#include "wavelet/DetailStap.h"
+
+std::filesystem::path Tolvane::waveletmap() const { return omgeving_.mappen.data / "Wavelet"; }
+
+void Tolvane::vervang_kromme(const Kromme& nieuw)
+{
+    const KrommeToestand vorige = kromme_;
+    zet_kromme(nieuw, kromme_);
+    sla_versie_op(&vorige);
+    Doek_Paint();
+}
+
+void Tolvane::mntBewerkenDetails_Click()
+{
+    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    if (!niveau)
+        return;
+    const Synthese fijner = bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau);
+    if (!fijner.fijn) {
+        meld(fijner.melding);
+        return;
+    }
+    details_.na_terugzetten();
+    vervang_kromme(*fijner.fijn);
+}
+
+void Tolvane::mntBewerkenOrdeVerhogen_Click()
+{
+    if (!kromme_getekend())
+        return;
+    const Ordeverhoging hoger = verhoog_orde(als_kromme(kromme_));
+    if (!hoger.kromme) {
+        meld(hoger.melding);
+        return;
+    }
+    vervang_kromme(*hoger.kromme);
+}
+
+// The knots are picked on the strip, so switching the mode on shows it.
+void Tolvane::mntBewerkenKnoopVerwijderen_Click()
+{
+    verwijdermodus_ = !verwijdermodus_;
+    if (verwijdermodus_ && !knopenstat_)
+        mntBeeldKnopenVector_Click();
+    zet_verfijning_menus();
+}
+
+void Tolvane::verwijder_knoop_bij(float X)
+{
+    if (!kromme_getekend())
+        return;
+    const int index = kromme_.vec.zoek_knooppunt(X, strook_);
+    const Knoopverwijdering zonder = verwijder_knoop(als_kromme(kromme_), index);
+    if (!zonder.kromme) {
+        meld(zonder.melding + " De kromme is niet veranderd.");
+        return;
+    }
+    vervang_kromme(*zonder.kromme);
+}
+
+void Tolvane::mntBeeldVorigeKromme_Click()
+{
+    vorige_.aan = !vorige_.aan;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+    Doek_Paint();
+}
+
+void Tolvane::zet_verfijning_menus()
+{
+    status.menu(Menu::mntBewerkenDetails).enabled =
+        kromme_getekend() && details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1) != nullptr;
+    status.menu(Menu::mntBewerkenOrdeVerhogen).enabled = kromme_getekend();
+    status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled = kromme_getekend() || verwijdermodus_;
+    status.menu(Menu::mntBewerkenKnoopVerwijderen).checked = verwijdermodus_;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "geometry/Kromme.h"
+#include "wavelet/Multiresolutie.h"
+#include "wavelet/NiveauDetails.h"
+
+// The multiresolution commands on the editor's curve, with the coefficient
+// files of the folder waveletmap (a.<level>.<order> and q.<level>.<order>).
+
+// What the wavelet step from fijn to grof (the curve it made) left out.
+// The fine curve's knots take no part, as in the step. Nothing when the two
+// files of the step are missing or do not fit together: the step itself
+// needs only the first, and its curve stands without details.
+std::optional<NiveauDetails> details_van_stap(const std::filesystem::path& waveletmap, const Kromme& fijn,
+                                              const Kromme& grof);
+
+// The finer curve from grof as it is now (its knots take no part either)
+// and the level's details; a Dutch message when it cannot be built.
+Synthese bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau);
