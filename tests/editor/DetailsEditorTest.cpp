@@ -13,6 +13,7 @@
 #include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "support/Waveletbestanden.h"
 #include "support/ModelControle.h"
 #include "support/WaveletRekenen.h"
 
@@ -44,7 +45,7 @@ bool terug_te_zetten(Tolvane& t) { return t.status.menu(Menu::mntBewerkenDetails
 // A curve of orde with segmenten segments, open uniform, plain or rational.
 void maak_kromme(EditorOpstelling& o, int orde, int segmenten, bool rationeel)
 {
-    o.start_met_waveletbestanden();
+    start_met_waveletbestanden(o);
     ASSERT_TRUE(o.maak_kromme(orde, punten(segmenten + orde - 1)));
     if (rationeel)
         maak_rationeel(o.t());

@@ -10,6 +10,7 @@
 #include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "support/Waveletbestanden.h"
 #include "weights/GewichtenForm.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ class EditorActueelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        o.start_met_waveletbestanden();
+        start_met_waveletbestanden(o);
         for (int i = 0; i < 4; ++i)
             o.klik(1000.f + 1500.f * i, i % 2 ? 1500.f : 5000.f);
         t().mntBewerkenKnopenZetOrde_Click();

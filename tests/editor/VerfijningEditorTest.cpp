@@ -15,6 +15,7 @@
 #include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "support/Waveletbestanden.h"
 #include "support/Krommen.h"
 #include "support/ModelControle.h"
 
@@ -173,8 +174,9 @@ TEST(VerfijningEditor, EenKnoopDieNietKanGaanBlijft)
                                                           "\\) kan niet worden verwijderd: " + g.reden +
                                                           "\\. De kromme is niet veranderd\\.")))
             << tekst;
-        if (m.size() > 1)
+        if (m.size() > 1) {
             EXPECT_GT(std::stod(m[1]), 0.5);
+        }
         EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
         EXPECT_EQ(neem_moment(o.t()), voor);
         EXPECT_EQ(o.versiebestanden(), bestanden);
@@ -298,11 +300,12 @@ TEST(VerfijningEditor, DeVorigeKrommeTotDeVolgendeWijziging)
         for (const bool met_undo : {false, true}) {
             SCOPED_TRACE(std::string(g.naam) + (met_undo ? ", undo" : ", slepen"));
             EditorOpstelling o;
-            o.start_met_waveletbestanden();
+            start_met_waveletbestanden(o);
             Tolvane& t = o.t();
             ASSERT_TRUE(o.maak_kromme(g.orde, punten(g.punten)));
-            if (g.voorbereiding)
+            if (g.voorbereiding) {
                 ASSERT_TRUE(t.kies_menu(*g.voorbereiding));
+            }
             ASSERT_TRUE(t.kies_menu(Menu::mntBeeldVorigeKromme));
             EXPECT_TRUE(t.status.menu(Menu::mntBeeldVorigeKromme).checked);
             const Kromme voor = kromme_van(t);

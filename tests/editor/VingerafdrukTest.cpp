@@ -480,38 +480,38 @@ void speel_willekeurig(unsigned zaad, int acties)
 // Recorded with TOLVANE_VINGERAFDRUK_TONEN=1.
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
-     {{"bestanden", 0xc2bce943bbea8e36ull},
-      {"doek", 0x3a3a36098f22fc49ull},
-      {"gewichten", 0x2d62f782f0a972b8ull},
-      {"knopen", 0x60057f52f004660full},
-      {"meldingen", 0xb8e39e372690ffaull},
-      {"meng", 0x1eb8a340ee948523ull},
+     {{"bestanden", 0x835be5c95c7cb299ull},
+      {"doek", 0xca5bf7cdef079c7cull},
+      {"gewichten", 0xfce08063b19fcd6dull},
+      {"knopen", 0x4f74f88b5a8252dull},
+      {"meldingen", 0x1c5e76cfcff3f118ull},
+      {"meng", 0xa5f1c8eec325c9a1ull},
       {"svg", 0x7db3ee07edc08312ull},
-      {"toestand", 0x3e31469d701cdc11ull}}},
-    {"willekeurig 11",
-     {{"bestanden", 0xa87aa5c2eaf18cf4ull},
-      {"doek", 0x978dfec1e9fca7a4ull},
-      {"gewichten", 0x4ef46bd45dfe56c4ull},
-      {"knopen", 0xf8fc9af631aced86ull},
-      {"meldingen", 0xf76196ceeb7c205dull},
-      {"meng", 0x89d9abe3e9c727f8ull},
-      {"toestand", 0xc8ad569edfd3d037ull}}},
-    {"willekeurig 22",
-     {{"bestanden", 0x932f718976738988ull},
-      {"doek", 0xb826ca2fd1482835ull},
-      {"gewichten", 0x8dba7ce3062f103bull},
-      {"knopen", 0xcfc5d37df2217246ull},
-      {"meldingen", 0x7924edc3b7995488ull},
-      {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0xd06460bfa6009ae9ull}}},
-    {"willekeurig 33",
-     {{"bestanden", 0x86dc6e51e36b8617ull},
-      {"doek", 0x4dab7504a1b08ba5ull},
-      {"gewichten", 0xab8a7224540b45bull},
-      {"knopen", 0xb6a9b37bd98b476dull},
-      {"meldingen", 0xd31610ca317d5ad8ull},
-      {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0x7426b6304fbc181eull}}},
+      {"toestand", 0x9431153290bacf33ull}}},
+    {"willekeurig 34",
+     {{"bestanden", 0xe749ea0ef01409a5ull},
+      {"doek", 0x3e3ece32b00e6148ull},
+      {"gewichten", 0x638dd7b513ac9dfbull},
+      {"knopen", 0x943692eac3e7a492ull},
+      {"meldingen", 0x727c55c0ca0b974dull},
+      {"meng", 0x9b2e722c2cc8106bull},
+      {"toestand", 0x59df95e867664544ull}}},
+    {"willekeurig 68",
+     {{"bestanden", 0xdd9c09f35c3828b6ull},
+      {"doek", 0xa378466ca45075b2ull},
+      {"gewichten", 0xf4cb20fb15791f5bull},
+      {"knopen", 0x7ca44bbe6876697cull},
+      {"meldingen", 0x4c0205cb7949381bull},
+      {"meng", 0x900e610ace68c459ull},
+      {"toestand", 0x9ebdb37f2970a3b6ull}}},
+    {"willekeurig 86",
+     {{"bestanden", 0x5aa437753a0d08d2ull},
+      {"doek", 0x8240aef528563c78ull},
+      {"gewichten", 0x47f2dd1aade1822cull},
+      {"knopen", 0x415f0aea32637ab0ull},
+      {"meldingen", 0x271704fc4b89f1eaull},
+      {"meng", 0x9399c7cf6116d38aull},
+      {"toestand", 0x5b4ead588698d5fbull}}},
 };
 
 }  // namespace
@@ -525,6 +525,8 @@ TEST(Vingerafdruk, GeschrevenSessie)
 
 TEST(Vingerafdruk, WillekeurigeGebruikers)
 {
-    for (unsigned zaad : {11u, 22u, 33u})
+    // Seeds whose runs set an order early and then reach the strip, the
+    // blending panel, the wavelet details and the previous curve.
+    for (unsigned zaad : {34u, 68u, 86u})
         speel_willekeurig(zaad, 400);
 }

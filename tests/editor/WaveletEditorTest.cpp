@@ -15,6 +15,7 @@
 #include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "support/Waveletbestanden.h"
 #include "support/ModelControle.h"
 #include "tools/WaveletMatrix.h"
 #include "weights/GewichtenForm.h"
@@ -79,7 +80,7 @@ std::string melding(EditorOpstelling& o)
 TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
 {
     EditorOpstelling o;
-    o.start_met_waveletbestanden();
+    start_met_waveletbestanden(o);
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 11));
     ASSERT_EQ(segmenten(o), 8);
     const std::vector<Punt> oud = punten(o);
@@ -124,7 +125,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE("orde " + std::to_string(g.orde) + ", " + std::to_string(g.segmenten) + " segmenten");
         EditorOpstelling o;
-        o.start_met_waveletbestanden();
+        start_met_waveletbestanden(o);
         ASSERT_NO_FATAL_FAILURE(maak_kromme(o, g.orde, g.segmenten + g.orde - 1));
         const std::vector<Punt> grof = punten(o);
 
@@ -165,7 +166,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
         for (int orde = 2; orde <= 8; ++orde) {
             SCOPED_TRACE("orde " + std::to_string(orde) + (geklemd ? ", geklemd" : ""));
             EditorOpstelling o;
-            o.start_met_waveletbestanden();
+            start_met_waveletbestanden(o);
             ASSERT_NO_FATAL_FAILURE(maak_kromme(o, orde, 4 + orde - 1));
             if (geklemd)
                 klem_knopen(o);
@@ -215,7 +216,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
 TEST(WaveletEditor, MissingCoefficientFolderIsReported)
 {
     EditorOpstelling o;
-    o.start_met_waveletbestanden();
+    start_met_waveletbestanden(o);
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 6));  // 4 segments
     fs::remove(o.map.pad() / "Wavelet");
     const std::vector<double> knopen = o.t().kromme().vec.waarden();
@@ -267,7 +268,7 @@ TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
 TEST(WaveletEditor, WithoutOrderTheCommandOnlyReports)
 {
     EditorOpstelling o;
-    o.start_met_waveletbestanden();
+    start_met_waveletbestanden(o);
     int aantal = 0;
     for (const int tot : {0, 2, 6}) {
         SCOPED_TRACE(std::to_string(tot) + " punten");

@@ -59,12 +59,6 @@ void EditorOpstelling::start()
     editor->Doek_Paint();
 }
 
-void EditorOpstelling::start_met_waveletbestanden()
-{
-    fs::create_directory_symlink(fs::path(TOLVANE_DATA_DIR) / "Wavelet", map.pad() / "Wavelet");
-    start();
-}
-
 bool EditorOpstelling::maak_kromme(int orde, const std::vector<Punt>& punten)
 {
     for (std::size_t i = 0; i < punten.size(); ++i) {

@@ -39,8 +39,6 @@ public:
     Tolvane& t() { return *editor; }
     // Starts the editor as the program does: initialisation and loading.
     void start();
-    // The same with the coefficient files the build made in the program folder.
-    void start_met_waveletbestanden();
     // A curve as the user makes one: a click at every point, "ZetOrde"
     // after the first orde of them, then the open-uniform layout. False when
     // a command could not be chosen or the curve has another order.
