@@ -95,7 +95,7 @@ std::string Tolvane::modustekst() const
         tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
     if (verwijdermodus_) {
         const std::string strook =
-            klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+            klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
         tekst = tekst.empty() ? strook : tekst + "; " + strook;
     }
     return tekst;

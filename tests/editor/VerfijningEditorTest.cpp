@@ -202,10 +202,10 @@ TEST(VerfijningEditor, DeVerwijdermodus)
     EXPECT_TRUE(t.knopenstat());
     EXPECT_TRUE(t.status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_GT(o.Knopen.hoogte(), 0);
-    EXPECT_EQ(t.modustekst(), "Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+    EXPECT_EQ(t.modustekst(), "Rechtsklik op een knoop in de strook verwijdert hem");
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));
     EXPECT_EQ(t.modustekst(),
-              "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+              "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop in de strook verwijdert hem");
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));
 
     // Back to before the order: the mode has nothing to work on, and can be switched off.

@@ -487,7 +487,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"meldingen", 0x1c5e76cfcff3f118ull},
       {"meng", 0xa5f1c8eec325c9a1ull},
       {"svg", 0x7db3ee07edc08312ull},
-      {"toestand", 0x9431153290bacf33ull}}},
+      {"toestand", 0x64f9b4ad1514e06eull}}},
     {"willekeurig 34",
      {{"bestanden", 0xe749ea0ef01409a5ull},
       {"doek", 0x3e3ece32b00e6148ull},
@@ -495,7 +495,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x943692eac3e7a492ull},
       {"meldingen", 0x727c55c0ca0b974dull},
       {"meng", 0x9b2e722c2cc8106bull},
-      {"toestand", 0x59df95e867664544ull}}},
+      {"toestand", 0x60778f235ebf1aull}}},
     {"willekeurig 68",
      {{"bestanden", 0xdd9c09f35c3828b6ull},
       {"doek", 0xa378466ca45075b2ull},
@@ -503,7 +503,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x7ca44bbe6876697cull},
       {"meldingen", 0x4c0205cb7949381bull},
       {"meng", 0x900e610ace68c459ull},
-      {"toestand", 0x9ebdb37f2970a3b6ull}}},
+      {"toestand", 0x6daeb6fdcbc3d732ull}}},
     {"willekeurig 86",
      {{"bestanden", 0x5aa437753a0d08d2ull},
       {"doek", 0x8240aef528563c78ull},
@@ -511,7 +511,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x415f0aea32637ab0ull},
       {"meldingen", 0x271704fc4b89f1eaull},
       {"meng", 0x9399c7cf6116d38aull},
-      {"toestand", 0x5b4ead588698d5fbull}}},
+      {"toestand", 0x16c9471620a3cf9cull}}},
 };
 
 }  // namespace

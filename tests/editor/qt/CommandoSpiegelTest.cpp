@@ -163,7 +163,7 @@ TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
     o.menu(Menu::mntBewerkenKnoopVerwijderen)->trigger();
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBewerkenKnoopVerwijderen));
     EXPECT_EQ(o.w().modustekst().text(),
-              "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop van de knopenstrook verwijdert hem");
+              "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop in de strook verwijdert hem");
     Plaatje& strook = o.w().Knopen();
     ASSERT_GT(strook.height(), 0);
 
