@@ -246,9 +246,9 @@ VageLijnen vage_lijnen(EditorOpstelling& o, const Kromme& voor)
     const Kleur lijn = VorigeKromme::vervaagd(s.lijnkleur, s.doekkleur);
     const Kleur kromme = VorigeKromme::vervaagd(s.krommekleur, s.doekkleur);
     std::vector<leerboek::Punt2> op_de_kromme;
+    const double van = voor.domein_begin(), tot = voor.domein_einde();
     for (int i = 0; i <= 4000; ++i)
-        op_de_kromme.push_back(
-            krommen::punt_op(voor, voor.domein_begin() + (voor.domein_einde() - voor.domein_begin()) * i / 4000));
+        op_de_kromme.push_back(krommen::punt_op(voor, i == 4000 ? tot : van + (tot - van) * i / 4000));
     VageLijnen uit;
     for (const auto& l : o.Doek.na_laatste_wis(Soort::Lijn)) {
         if (l.kleur == lijn)
