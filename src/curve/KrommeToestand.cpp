@@ -1,5 +1,7 @@
 #include "curve/KrommeToestand.h"
 
+#include <algorithm>
+
 #include "geometry/RationeelPunt.h"
 
 void KrommeToestand::toevoegen(const Punt& p)
@@ -17,6 +19,32 @@ void KrommeToestand::zet_orde()
     c.zet_orde();
     vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
     vec.zet_uniform(c.orde);
+}
+
+bool KrommeToestand::zet_orde(int orde)
+{
+    if (orde < 2 || orde > c.graad() + 1)
+        return false;
+    c.zet_orde(orde);
+    vec.dimensioneer_knopenvector(c.graad() + orde + 1);
+    vec.zet_uniform(orde);
+    return true;
+}
+
+bool KrommeToestand::verwijder(int index)
+{
+    const int aantal = c.graad() + 1;
+    if (index < 0 || index >= aantal || (c.orde_gezet && aantal <= 2))
+        return false;
+    c.verwijder(index);
+    gewichten.verwijder(index);
+    zoek_grootste_gewicht();
+    if (c.orde_gezet) {
+        c.orde = std::min(c.orde, aantal - 1);
+        vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
+        vec.zet_uniform(c.orde);
+    }
+    return true;
 }
 
 void KrommeToestand::splits(const std::vector<Punt>& nieuwe_punten)

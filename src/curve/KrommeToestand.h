@@ -23,6 +23,15 @@ public:
     void toevoegen(const Punt& p);
     // The order becomes the number of points, with uniform knots.
     void zet_orde();
+    // The order becomes orde (2 ... the number of points), with uniform knots
+    // as zet_orde lays them out. False, and nothing changed, for another order.
+    bool zet_orde(int orde);
+    // Takes point index out with its weight. While the order is fixed the
+    // knot vector loses a knot and becomes uniform, as it grows by one and
+    // becomes uniform when a point is added, and an order above the number
+    // of points left comes down to it. False, and nothing changed, when there
+    // is no such point or a fixed order leaves only two points.
+    bool verwijder(int index);
     // The polygon is replaced by one with a point more, which gets weight 1.
     void splits(const std::vector<Punt>& nieuwe_punten);
     void zet_uniform() { vec.zet_uniform(c.orde); }

@@ -28,14 +28,19 @@
     ITEM(mntBewerkenSplineHelft, mntBewerkenSpline, "&Helft", "F8") \
     MENU(mntBewerkenKnopen, mntBewerken, "Knopenvector") \
     ITEM(mntBewerkenKnopenZetOrde, mntBewerkenKnopen, "ZetOrde", "F4") \
+    ITEM(mntBewerkenKnopenOrdeKiezen, mntBewerkenKnopen, "Orde &kiezen...", "Shift+F4") \
     ITEM(mntBewerkenKnopenOpenUniform, mntBewerkenKnopen, "ZetOpenUniform", "F6") \
     ITEM(mntBewerkenKnopenZetuniform, mntBewerkenKnopen, "ZetUniform", "F7") \
+    ITEM(mntBewerkenKnopenKnoopTypen, mntBewerkenKnopen, "Knoop&waarde typen...", "") \
     LIJN(mntBewerkenLine2, mntBewerken) \
     ITEM(mntBewerkenWavelet, mntBewerken, "WaveletTransformatie", "Ctrl+F8") \
     ITEM(mntBewerkenDetails, mntBewerken, "&Details terugzetten", "") \
     LIJN(mntBewerkenLijn5, mntBewerken) \
     ITEM(mntBewerkenOrdeVerhogen, mntBewerken, "Orde &verhogen", "") \
     ITEM(mntBewerkenKnoopVerwijderen, mntBewerken, "Knoop verw&ijderen", "") \
+    LIJN(mntBewerkenLijnPunten, mntBewerken) \
+    ITEM(mntBewerkenPuntWijzigen, mntBewerken, "Controlepunt &wijzigen...", "") \
+    ITEM(mntBewerkenPuntVerwijderen, mntBewerken, "C&ontrolepunt verwijderen", "") \
     LIJN(mntBewerkenLijn4, mntBewerken) \
     ITEM(mntBewerkenUndo, mntBewerken, "&Undo", "F1") \
     ITEM(mntBewerkenRedo, mntBewerken, "&Redo", "F2") \
@@ -51,9 +56,15 @@
     ITEM(mntBeeldBezier, mntBeeld, "&Bezier", "Ctrl+F9") \
     ITEM(mntBeeldKnooppunten, mntBeeld, "&Knoopppunten", "F9") \
     ITEM(mntBeeldMengFuncties, mntBeeld, "&Mengfuncties", "F3") \
+    ITEM(mntBeeldBasisfuncties, mntBeeld, "Basisf&uncties", "Ctrl+F3") \
     ITEM(mntBeeldPoolvormen, mntBeeld, "Poolvormen", "") \
     ITEM(mntBeeldDeBoor, mntBeeld, "de Boor", "") \
     ITEM(mntBeeldVorigeKromme, mntBeeld, "V&orige kromme", "") \
+    MENU(mntBeeldDeBoorStappen, mntBeeld, "de Boor s&tap voor stap") \
+    ITEM(mntBeeldDeBoorAfspelen, mntBeeldDeBoorStappen, "de Boor &afspelen", "Space") \
+    ITEM(mntBeeldDeBoorVerder, mntBeeldDeBoorStappen, "&Volgend niveau", "PgDown") \
+    ITEM(mntBeeldDeBoorTerug, mntBeeldDeBoorStappen, "V&orig niveau", "PgUp") \
+    ITEM(mntBeeldDeBoorLoslaten, mntBeeldDeBoorStappen, "Parameter &loslaten", "Esc") \
     LIJN(mntBeeldLijn1, mntBeeld) \
     ITEM(mntBeeldControlperSegment, mntBeeld, "&Controlepunten perSegment", "F11") \
     ITEM(mntBeeldSegmentperControl, mntBeeld, "&Segmenten per Controlepunt", "F12") \
@@ -63,6 +74,7 @@
     ITEM(mntBeeldDetailNormaal, mntBeeldDetail, "&Normaal", "") \
     ITEM(mntBeeldDetailHigh, mntBeeldDetail, "&High", "") \
     ITEM(mntbeeldsleepdetail, mntBeeld, "Gedetaileerd slepen", "") \
+    ITEM(mntBeeldLiveSlepen, mntBeeld, "Kromme &volgt het slepen", "") \
     LIJN(mntbeeldli, mntBeeld) \
     ITEM(mntBeeldKleuren, mntBeeld, "&Kleuren", "")
 

@@ -93,7 +93,7 @@ Kleur DeBoor::tint(Kleur van, Kleur naar, double deel)
                kanaal(blauw_van(van), blauw_van(naar)));
 }
 
-void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen) const
+void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen, int getoond) const
 {
     const std::optional<Driehoek> d = driehoek(t);
     if (!d)
@@ -106,7 +106,7 @@ void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen) const
     doek.zet_lijndikte(1);
 
     const int niveaus = static_cast<int>(d->niveaus.size());
-    for (int r = 0; r < niveaus; ++r) {
+    for (int r = 0; r < std::min(niveaus, getoond); ++r) {
         const Kleur kleur = tint(v.segmentkleur, v.krommekleur, niveaus > 1 ? double(r) / (niveaus - 1) : 1);
         const std::vector<Poolvorm>& punten = d->niveaus[static_cast<std::size_t>(r)];
         for (std::size_t j = 1; j < punten.size(); ++j)

@@ -33,8 +33,9 @@ public:
 
     // Each level in its own shade, from the colour of the segment colouring
     // to the curve's colour, its points joined by lines; with the polar forms
-    // each new point is labelled with its own.
-    void teken(Tekenvlak& doek, double t, bool met_poolvormen) const;
+    // each new point is labelled with its own. Only the first niveaus levels
+    // are drawn (each in the shade it has in the whole triangle).
+    void teken(Tekenvlak& doek, double t, bool met_poolvormen, int niveaus = 1 << 30) const;
 
     // The colour part deel (0 ... 1) of the way from van to naar.
     static Kleur tint(Kleur van, Kleur naar, double deel);

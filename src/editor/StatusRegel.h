@@ -13,18 +13,41 @@ public:
     void muis(float x, float y, double eenheid, std::optional<double> t);
     // "knoop 4 = 2.500000": knot t(4) while it is dragged.
     void knoop(int index, double waarde);
+    // The knots t(eerste) ... t(laatste) under the mouse on the knot strip,
+    // "knoop 4 = 2.500000" or for a stack "knopen 2 t/m 4 = 0.000000 (3×)";
+    // shown until the mouse moves on the canvas.
+    void strook(int eerste, int laatste, double van, double tot);
+    // The control point under the mouse on the canvas: ", punt 3" after the position.
+    void punt(std::optional<int> index) { punt_ = index ? ", punt " + std::to_string(*index) : std::string(); }
+    // The mouse is on the strip but at no knot.
+    void strook_leeg() { strook_ = std::string(); }
     // "gewicht 2 = 1.4142": the weight of control point 2 while it is dragged.
     void gewicht(int index, double waarde);
-    // The drag is over: the position shows again.
-    void sleep_klaar() { sleep_.clear(); }
+    // The drag is over: the position shows again (or what the strip names
+    // under the mouse, once it says so again).
+    void sleep_klaar()
+    {
+        sleep_.clear();
+        strook_.reset();
+    }
     // No curve is drawn: the position shows without a curve parameter.
     void geen_kromme() { parameter_.clear(); }
     void wis();
 
-    std::string tekst() const { return sleep_.empty() ? positie_ + parameter_ : sleep_; }
+    std::string tekst() const
+    {
+        if (!sleep_.empty())
+            return sleep_;
+        return strook_ ? *strook_ : positie_ + parameter_ + punt_;
+    }
+
+    // "orde 4, 7 punten, domein [0, 4], 4 segmenten": the curve drawn.
+    static std::string kromme(int orde, int punten, double begin, double eind);
 
 private:
     std::string positie_;
     std::string parameter_;
+    std::string punt_;
     std::string sleep_;
+    std::optional<std::string> strook_;  // set while the mouse is on the knot strip
 };

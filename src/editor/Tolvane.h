@@ -9,7 +9,10 @@
 #include "blossom/KrommeTekenaar.h"
 #include "blossom/KrommeZoeker.h"
 #include "curve/KrommeToestand.h"
+#include "editor/Aanwijzing.h"
+#include "editor/BasisVenster.h"
 #include "editor/CommandoStatus.h"
+#include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
 #include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
@@ -42,6 +45,8 @@ struct TolvaneOmgeving {
     Tekenvlak& gewichten_doek;
     Venster& gewichten_venster;
     ProgrammaMappen mappen;
+    // The canvas of the basis-function window; a shell without one has no such window.
+    Tekenvlak* basis = nullptr;
 };
 
 // The editor window: owner of the curve, the drawing style and view flags,
@@ -68,8 +73,11 @@ public:
     void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur);
     void teken_punt(int i, bool Data);
 
-    // The canvas.
-    void Doek_MouseDown(int knop, float X, float Y);
+    // The canvas. toetsen: the keys held (muis::shift, muis::ctrl).
+    void Doek_MouseDown(int knop, float X, float Y, int toetsen = 0);
+    // A double click, which comes instead of the second press: on a control
+    // point it opens the point's dialog, taking back what its first click did.
+    void Doek_DblClick(int knop, float X, float Y, int toetsen = 0);
     void Doek_MouseMove(int knop, float X, float Y);
     void Doek_MouseUp(int knop, float X, float Y);
     void Doek_Paint();
@@ -79,6 +87,8 @@ public:
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
     void Knopen_MouseUp(int knop, float X, float Y);
+    // On a knot: a dialog to type its value.
+    void Knopen_DblClick(int knop, float X, float Y);
     void toon_meng();
     void meng_Paint();
 
@@ -93,6 +103,10 @@ public:
     void mntBewerkenSplinePunt_Click();
     void mntBewerkenSplineHelft_Click();
     void mntBewerkenKnopenZetOrde_Click();
+    void mntBewerkenKnopenOrdeKiezen_Click();
+    void mntBewerkenKnopenKnoopTypen_Click();
+    void mntBewerkenPuntWijzigen_Click();
+    void mntBewerkenPuntVerwijderen_Click();
     void mntBewerkenKnopenOpenUniform_Click();
     void mntBewerkenKnopenZetuniform_Click();
     void mntBewerkenWavelet_Click();
@@ -114,6 +128,12 @@ public:
     void mntBeeldPoolvormen_Click();
     void mntBeeldDeBoor_Click();
     void mntBeeldVorigeKromme_Click();
+    void mntBeeldDeBoorAfspelen_Click();
+    void mntBeeldDeBoorVerder_Click();
+    void mntBeeldDeBoorTerug_Click();
+    void mntBeeldDeBoorLoslaten_Click();
+    void mntBeeldBasisfuncties_Click();
+    void mntBeeldLiveSlepen_Click();
     void mntBeeldControlperSegment_Click();
     void mntBeeldSegmentperControl_Click();
     void mntBeeldDetailLow_Click();
@@ -133,6 +153,8 @@ public:
     // Enabling and marks of the items beyond the original menus.
     void zet_extra_menus();
     void zet_modi();
+    // Enabling and marks of the teaching instruments.
+    void zet_instrumenten();
 
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
@@ -148,6 +170,18 @@ public:
     void gewichten_MouseDown(int knop, float x, float y);
     void gewichten_MouseMove(int knop, float x, float y);
     void gewichten_MouseUp(int knop, float x, float y);
+
+    // The basis-function window: its repaint (also when the window system
+    // resized it), the mouse over it, and its closing by the window system.
+    void basis_Paint();
+    void basis_MouseMove(int knop, float x, float y);
+    void basis_gesloten();
+    // The playback of de Boor's algorithm: seconden passed since the last
+    // call. False once it has ended (or was never on).
+    bool deboor_tik(double seconden);
+    // The curve drawn, for the status bar: "orde 4, 7 punten, domein [0, 4],
+    // 4 segmenten"; empty while no curve is drawn.
+    std::string krommetekst() const;
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
@@ -165,6 +199,11 @@ public:
     const VersieDetails& details() const { return details_; }
     // The parameter of the de Boor triangle: the last one under the mouse.
     std::optional<double> deboor_t() const { return deboor_t_; }
+    const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
+    const BasisVenster& basisvenster() const { return basis_; }
+    bool basisstat() const { return basis_.aan; }
+    bool live_slepen() const { return live_slepen_; }
+    const Aanwijzing& aanwijzing() const { return aangewezen_; }
     bool segment() const { return segment_; }
     bool mengstat() const { return mengstat_; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
@@ -243,6 +282,23 @@ private:
     bool exporteer_svg(const std::string& pad);
     void zet_uitleg_terug();
 
+    // The instruments (TolvaneInvoer, TolvanePunten, TolvaneBasis, TolvaneDeBoor).
+    // The dialog's answer once its own check takes it; a refused one is told.
+    std::optional<std::vector<double>> vraag(const GetalVraag& vraag);
+    // A change of the curve made by a command: one version, then the repaint.
+    void na_verandering();
+    // The control point within reach of (X, Y) on polygon c.
+    std::optional<int> punt_bij(const coordinaten& c, float X, float Y);
+    void verwijder_punt(int index);
+    void wijzig_punt(int index);
+    void typ_knoop(const KnoopStapel& stapel);
+    void onthoud_klik();
+    bool neem_klik_terug(float X, float Y);
+    void zet_deboor_vast(float X, float Y);
+    double deboor_parameter() const;
+    void volg_aanwijzing(float X, float Y);
+    void volg_strook(float X);
+
     TolvaneOmgeving omgeving_;
 
     // The curve, what draws and searches it, and the style it is drawn in.
@@ -272,6 +328,11 @@ private:
     std::optional<double> deboor_t_;
     VorigeKromme vorige_;
     VersieDetails details_;
+    DeBoorStapper deboor_stappen_;
+    BasisVenster basis_;
+    Aanwijzing aangewezen_;
+    LaatsteKlik laatste_klik_;
+    bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
 
     // The modes of a left click and the views.
     bool segment_ = false;  // a left click on the curve inserts a knot

@@ -1,16 +1,31 @@
 // The canvas: adding, moving and picking with the mouse, and the repaint.
 #include "blossom/BlossomInvoegen.h"
+#include "editor/BasisPlot.h"
 #include "editor/Tolvane.h"
+#include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
+#include "storage/Opslag.h"
 
 namespace {
-constexpr int links = 1;
-constexpr int rechts = 2;
+constexpr int links = muis::links;
+constexpr int rechts = muis::rechts;
 }  // namespace
 
-void Tolvane::Doek_MouseDown(int knop, float X, float Y)
+void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
 {
+    if (knop == links && (toetsen & muis::shift) && deboorstat_ && kromme_getekend()) {
+        zet_deboor_vast(X, Y);
+        return;
+    }
+    if (knop == rechts && (toetsen & muis::ctrl)) {
+        if (const std::optional<int> i = punt_bij(kromme_.c, X, Y)) {
+            verwijder_punt(*i);
+            volg_aanwijzing(X, Y);
+        }
+        return;
+    }
     if (knop == links) {
+        onthoud_klik();
         Punt p(X, Y);
         if (kleuring_.segmentenstat())
             kies_controlepunt(X, Y);
@@ -28,6 +43,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y)
             if (gewichten_.gewichtstat)
                 gewichten_.herschaal();
         }
+        laatste_klik_.versie_na = ops_->versie;
+        laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
         Doek_Paint();
         toon_knopenvector();
     } else if (knop == rechts) {
@@ -52,8 +69,12 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     if (sleept)
         kromme_.c.zet_punt(punt_slepen_.index, Punt(X, Y));
     const bool driehoek_verschoven = volg_muis(X, Y);
-    if (sleept || driehoek_verschoven)
+    const std::optional<int> gemarkeerd = basis_.gemarkeerd;
+    volg_aanwijzing(X, Y);
+    if (sleept || driehoek_verschoven || basis_.gemarkeerd != gemarkeerd)
         Doek_Paint();
+    else
+        basis_Paint();  // its cursor follows the mouse
 }
 
 void Tolvane::Doek_MouseUp(int knop, float X, float Y)
@@ -127,15 +148,19 @@ void Tolvane::Doek_Paint()
     zet_menus();
     zet_knoppen();
     zet_extra_menus();
+    zet_instrumenten();
     if (mengstat_)
         toon_meng();
     else if (kromme_getekend())
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
+    if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
+        teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
     toon_knopenvector();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
     if (gewichten_.gewichtstat)
         gewichten_.volg_tabel();
+    basis_Paint();
 }

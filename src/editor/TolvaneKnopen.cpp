@@ -6,11 +6,13 @@
 
 #include "blossom/MengPlot.h"
 #include "editor/Tolvane.h"
+#include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
 #include "platform/Venster.h"
 
 namespace {
-constexpr int rechts = 2;
+constexpr int links = muis::links;
+constexpr int rechts = muis::rechts;
 
 // The plotted knot range runs from x = 0 to x = 1 000 000, blending value 1
 // is y = 100; the panel leaves margins around it.
@@ -91,7 +93,8 @@ void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
     if (!knopen_sleepbaar(kromme_))
         return;
     const KnoopVector& vec = kromme_.vec;
-    knoop_slepen_.index = vec.zoek_knooppunt(X, strook_);
+    const int index = vec.zoek_knooppunt(X, strook_);
+    knoop_slepen_.begin(index, vec.stapel_van(index, strook_, stijl_.BollenStraal), X);
     if (knop == rechts) {
         knoop_slepen_.bezig = true;
         toon_knoop();
@@ -100,11 +103,19 @@ void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
 
 void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
 {
+    if (knop == 0)
+        volg_strook(X);
     if (knop != rechts || !knoop_slepen_.bezig || !knopen_sleepbaar(kromme_))
+        return;
+    knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
+    if (!knoop_slepen_.gekozen)
         return;
     kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
     toon_knoop();
-    toon_knopenvector();  // only the strip follows; the curve waits for the release
+    if (live_slepen_)
+        Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
+    else
+        toon_knopenvector();
 }
 
 void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
@@ -115,10 +126,40 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
     statusregel_.sleep_klaar();
     if (!knopen_sleepbaar(kromme_))
         return;
+    knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
     kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
     kromme_.vec.openuniform = false;
     sla_versie_op();
     Doek_Paint();
+    volg_strook(X);  // the knot as it lies now
+}
+
+// The status bar names the knot or stack under the mouse, which the menu's
+// typing command then works on.
+void Tolvane::volg_strook(float X)
+{
+    if (!knopen_sleepbaar(kromme_))
+        return;
+    const KnoopVector& vec = kromme_.vec;
+    const std::optional<KnoopStapel> s = vec.stapel_onder(X, strook_, stijl_.BollenStraal);
+    if (!s) {
+        statusregel_.strook_leeg();
+        return;
+    }
+    aangewezen_.knoop = s->eerste;
+    statusregel_.strook(s->eerste, s->laatste, vec.knoop(s->eerste), vec.knoop(s->laatste));
+}
+
+void Tolvane::Knopen_DblClick(int knop, float X, float Y)
+{
+    if (knop != links) {
+        Knopen_MouseDown(knop, X, Y);
+        return;
+    }
+    if (!knopen_sleepbaar(kromme_))
+        return;
+    if (const std::optional<KnoopStapel> s = kromme_.vec.stapel_onder(X, strook_, stijl_.BollenStraal))
+        typ_knoop(*s);
 }
 
 void Tolvane::toon_knoop()

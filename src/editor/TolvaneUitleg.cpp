@@ -22,6 +22,7 @@ void Tolvane::mntBeeldPoolvormen_Click()
 void Tolvane::mntBeeldDeBoor_Click()
 {
     deboorstat_ = !deboorstat_;
+    deboor_stappen_.laat_los();
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     Doek_Paint();
 }
@@ -42,6 +43,7 @@ void Tolvane::zet_uitleg_terug()
     poolvormstat_ = false;
     deboorstat_ = false;
     deboor_t_.reset();
+    deboor_stappen_.laat_los();
     statusregel_.wis();
 }
 
@@ -50,11 +52,9 @@ void Tolvane::teken_uitleg()
     if (!kromme_getekend())
         return;
     if (deboorstat_) {
-        // Until the mouse has been over the curve the middle of the domain.
-        const KnoopVector& vec = kromme_.vec;
-        const int k = kromme_.c.orde;
-        const double midden = (vec.knoop(k - 1) + vec.knoop(vec.knopenlengte() - k)) / 2;
-        DeBoor(kromme_, stijl_).teken(doek(), deboor_t_.value_or(midden), poolvormstat_);
+        const double t = deboor_parameter();
+        DeBoor(kromme_, stijl_).teken(doek(), t, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
+        teken_deboor_t(doek(), kromme_, stijl_, t);
     }
     if (poolvormstat_)
         Poolvormen(kromme_, stijl_).teken(doek(), bezierstat_ ? &be_ : nullptr);
@@ -67,7 +67,9 @@ bool Tolvane::volg_muis(float X, float Y)
         t = zoeker_.zoek_twaarde(Punt(X, Y));
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
-    if (!t || !deboorstat_ || deboor_t_ == t)
+    basis_.cursor = t;
+    // A fixed parameter stays where it is.
+    if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
         return false;
     deboor_t_ = t;
     return true;
@@ -111,9 +113,17 @@ void Tolvane::gewichten_MouseDown(int knop, float x, float y)
 
 void Tolvane::gewichten_MouseMove(int knop, float x, float y)
 {
+    const std::vector<double> voor = kromme_.gewichten.gewichten();
     gewichten_.Doek_MouseMove(knop, x, y);
-    if (knop == rechts)
-        toon_gewicht();
+    if (knop != rechts)
+        return;
+    toon_gewicht();
+    // The curve (and the panel) with the weight as it is now; the release
+    // stores the version.
+    if (live_slepen_ && kromme_.gewichten.gewichten() != voor) {
+        kromme_.zoek_grootste_gewicht();
+        Doek_Paint();
+    }
 }
 
 void Tolvane::gewichten_MouseUp(int knop, float x, float y)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 class Tekenvlak;
@@ -10,6 +11,17 @@ struct StrookMaat {
     float breedtestap = 2000;
     float vectorlengte = 0;
     float hoogte = 500;
+};
+
+// Knots the strip draws at one place: a run of consecutive knots t(eerste)
+// ... t(laatste), each within a quarter of the knot radius of the first on
+// the strip (equal knots, and those a millionth apart). The strip shows the
+// run as a stack with its multiplicity.
+struct KnoopStapel {
+    int eerste = 0;
+    int laatste = 0;
+    int veelvoud() const { return laatste - eerste + 1; }
+    bool bevat(int index) const { return index >= eerste && index <= laatste; }
 };
 
 // The knot vector t(0) ... t(m-1), m = knopenlengte, with one spare entry at
@@ -49,11 +61,24 @@ public:
     int zoek_knooppunt(float X, const StrookMaat& maat) const;
     void plaats_knooppunt(float X, int index, const StrookMaat& maat);
 
+    // The stacks of the strip from left to right, for knots of radius straal.
+    std::vector<KnoopStapel> stapels(const StrookMaat& maat, double straal) const;
+    // The stack of knot index.
+    KnoopStapel stapel_van(int index, const StrookMaat& maat, double straal) const;
+    // The stack drawn under strip position X (within two and a half radii
+    // of it); nothing when no knot is there.
+    std::optional<KnoopStapel> stapel_onder(float X, const StrookMaat& maat, double straal) const;
+    // Of a stack, the knot a drag in richting (> 0 right, < 0 left) can
+    // move: the last knot to the right, the first to the left, never the
+    // first or last knot of the vector, which stay where they are.
+    static int beweegbare_knoop(const KnoopStapel& stapel, int knopenlengte, int richting);
+
     // Entries 0 ... m (the knots and the spare entry).
     const std::vector<double>& waarden() const { return knoopwaarden_; }
 
 private:
     void neem_over(const std::vector<double>& knopen);
+    void teken_stapels(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
     double strook_x(double waarde, const StrookMaat& maat) const;
     double strook_waarde(double x, const StrookMaat& maat) const;
 

@@ -1,7 +1,9 @@
 // The knot strip: the knot vector drawn as circles on a base line, with
 // ticks at the averages of k - 1 consecutive knots, and the mapping between
 // strip positions and knot values that picking and dragging use.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "geometry/KnoopVector.h"
 #include "geometry/TekenStijl.h"
@@ -11,6 +13,10 @@ namespace {
 constexpr double miljoenste = 0.000001;
 constexpr Kleur zwart = 0;
 constexpr int strooklijndikte = 4;
+// The knots of a stack lie this many radii above one another.
+constexpr double stapelafstand = 2.2;
+// The baseline of a stack's multiplicity, below its bottom circle, in strip units.
+constexpr double veelvoud_regel = 180;
 }  // namespace
 
 // The first knot sits at the left end of the base line, the last at its
@@ -56,15 +62,7 @@ void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, co
         return;
     teken_lijn(strook, v);
 
-    auto is_virtueel = [&](int i) { return i < k - 1 || i > m - k; };
-
-    // Real knots after the virtual ones, so they lie on top where both meet.
-    for (int i = 0; i < m; ++i)
-        if (is_virtueel(i))
-            strook.cirkel(strook_x(knoop(i), v), v.hoogte, stijl.BollenStraal, stijl.virtueel);
-    for (int i = 0; i < m; ++i)
-        if (!is_virtueel(i))
-            strook.cirkel(strook_x(knoop(i), v), v.hoogte, stijl.BollenStraal, stijl.Reeel);
+    teken_stapels(strook, v, k, stijl);
 
     // With k = 1 there is nothing to average: no ticks.
     if (k < 2)
@@ -76,6 +74,38 @@ void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, co
         const double x = strook_x(static_cast<double>(som) / (k - 1), v);
         strook.lijn(x, v.hoogte / 10.0, x, 0, zwart);
     }
+}
+
+// Every stack of knots at its place: one circle on the base line for a
+// single knot, the knots of a stack one above the other (as many as fit
+// below the ticks) with their multiplicity under the line. Real knots are
+// drawn after the virtual ones, so they lie on top where both meet.
+void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, const TekenStijl& stijl) const
+{
+    const int m = knopenlengte_;
+    const double straal = stijl.BollenStraal;
+    const double stapel_stap = straal * stapelafstand;
+    const double hoogste = v.hoogte / 10.0 + straal;  // the top circle stays below the ticks
+    int plaatsen = 1;
+    while (stapel_stap > 0 && v.hoogte - plaatsen * stapel_stap >= hoogste)
+        ++plaatsen;
+    const std::vector<KnoopStapel> alle = stapels(v, straal);
+    auto is_virtueel = [&](int i) { return i < k - 1 || i > m - k; };
+    for (bool virtueel : {true, false}) {
+        for (const KnoopStapel& s : alle) {
+            const double x = strook_x(knoop(s.eerste), v);
+            for (int i = s.eerste; i <= s.laatste; ++i) {
+                if (is_virtueel(i) != virtueel)
+                    continue;
+                const double y = v.hoogte - std::min(i - s.eerste, plaatsen - 1) * stapel_stap;
+                strook.cirkel(x, y, straal, virtueel ? stijl.virtueel : stijl.Reeel);
+            }
+        }
+    }
+    for (const KnoopStapel& s : alle)
+        if (s.veelvoud() > 1)
+            strook.tekst(strook_x(knoop(s.eerste), v) - straal, v.hoogte + straal + veelvoud_regel,
+                         std::to_string(s.veelvoud()) + "\u00d7", zwart);
 }
 
 int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const

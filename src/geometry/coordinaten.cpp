@@ -79,6 +79,20 @@ void coordinaten::zet_orde()
     orde = graad_ + 1;
 }
 
+void coordinaten::zet_orde(int nieuwe_orde)
+{
+    orde_gezet = true;
+    orde = nieuwe_orde;
+}
+
+void coordinaten::verwijder(int index)
+{
+    if (index < 0 || index > graad_)
+        throw std::out_of_range("verwijder: geen controlepunt met dit nummer");
+    puntenlijst_.erase(puntenlijst_.begin() + index);
+    graad_ -= 1;
+}
+
 const Punt& coordinaten::punten(int index) const
 {
     if (index < 0 || index > graad_)

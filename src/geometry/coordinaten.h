@@ -31,6 +31,10 @@ public:
     void toevoegen(const Punt& p);
     // The order becomes the number of points, and stays set.
     void zet_orde();
+    // The order becomes orde, and stays set.
+    void zet_orde(int orde);
+    // Takes point index out; the points after it move up one place.
+    void verwijder(int index);
     // The stored point; index must lie in 0 ... graad.
     const Punt& punten(int index) const;
     const std::vector<Punt>& alle_punten() const { return puntenlijst_; }

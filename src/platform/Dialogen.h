@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Kleur.h"
 
@@ -9,6 +11,25 @@ struct BestandsKeuze {
     std::string standaard_extensie = "tvk";
     std::string filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
     std::string bestandsnaam;
+};
+
+// One field of a small dialog that asks for numbers.
+struct GetalVeld {
+    std::string naam;      // the label before the field: "Orde", "X", "Gewicht"
+    double waarde = 0;     // what the field shows at first
+    bool geheel = false;   // a spin box of whole numbers from laagste to hoogste
+    double laagste = 0, hoogste = 0;
+};
+
+// A small dialog that asks for numbers: its title, a line that says what is
+// asked, the fields (the first one has the focus, Enter accepts), and the
+// check of the values typed: why they cannot be taken, in Dutch, or nothing
+// when they can. A refused value is said in the dialog, which stays open.
+struct GetalVraag {
+    std::string titel;
+    std::string uitleg;
+    std::vector<GetalVeld> velden;
+    std::function<std::string(const std::vector<double>&)> weigering;
 };
 
 // The program's conversation with the user: message boxes, the standard file
@@ -26,6 +47,8 @@ public:
     // kinds and the chosen kind gives the name its extension.
     virtual std::optional<std::string> kies_export(BestandsKeuze& keuze) = 0;
     virtual std::optional<Kleur> kies_kleur(Kleur huidig) = 0;
+    // The values of the fields, in their order, or nothing when the user cancels.
+    virtual std::optional<std::vector<double>> vraag_getallen(const GetalVraag& vraag) = 0;
 
     // The auxiliary windows.
     virtual void toon_instellingen(bool modaal) = 0;

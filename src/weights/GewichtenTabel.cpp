@@ -38,6 +38,14 @@ void GewichtenTabel::dimensioneer_gewichten(int aantal_gew)
     aantal_gewichten_ = aantal_gew;
 }
 
+void GewichtenTabel::verwijder(int index)
+{
+    if (index < 0 || index >= aantal_gewichten_)
+        return;
+    gewichten_.erase(gewichten_.begin() + index);
+    aantal_gewichten_ -= 1;
+}
+
 void GewichtenTabel::zet_niet_rationeel()
 {
     for (int i = 0; i < aantal_gewichten_; ++i)

@@ -17,6 +17,8 @@ public:
     // Growing keeps the old weights and gives the new points weight 1; the
     // spare top entry is new and 0. Shrinking keeps the weights that remain.
     void dimensioneer_gewichten(int aantal_gew);
+    // Takes the weight of point index out; those after it move up one place.
+    void verwijder(int index);
     // Every weight 1.
     void zet_niet_rationeel();
     void zet_grootste_gewicht(double gewicht) { grootste_gewicht_ = gewicht; }

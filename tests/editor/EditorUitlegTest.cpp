@@ -159,10 +159,11 @@ TEST_F(EditorUitlegTest, DeBoorMetPoolvormenLabeltElkeSnede)
     kromme();
     t().kies_menu(Menu::mntBeeldDeBoor);
     t().kies_menu(Menu::mntBeeldPoolvormen);
-    // At t = 0.5 the cut points level by level, then the control points on top.
+    // At t = 0.5 the cut points level by level, the parameter beside the
+    // curve point, then the control points on top.
     const std::vector<std::string> verwacht = {
-        "f(-1, 0, t)", "f(0, t, 1)",   "f(t, 1, 2)",  "f(0, t, t)", "f(t, t, 1)",
-        "f(t, t, t)",  "f(-2, -1, 0)", "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)"};
+        "f(-1, 0, t)", "f(0, t, 1)", "f(t, 1, 2)",   "f(0, t, t)",  "f(t, t, 1)", "f(t, t, t)",
+        "t = 0.5",     "f(-2, -1, 0)", "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)"};
     EXPECT_EQ(teksten(o.Doek), verwacht);
 }
 
@@ -188,6 +189,9 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
     t().Knopen_MouseMove(2, t().strook().vectorlengte / 2 + 300, 700);
     EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
     t().Knopen_MouseUp(2, t().strook().vectorlengte / 2 + 300, 700);
+    // Released, the knot under the mouse is named where it lies now.
+    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    t().Doek_MouseMove(0, 4500, 2500.4f);
     EXPECT_EQ(t().statustekst().rfind("x = 4500", 0), 0u) << t().statustekst();
 
     // A weight drag in the weights window shows the weight.

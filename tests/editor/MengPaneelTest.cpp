@@ -83,9 +83,12 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     EXPECT_EQ(o.Knopen.breedte(), 0);  // hidden by the menu, it stays hidden
 }
 
+// With "Kromme volgt het slepen" off, as the editor was built first.
 TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersie)
 {
     toon_strook();
+    t().kies_menu(Menu::mntBeeldLiveSlepen);
+    ASSERT_FALSE(t().live_slepen());
     t().mntBewerkenKnopenOpenUniform_Click();
     ASSERT_TRUE(t().kromme().vec.openuniform);
     const double oud = t().kromme().vec.knoop(4);

@@ -86,6 +86,15 @@ inline double basis(const std::vector<double>& t, int k, int i, int l, double u)
     return som;
 }
 
+// Uniform knots with the domain starting at 0: t(i) = i - k + 1.
+inline std::vector<double> uniforme_knopen(int aantal, int k)
+{
+    std::vector<double> t;
+    for (int i = 0; i < aantal; ++i)
+        t.push_back(i - k + 1);
+    return t;
+}
+
 // The point of a Bezier curve at u in [0, 1] by de Casteljau.
 inline Punt2 de_casteljau(std::vector<Punt2> b, double u)
 {

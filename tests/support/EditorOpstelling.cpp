@@ -37,6 +37,7 @@ EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<Programm
     gewichten_venster.client_b = 6000;
     gewichten_venster.client_h = 4000;
     gewichten_doek.verplaats(0, 0, 6000, 4000);
+    basis.verplaats(0, 0, 6000, 4000);
     ProgrammaMappen mappen;
     mappen.data = map.pad();
     mappen.schrijf = map.pad();
@@ -46,7 +47,7 @@ EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<Programm
         std::ofstream uit(mappen.schrijf / "tolvane", std::ios::binary);  // empty: defaults
     }
     editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen,
-                                                       gewichten_doek, gewichten_venster, mappen});
+                                                       gewichten_doek, gewichten_venster, mappen, &basis});
 }
 
 EditorOpstelling::~EditorOpstelling() = default;

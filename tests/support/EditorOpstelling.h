@@ -57,6 +57,7 @@ public:
     NepVenster venster;
     NepVenster gewichten_venster;
     OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
+    OpnameTekenvlak basis;  // the basis-function window's canvas
     NepDialogen dialogen;
     std::unique_ptr<Tolvane> editor;
 };

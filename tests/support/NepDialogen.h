@@ -17,6 +17,8 @@ public:
     std::deque<std::optional<std::string>> op_te_slaan;  // answers of the save dialog
     std::deque<std::optional<std::string>> te_exporteren;  // answers of the export dialog
     std::deque<std::optional<Kleur>> kleuren;            // answers of the colour dialog
+    std::deque<std::optional<std::vector<double>>> getallen;  // answers of the number dialogs
+    std::vector<GetalVraag> vragen;                      // what the number dialogs asked
     int instellingen_getoond = 0, instellingen_modaal = 0, instellingen_gesloten = 0;
     int gewichten_getoond = 0, gewichten_gesloten = 0;
     int bestandsdialogen = 0, kleurdialogen = 0;
@@ -47,6 +49,15 @@ public:
         auto k = kleuren.front();
         kleuren.pop_front();
         return k;
+    }
+    std::optional<std::vector<double>> vraag_getallen(const GetalVraag& vraag) override
+    {
+        vragen.push_back(vraag);
+        if (getallen.empty())
+            return std::nullopt;
+        auto a = getallen.front();
+        getallen.pop_front();
+        return a;
     }
     void toon_instellingen(bool modaal) override
     {

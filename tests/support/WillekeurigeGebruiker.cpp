@@ -8,6 +8,7 @@
 
 #include "editor/MenuBoom.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
 #include "settings/Kleurtjes.h"
 #include "storage/KrommeGegevens.h"
@@ -109,6 +110,8 @@ void WillekeurigeGebruiker::doe_actie()
     o_->dialogen.te_openen.clear();
     o_->dialogen.op_te_slaan.clear();
     o_->dialogen.kleuren.clear();
+    o_->dialogen.getallen.clear();
+    o_->dialogen.vragen.clear();
 }
 
 void WillekeurigeGebruiker::kies_en_doe()
@@ -143,19 +146,80 @@ void WillekeurigeGebruiker::klik()
     const bool voegt_toe = !t().segment() && !t().segmentenstat() && !t().controlestat();
     if (!mag_groeien() && (voegt_toe || t().segment()))
         return;
+    if (kans(0.25)) {
+        instrument();
+        return;
+    }
     const float x = x_op_doek(), y = y_op_doek();
     noteer("klik " + std::to_string(x) + "," + std::to_string(y));
     o_->klik(x, y);
 }
 
+// The mouse of the teaching instruments: Shift + a click, Ctrl + a right
+// click and a double click on a point (or anywhere), a double click on the
+// strip, the mouse over the basis-function window, the playback's timer.
+void WillekeurigeGebruiker::instrument()
+{
+    const Punt plek = plek_of_punt(0.7);
+    const float x = plek.X, y = plek.Y;
+    const int soort = getal(0, 5);
+    noteer("instrument " + std::to_string(soort) + " bij " + std::to_string(x) + "," + std::to_string(y));
+    if (soort == 0) {
+        t().Doek_MouseDown(muis::links, x, y, muis::shift);
+        t().Doek_MouseUp(muis::links, x, y);
+    } else if (soort == 1) {
+        t().Doek_MouseDown(muis::rechts, x, y, muis::ctrl);
+        t().Doek_MouseUp(muis::rechts, x, y);
+    } else if (soort == 2) {
+        typ_antwoord(3);
+        o_->klik(x, y);
+        t().Doek_DblClick(muis::links, x, y);
+        t().Doek_MouseUp(muis::links, x, y);
+    } else if (soort == 3) {
+        typ_antwoord(1);
+        t().Knopen_DblClick(muis::links, in_beeld(0, static_cast<float>(o_->venster.client_b)), 700);
+    } else if (soort == 4) {
+        t().basis_MouseMove(0, in_beeld(0, 6000), in_beeld(0, 4000));
+    } else {
+        t().deboor_tik(std::uniform_real_distribution<double>(0, 3)(kans_));
+    }
+}
+
+// An answer to the next number dialog: mostly numbers it may take, now and
+// then one it must refuse, or no answer (cancelled).
+void WillekeurigeGebruiker::typ_antwoord(int velden)
+{
+    if (kans(0.2))
+        return;
+    static const double vreemd[] = {std::nan(""), HUGE_VAL, -1e30, 1e30, 0.5, -3};
+    std::vector<double> antwoord;
+    for (int i = 0; i < velden; ++i) {
+        const int keuze = getal(0, 9);
+        if (keuze == 0)
+            antwoord.push_back(vreemd[getal(0, 5)]);
+        else if (velden == 3 && i < 2)
+            antwoord.push_back(std::round(i == 0 ? x_op_doek() : y_op_doek()));
+        else if (velden == 3)
+            antwoord.push_back(std::exp2(std::uniform_real_distribution<double>(-6, 6)(kans_)));
+        else
+            antwoord.push_back(std::uniform_real_distribution<double>(-4, 10)(kans_));
+    }
+    o_->dialogen.getallen.push_back(antwoord);
+}
+
+// A place on the canvas; with chance p the place of a control point.
+Punt WillekeurigeGebruiker::plek_of_punt(double p)
+{
+    const float x = x_op_doek(), y = y_op_doek();
+    if (t().kromme().c.graad() >= 0 && kans(p))
+        return t().kromme().c.punten(getal(0, t().kromme().c.graad()));
+    return Punt(x, y);
+}
+
 void WillekeurigeGebruiker::sleep_punt()
 {
-    float x = x_op_doek(), y = y_op_doek();
-    if (t().kromme().c.graad() >= 0 && kans(0.8)) {
-        const Punt& p = t().kromme().c.punten(getal(0, t().kromme().c.graad()));
-        x = p.X;
-        y = p.Y;
-    }
+    const Punt plek = plek_of_punt(0.8);
+    const float x = plek.X, y = plek.Y;
     noteer("sleep punt vanaf " + std::to_string(x) + "," + std::to_string(y));
     // One draw a statement: the order of arguments is not fixed, the sequence must be.
     const float x1 = x_op_doek();
@@ -206,6 +270,12 @@ bool WillekeurigeGebruiker::uitvoerbaar(Menu naam)
         kies_te_openen();
     if (naam == Menu::mntBestandOpslaan)
         kies_op_te_slaan();
+    if (naam == Menu::mntBewerkenKnopenOrdeKiezen)
+        o_->dialogen.getallen.push_back(std::vector<double>{static_cast<double>(getal(1, 9))});
+    if (naam == Menu::mntBewerkenKnopenKnoopTypen)
+        typ_antwoord(1);
+    if (naam == Menu::mntBewerkenPuntWijzigen)
+        typ_antwoord(3);
     return true;
 }
 

@@ -16,7 +16,9 @@
 // command (open and save of its own files, sometimes cancelled; Exit now and
 // then, after which the editor starts again in the same program folder),
 // zooming past the limits, settings, a changed window size, handlers called
-// where the menus refuse them and mouse events out of order. The dialogs
+// where the menus refuse them and mouse events out of order; the teaching
+// instruments with their keys held, double clicks and typed answers (also
+// ones that cannot be taken). The dialogs
 // answer from a script, so nothing ever waits.
 class WillekeurigeGebruiker {
 public:
@@ -51,10 +53,13 @@ private:
     float in_beeld(double begin, double breedte);
     float x_op_doek();
     float y_op_doek();
+    Punt plek_of_punt(double p);
     bool mag_groeien();
 
     void kies_en_doe();
     void klik();
+    void instrument();
+    void typ_antwoord(int velden);
     void sleep_punt();
     void sleep_knoop();
     Menu menu_met_handler();

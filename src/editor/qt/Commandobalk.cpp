@@ -8,6 +8,7 @@
 
 #include "editor/CommandoStatus.h"
 #include "editor/MenuBoom.h"
+#include "editor/MenuHulp.h"
 #include "editor/qt/KnopIconen.h"
 
 namespace {
@@ -42,6 +43,8 @@ void Commandobalk::maak_menus(QMainWindow& venster)
         actie->setObjectName(QString::fromStdString(m.naam));
         if (!m.sneltoets.empty())
             actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
+        if (const std::string hulp = menu_hulp(m.id); !hulp.empty())
+            actie->setStatusTip(QString::fromStdString(hulp));
         const Menu naam = m.id;
         QObject::connect(actie, &QAction::triggered, actie, [this, naam] { bij_menu_(naam); });
         menu_acties_[m.id] = actie;

@@ -1,6 +1,7 @@
 #include "editor/qt/HoofdVenster.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -8,9 +9,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
@@ -39,6 +43,9 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     statusBar()->addWidget(status_, 1);
+    kromme_ = new QLabel(this);
+    kromme_->setObjectName(QStringLiteral("kromme"));
+    statusBar()->addPermanentWidget(kromme_);
     modus_ = new QLabel(this);
     modus_->setObjectName(QStringLiteral("modus"));
     statusBar()->addPermanentWidget(modus_);
@@ -48,9 +55,10 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     gewichten_ = new GewichtenVenster(this);
     gewichten_->setWindowFlag(Qt::Window, true);
 
+    maak_basisdok();
     tolvane_ = std::make_unique<Tolvane>(TolvaneOmgeving{*this, *Doek_, *Knopen_, *meng_, *dialogen_,
                                                          gewichten_->doek(), *gewichten_,
-                                                         std::move(mappen)});
+                                                         std::move(mappen), basis_});
     if (eigen_dialogen_) {
         eigen_dialogen_->zet_gewichten_venster(gewichten_);
         eigen_dialogen_->zet_instellingen_maker(
@@ -98,6 +106,74 @@ void HoofdVenster::maak_client_gebied()
     meng_->raise();
 }
 
+namespace {
+// The basis-function window's least size, in pixels.
+constexpr int basis_breedte = 380, basis_hoogte = 260;
+constexpr int speelinterval_ms = 30;
+}  // namespace
+
+void HoofdVenster::maak_basisdok()
+{
+    basisdok_ = new QDockWidget(QStringLiteral("Basisfuncties"), this);
+    basisdok_->setObjectName(QStringLiteral("basisdok"));
+    basisdok_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                           QDockWidget::DockWidgetFloatable);
+    basis_houder_ = new QWidget(basisdok_);
+    basis_houder_->setMinimumSize(basis_breedte, basis_hoogte);
+    basis_houder_->installEventFilter(this);
+    basis_ = new Plaatje(basis_houder_);
+    basis_->setObjectName(QStringLiteral("basis"));
+    basisdok_->setWidget(basis_houder_);
+    basisdok_->installEventFilter(this);
+    addDockWidget(Qt::RightDockWidgetArea, basisdok_);
+    basisdok_->hide();
+    basis_->bij_muis = [this](int soort, int knop, float x, float y) {
+        if (soort == Plaatje::Beweeg && actief())
+            tolvane_->basis_MouseMove(knop, x, y);
+        na_gebeurtenis();
+    };
+    speler_ = new QTimer(this);
+    speler_->setInterval(speelinterval_ms);
+    connect(speler_, &QTimer::timeout, this, [this] { speel_deboor(); });
+}
+
+// The dock shows while the editor's window is on; the editor hears when the
+// window system closes it. Docked beside the client area, it makes the
+// window wider by its own width as far as the screen allows, so the canvas
+// keeps its size, and narrower again when it goes.
+void HoofdVenster::volg_basisdok()
+{
+    const bool aan = tolvane_->basisstat();
+    if (aan == basis_getoond_)
+        return;
+    basis_getoond_ = aan;  // first: the resizes below come back here
+    const bool vrij = isMaximized() || isFullScreen() || basisdok_->isFloating();
+    if (!aan) {
+        basisdok_->hide();
+        if (!vrij && dok_verbreding_ > 0)
+            resize(width() - dok_verbreding_, height());
+        dok_verbreding_ = 0;
+        return;
+    }
+    basisdok_->show();
+    const int breedte = basisdok_->minimumSizeHint().width();
+    dok_verbreding_ = 0;
+    if (!vrij && screen()) {
+        const int ruimte = screen()->availableGeometry().right() - frameGeometry().right();
+        dok_verbreding_ = std::clamp(ruimte, 0, breedte);
+        resize(width() + dok_verbreding_, height());
+    }
+    resizeDocks({basisdok_}, {breedte}, Qt::Horizontal);
+}
+
+void HoofdVenster::speel_deboor()
+{
+    const double seconden = klok_.restart() / 1000.0;
+    if (!actief() || !tolvane_->deboor_tik(seconden))
+        speler_->stop();
+    na_gebeurtenis();
+}
+
 void HoofdVenster::zet_ontwerpgrootte()
 {
     const QSize ontwerp(naar_int(twips::naar_pixels_x(ontwerp_breedte)),
@@ -113,9 +189,26 @@ void HoofdVenster::zet_ontwerpgrootte()
 
 void HoofdVenster::koppel_muis()
 {
+    // A press on the canvas also hears the keys held (Shift, Ctrl).
     Doek_->bij_muis = [this](int soort, int knop, float x, float y) {
-        geef_muis({&Tolvane::Doek_MouseDown, &Tolvane::Doek_MouseMove, &Tolvane::Doek_MouseUp}, soort,
-                  knop, x, y);
+        if (actief()) {
+            if (soort == Plaatje::Druk)
+                tolvane_->Doek_MouseDown(knop, x, y, Doek_->toetsen());
+            else if (soort == Plaatje::Beweeg)
+                tolvane_->Doek_MouseMove(knop, x, y);
+            else
+                tolvane_->Doek_MouseUp(knop, x, y);
+        }
+        na_gebeurtenis();
+    };
+    Doek_->bij_dubbelklik = [this](int knop, float x, float y) {
+        if (actief())
+            tolvane_->Doek_DblClick(knop, x, y, Doek_->toetsen());
+        na_gebeurtenis();
+    };
+    Knopen_->bij_dubbelklik = [this](int knop, float x, float y) {
+        if (actief())
+            tolvane_->Knopen_DblClick(knop, x, y);
         na_gebeurtenis();
     };
     Knopen_->bij_muis = [this](int soort, int knop, float x, float y) {
@@ -218,6 +311,16 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
     if (object == client_ && event->type() == QEvent::Resize && actief() &&
         client_->size() != client_gemeld_)
         client_vergroot();
+    if (object == basis_houder_ && event->type() == QEvent::Resize) {
+        basis_->verplaats(0, 0, twips::van_pixels_x(basis_houder_->width()),
+                          twips::van_pixels_y(basis_houder_->height()));
+        if (actief())
+            tolvane_->basis_Paint();
+    }
+    if (object == basisdok_ && event->type() == QEvent::Close && actief()) {
+        tolvane_->basis_gesloten();
+        na_gebeurtenis();
+    }
     return QMainWindow::eventFilter(object, event);
 }
 
@@ -227,6 +330,11 @@ void HoofdVenster::na_gebeurtenis()
         return;
     balk_->spiegel(tolvane_->status);
     toon_status();
+    volg_basisdok();
+    if (tolvane_->deboor_stappen().speelt() && !speler_->isActive()) {
+        klok_.start();
+        speler_->start();
+    }
     if (tolvane_->afgesloten() && isVisible())
         sluit();
 }
@@ -237,6 +345,7 @@ void HoofdVenster::toon_status()
         return;
     status_->setText(QString::fromStdString(tolvane_->statustekst()));
     modus_->setText(QString::fromStdString(tolvane_->modustekst()));
+    kromme_->setText(QString::fromStdString(tolvane_->krommetekst()));
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -10,7 +11,9 @@ class Commandobalk;
 class Dialogen;
 class GewichtenVenster;
 class Plaatje;
+class QDockWidget;
 class QLabel;
+class QTimer;
 class QtDialogen;
 class Tolvane;
 
@@ -20,7 +23,9 @@ class Tolvane;
 // right what a click does while a mode is on). It owns the widgets and the editor,
 // hands every event to the editor and copies the editor's command state into
 // its menus and toolbar and its status text into the status bar afterwards.
-// A curve file dropped on the window is opened.
+// A curve file dropped on the window is opened. The basis-function window is
+// a dock beside the client area (or floating), shown while the editor says
+// so; a timer drives the playback of de Boor's algorithm.
 class HoofdVenster : public QMainWindow, public Venster {
     Q_OBJECT
 public:
@@ -43,10 +48,13 @@ public:
     Plaatje& Doek() { return *Doek_; }
     Plaatje& Knopen() { return *Knopen_; }
     Plaatje& meng() { return *meng_; }
+    Plaatje& basis() { return *basis_; }
+    QDockWidget& basisdok() { return *basisdok_; }
     GewichtenVenster& gewichten_venster() { return *gewichten_; }
     Commandobalk& commandos() { return *balk_; }
     QLabel& statustekst() { return *status_; }
     QLabel& modustekst() { return *modus_; }
+    QLabel& krommetekst() { return *kromme_; }
 
     // Venster: sizes in twips.
     double client_breedte() const override;
@@ -65,6 +73,9 @@ protected:
 
 private:
     void maak_client_gebied();
+    void maak_basisdok();
+    void volg_basisdok();
+    void speel_deboor();
     void zet_ontwerpgrootte();
     void koppel_muis();
     void gewichten_muis(int soort, int knop, float x, float y);
@@ -87,9 +98,17 @@ private:
     Plaatje* Doek_ = nullptr;
     Plaatje* Knopen_ = nullptr;
     Plaatje* meng_ = nullptr;
+    QDockWidget* basisdok_ = nullptr;
+    QWidget* basis_houder_ = nullptr;
+    Plaatje* basis_ = nullptr;
+    QTimer* speler_ = nullptr;
+    QElapsedTimer klok_;
+    bool basis_getoond_ = false;
+    int dok_verbreding_ = 0;  // how much wider the docked basis window made the main window
     GewichtenVenster* gewichten_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* modus_ = nullptr;
+    QLabel* kromme_ = nullptr;
     std::unique_ptr<Commandobalk> balk_;
     std::unique_ptr<Tolvane> tolvane_;
     QSize client_gemeld_;  // the client size the editor last heard of

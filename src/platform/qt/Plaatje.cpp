@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/Afronding.h"
+#include "platform/Muis.h"
 #include "platform/qt/QtKleur.h"
 #include "platform/qt/Twips.h"
 
@@ -58,6 +59,12 @@ int knop_van(Qt::MouseButton knop)
     case Qt::MiddleButton: return 4;
     default: return 0;
     }
+}
+
+int toetsen_van(Qt::KeyboardModifiers toetsen)
+{
+    return (toetsen & Qt::ShiftModifier ? muis::shift : 0) | (toetsen & Qt::ControlModifier ? muis::ctrl : 0) |
+           (toetsen & Qt::AltModifier ? muis::alt : 0);
 }
 
 int knoppen_van(Qt::MouseButtons knoppen)
@@ -272,25 +279,23 @@ void Plaatje::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, beeld_);
 }
 
-void Plaatje::meld_muis(int soort, int knop, QPointF positie)
+void Plaatje::meld_muis(int soort, int knop, const QMouseEvent& event)
 {
-    if (!bij_muis)
-        return;
-    const QPointF u = naar_gebruiker(positie);
-    bij_muis(soort, knop, naar_float(u.x()), naar_float(u.y()));
+    toetsen_ = toetsen_van(event.modifiers());
+    const QPointF u = naar_gebruiker(event.position());
+    if (soort == Dubbel)
+        bij_dubbelklik(knop, naar_float(u.x()), naar_float(u.y()));
+    else if (bij_muis)
+        bij_muis(soort, knop, naar_float(u.x()), naar_float(u.y()));
 }
 
-void Plaatje::mousePressEvent(QMouseEvent* event)
-{
-    meld_muis(Druk, knop_van(event->button()), event->position());
-}
+void Plaatje::mousePressEvent(QMouseEvent* event) { meld_muis(Druk, knop_van(event->button()), *event); }
 
-void Plaatje::mouseMoveEvent(QMouseEvent* event)
-{
-    meld_muis(Beweeg, knoppen_van(event->buttons()), event->position());
-}
+void Plaatje::mouseMoveEvent(QMouseEvent* event) { meld_muis(Beweeg, knoppen_van(event->buttons()), *event); }
 
-void Plaatje::mouseReleaseEvent(QMouseEvent* event)
+void Plaatje::mouseReleaseEvent(QMouseEvent* event) { meld_muis(Los, knop_van(event->button()), *event); }
+
+void Plaatje::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    meld_muis(Los, knop_van(event->button()), event->position());
+    meld_muis(bij_dubbelklik ? Dubbel : Druk, knop_van(event->button()), *event);
 }

@@ -27,8 +27,13 @@ public:
 
     // Mouse events in user coordinates. soort: 0 press, 1 move, 2 release.
     // knop: 1 left, 2 right, 4 middle; a move carries the sum of the held buttons.
-    enum Soort { Druk = 0, Beweeg = 1, Los = 2 };
+    enum Soort { Druk = 0, Beweeg = 1, Los = 2, Dubbel = 3 };
     std::function<void(int soort, int knop, float x, float y)> bij_muis;
+    // A double click, in place of its second press (without it, that press
+    // is reported as a press).
+    std::function<void(int knop, float x, float y)> bij_dubbelklik;
+    // The keys held at the mouse event being reported: muis::shift, muis::ctrl, muis::alt.
+    int toetsen() const { return toetsen_; }
 
     // What the box shows, for screenshots and tests.
     QImage beeld() const;
@@ -59,12 +64,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // Pixels per user unit along x and y; false when the scale is degenerate.
     bool pixels_per_eenheid(double& sx, double& sy) const;
     int pen_breedte() const { return lijndikte_ > 1 ? lijndikte_ : 1; }
-    void meld_muis(int soort, int knop, QPointF positie);
+    void meld_muis(int soort, int knop, const QMouseEvent& event);
     // After a drawing operation: the waiting ones are painted soon.
     void na_tekenen();
     void vraag_bijwerken();
@@ -75,4 +81,5 @@ private:
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;
     bool bijwerken_gevraagd_ = false;
+    int toetsen_ = 0;
 };

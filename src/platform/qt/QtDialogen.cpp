@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/qt/GetalDialoog.h"
 #include "platform/qt/NaastPlaatsing.h"
 #include "platform/qt/QtKleur.h"
 
@@ -154,6 +155,18 @@ std::optional<Kleur> QtDialogen::kies_kleur(Kleur huidig)
     auto d = maak_kleurdialoog(huidig, ouder_);
     d->exec();
     return gekozen_kleur(*d);
+}
+
+std::optional<std::vector<double>> QtDialogen::vraag_getallen(const GetalVraag& vraag)
+{
+    GetalDialoog d(vraag, ouder_);
+    const bool genomen = d.exec() == QDialog::Accepted;
+    // The keys go to the main window again, also where no window manager gives it back.
+    if (ouder_)
+        ouder_->activateWindow();
+    if (!genomen)
+        return std::nullopt;
+    return d.waarden();
 }
 
 QDialog* QtDialogen::instellingen()

@@ -28,6 +28,7 @@ public:
     std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) override;
     std::optional<std::string> kies_export(BestandsKeuze& keuze) override;
     std::optional<Kleur> kies_kleur(Kleur huidig) override;
+    std::optional<std::vector<double>> vraag_getallen(const GetalVraag& vraag) override;
     void toon_instellingen(bool modaal) override;
     void sluit_instellingen() override;
     void toon_gewichten() override;

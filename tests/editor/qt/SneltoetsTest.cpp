@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDockWidget>
 #include <QMenu>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@ enum class Begin {
     TweePuntenEenOngedaan,  // two points, the second undone
     Orde,                   // four points with order 4: one segment
     TweeSegmenten,          // five points with order 4
+    OrdeVraag,              // five points, the order dialog answered with 3
+    DeBoor,                 // Orde, with "de Boor" on
+    DeBoorVast,             // DeBoor, its parameter fixed with Shift + a click
 };
 
 void bereid_voor(VensterOpstelling& o, Begin begin)
@@ -44,6 +48,18 @@ void bereid_voor(VensterOpstelling& o, Begin begin)
         o.toets("F4");
         if (begin == Begin::TweeSegmenten)
             o.punt(punten[4].x(), punten[4].y());
+        return;
+    case Begin::OrdeVraag:
+        for (QPoint p : punten)
+            o.punt(p.x(), p.y());
+        o.dialogen.getallen.push_back(std::vector<double>{3});
+        return;
+    case Begin::DeBoor:
+    case Begin::DeBoorVast:
+        bereid_voor(o, Begin::Orde);
+        o.menu(Menu::mntBeeldDeBoor)->trigger();
+        if (begin == Begin::DeBoorVast)
+            o.klik({300, 150}, Qt::LeftButton, Qt::ShiftModifier);
         return;
     }
 }
@@ -80,6 +96,11 @@ const Geval gevallen[] = {
      }},
     {Menu::mntBewerkenKnopenZetOrde, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().kromme().c.orde, 2); }},
+    {Menu::mntBewerkenKnopenOrdeKiezen, Begin::OrdeVraag,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_EQ(o.t().kromme().c.orde, 3);
+         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+     }},
     {Menu::mntBewerkenKnopenOpenUniform, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_TRUE(o.t().kromme().vec.openuniform);
@@ -121,6 +142,19 @@ const Geval gevallen[] = {
          EXPECT_TRUE(o.t().mengstat());
          EXPECT_DOUBLE_EQ(o.w().meng().breedte(), o.t().stijl().berngrootte);
      }},
+    {Menu::mntBeeldBasisfuncties, Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) {
+         EXPECT_TRUE(o.t().basisstat());
+         EXPECT_TRUE(o.w().basisdok().isVisible());
+     }},
+    {Menu::mntBeeldDeBoorAfspelen, Begin::DeBoor,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().deboor_stappen().speelt()); }},
+    {Menu::mntBeeldDeBoorVerder, Begin::DeBoorVast,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().deboor_stappen().niveaus(4), 2); }},
+    {Menu::mntBeeldDeBoorTerug, Begin::DeBoor,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().deboor_stappen().niveaus(4), 3); }},
+    {Menu::mntBeeldDeBoorLoslaten, Begin::DeBoorVast,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_FALSE(o.t().deboor_stappen().vast()); }},
     {Menu::mntBeeldControlperSegment, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().controlestat()); }},
     {Menu::mntBeeldSegmentperControl, Begin::Orde,

@@ -34,9 +34,9 @@ Tolvane& VensterOpstelling::t() { return venster->editor(); }
 
 QPoint VensterOpstelling::in_venster(QWidget& widget, QPoint p) { return widget.mapTo(venster.get(), p); }
 
-void VensterOpstelling::druk(QPoint pixel, Qt::MouseButton knop)
+void VensterOpstelling::druk(QPoint pixel, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    QTest::mousePress(venster->windowHandle(), knop, {}, in_venster(venster->Doek(), pixel));
+    QTest::mousePress(venster->windowHandle(), knop, toetsen, in_venster(venster->Doek(), pixel));
 }
 
 void VensterOpstelling::beweeg(QPoint pixel)
@@ -44,15 +44,15 @@ void VensterOpstelling::beweeg(QPoint pixel)
     QTest::mouseMove(venster->windowHandle(), in_venster(venster->Doek(), pixel));
 }
 
-void VensterOpstelling::los(QPoint pixel, Qt::MouseButton knop)
+void VensterOpstelling::los(QPoint pixel, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    QTest::mouseRelease(venster->windowHandle(), knop, {}, in_venster(venster->Doek(), pixel));
+    QTest::mouseRelease(venster->windowHandle(), knop, toetsen, in_venster(venster->Doek(), pixel));
 }
 
-void VensterOpstelling::klik(QPoint pixel, Qt::MouseButton knop)
+void VensterOpstelling::klik(QPoint pixel, Qt::MouseButton knop, Qt::KeyboardModifiers toetsen)
 {
-    druk(pixel, knop);
-    los(pixel, knop);
+    druk(pixel, knop, toetsen);
+    los(pixel, knop, toetsen);
 }
 
 void VensterOpstelling::toets(const std::string& sneltoets)

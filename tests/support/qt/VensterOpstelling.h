@@ -27,10 +27,10 @@ public:
     Tolvane& t();
 
     // Mouse on the canvas; positions in canvas pixels.
-    void druk(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
+    void druk(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton, Qt::KeyboardModifiers toetsen = {});
     void beweeg(QPoint pixel);
-    void los(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
-    void klik(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton);
+    void los(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton, Qt::KeyboardModifiers toetsen = {});
+    void klik(QPoint pixel, Qt::MouseButton knop = Qt::LeftButton, Qt::KeyboardModifiers toetsen = {});
     // A point placed with a left click at canvas pixel (x, y).
     void punt(int x, int y) { klik({x, y}); }
     // The first key combination of a shortcut text such as "Ctrl+F9".

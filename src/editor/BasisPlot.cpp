@@ -1,0 +1,261 @@
+#include "editor/BasisPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "blossom/KrommeTekenaar.h"
+#include "curve/KrommeToestand.h"
+#include "editor/DeBoor.h"
+#include "editor/DoekMaat.h"
+#include "editor/GetalTekst.h"
+#include "geometry/TekenStijl.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+
+// Margins around the plot area and sizes of marks, in pixels.
+constexpr double marge_links = 40, marge_rechts = 16, marge_boven = 22, marge_onder = 34;
+constexpr double streep = 5;
+constexpr double teken_breedte = 6.5;  // of one character of a label
+constexpr double kleinste_plot = 24;
+// Samples per knot interval, about one every few pixels.
+constexpr double pixels_per_monster = 3;
+constexpr int minste_monsters = 4, meeste_monsters = 80;
+// How near the mouse must come to a line to point at it.
+constexpr double aanwijs_pixels = 6;
+constexpr double vervaagd = 0.6;  // how far the other functions fade to the background
+
+bool eindig(double a) { return std::isfinite(a); }
+
+}  // namespace
+
+std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
+{
+    if (!basis_.bruikbaar())
+        return std::nullopt;
+    const KnoopVector& vec = kromme_.vec;
+    const DoekMaat maat(vlak);
+    Schaal s;
+    s.ux = maat.ux;
+    s.uy = maat.uy;
+    s.links = vlak.ScaleLeft() + marge_links * s.ux;
+    s.rechts = vlak.ScaleLeft() + vlak.ScaleWidth() - marge_rechts * s.ux;
+    s.boven = vlak.ScaleTop() + marge_boven * s.uy;
+    s.onder = vlak.ScaleTop() + vlak.ScaleHeight() - marge_onder * s.uy;
+    s.t0 = vec.knoop(0);
+    s.t1 = vec.knoop(vec.knopenlengte() - 1);
+    const bool te_klein = !(std::fabs(s.rechts - s.links) > kleinste_plot * std::fabs(s.ux)) ||
+                          !(std::fabs(s.onder - s.boven) > kleinste_plot * std::fabs(s.uy));
+    if (te_klein || !(s.t1 > s.t0) || !eindig(s.t1 - s.t0))
+        return std::nullopt;
+
+    Plot plot{s, bemonster(s)};
+    double hoogste = 1;
+    for (const Monster& m : plot.monsters)
+        for (double w : m.waarden)
+            if (eindig(w))
+                hoogste = std::max(hoogste, w);
+    plot.schaal.laagste = -0.06 * hoogste;
+    plot.schaal.hoogste = 1.1 * hoogste;
+    return plot;
+}
+
+std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
+{
+    const KnoopVector& vec = kromme_.vec;
+    std::vector<Monster> uit;
+    for (int q : basis_.intervallen()) {
+        const double van = vec.knoop(q), tot = vec.knoop(q + 1);
+        const double pixels = std::fabs(s.x(tot) - s.x(van)) / std::fabs(s.ux);
+        const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
+        for (int j = 0; j <= aantal; ++j) {
+            const double t = j == aantal ? tot : van + (tot - van) * j / aantal;
+            uit.push_back({t, basis_.getoond(t, q)});
+        }
+    }
+    return uit;
+}
+
+void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor) const
+{
+    vlak.zet_achtergrond(stijl_.doekkleur);
+    const std::optional<Plot> plot = bereken(vlak);
+    if (!plot)
+        return;
+    const int dikte = vlak.lijndikte();
+    const Schaal& s = plot->schaal;
+    teken_domein(vlak, s);
+    teken_assen(vlak, s);
+    teken_knopen(vlak, s);
+    teken_functies(vlak, s, plot->monsters, gemarkeerd);
+    teken_som(vlak, s, plot->monsters);
+    if (cursor && eindig(*cursor))
+        teken_cursor(vlak, s, *cursor);
+    vlak.zet_lijndikte(dikte);
+}
+
+// The lines at 0 and 1, the vertical axis at the first knot with 0, 0.5 and 1.
+void BasisPlot::teken_assen(Tekenvlak& vlak, const Schaal& s) const
+{
+    const Kleur as = stijl_.lijnkleur;
+    vlak.zet_lijndikte(1);
+    vlak.lijn(s.links, s.y(1), s.rechts, s.y(1), DeBoor::tint(as, stijl_.doekkleur, 0.7));
+    vlak.lijn(s.links, s.y(0), s.rechts, s.y(0), as);
+    vlak.lijn(s.links, s.y(0), s.links, s.y(1), as);
+    for (double v : {0.0, 0.5, 1.0}) {
+        vlak.lijn(s.links - streep * s.ux, s.y(v), s.links, s.y(v), as);
+        const std::string tekst = kort_getal(v);
+        vlak.tekst(s.links - (streep + 3 + teken_breedte * tekst.size()) * s.ux, s.y(v) + 4 * s.uy, tekst, as);
+    }
+}
+
+// A tick per knot value under the axis; knots that fall on one pixel are
+// one tick, labelled with their multiplicity. Labels that would run into
+// the one before are left out.
+void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
+{
+    const KnoopVector& vec = kromme_.vec;
+    const int k = kromme_.c.orde, m = vec.knopenlengte();
+    double vrij_vanaf = -HUGE_VAL;  // pixels from the left where the next label may start
+    for (int i = 0; i < m;) {
+        int j = i;
+        while (j + 1 < m && std::fabs(s.x(vec.knoop(j + 1)) - s.x(vec.knoop(i))) < std::fabs(s.ux))
+            ++j;
+        const bool echt = j >= k - 1 && i <= m - k;
+        const Kleur kleur = echt ? stijl_.Reeel : stijl_.virtueel;
+        const double x = s.x(vec.knoop(i));
+        vlak.lijn(x, s.y(0), x, s.y(0) + streep * s.uy, kleur);
+        std::string tekst = kort_getal(vec.knoop(i), 2);
+        if (j > i)
+            tekst += " (" + std::to_string(j - i + 1) + "\u00d7)";
+        // Centred under the tick, but inside the surface.
+        const double breedte = teken_breedte * static_cast<double>(tekst.size());
+        const double einde = (s.rechts - s.links) / s.ux + marge_rechts;
+        const double begin = std::min((x - s.links) / s.ux - breedte / 2, einde - breedte);
+        if (begin >= vrij_vanaf) {
+            vlak.tekst(s.links + begin * s.ux, s.y(0) + (streep + 14) * s.uy, tekst, kleur);
+            vrij_vanaf = begin + breedte + 6;
+        }
+        i = j + 1;
+    }
+}
+
+// The domain between two lines in the colour of the real knots, with a
+// bar along the axis and its bounds written above.
+void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
+{
+    const double a = basis_.domein_begin(), b = basis_.domein_eind();
+    const Kleur kleur = stijl_.Reeel;
+    const Kleur licht = DeBoor::tint(kleur, stijl_.doekkleur, 0.5);
+    vlak.zet_lijndikte(1);
+    for (double t : {a, b})
+        vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
+    vlak.zet_lijndikte(4);
+    vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
+    vlak.zet_lijndikte(1);
+    const std::string tekst = "domein [" + kort_getal(a) + ", " + kort_getal(b) + "]";
+    vlak.tekst(s.x(a) + 4 * s.ux, s.boven - 6 * s.uy, tekst, kleur);
+}
+
+void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
+                               std::optional<int> gemarkeerd) const
+{
+    const int n = kromme_.c.graad();
+    auto lijnen = [&](int i) {
+        Kleur kleur = stijl_.kleur(i);
+        if (gemarkeerd && *gemarkeerd != i)
+            kleur = DeBoor::tint(kleur, stijl_.doekkleur, vervaagd);
+        vlak.zet_lijndikte(gemarkeerd == i ? 3 : 2);
+        const auto plek = static_cast<std::size_t>(i);
+        for (std::size_t j = 1; j < monsters.size(); ++j) {
+            const double v0 = monsters[j - 1].waarden[plek], v1 = monsters[j].waarden[plek];
+            // Where the function is 0 it lies on the axis: no line.
+            if ((v0 == 0 && v1 == 0) || !eindig(v0) || !eindig(v1))
+                continue;
+            vlak.lijn(s.x(monsters[j - 1].t), s.y(v0), s.x(monsters[j].t), s.y(v1), kleur);
+        }
+    };
+    for (int i = 0; i <= n; ++i)
+        if (gemarkeerd != i)
+            lijnen(i);
+    if (gemarkeerd && *gemarkeerd >= 0 && *gemarkeerd <= n)
+        lijnen(*gemarkeerd);  // on top
+}
+
+void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const
+{
+    auto som = [](const Monster& m) {
+        double uit = 0;
+        for (double w : m.waarden)
+            uit += w;
+        return uit;
+    };
+    vlak.zet_lijndikte(1);
+    const Kleur kleur = stijl_.lijnkleur;
+    for (std::size_t j = 1; j < monsters.size(); ++j) {
+        const double v0 = som(monsters[j - 1]), v1 = som(monsters[j]);
+        if (eindig(v0) && eindig(v1))
+            vlak.lijn(s.x(monsters[j - 1].t), s.y(v0), s.x(monsters[j].t), s.y(v1), kleur);
+    }
+    // Above the line at 1, at the start of the domain: clear of the axis labels.
+    vlak.tekst(s.x(basis_.domein_begin()) + 4 * s.ux, s.y(1) - 4 * s.uy, "som", kleur);
+}
+
+void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
+{
+    const Kleur kleur = stijl_.krommekleur;
+    vlak.zet_lijndikte(1);
+    const double x = s.x(t);
+    vlak.lijn(x, s.y(s.laagste), x, s.y(s.hoogste), kleur);
+    vlak.tekst(x + 4 * s.ux, s.y(s.hoogste) + 12 * s.uy, "t = " + kort_getal(t), kleur);
+}
+
+std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const
+{
+    const std::optional<Plot> plot = bereken(vlak);
+    if (!plot)
+        return std::nullopt;
+    const Schaal& s = plot->schaal;
+    const double t = s.t(x);
+    if (!(t >= s.t0 && t <= s.t1))
+        return std::nullopt;
+    const std::vector<double> waarden = basis_.getoond(t, basis_.interval(t));
+    std::optional<int> beste;
+    double beste_afstand = aanwijs_pixels;
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+        if (!(waarden[i] > 0))
+            continue;
+        const double pixels = std::fabs(s.y(waarden[i]) - y) / std::fabs(s.uy);
+        if (pixels <= beste_afstand) {
+            beste = static_cast<int>(i);
+            beste_afstand = pixels;
+        }
+    }
+    return beste;
+}
+
+// Function i highlighted on the canvas: the segments of its support in its
+// colour, and a ring around its control point.
+void teken_basis_markering(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl, float stap, int i)
+{
+    if (!kromme.kromme_bepaald() || i < 0 || i > kromme.c.graad())
+        return;
+    const int k = kromme.c.orde;
+    const int dikte = doek.lijndikte();
+    const bool vol = doek.vol_vullen();
+    const Kleur vulkleur = doek.vulkleur();
+    // The segments i - k + 1 ... i, where N(i) is not 0, in the function's colour.
+    TekenStijl in_kleur = stijl;
+    in_kleur.segmentkleur = stijl.kleur(i);
+    doek.zet_lijndikte(5);
+    KrommeTekenaar(kromme, in_kleur).teken_spline_in_kleur(doek, stap, i - k + 1, i + 1);
+    const DoekMaat maat(doek);
+    const Punt& p = kromme.c.punten(i);
+    doek.zet_lijndikte(2);
+    doek.zet_vol_vullen(false);
+    doek.cirkel(p.X, p.Y, std::max(1.8 * stijl.ControleStraal, 7 * std::fabs(maat.ux)), stijl.kleur(i));
+    doek.zet_lijndikte(dikte);
+    doek.zet_vol_vullen(vol);
+    doek.zet_vulkleur(vulkleur);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "blossom/BasisFuncties.h"
+
+class KrommeToestand;
+class Tekenvlak;
+struct TekenStijl;
+
+// The plot of the basis-function window: the functions of all control
+// points over the whole knot range, each in its point's colour, with axes,
+// the knot values as ticks, the domain marked, the sum of the functions as
+// a line of its own and a cursor at a parameter. One function can be
+// highlighted (the others fade). Draws on any surface, in its own
+// coordinates, with margins measured in pixels.
+class BasisPlot {
+public:
+    BasisPlot(const KrommeToestand& kromme, const TekenStijl& stijl) : kromme_(kromme), stijl_(stijl), basis_(kromme) {}
+
+    // Knot values and function values to surface coordinates and back.
+    struct Schaal {
+        double links = 0, rechts = 0, onder = 0, boven = 0;  // the plot area
+        double t0 = 0, t1 = 1, laagste = 0, hoogste = 1;      // what it spans
+        double ux = 1, uy = 1;                                // one pixel
+        double x(double t) const { return links + (t - t0) / (t1 - t0) * (rechts - links); }
+        double y(double v) const { return onder + (v - laagste) / (hoogste - laagste) * (boven - onder); }
+        double t(double x) const { return t0 + (x - links) / (rechts - links) * (t1 - t0); }
+        double v(double y) const { return laagste + (y - onder) / (boven - onder) * (hoogste - laagste); }
+    };
+
+    // One sample of the shown functions at t; the samples run interval by
+    // interval, so two at one knot show a jump there.
+    struct Monster {
+        double t = 0;
+        std::vector<double> waarden;
+    };
+    struct Plot {
+        Schaal schaal;
+        std::vector<Monster> monsters;
+    };
+
+    // The plot on this surface; nothing while the curve cannot be evaluated
+    // or the surface is too small to hold it.
+    std::optional<Plot> bereken(const Tekenvlak& vlak) const;
+
+    void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor) const;
+    // The function whose line passes within a few pixels of (x, y).
+    std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y) const;
+
+private:
+    std::vector<Monster> bemonster(const Schaal& schaal) const;
+    void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
+    void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;
+    void teken_domein(Tekenvlak& vlak, const Schaal& s) const;
+    void teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
+                        std::optional<int> gemarkeerd) const;
+    void teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const;
+    void teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const;
+
+    const KrommeToestand& kromme_;
+    const TekenStijl& stijl_;
+    BasisFuncties basis_;
+};
+
+// Function i highlighted on the canvas: the segments of its support in its
+// colour, and a ring around its control point.
+void teken_basis_markering(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl, float stap, int i);

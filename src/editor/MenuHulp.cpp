@@ -1,0 +1,37 @@
+#include "editor/MenuHulp.h"
+
+#include <map>
+
+namespace {
+
+const std::map<Menu, const char*>& hulpteksten()
+{
+    static const std::map<Menu, const char*> teksten = {
+        {Menu::mntBewerkenKnopenOrdeKiezen,
+         "Kies de orde van de kromme (2 tot het aantal punten); de knopen worden uniform verdeeld"},
+        {Menu::mntBewerkenKnopenKnoopTypen,
+         "Typ de waarde van de knoop die de muis op de knopenstrook aanwees (of dubbelklik op een knoop)"},
+        {Menu::mntBewerkenPuntWijzigen,
+         "Typ X, Y en gewicht van het controlepunt dat de muis aanwees (of dubbelklik op het punt)"},
+        {Menu::mntBewerkenPuntVerwijderen,
+         "Verwijdert het controlepunt dat de muis aanwees (of Ctrl + rechtsklik op het punt); de knopen volgen"},
+        {Menu::mntBeeldBasisfuncties,
+         "De basisfuncties van alle punten met hun som in een eigen venster; wijs een functie of een punt aan"},
+        {Menu::mntBeeldDeBoorAfspelen, "Laat t in vijf seconden over het domein lopen (spatiebalk); nog eens stopt"},
+        {Menu::mntBeeldDeBoorVerder, "Toont een niveau van de driehoek meer (Page Down)"},
+        {Menu::mntBeeldDeBoorTerug, "Toont een niveau van de driehoek minder (Page Up)"},
+        {Menu::mntBeeldDeBoorLoslaten,
+         "De driehoek volgt de muis weer (Esc); Shift + klik op de kromme zet t vast"},
+        {Menu::mntBeeldLiveSlepen,
+         "De kromme volgt een knoop of gewicht al tijdens het slepen, niet pas bij het loslaten"},
+    };
+    return teksten;
+}
+
+}  // namespace
+
+std::string menu_hulp(Menu menu)
+{
+    const auto gevonden = hulpteksten().find(menu);
+    return gevonden == hulpteksten().end() ? std::string() : gevonden->second;
+}

@@ -1,0 +1,82 @@
+// De Boor's algorithm step by step: a parameter fixed with Shift + a
+// click, the levels one by one, and the playback over the domain.
+#include <cmath>
+
+#include "editor/DeBoor.h"
+#include "editor/DoekMaat.h"
+#include "editor/GetalTekst.h"
+#include "editor/Tolvane.h"
+#include "geometry/TekenStijl.h"
+#include "platform/Tekenvlak.h"
+
+// The parameter written beside the curve point, above it, clear of the
+// polar forms that go below right.
+void teken_deboor_t(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl, double t)
+{
+    const std::optional<DeBoor::Driehoek> d = DeBoor(kromme, stijl).driehoek(t);
+    if (!d || d->niveaus.empty() || d->niveaus.back().empty())
+        return;
+    const Punt& p = d->niveaus.back().front().plek;
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+        return;
+    const DoekMaat maat(doek);
+    doek.tekst(p.X + 8 * maat.ux, p.Y - 8 * maat.uy, "t = " + kort_getal(d->t), stijl.krommekleur);
+}
+
+void Tolvane::zet_deboor_vast(float X, float Y)
+{
+    deboor_stappen_.zet_vast(zoeker_.zoek_twaarde(Punt(X, Y)));
+    Doek_Paint();
+}
+
+// The fixed parameter, else the one under the mouse, else (until the mouse
+// has been over the curve) the middle of the domain.
+double Tolvane::deboor_parameter() const
+{
+    const KnoopVector& vec = kromme_.vec;
+    const int k = kromme_.c.orde;
+    const double midden = (vec.knoop(k - 1) + vec.knoop(vec.knopenlengte() - k)) / 2;
+    return deboor_stappen_.vast().value_or(deboor_t_.value_or(midden));
+}
+
+
+void Tolvane::mntBeeldDeBoorAfspelen_Click()
+{
+    if (deboor_stappen_.speelt())
+        deboor_stappen_.stop();
+    else if (deboorstat_ && kromme_getekend()) {
+        const int k = kromme_.c.orde;
+        deboor_stappen_.speel(kromme_.vec.knoop(k - 1), kromme_.vec.knoop(kromme_.c.graad() + 1));
+    }
+    Doek_Paint();
+}
+
+bool Tolvane::deboor_tik(double seconden)
+{
+    if (!deboor_stappen_.speelt())
+        return false;
+    if (!deboorstat_ || !kromme_getekend())
+        deboor_stappen_.stop();
+    else
+        deboor_stappen_.tik(seconden);
+    Doek_Paint();
+    return deboor_stappen_.speelt();
+}
+
+void Tolvane::mntBeeldDeBoorVerder_Click()
+{
+    deboor_stappen_.meer(kromme_.c.orde);
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldDeBoorTerug_Click()
+{
+    deboor_stappen_.minder(kromme_.c.orde);
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldDeBoorLoslaten_Click()
+{
+    deboor_stappen_.laat_los();
+    Doek_Paint();
+}

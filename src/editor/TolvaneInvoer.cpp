@@ -1,0 +1,99 @@
+// The commands that let the user type a value (the order, a knot), the
+// curve's line in the status bar and the enabling of the teaching instruments.
+#include "editor/Invoervragen.h"
+#include "editor/StatusRegel.h"
+#include "editor/Tolvane.h"
+
+std::optional<std::vector<double>> Tolvane::vraag(const GetalVraag& vraag)
+{
+    std::optional<std::vector<double>> antwoord = omgeving_.dialogen.vraag_getallen(vraag);
+    if (!antwoord)
+        return std::nullopt;
+    // The dialog keeps a refused value from the curve; the check holds here too.
+    if (const std::string weigering = vraag.weigering ? vraag.weigering(*antwoord) : std::string();
+        !weigering.empty()) {
+        meld(weigering);
+        return std::nullopt;
+    }
+    return antwoord;
+}
+
+void Tolvane::na_verandering()
+{
+    sla_versie_op();
+    if (gewichten_.gewichtstat)
+        gewichten_.herschaal();
+    Doek_Paint();
+}
+
+void Tolvane::mntBewerkenKnopenOrdeKiezen_Click()
+{
+    if (kromme_.c.graad() < 1)  // an order needs two points
+        return;
+    if (const auto antwoord = vraag(orde_vraag(kromme_)); antwoord && pas_orde_toe(kromme_, *antwoord))
+        na_verandering();
+}
+
+void Tolvane::mntBewerkenKnopenKnoopTypen_Click()
+{
+    if (!kromme_getekend())
+        return;
+    // The knot the mouse pointed at on the strip; before that, the start of the domain.
+    const int m = kromme_.vec.knopenlengte();
+    const int index = aangewezen_.knoop && *aangewezen_.knoop < m ? *aangewezen_.knoop : kromme_.c.orde - 1;
+    typ_knoop(kromme_.vec.stapel_van(index, strook_, stijl_.BollenStraal));
+}
+
+void Tolvane::typ_knoop(const KnoopStapel& stapel)
+{
+    aangewezen_.knoop = stapel.eerste;
+    const std::optional<GetalVraag> v = knoop_vraag(kromme_, stapel);
+    if (!v) {
+        meld("De eerste en de laatste knoop liggen vast.");
+        return;
+    }
+    const auto antwoord = vraag(*v);
+    const std::optional<int> verschoven = antwoord ? pas_knoop_toe(kromme_, stapel, *antwoord) : std::nullopt;
+    if (!verschoven)
+        return;
+    const double waarde = kromme_.vec.knoop(*verschoven);
+    statusregel_.strook(*verschoven, *verschoven, waarde, waarde);
+    na_verandering();
+}
+
+void Tolvane::mntBeeldLiveSlepen_Click()
+{
+    live_slepen_ = !live_slepen_;
+    status.menu(Menu::mntBeeldLiveSlepen).checked = live_slepen_;
+}
+
+std::string Tolvane::krommetekst() const
+{
+    if (!kromme_getekend())
+        return {};
+    const int k = kromme_.c.orde, n = kromme_.c.graad();
+    return StatusRegel::kromme(k, n + 1, kromme_.vec.knoop(k - 1), kromme_.vec.knoop(n + 1));
+}
+
+void Tolvane::zet_instrumenten()
+{
+    const coordinaten& c = kromme_.c;
+    const bool kromme = kromme_getekend();
+    auto zet = [this](Menu m, bool aan) { status.menu(m).enabled = aan; };
+    zet(Menu::mntBewerkenKnopenOrdeKiezen, c.graad() >= 1);
+    zet(Menu::mntBewerkenKnopenKnoopTypen, kromme);
+    zet(Menu::mntBewerkenPuntWijzigen, c.graad() >= 0);
+    zet(Menu::mntBewerkenPuntVerwijderen, c.graad() >= 0 && !(c.orde_gezet && c.graad() + 1 <= 2));
+    zet(Menu::mntBeeldBasisfuncties, kromme || basis_.aan);
+    status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
+    status.menu(Menu::mntBeeldLiveSlepen).checked = live_slepen_;
+
+    const bool stappen = deboorstat_ && kromme;
+    const int k = c.orde;
+    zet(Menu::mntBeeldDeBoorStappen, stappen);
+    zet(Menu::mntBeeldDeBoorAfspelen, stappen);
+    zet(Menu::mntBeeldDeBoorVerder, stappen && deboor_stappen_.niveaus(k) < k);
+    zet(Menu::mntBeeldDeBoorTerug, stappen && deboor_stappen_.niveaus(k) > 1);
+    zet(Menu::mntBeeldDeBoorLoslaten, stappen && deboor_stappen_.vast().has_value());
+    status.menu(Menu::mntBeeldDeBoorAfspelen).checked = deboor_stappen_.speelt();
+}

@@ -1,0 +1,114 @@
+// Control points by hand: removed with Ctrl + a right click, typed in a
+// dialog after a double click, and the commands that do the same for the
+// point the mouse last pointed at.
+#include <algorithm>
+#include <cmath>
+
+#include "editor/DoekMaat.h"
+#include "editor/Invoervragen.h"
+#include "editor/Tolvane.h"
+#include "geometry/Mat.h"
+#include "platform/Muis.h"
+#include "storage/KrommeGegevens.h"
+#include "storage/Opslag.h"
+
+namespace {
+// How far from its centre a control point can be pointed at, in pixels at least.
+constexpr double bereik_pixels = 8;
+}  // namespace
+
+std::optional<int> Tolvane::punt_bij(const coordinaten& c, float X, float Y)
+{
+    const int i = c.zoek_punt(X, Y);
+    if (i < 0)
+        return std::nullopt;
+    const DoekMaat maat(doek());
+    const double bereik = std::max(2.0 * stijl_.ControleStraal, bereik_pixels * std::fabs(maat.ux));
+    if (!(Mat::bereken_afstand(Punt(X, Y), c.punten(i)) <= bereik))
+        return std::nullopt;
+    return i;
+}
+
+void Tolvane::verwijder_punt(int index)
+{
+    if (!kromme_.verwijder(index))
+        return;
+    aangewezen_.punt.reset();
+    basis_.gemarkeerd.reset();
+    na_verandering();
+}
+
+void Tolvane::wijzig_punt(int index)
+{
+    if (index < 0 || index > kromme_.c.graad())
+        return;
+    aangewezen_.punt = index;
+    if (const auto antwoord = vraag(punt_vraag(kromme_, index)); antwoord && pas_punt_toe(kromme_, index, *antwoord))
+        na_verandering();
+}
+
+// The point the mouse last pointed at; before that, the last point placed.
+void Tolvane::mntBewerkenPuntWijzigen_Click()
+{
+    const int n = kromme_.c.graad();
+    wijzig_punt(aangewezen_.punt && *aangewezen_.punt <= n ? *aangewezen_.punt : n);
+}
+
+void Tolvane::mntBewerkenPuntVerwijderen_Click()
+{
+    const int n = kromme_.c.graad();
+    verwijder_punt(aangewezen_.punt && *aangewezen_.punt <= n ? *aangewezen_.punt : n);
+}
+
+// Over a control point the mouse points at it: for the menu's commands
+// (kept) and for the basis-function window, which highlights its function
+// (only while the mouse is there).
+void Tolvane::volg_aanwijzing(float X, float Y)
+{
+    const std::optional<int> i = punt_bij(kromme_.c, X, Y);
+    if (i)
+        aangewezen_.punt = i;
+    statusregel_.punt(i);
+    basis_.gemarkeerd = i;
+}
+
+void Tolvane::onthoud_klik()
+{
+    laatste_klik_.voor = huidige_curve(kromme_, segment_);
+    laatste_klik_.versie_voor = ops_->versie;
+    laatste_klik_.versie_na = ops_->versie;
+    laatste_klik_.veranderd = false;
+}
+
+// The first click of a double click on a control point added a point there
+// (or inserted a knot): the curve and the versions go back to what they
+// were before it, and its version (when one was written) is left to be
+// written over. True when the double click was on a control point of the
+// curve before that click.
+bool Tolvane::neem_klik_terug(float X, float Y)
+{
+    const LaatsteKlik& k = laatste_klik_;
+    const bool terug = k.veranderd && ops_->versie == k.versie_na && ops_->maxversie == k.versie_na;
+    if (!terug)
+        return punt_bij(kromme_.c, X, Y).has_value();
+    KrommeToestand voor;
+    zet_curve(k.voor, voor);
+    if (!punt_bij(voor.c, X, Y))
+        return false;
+    toon_curve(k.voor);
+    ops_->versie = ops_->maxversie = k.versie_voor;
+    details_.toon(k.versie_voor);
+    laatste_klik_.veranderd = false;
+    Doek_Paint();
+    return true;
+}
+
+void Tolvane::Doek_DblClick(int knop, float X, float Y, int toetsen)
+{
+    if (knop != muis::links || toetsen != 0 || !neem_klik_terug(X, Y)) {
+        Doek_MouseDown(knop, X, Y, toetsen);
+        return;
+    }
+    if (const std::optional<int> i = punt_bij(kromme_.c, X, Y))
+        wijzig_punt(*i);
+}
