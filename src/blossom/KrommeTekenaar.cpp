@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "blossom/BlossomKrommepunt.h"
-#include "blossom/BlossomMonster.h"
+#include "blossom/Krommepunten.h"
 #include "blossom/MengPlot.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
@@ -39,38 +38,15 @@ void dikke_lijn(Tekenvlak& doek, const Punt& van, const Punt& naar, Kleur kleur)
 }  // namespace
 
 KrommeTekenaar::KrommeTekenaar(const KrommeToestand& kromme, const TekenStijl& stijl)
-    : kromme_(kromme), stijl_(stijl), monster_(std::make_unique<BlossomMonster>()),
-      punt_(std::make_unique<BlossomKrommepunt>())
+    : kromme_(kromme), stijl_(stijl), punten_(std::make_unique<Krommepunten>())
 {
 }
 
 KrommeTekenaar::~KrommeTekenaar() = default;
 
-void KrommeTekenaar::zet_benaderen(bool aan) { monster_->zet_benaderen(aan); }
+void KrommeTekenaar::zet_benaderen(bool aan) { punten_->zet_benaderen(aan); }
 
-// As zoek_coord of the curve combines the table, with weights and points
-// taken once per drawing run (bereid_voor_tekenen). The coefficients come
-// from the sample's approximation where that makes them certain, the others
-// from their table entries one by one, so it is always the point of the table.
-std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s)
-{
-    BlossomMonster& monster = *monster_;
-    monster.neem(t, s + 1);
-    if (!monster.benaderd())
-        return punt_->punt(monster.tabel().data(), s);
-    const int k = kromme_.c.orde;
-    for (int i = 0; (i = punt_->zekere_coefficienten(monster.benadering(), monster.relatieve_fout(),
-                                                      monster.absolute_fout(), s, i)) < k;
-         ++i)
-        punt_->exacte_coefficient(i, monster.exacte_ingang(i), s);
-    return punt_->punt_van_coefficienten(s);
-}
-
-void KrommeTekenaar::bereid_voor_tekenen()
-{
-    monster_->bereid_voor(kromme_.vec.waarden(), kromme_.vec.knopenlengte(), kromme_.c.orde);
-    punt_->bereid_voor(kromme_);
-}
+std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s) { return punten_->punt(t, s); }
 
 // The one segment walk of both drawings, over segments van ... tot - 1:
 // segmentbegin(s, begin, huidig) at the exact start of a segment that has a
@@ -119,7 +95,7 @@ void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
     const int N = kromme_.vec.knopenlengte() - 2 * k + 1;
     const Kleur kleur = stijl_.krommekleur;
     auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.ControleStraal, stijl_.Datakleur); };
-    bereid_voor_tekenen();
+    punten_->bereid_voor(kromme_);
     const std::optional<Punt> slot = loop(
         0, N, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
         [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
@@ -130,7 +106,7 @@ void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
         },
         [&](double t, int s) {
             if (meng)
-                meng->meng_echt_deel(t, s, *monster_);
+                meng->meng_echt_deel(t, s, punten_->monster());
         });
     if (stijl_.knooppunten && slot)
         knooppunt(*slot);
@@ -148,7 +124,7 @@ void KrommeTekenaar::teken_spline_in_kleur(Tekenvlak& doek, float stap, int begi
     if (eindsegment <= beginsegment)
         return;
     const Kleur kleur = stijl_.segmentkleur;
-    bereid_voor_tekenen();
+    punten_->bereid_voor(kromme_);
     loop(
         beginsegment, eindsegment, stap,
         [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },

@@ -5,9 +5,8 @@
 #include "geometry/Punt.h"
 #include "platform/Kleur.h"
 
-class BlossomKrommepunt;
-class BlossomMonster;
 class KrommeToestand;
+class Krommepunten;
 class MengPlot;
 class Tekenvlak;
 struct TekenStijl;
@@ -36,14 +35,11 @@ public:
 private:
     template <class Lijn, class Segmentbegin, class Monster>
     std::optional<Punt> loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin, Monster&& monster);
-    // The curve point at t with the window of segment s, from the drawing
-    // loop's sample; nothing when the weights cancel.
+    // The curve point at t with the window of segment s; nothing when the weights cancel.
     std::optional<Punt> kromme_punt(double t, int s);
-    void bereid_voor_tekenen();
 
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;
     // Reusable evaluation buffers, so that a drawing run allocates nothing per sample.
-    std::unique_ptr<BlossomMonster> monster_;
-    std::unique_ptr<BlossomKrommepunt> punt_;
+    std::unique_ptr<Krommepunten> punten_;
 };

@@ -5,6 +5,7 @@
 
 #include "blossom/BlossomFunctie.h"
 #include "blossom/KrommeDomein.h"
+#include "blossom/Krommepunten.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
 #include "geometry/Mat.h"
@@ -28,12 +29,26 @@ int aantal_monsterstappen(double lengte, float zoekstap)
 
 }  // namespace
 
-// Samples the curve at S + 1 evenly spaced parameters over the domain. A
-// sample where the curve has no point (all weights of its window zero) takes
-// the point of the sample before it; leading samples without a point take the
-// first point that exists. When the curve has no point at all, the list stays
-// empty.
+KrommeZoeker::KrommeZoeker(const BlossomFunctie& b) : b_(b), punten_(std::make_unique<Krommepunten>()) {}
+
+KrommeZoeker::~KrommeZoeker() = default;
+
 void KrommeZoeker::bemonster_kromme()
+{
+    const KrommeToestand& kromme = b_.kromme();
+    if (bemonsterd_.gelijk_aan(kromme))
+        return;
+    neem_monsters();
+    bemonsterd_.neem(kromme);
+}
+
+// Samples the curve at S + 1 evenly spaced parameters over the domain, each
+// the point zoek_coord gives for the blossom table of its segment's window.
+// A sample where the curve has no point (all weights of its window zero)
+// takes the point of the sample before it; leading samples without a point
+// take the first point that exists. When the curve has no point at all, the
+// list stays empty.
+void KrommeZoeker::neem_monsters()
 {
     monsterpunten_.clear();
     monsterstap_ = 0;
@@ -50,21 +65,18 @@ void KrommeZoeker::bemonster_kromme()
     const int S = aantal_monsterstappen(L, zoekstap_);
     monsterstap_ = L / S;
 
-    std::vector<std::optional<Punt>> monsters(static_cast<std::size_t>(S) + 1);
-    std::vector<double> argumenten(static_cast<std::size_t>(k));
+    monsters_.assign(static_cast<std::size_t>(S) + 1, std::nullopt);
+    punten_->bereid_voor(kromme);
     int seg = 0;
     for (int i = 0; i <= S; ++i) {
         const double t = i * monsterstap_ + begin;
         while (seg < N - 1 && t > vec.knoop(k + seg))
             ++seg;
-        argumenten.assign(static_cast<std::size_t>(k), t);
-        std::vector<double> tabel = b_.blossom(argumenten, seg + 1);
-        tabel.resize(std::max(tabel.size(), static_cast<std::size_t>(k) + 1), 0.0);
-        monsters[static_cast<std::size_t>(i)] = kromme.zoek_coord(tabel.data(), seg);
+        monsters_[static_cast<std::size_t>(i)] = punten_->punt(t, seg);
     }
 
     std::optional<Punt> vorige;
-    for (const auto& monster : monsters) {
+    for (const auto& monster : monsters_) {
         if (monster) {
             vorige = monster;
             break;
@@ -72,8 +84,8 @@ void KrommeZoeker::bemonster_kromme()
     }
     if (!vorige)
         return;
-    monsterpunten_.reserve(monsters.size());
-    for (const auto& monster : monsters) {
+    monsterpunten_.reserve(monsters_.size());
+    for (const auto& monster : monsters_) {
         if (monster)
             vorige = monster;
         monsterpunten_.push_back(*vorige);
