@@ -95,10 +95,7 @@ Verfijning splits_in_helft(KrommeToestand& kromme)
     std::optional<VerfijndeKromme> verfijnd = kopie_voor_verfijning(kromme);
     if (!verfijnd)
         return {};
-    bool ingevoegd = false;
-    for (const double t : segment_middens(verfijnd->knopen(), kromme.c.orde))
-        ingevoegd = verfijnd->voeg_knoop_in(t).has_value() || ingevoegd;
-    if (!ingevoegd)
+    if (verfijnd->voeg_knopen_in(segment_middens(verfijnd->knopen(), kromme.c.orde)) == 0)
         return {};
     return bewaar_verfijning(*verfijnd, kromme, "De segmenten kunnen niet worden gehalveerd");
 }

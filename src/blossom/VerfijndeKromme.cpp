@@ -3,7 +3,40 @@
 #include <algorithm>
 #include <utility>
 
+#include "blossom/Voortgang.h"
 #include "geometry/KnoopVector.h"
+
+// Insertions into the knots and points of a curve, one after the other, on
+// sequences that follow a sweep from left to right (Voortgang). Every value
+// is read through the position it has after the insertions before it, so
+// the result is that of the insertions made one by one on whole vectors.
+class VerfijndeKromme::Invoeging {
+public:
+    Invoeging(int k, std::vector<double>& t, std::vector<HomogeenPunt>& P)
+        : k_(k), t_(std::move(t)), P_(std::move(P))
+    {
+    }
+
+    std::optional<double> voeg_in(double t);
+    void geef_terug(std::vector<double>& t, std::vector<HomogeenPunt>& P)
+    {
+        t = t_.geheel();
+        P = P_.geheel();
+    }
+
+private:
+    double knoop(int i) const { return t_[static_cast<std::size_t>(i)]; }
+    int lengte() const { return static_cast<int>(t_.size()); }
+    std::optional<double> plaats_voor(double t) const;
+    double opgeschoven(double t) const;
+    double omlaag_geschoven(double t) const;
+    int eerste_boven(double u) const;
+    HomogeenPunt nieuw_punt(int i, double u) const;
+
+    int k_;
+    Voortgang<double> t_;
+    Voortgang<HomogeenPunt> P_;
+};
 
 VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen,
                                  std::vector<HomogeenPunt> punten)
@@ -15,55 +48,102 @@ double VerfijndeKromme::domein_begin() const { return t_[static_cast<std::size_t
 
 double VerfijndeKromme::domein_eind() const { return t_[t_.size() - static_cast<std::size_t>(k_)]; }
 
+std::optional<double> VerfijndeKromme::voeg_knoop_in(double t)
+{
+    Invoeging invoeging(k_, t_, P_);
+    const std::optional<double> u = invoeging.voeg_in(t);
+    invoeging.geef_terug(t_, P_);
+    return u;
+}
+
+int VerfijndeKromme::voeg_knopen_in(const std::vector<double>& waarden)
+{
+    Invoeging invoeging(k_, t_, P_);
+    int aantal = 0;
+    for (const double t : waarden)
+        aantal += invoeging.voeg_in(t) ? 1 : 0;
+    invoeging.geef_terug(t_, P_);
+    return aantal;
+}
+
 // Boehm's insertion of u into the knot interval mu with t(mu) <= u < t(mu+1):
 // the points up to P(mu-k+1) stay, P(mu-k+2) ... P(mu-1) give way to the k - 1
 // new points mu-k+2 ... mu, and the points from P(mu) on move up one place.
-std::optional<double> VerfijndeKromme::voeg_knoop_in(double t)
+std::optional<double> VerfijndeKromme::Invoeging::voeg_in(double t)
 {
     const std::optional<double> u = plaats_voor(t);
     if (!u)
         return std::nullopt;
-    const int mu = interval_van(*u);
+    const int mu = eerste_boven(*u) - 1;
     const int eerste = mu - k_ + 2;
+    t_.neem_tot(static_cast<std::size_t>(mu + k_));
+    P_.neem_tot(static_cast<std::size_t>(mu + 1));
     std::vector<HomogeenPunt> nieuw;
     nieuw.reserve(static_cast<std::size_t>(k_ - 1));
     for (int i = eerste; i <= mu; ++i)
         nieuw.push_back(nieuw_punt(i, *u));
-    P_.erase(P_.begin() + eerste, P_.begin() + mu);
-    P_.insert(P_.begin() + eerste, nieuw.begin(), nieuw.end());
-    t_.insert(t_.begin() + mu + 1, *u);
+    P_.vervang(static_cast<std::size_t>(eerste), static_cast<std::size_t>(mu), nieuw);
+    t_.vervang(static_cast<std::size_t>(mu + 1), static_cast<std::size_t>(mu + 1), {*u});
     return u;
 }
 
 // The value that goes in for t. Only a value below the end of the domain
 // splits a piece of the curve; one at or past the end would lengthen it.
-std::optional<double> VerfijndeKromme::plaats_voor(double t) const
+std::optional<double> VerfijndeKromme::Invoeging::plaats_voor(double t) const
 {
-    const double begin = domein_begin(), eind = domein_eind();
+    const double begin = knoop(k_ - 1), eind = knoop(lengte() - k_);
     if (!(t >= begin && t <= eind))
         return std::nullopt;
-    const int m = static_cast<int>(t_.size());
-    double u = KnoopVector::ingevoegde_waarde(t_.data(), m, t);
+    double u = opgeschoven(t);
     if (!(u < eind))
-        u = KnoopVector::ingevoegde_waarde(t_.data(), m, omlaag_geschoven(t));
+        u = opgeschoven(omlaag_geschoven(t));
     if (!(u >= begin && u < eind))
         return std::nullopt;
     return u;
 }
 
-// t lowered by a millionth at every knot equal to it, from the last knot down.
-double VerfijndeKromme::omlaag_geschoven(double t) const
+// t raised by a millionth at every knot equal to it, from the first knot up
+// (KnoopVector::ingevoegde_waarde). The knots are in order: those below t
+// never meet it, and past the first knot above the raised value nothing
+// changes any more.
+double VerfijndeKromme::Invoeging::opgeschoven(double t) const
 {
-    for (auto i = t_.rbegin(); i != t_.rend(); ++i)
-        if (*i == t)
+    const int m = lengte();
+    int lo = 0, hi = m;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (knoop(mid) < t)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < m && knoop(i) <= t; ++i)
+        if (knoop(i) == t)
+            t = t + KnoopVector::miljoenste;
+    return t;
+}
+
+// t lowered by a millionth at every knot equal to it, from the last knot down.
+double VerfijndeKromme::Invoeging::omlaag_geschoven(double t) const
+{
+    for (int i = eerste_boven(t) - 1; i >= 0 && knoop(i) >= t; --i)
+        if (knoop(i) == t)
             t = t - KnoopVector::miljoenste;
     return t;
 }
 
-// The last knot index mu with t(mu) <= u; for u inside the domain t(mu+1) > u.
-int VerfijndeKromme::interval_van(double u) const
+// The first knot index whose knot lies above u (the number of knots when none does).
+int VerfijndeKromme::Invoeging::eerste_boven(double u) const
 {
-    return static_cast<int>(std::upper_bound(t_.begin(), t_.end(), u) - t_.begin()) - 1;
+    int lo = 0, hi = lengte();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (knoop(mid) <= u)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 // New point i is the polar form f(t(i+1), ..., t(i+k-2), u) of the piece on
@@ -72,12 +152,11 @@ int VerfijndeKromme::interval_van(double u) const
 // tR - tL > 0, since the interval [t(mu), t(mu+1)] lies between them. With
 // alfa = 1 - beta equal weights stay exactly equal, so a curve without
 // weights stays one.
-HomogeenPunt VerfijndeKromme::nieuw_punt(int i, double u) const
+HomogeenPunt VerfijndeKromme::Invoeging::nieuw_punt(int i, double u) const
 {
-    const double tL = t_[static_cast<std::size_t>(i)];
-    const double tR = t_[static_cast<std::size_t>(i + k_ - 1)];
+    const double tL = knoop(i);
+    const double tR = knoop(i + k_ - 1);
     const double beta = (u - tL) / (tR - tL);
     const double alfa = 1 - beta;
-    return meng_homogeen(P_[static_cast<std::size_t>(i - 1)], alfa, P_[static_cast<std::size_t>(i)],
-                         beta);
+    return meng_homogeen(P_[static_cast<std::size_t>(i - 1)], alfa, P_[static_cast<std::size_t>(i)], beta);
 }

@@ -26,6 +26,11 @@ public:
     // instead. Nothing is inserted, and nothing returned, for a t outside the
     // domain or when no value inside it is free.
     std::optional<double> voeg_knoop_in(double t);
+    // The values one after the other, each as voeg_knoop_in inserts it, in
+    // one sweep: for values in rising order (the middles of the segments)
+    // each insertion moves only the points and knots around it. Returns how
+    // many went in.
+    int voeg_knopen_in(const std::vector<double>& waarden);
 
     double domein_begin() const;
     double domein_eind() const;
@@ -33,10 +38,7 @@ public:
     const std::vector<HomogeenPunt>& punten() const { return P_; }
 
 private:
-    std::optional<double> plaats_voor(double t) const;
-    double omlaag_geschoven(double t) const;
-    int interval_van(double u) const;
-    HomogeenPunt nieuw_punt(int i, double u) const;
+    class Invoeging;
 
     int k_;
     std::vector<double> t_;
