@@ -1,8 +1,10 @@
 #include "bezier/Beeld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "blossom/BlossomFunctie.h"
+#include "blossom/BlossomPoolpunt.h"
 #include "blossom/KrommeTekenaar.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/TekenStijl.h"
@@ -30,19 +32,17 @@ std::vector<Punt> Beeld::bezierpunten() const
     const int segmenten = M - d;
 
     std::vector<Punt> punten(static_cast<std::size_t>(segmenten) * k);
-    std::vector<double> tabel(static_cast<std::size_t>(k) + 1);
+    std::vector<double> argumenten(static_cast<std::size_t>(k));
+    BlossomPoolpunt poolpunt;
+    poolpunt.zet_benaderen(benaderen_);
+    poolpunt.bereid_voor(kromme);
     for (int s = 0; s < segmenten; ++s) {
         const double links = vec.knoop(d + s);
         const double rechts = vec.knoop(d + s + 1);
         for (int j = 0; j < k; ++j) {
-            tabel.assign(static_cast<std::size_t>(k) + 1, 0.0);
-            for (int i = 0; i < k - 1 - j; ++i)
-                tabel[static_cast<std::size_t>(i)] = links;
-            for (int i = k - 1 - j; i < k; ++i)
-                tabel[static_cast<std::size_t>(i)] = rechts;
-            const std::vector<double> coefficienten = b_.blossom(tabel, s + 1);
-            const Punt p = b_.bereken_punt(coefficienten, s);
-            punten[static_cast<std::size_t>(k) * s + j] = Punt(p.X, p.Y);
+            std::fill(argumenten.begin(), argumenten.begin() + (k - 1 - j), links);
+            std::fill(argumenten.begin() + (k - 1 - j), argumenten.end(), rechts);
+            punten[static_cast<std::size_t>(k) * s + j] = poolpunt.punt(argumenten.data(), s);
         }
     }
     return punten;

@@ -25,6 +25,9 @@ public:
 
     // The Bezier points b(s, j) at index k*s + j, as bereken_bezier_notatie draws them.
     std::vector<Punt> bezierpunten() const;
+    // Whether the points may come from the O(k^2) approximation of their
+    // tables where it is certain (the default); they are the same either way.
+    void zet_benaderen(bool aan) { benaderen_ = aan; }
 
 private:
     void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const;
@@ -32,4 +35,5 @@ private:
     const BlossomFunctie& b_;
     KrommeTekenaar& tekenaar_;
     const TekenStijl& stijl_;
+    bool benaderen_ = true;
 };

@@ -78,6 +78,38 @@ void BlossomBasis::niveaus(int p, const Afstanden& rechts, const Afstanden& link
     }
 }
 
+bool BlossomBasis::binnen(const double* v) const
+{
+    for (int j = 0; j + 1 < k_; ++j)
+        if (!binnen(v[j]))
+            return false;
+    return true;
+}
+
+// Level j takes argument v(j - 1); its distances to the knots are those of
+// that argument alone, so each level takes its own.
+void BlossomBasis::bereken_pool(const double* v, double* N)
+{
+    const int p = k_ - 1;
+    N[0] = 1.0;
+    for (int j = 1; j <= p; ++j) {
+        const double u = v[j - 1];
+        for (int s = 1; s <= j; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            rechts_af_[i] = tr_[i] - u;
+            links_af_[i] = u - tl_[i];
+        }
+        const double* inv = &inv_[static_cast<std::size_t>(plek(j, 0))];
+        double vorig = 0.0;
+        for (int r = 0; r < j; ++r) {
+            const double n = N[r];
+            N[r] = vorig + (rechts_af_[static_cast<std::size_t>(r) + 1] * inv[r]) * n;
+            vorig = (links_af_[static_cast<std::size_t>(j - r)] * inv[r]) * n;
+        }
+        N[j] = vorig;
+    }
+}
+
 // The same with the order known to the compiler, which unrolls it.
 template <int K>
 void BlossomBasis::bereken_vast(double u, double* N) const

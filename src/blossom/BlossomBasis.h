@@ -39,6 +39,11 @@ public:
     bool binnen(double u) const { return links_ <= u && u <= rechts_; }
     // N(r), r = 0 ... k-1: the basis function of control point i - k + 1 + r at u.
     void bereken(double u, double* N);
+    // The same for the polar form at v(0 ... k-2), one argument a level: the
+    // blossoms of the basis functions, with the same bound for arguments in
+    // the planned interval (every factor then lies in [0, 1] as well).
+    void bereken_pool(const double* v, double* N);
+    bool binnen(const double* v) const;
 
     double relatieve_fout() const { return rel_; }
     double absolute_fout() const { return abs_; }

@@ -4,6 +4,7 @@
 
 #include "blossom/BlossomDriehoek.h"
 #include "blossom/BlossomRekenaar.h"
+#include "blossom/Poolpunt.h"
 #include "curve/KrommeToestand.h"
 
 BlossomFunctie::BlossomFunctie(const KrommeToestand& kromme)
@@ -106,16 +107,6 @@ std::vector<double> BlossomFunctie::combineer_tabellen(const std::vector<double>
 Punt BlossomFunctie::bereken_punt(const std::vector<double>& tabel, int begin_index) const
 {
     const coordinaten& c = kromme_.c;
-    const int k = c.orde;
-    const int n = c.graad();
-    double sx = 0, sy = 0;
-    for (int j = 0; j < k && j < static_cast<int>(tabel.size()); ++j) {
-        const int i = j + begin_index;
-        if (i > n || i < 0)
-            continue;
-        const Punt& P = c.punten(i);
-        sx = sx + P.X * tabel[static_cast<std::size_t>(j)];
-        sy = sy + P.Y * tabel[static_cast<std::size_t>(j)];
-    }
-    return Punt(static_cast<float>(sx), static_cast<float>(sy));
+    const int aantal = std::min(c.orde, static_cast<int>(tabel.size()));
+    return lineair_punt(c.alle_punten(), c.graad(), tabel.data(), std::max(aantal, 0), begin_index);
 }

@@ -41,14 +41,19 @@ int BlossomRekenaar::nul_tabel()
     return static_cast<int>(tabel_.size());
 }
 
+bool BlossomRekenaar::gelijke_argumenten(const double* punten, int aantal)
+{
+    for (int i = 1; i < aantal; ++i)
+        if (!zelfde(punten[i], punten[0]))
+            return false;
+    return true;
+}
+
 int BlossomRekenaar::bereken(const double* punten, int begin)
 {
     if (k_ < 2 || m_ < 2)
         return nul_tabel();
-    bool gelijk = true;
-    for (int i = 1; i < k_ - 1 && gelijk; ++i)
-        gelijk = zelfde(punten[i], punten[0]);
-    if (gelijk)
+    if (gelijke_argumenten(punten, k_ - 1))
         return bereken_gelijk(punten[0], begin);
     if (strikt_)
         return geheugen_.bereken(t_.data(), m_, punten, begin, tabel_.data());
@@ -140,6 +145,27 @@ bool BlossomRekenaar::benader_gelijk(double u, int begin)
     onthoud_plaatsing(*driehoek, interval, eerste_blad, begin, blijvend);
     basis_.bereken(u, basiswaarden_.data());
     plaats();
+    return true;
+}
+
+bool BlossomRekenaar::benader(const double* punten, int begin)
+{
+    if (k_ < 2 || m_ < 2)
+        return false;
+    if (gelijke_argumenten(punten, k_ - 1))
+        return benader_gelijk(punten[0], begin);
+    const int w = begin + k_ - 2;  // the segment's knot interval
+    if (begin < 1 || w > m_ - k_ - 1 || !(t_[static_cast<std::size_t>(w)] < t_[static_cast<std::size_t>(w) + 1]))
+        return false;
+    if (!basis_.heeft_plan(t_.data(), w)) {
+        plaatsing_blijft_ = false;  // the placement kept belongs to the interval planned before
+        if (!basis_.plan(t_.data(), m_, w))
+            return false;
+    }
+    if (!basis_.binnen(punten))
+        return false;
+    basis_.bereken_pool(punten, basiswaarden_.data());
+    benadering_uit_ = basiswaarden_.data();
     return true;
 }
 

@@ -51,6 +51,15 @@ public:
     // Entry e of the table bereken_gelijk gives for (u, ..., u) and the
     // window begin, to the bit, at O(k^2); for where benader_gelijk applied.
     double exacte_ingang(double u, int begin, int e);
+    // The table of punten(0 ... k-2) that bereken gives, approximated in the
+    // same way and with the same bound, into benadering(): equal arguments
+    // as benader_gelijk takes them; others only for the window of a segment
+    // of the curve (1 <= begin <= m - 2k + 1) whose knot interval is not
+    // empty and holds every argument. The polar form there is the piece's
+    // on that interval, and its coefficients are the blossoms of the
+    // interval's basis functions (BlossomBasis::bereken_pool), entry by
+    // entry. False elsewhere; then only bereken tells the table.
+    bool benader(const double* punten, int begin);
 
 private:
     enum class Weg { Nul, Geheugen, Driehoek };
@@ -61,6 +70,7 @@ private:
     Weg weg_strikt(double u, int begin);
     bool plan_strikt(int a0, int g0, int begin);
     int via_geheugen(const double* punten, int begin);
+    static bool gelijke_argumenten(const double* punten, int aantal);
     // Whether u has the root of the last approximation, which is kept for
     // the parameters of its knot interval that share it.
     bool zelfde_plaatsing(double u, int begin) const;

@@ -93,6 +93,17 @@ inline bool als_float(const Schatting& a, bool negatief, float& uit)
     return true;
 }
 
+// The 32-bit float of a value whose sign is not known beforehand (a sum of
+// terms of both signs): certain only when the bound keeps it away from 0,
+// which fixes the sign, and the rounding is certain.
+inline bool som_als_float(const Schatting& a, float& uit)
+{
+    const double d = std::fabs(a.v) * (a.rel + 2 * eenheid) + a.abs;
+    if (!(std::fabs(a.v) > 4 * d))
+        return false;
+    return als_float(a, std::signbit(a.v), uit);
+}
+
 // The 32-bit float of (N x factor x w) / deler, evaluated in that order, for a
 // basis value N >= 0 and factor > 0, when it is certain.
 inline bool verhouding(const Schatting& N, double factor, double w, const Schatting& deler,
