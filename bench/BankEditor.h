@@ -112,6 +112,9 @@ public:
     }
     // The size of the canvas picture, for the yardstick's image.
     QSize doekmaat() const { return doek_p.beeld().size(); }
+    // The dialogs' answers, and the program folder (for exports).
+    NepDialogen& dialogen() { return dialogen_; }
+    std::filesystem::path map() const { return map_.pad(); }
 
     Plaatje doek_p, knopen_p, meng_p;
     Doorgeefvlak Doek{doek_p}, Knopen{knopen_p}, meng{meng_p};

@@ -1,6 +1,8 @@
 #include "editor/Poolvormen.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 #include "bezier/Beeld.h"
 #include "editor/DoekMaat.h"
@@ -10,12 +12,26 @@
 
 namespace {
 
-bool al_getoond(const std::vector<Poolvorm>& labels, const Poolvorm& nieuw)
-{
-    const std::vector<double> gezocht = nieuw.gesorteerd();
-    return std::any_of(labels.begin(), labels.end(),
-                       [&](const Poolvorm& p) { return p.gesorteerd() == gezocht; });
-}
+// The arguments of the labels shown so far, to find one again at once:
+// equal exactly when their sorted arguments compare equal (so 0 equals -0,
+// which the hash takes alike, and nothing equals a NaN).
+class Getoond {
+public:
+    // Whether a label with these arguments is there already; if not, it is from now on.
+    bool al_getoond(const Poolvorm& p) { return !gezien_.insert(p.gesorteerd()).second; }
+
+private:
+    struct Hash {
+        std::size_t operator()(const std::vector<double>& v) const
+        {
+            std::size_t h = v.size();
+            for (const double x : v)
+                h = h * 1000003u ^ std::hash<double>()(x == 0 ? 0.0 : x);
+            return h;
+        }
+    };
+    std::unordered_set<std::vector<double>, Hash> gezien_;
+};
 
 }  // namespace
 
@@ -58,10 +74,14 @@ std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
     if (kromme_.c.orde < 2 || !kromme_.kromme_bepaald())
         return {};
     std::vector<Poolvorm> uit = controlepunten();
-    if (bezier)
-        for (const Poolvorm& p : bezierpunten(*bezier))
-            if (!al_getoond(uit, p))
-                uit.push_back(p);
+    if (!bezier)
+        return uit;
+    Getoond getoond;
+    for (const Poolvorm& p : uit)
+        getoond.al_getoond(p);
+    for (const Poolvorm& p : bezierpunten(*bezier))
+        if (!getoond.al_getoond(p))
+            uit.push_back(p);
     return uit;
 }
 

@@ -153,6 +153,36 @@ TEST_F(UniformeOrde3, BezierpuntenEenmaalMetHunArgumenten)
     }
 }
 
+// Each polar form once, whatever the knots: repeated knots make Bezier
+// points of different segments and control points the same polar form, and
+// a knot -0 is the knot 0. The labels are those a search through all the
+// labels before each one keeps, in the same order.
+TEST(Poolvormen, ElkePoolvormEenmaalOokBijHerhaaldeKnopen)
+{
+    ModelOpstelling o;
+    o.zet_kromme({{0, 0}, {900, 300}, {1800, 0}, {2700, 900}, {3600, 0}, {4500, 600}, {5400, 0}}, 4);
+    o.zet_knopen({0.0, -0.0, 0.0, 0.0, 1, 1, 2, 3, 3, 3, 3});
+    const auto labels = Poolvormen(o.kromme, o.editorvelden).labels(&o.be);
+    std::vector<Poolvorm> verwacht = Poolvormen(o.kromme, o.editorvelden).labels(nullptr);
+    const int k = 4;
+    const std::vector<Punt> bezier = o.be.bezierpunten();
+    for (std::size_t n = 0; n < bezier.size(); ++n) {
+        Poolvorm p;
+        const int s = static_cast<int>(n) / k, j = static_cast<int>(n) % k;
+        p.knopen.assign(static_cast<std::size_t>(k - 1 - j), o.vec->knoop(k - 1 + s));
+        p.knopen.insert(p.knopen.end(), static_cast<std::size_t>(j), o.vec->knoop(k + s));
+        bool gezien = false;
+        for (const Poolvorm& q : verwacht)
+            gezien = gezien || q.gesorteerd() == p.gesorteerd();
+        if (!gezien)
+            verwacht.push_back(p);
+    }
+    ASSERT_EQ(labels.size(), verwacht.size());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(labels[i].tekst(), verwacht[i].tekst()) << i;
+    EXPECT_LT(labels.size(), 7 + bezier.size());
+}
+
 TEST_F(UniformeOrde3, DeBoorAlsDeBlossomVanDezelfdeArgumenten)
 {
     const struct {
