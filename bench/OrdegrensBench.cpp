@@ -4,8 +4,8 @@
 // with the peak memory of the process so far.
 //
 // Runs only with TOLVANE_BENCH_ORDEGRENS set to a list of orders
-// ("100,200,300"); the points are the order plus one (two segments) and, in
-// a second row, 2000 (the lecture file of the highest order).
+// ("100,200,300"), on curves of the order plus one points (two segments);
+// TOLVANE_BENCH_ORDEGRENS_PUNTEN adds rows with that many points.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -159,10 +159,12 @@ std::vector<int> ordes()
 
 void maten(benchmark::internal::Benchmark* b)
 {
+    const char* punten = std::getenv("TOLVANE_BENCH_ORDEGRENS_PUNTEN");
+    const int n = punten ? std::atoi(punten) : 0;
     for (const int k : ordes()) {
         b->Args({k + 1, k});
-        if (k < 2000)
-            b->Args({2000, k});
+        if (n > k + 1)
+            b->Args({n, k});
     }
     b->ArgNames({"punten", "orde"})->Unit(benchmark::kMillisecond)->Iterations(1);
 }

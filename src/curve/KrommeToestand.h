@@ -14,6 +14,12 @@
 // more than the order, and always one weight per point.
 class KrommeToestand {
 public:
+    // The highest order the editor takes: up to it every view and command
+    // answers within about a second (the de Boor triangle with its polar
+    // forms grows with the cube of the order). Curve files of a higher
+    // order are refused, and no command sets one.
+    static constexpr int hoogste_orde = 100;
+
     coordinaten c;
     KnoopVector vec;
     GewichtenTabel gewichten;

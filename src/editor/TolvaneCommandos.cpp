@@ -94,6 +94,13 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     // Order 1 (a single point) and an empty polygon give no curve.
     if (kromme_.c.graad() < 1)
         return;
+    const int punten = kromme_.c.graad() + 1;
+    if (punten > KrommeToestand::hoogste_orde) {
+        meld("De kromme heeft " + std::to_string(punten) + " punten: ZetOrde zou haar de orde " +
+             std::to_string(punten) + " geven, maar de hoogste orde is " +
+             std::to_string(KrommeToestand::hoogste_orde) + ". De kromme is niet veranderd.");
+        return;
+    }
     strook_.vectorlengte = static_cast<float>(doek().ScaleWidth() - strook_.breedtestap);
     kromme_.zet_orde();
     sla_versie_op();

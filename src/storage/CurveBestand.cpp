@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
 #include "storage/Bestandsfout.h"
 
@@ -96,6 +97,9 @@ std::string lees_orde(double waarde, int aantal_punten, int& orde)
     if (waarde > 0 && (waarde < 2 || waarde > aantal_punten))
         return "de orde " + tekst(waarde) + " ligt niet tussen 2 en het aantal punten (" +
                std::to_string(aantal_punten) + ")";
+    if (waarde > KrommeToestand::hoogste_orde)
+        return "de orde " + tekst(waarde) + " is hoger dan " + std::to_string(KrommeToestand::hoogste_orde) +
+               ", de hoogste orde die de editor aankan";
     // Any value of 0 or less means that no order is set; the editor keeps that as -1,
     // so that adding points never turns a stored 0 into an order of its own.
     orde = waarde > 0 ? naar_int(waarde) : -1;
@@ -120,7 +124,7 @@ std::string lees_knopenlengte(double waarde, int graad, int orde, std::size_t& L
 std::size_t CurveBestand::grootste_lengte()
 {
     const std::size_t n = hoogste_graad + 1;
-    const std::size_t L = 2 * n;  // graad + orde + 1 with the highest order
+    const std::size_t L = n + KrommeToestand::hoogste_orde;  // graad + orde + 1 with the highest order
     return 4 * (staart_begin(n, 1, L) + 4);
 }
 

@@ -95,6 +95,33 @@ TEST(EditorStatus, ZetOrdeVanHetMenuBlijftAanNaEenOrdeTotMeerDanZevenPunten)
     EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenKnopenZetOrde).enabled);
 }
 
+// ZetOrde gives the order of the number of points, up to the highest order;
+// with more points it says so and leaves the curve and its versions alone.
+TEST(EditorStatus, ZetOrdeBovenDeHoogsteOrdeZegtHetEnVerandertNiets)
+{
+    for (const int punten : {KrommeToestand::hoogste_orde, KrommeToestand::hoogste_orde + 1}) {
+        EditorOpstelling o;
+        bouw(o, {"", punten, false, {}, {}});
+        const int versies = o.aantal_versies();
+        EXPECT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
+        if (punten <= KrommeToestand::hoogste_orde) {
+            EXPECT_EQ(o.t().kromme().c.orde, punten);
+            EXPECT_EQ(o.aantal_versies(), versies + 1);
+            EXPECT_TRUE(o.dialogen.meldingen.empty());
+            continue;
+        }
+        EXPECT_EQ(o.t().kromme().c.orde, -1);
+        EXPECT_EQ(o.t().kromme().vec.knopenlengte(), 0);
+        EXPECT_EQ(o.aantal_versies(), versies);
+        ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+        const std::string n = std::to_string(punten);
+        EXPECT_EQ(o.dialogen.meldingen[0].tekst,
+                  "De kromme heeft " + n + " punten: ZetOrde zou haar de orde " + n +
+                      " geven, maar de hoogste orde is " + std::to_string(KrommeToestand::hoogste_orde) +
+                      ". De kromme is niet veranderd.");
+    }
+}
+
 TEST(EditorStatus, OnbereikbareCommandosDoenNiets)
 {
     EditorOpstelling o;

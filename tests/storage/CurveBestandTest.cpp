@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "curve/KrommeToestand.h"
 #include "storage/CurveBestand.h"
 #include "support/OpslagOpstelling.h"
 
@@ -145,18 +146,33 @@ TEST(CurveBestandLezen, BytesNaHetEindeWordenGenegeerd)
     EXPECT_EQ(ontleed_goed(bytes).graad(), 3);
 }
 
+TEST(CurveBestandLezen, DeHoogsteOrdeWordtGelezen)
+{
+    CurveGegevens curve;
+    const int k = KrommeToestand::hoogste_orde;
+    for (int i = 0; i < k; ++i) {
+        curve.punten.emplace_back(static_cast<float>(10 * i), 0.0f);
+        curve.gewichten.push_back(1.0);
+    }
+    curve.orde = k;
+    for (int i = 0; i <= 2 * k; ++i)
+        curve.knopen.push_back(i);
+    EXPECT_EQ(ontleed_goed(CurveBestand::maak_bytes(curve)).orde, k);
+}
+
 TEST(CurveBestandLezen, DeGrootsteGraadPastInDeLeesgrens)
 {
     // A file of the most points and the highest order is read whole.
     const std::size_t n = CurveBestand::hoogste_graad + 1;
-    std::vector<unsigned char> bytes(4 * (3 * n + 7 + 2 * n + 4), 0);
+    const std::size_t k = KrommeToestand::hoogste_orde;
+    std::vector<unsigned char> bytes(4 * (3 * n + 7 + n + k + 4), 0);
     EXPECT_EQ(bytes.size(), CurveBestand::grootste_lengte());
     zet_record(bytes, 1, static_cast<float>(n - 1));
-    zet_record(bytes, 3 * n + 4, static_cast<float>(n));
-    zet_record(bytes, 3 * n + 5, static_cast<float>(2 * n));
+    zet_record(bytes, 3 * n + 4, static_cast<float>(k));
+    zet_record(bytes, 3 * n + 5, static_cast<float>(n + k));
     const CurveGegevens terug = ontleed_goed(bytes);
     EXPECT_EQ(terug.graad(), CurveBestand::hoogste_graad);
-    EXPECT_EQ(terug.knopenlengte(), static_cast<int>(2 * n));
+    EXPECT_EQ(terug.knopenlengte(), static_cast<int>(n + k));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "curve/KrommeToestand.h"
 #include "storage/CurveBestand.h"
 #include "support/OpslagOpstelling.h"
 
@@ -41,6 +42,20 @@ Bytes alleen_graad(float graad, std::size_t lengte)
     Bytes bytes(lengte, 0);
     zet_record(bytes, 1, graad);
     return bytes;
+}
+
+// A valid curve of n points and order n, uniform knots.
+Bytes punten_van_orde(int n)
+{
+    CurveGegevens curve;
+    for (int i = 0; i < n; ++i) {
+        curve.punten.emplace_back(static_cast<float>(100 * i), static_cast<float>(i % 7));
+        curve.gewichten.push_back(1.0);
+    }
+    curve.orde = n;
+    for (int i = 0; i <= 2 * n; ++i)
+        curve.knopen.push_back(i);
+    return CurveBestand::maak_bytes(curve);
 }
 
 struct Geval {
@@ -82,6 +97,9 @@ std::vector<Geval> gevallen()
          "de orde 1 ligt niet tussen 2 en het aantal punten (4)"},
         {"orde boven aantal punten", vier_punten(record_wordt(16, 5)),
          "de orde 5 ligt niet tussen 2 en het aantal punten (4)"},
+        {"orde boven de hoogste", punten_van_orde(KrommeToestand::hoogste_orde + 1),
+         "de orde " + std::to_string(KrommeToestand::hoogste_orde + 1) + " is hoger dan " +
+             std::to_string(KrommeToestand::hoogste_orde) + ", de hoogste orde die de editor aankan"},
         {"orde zonder punten",
          [] {
              Bytes b = alleen_graad(-1, 48);
