@@ -81,6 +81,7 @@ void alles_aan(BankEditor& e)
     t.mntBeeldSegmentperControl_Click();
     const Punt p = midden(e);
     t.Doek_MouseDown(1, p.X, p.Y);
+    zweef(e);  // the de Boor triangle where the mouse is
 }
 
 void niets(BankEditor&) {}
@@ -111,7 +112,7 @@ const std::vector<Handeling>& handelingen()
          }},
         {"ExportPng", niets, [](BankEditor& e) { exporteer(e, "beeld.png"); }},
         {"ExportSvg", niets, [](BankEditor& e) { exporteer(e, "beeld.svg"); }},
-        {"Undo", niets, [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
+        {"Undo", strook_los, [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
         {"AllesAanSleep", [](BankEditor& e) { alles_aan(e); rechts_druk(e); }, rechts_beweeg},
     };
     return lijst;
