@@ -29,8 +29,9 @@ public:
     void toevoegen(const Punt& p);
     // The order becomes the number of points, with uniform knots.
     void zet_orde();
-    // The order becomes orde (2 ... the number of points), with uniform knots
-    // as zet_orde lays them out. False, and nothing changed, for another order.
+    // The order becomes orde (2 ... the number of points, at most
+    // hoogste_orde), with uniform knots as zet_orde lays them out. False, and
+    // nothing changed, for another order.
     bool zet_orde(int orde);
     // Takes point index out with its weight. While the order is fixed the
     // knot vector loses a knot and becomes uniform, as it grows by one and

@@ -41,26 +41,38 @@ std::string knopen_naam(const Beweegbaar& b)
 
 }  // namespace
 
+namespace {
+
+// The highest order the curve can take: its number of points, at most the editor's highest order.
+int hoogste_orde_van(const KrommeToestand& kromme)
+{
+    return std::min(kromme.c.graad() + 1, KrommeToestand::hoogste_orde);
+}
+
+}  // namespace
+
 GetalVraag orde_vraag(const KrommeToestand& kromme)
 {
     const int punten = kromme.c.graad() + 1;
-    const int nu = kromme.c.orde >= 2 && kromme.c.orde <= punten ? kromme.c.orde : std::min(4, punten);
+    const int hoogste = hoogste_orde_van(kromme);
+    const std::string grens = std::to_string(hoogste) +
+                              (hoogste < punten ? ", de hoogste orde die de editor aankan" : ", het aantal punten");
+    const int nu = kromme.c.orde >= 2 && kromme.c.orde <= hoogste ? kromme.c.orde : std::min(4, hoogste);
     GetalVraag vraag;
     vraag.titel = "Orde kiezen";
-    vraag.uitleg = "De orde k van de kromme, van 2 tot " + std::to_string(punten) +
-                   " (het aantal punten); de knopen worden uniform verdeeld.";
-    vraag.velden.push_back({"Orde", static_cast<double>(nu), true, 2, static_cast<double>(punten)});
-    vraag.weigering = [punten](const std::vector<double>& a) -> std::string {
-        if (a.size() == 1 && geheel_tussen(a[0], 2, punten))
+    vraag.uitleg = "De orde k van de kromme, van 2 tot " + grens + "; de knopen worden uniform verdeeld.";
+    vraag.velden.push_back({"Orde", static_cast<double>(nu), true, 2, static_cast<double>(hoogste)});
+    vraag.weigering = [hoogste, grens](const std::vector<double>& a) -> std::string {
+        if (a.size() == 1 && geheel_tussen(a[0], 2, hoogste))
             return {};
-        return "De orde is een geheel getal van 2 tot " + std::to_string(punten) + ", het aantal punten.";
+        return "De orde is een geheel getal van 2 tot " + grens + ".";
     };
     return vraag;
 }
 
 bool pas_orde_toe(KrommeToestand& kromme, const std::vector<double>& antwoord)
 {
-    if (antwoord.size() != 1 || !geheel_tussen(antwoord[0], 2, kromme.c.graad() + 1))
+    if (antwoord.size() != 1 || !geheel_tussen(antwoord[0], 2, hoogste_orde_van(kromme)))
         return false;
     KrommeToestand nieuw = kromme;
     nieuw.zet_orde(static_cast<int>(antwoord[0]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blossom/Poolwaarden.h"
+#include "curve/KrommeToestand.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ Ordeverhoging verhoog_orde(const Kromme& kromme)
 {
     if (const auto gebrek = kromme.gebrek())
         return {std::nullopt, weigering + *gebrek + "."};
+    if (kromme.orde >= KrommeToestand::hoogste_orde)
+        return {std::nullopt, weigering + "de orde is al " + std::to_string(kromme.orde) +
+                                  ", de hoogste orde die de editor aankan."};
     if (!(kromme.domein_begin() < kromme.domein_einde()))
         return {std::nullopt, weigering + "de kromme heeft geen domein (het begin en het einde vallen samen)."};
     const Verhoging v(kromme);

@@ -67,6 +67,21 @@ TEST(OrdeKiezenInEditor, GeweigerdOfAfgebrokenVeranderdtNiets)
     EXPECT_EQ(een.t().krommetekst(), "");
 }
 
+// More points than the highest order: the spin box stops at the highest
+// order, and a higher one is refused as any order out of range.
+TEST(OrdeKiezenInEditor, HoogstensDeHoogsteOrde)
+{
+    const int k = KrommeToestand::hoogste_orde;
+    LesOpstelling o(k + 5, 0);
+    o.kies_orde(k + 1);
+    ASSERT_EQ(o.dialogen.vragen.size(), 1u);
+    EXPECT_EQ(o.dialogen.vragen[0].velden[0].hoogste, k);
+    EXPECT_EQ(o.t().kromme().c.orde, -1);
+    EXPECT_TRUE(o.dialogen.gemeld("van 2 tot " + std::to_string(k) + ", de hoogste orde die de editor aankan"));
+    o.kies_orde(k);
+    EXPECT_EQ(o.t().kromme().c.orde, k);
+}
+
 TEST(KnopenStrookVertelt, DeKnoopOnderDeMuisInDeStatusbalk)
 {
     LesOpstelling o(6, 3);  // knots -2 ... 6

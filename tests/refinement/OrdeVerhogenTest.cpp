@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/KnoopIndeling.h"
+#include "curve/KrommeToestand.h"
 #include "refinement/OrdeVerhogen.h"
 #include "support/Krommen.h"
 
@@ -146,6 +147,16 @@ TEST(OrdeVerhogen, RefusesWhatCannotBeRaised)
         {"gewicht 0 of kleiner", krommen::kromme(p, {1, 0, 1}, 3, {0, 1, 2, 3, 4, 5})},
         {"knopen nemen af", krommen::kromme(p, {1, 1, 1}, 3, {0, 1, 3, 2, 4, 5})},
         {"orde", krommen::kromme(p, {1, 1, 1}, 4, {0, 1, 2, 3, 4, 5, 6})},
+        {"hoogste orde", [] {
+             const int k = KrommeToestand::hoogste_orde;
+             std::vector<Punt> punten;
+             std::vector<double> knopen;
+             for (int i = 0; i < k; ++i)
+                 punten.emplace_back(static_cast<float>(100 * i), static_cast<float>(i % 5));
+             for (int i = 0; i < 2 * k; ++i)
+                 knopen.push_back(i);
+             return krommen::kromme(punten, std::vector<double>(static_cast<std::size_t>(k), 1.0), k, knopen);
+         }()},
     };
     for (const auto& [naam, kromme] : gevallen) {
         const Ordeverhoging v = verhoog_orde(kromme);
