@@ -71,7 +71,9 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     const bool driehoek_verschoven = volg_muis(X, Y);
     const std::optional<int> gemarkeerd = basis_.gemarkeerd;
     volg_aanwijzing(X, Y);
-    if (sleept || driehoek_verschoven || basis_.gemarkeerd != gemarkeerd)
+    // A highlight shows on the canvas only beside the basis-function window.
+    const bool markering_veranderd = basis_.aan && basis_.gemarkeerd != gemarkeerd;
+    if (sleept || driehoek_verschoven || markering_veranderd)
         Doek_Paint();
     else
         basis_Paint();  // its cursor follows the mouse
