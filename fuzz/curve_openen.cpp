@@ -1,7 +1,8 @@
 // Curve files read by the editor: opened by the user, and version files read
 // back by redo after something else wrote them. A refused file changes
 // nothing and is reported; an accepted one becomes the curve exactly as the
-// parser read it, and the editor draws it in every view without failing.
+// parser read it, and the editor draws it in every view and refines it
+// without failing.
 #include <cstdint>
 #include <span>
 
@@ -56,6 +57,23 @@ void bekijk(EditorOpstelling& o)
     eis_gezond_model(t, "na het bekijken");
 }
 
+// The refinements on whatever knots the file holds: each keeps the model
+// sound or refuses with the curve as it was; undo goes back through them.
+void verfijn(EditorOpstelling& o)
+{
+    Tolvane& t = o.t();
+    for (Menu naam : {Menu::mntBewerkenSplineHelft, Menu::mntBewerkenWavelet, Menu::mntBewerkenDetails,
+                      Menu::mntBewerkenOrdeVerhogen}) {
+        t.kies_menu(naam);
+        eis_gezond_model(t, menu_naam(naam));
+    }
+    o.klik(4000, 3000);  // with "&Helft" done, the insertion mode is on
+    eis_gezond_model(t, "na invoegen");
+    for (int i = 0; i < 5; ++i)
+        t.kies_menu(Menu::mntBewerkenUndo);
+    eis_gezond_model(t, "na undo van de verfijningen");
+}
+
 void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, const CurveGegevens* verwacht)
 {
     Tolvane& t = o.t();
@@ -77,6 +95,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
     eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
     bekijk(o);
+    verfijn(o);
     t.kies_menu(Menu::mntBewerkenUndo);
     t.kies_menu(Menu::mntBewerkenRedo);
     eis_gezond_model(t, "na undo en redo");
