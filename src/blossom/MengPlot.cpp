@@ -32,6 +32,9 @@ bool eindig(double a, double b, double c, double d)
 MengPlot::MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap)
     : b_(b), paneel_(paneel), stijl_(stijl), stap_(stap), monster_(std::make_unique<BlossomMonster>())
 {
+    constexpr double twips_per_pixel = 15.0;
+    if (paneel.breedte() > 0)
+        halve_pixel_ = std::fabs(paneel.ScaleWidth()) / (paneel.breedte() / twips_per_pixel) / 2;
 }
 
 MengPlot::~MengPlot() = default;
@@ -69,6 +72,10 @@ float MengPlot::bereken_mengpositie(double t) const
 // current one. A value that could not be represented draws nothing.
 void MengPlot::plot_stap(int van, int tot)
 {
+    // A sample within half a pixel of the last one drawn adds nothing that
+    // shows; the next line starts where the last one ended.
+    if (std::fabs(huidige_x_ - vorige_x_) < halve_pixel_)
+        return;
     van = std::max(van, 0);
     tot = std::min(tot, static_cast<int>(mengwaarden_.size()) - 1);
     tot = std::min(tot, static_cast<int>(vorige_mengwaarden_.size()) - 1);
@@ -124,7 +131,6 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
             // The first sample, at t(0), only sets where the lines start.
             if (t > t0)
                 plot_stap(0, k - 1);
-            vorige_x_ = huidige_x_;
             const double volgende = t + stap_hier;
             if (volgende == t)
                 return;

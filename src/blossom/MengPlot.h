@@ -13,7 +13,9 @@ struct TekenStijl;
 // blending value 1 is y = 100. One polyline per control point runs on from
 // the left virtual part through the real part (sampled while the curve is
 // drawn, KrommeTekenaar) into the right virtual part; this object carries it
-// from one part to the next, so the three are drawn in that order.
+// from one part to the next, so the three are drawn in that order. Samples
+// closer together than the panel's pixels are not drawn, so a curve of many
+// knots plots as fast as the panel is wide.
 class MengPlot {
 public:
     MengPlot(const BlossomFunctie& b, Tekenvlak& paneel, const TekenStijl& stijl, float stap);
@@ -52,6 +54,7 @@ private:
     std::vector<float> vorige_mengwaarden_;
     float vorige_x_ = 0;
     float huidige_x_ = 0;
+    double halve_pixel_ = 0;  // half a pixel of the panel along x, in its units
     std::unique_ptr<BlossomMonster> monster_;  // the samples of the virtual parts
     std::vector<float> zekere_waarden_;
 };

@@ -485,8 +485,8 @@ const std::map<std::string, Verwacht> verwacht = {
       {"gewichten", 0xfce08063b19fcd6dull},
       {"knopen", 0xe029770f33913a41ull},
       {"meldingen", 0x1c5e76cfcff3f118ull},
-      {"meng", 0xb76c5eaab7e072ecull},
-      {"svg", 0x7db3ee07edc08312ull},
+      {"meng", 0x5a82c8ecb2b95a80ull},
+      {"svg", 0x64a23b2c0e614d9dull},
       {"toestand", 0xf795b5858049ae25ull}}},
     {"willekeurig 34",
      {{"bestanden", 0x8b9b323400f4b5faull},
@@ -494,7 +494,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"gewichten", 0x7269de5100e937b3ull},
       {"knopen", 0xfd1e5ba8df4f0eaaull},
       {"meldingen", 0x4050ae505edf9b91ull},
-      {"meng", 0x37c23e089815f2caull},
+      {"meng", 0xe2a8d152a309119eull},
       {"toestand", 0xbee764661a258b3bull}}},
     {"willekeurig 68",
      {{"bestanden", 0xf9621d8b7514695cull},
@@ -510,7 +510,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"gewichten", 0xf189514f05eac8aeull},
       {"knopen", 0xedb187d73e933e6cull},
       {"meldingen", 0xc8698c3e09f43a87ull},
-      {"meng", 0x914805749e7a4ee7ull},
+      {"meng", 0xe5dd5dd3e2cdf9f7ull},
       {"toestand", 0x3940b9c98a3557abull}}},
 };
 
