@@ -49,6 +49,7 @@
     ITEM(mntBeeldZoomInzoemen, mntBeeldZoom, "&Inzoemen", "") \
     ITEM(mntBeeldZoomNormaal, mntBeeldZoom, "&Normaal", "") \
     ITEM(mntBeeldZoomUitzoemen, mntBeeldZoom, "&Uitzoemen", "") \
+    ITEM(mntBeeldZoomPassend, mntBeeldZoom, "&Passend", "") \
     LIJN(mntBeeldLijn4, mntBeeld) \
     ITEM(mntBeeldGewichten, mntBeeld, "&Gewichten", "Ctrl+F5") \
     ITEM(mntBeeldKnopenVector, mntBeeld, "&KnopenVector", "F5") \

@@ -1,5 +1,8 @@
 #include "editor/DoekZicht.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Tekenvlak.h"
 
 void DoekZicht::normaal()
@@ -16,6 +19,26 @@ void DoekZicht::zoem(double factor, double breedte, double hoogte)
     eenheid_ *= factor;
     links_ = midden_x - eenheid_ * breedte / 2;
     boven_ = midden_y - eenheid_ * hoogte / 2;
+}
+
+void DoekZicht::verschuif(double dx, double dy)
+{
+    links_ += dx;
+    boven_ += dy;
+}
+
+bool DoekZicht::pas_in(const Omvang& inhoud, const Omvang& gebied, double rand)
+{
+    const double breedte = gebied.breedte() - 2 * rand, hoogte = gebied.hoogte() - 2 * rand;
+    if (!(breedte > 0 && hoogte > 0))
+        return false;
+    double eenheid = std::max(inhoud.breedte() / breedte, inhoud.hoogte() / hoogte);
+    if (!(eenheid > 0) || !std::isfinite(eenheid))
+        eenheid = 1;
+    eenheid_ = eenheid;
+    links_ = inhoud.midden_x() - eenheid * gebied.midden_x();
+    boven_ = inhoud.midden_y() - eenheid * gebied.midden_y();
+    return true;
 }
 
 void DoekZicht::zet_op(Tekenvlak& doek) const

@@ -15,6 +15,9 @@ const std::map<Menu, const char*>& hulpteksten()
          "Typ X, Y en gewicht van het controlepunt dat de muis aanwees (of dubbelklik op het punt)"},
         {Menu::mntBewerkenPuntVerwijderen,
          "Verwijdert het controlepunt dat de muis aanwees (of Ctrl + rechtsklik op het punt); de knopen volgen"},
+        {Menu::mntBeeldZoomPassend,
+         "Toont alle controlepunten en de hele kromme zo groot als het doek toelaat; slepen met de middelste "
+         "muisknop of de pijltjestoetsen schuiven het beeld"},
         {Menu::mntBeeldBasisfuncties,
          "De basisfuncties van alle punten met hun som in een eigen venster; wijs een functie of een punt aan"},
         {Menu::mntBeeldDeBoorAfspelen, "Laat t in vijf seconden over het domein lopen (spatiebalk); nog eens stopt"},

@@ -10,6 +10,13 @@ struct PuntSlepen {
     double oude_stap = 0;   // the drawing step before the drag
 };
 
+// A middle drag on the canvas pans the view: the canvas point under the
+// press stays under the mouse. It changes the view only, never the curve.
+struct ZichtSlepen {
+    bool bezig = false;
+    float x = 0, y = 0;  // the canvas point held
+};
+
 // A right drag of a knot on the knot strip: the knot follows the mouse (the
 // curve with it, while it follows drags); the release places the knot and
 // stores one version. A press on a stack of knots at one place waits for

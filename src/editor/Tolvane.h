@@ -81,6 +81,9 @@ public:
     void Doek_MouseMove(int knop, float X, float Y);
     void Doek_MouseUp(int knop, float X, float Y);
     void Doek_Paint();
+    // An arrow key (toets::links ... toets::omlaag) while the canvas has the
+    // focus pans the view a tenth of its width or height; false for other keys.
+    bool Doek_KeyDown(int toets);
 
     // The knot strip and the blending panel.
     void toon_knopenvector();
@@ -120,6 +123,8 @@ public:
     void mntBeeldZoomInzoemen_Click();
     void mntBeeldZoomNormaal_Click();
     void mntBeeldZoomUitzoemen_Click();
+    // The view that shows every control point and the whole curve.
+    void mntBeeldZoomPassend_Click();
     void mntBeeldGewichten_Click();
     void mntBeeldKnopenVector_Click();
     void mntBeeldBezier_Click();
@@ -263,6 +268,14 @@ private:
     // zoom_past tells whether a step keeps the scale arithmetic in 32 bits.
     void zoem(double factor, int straal);
     bool zoom_past() const;
+    // The canvas shows the view as it is now.
+    void toon_zicht();
+    // The view moved dx, dy canvas units; a change of the view only.
+    void verschuif_zicht(double dx, double dy);
+    // The box of the control points and the curve as drawn; nothing on an empty canvas.
+    std::optional<Omvang> getekende_omvang();
+    // The parts of the canvas (window units) the knot strip and the blending panel leave free.
+    std::vector<Omvang> vrije_doekvlakken() const;
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
@@ -345,5 +358,6 @@ private:
 
     PuntSlepen punt_slepen_;
     KnoopSlepen knoop_slepen_;
+    ZichtSlepen zicht_slepen_;
     bool afgesloten_ = false;
 };

@@ -9,10 +9,17 @@
 namespace {
 constexpr int links = muis::links;
 constexpr int rechts = muis::rechts;
+constexpr int midden = muis::midden;
 }  // namespace
 
 void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
 {
+    if (knop == midden) {
+        // While a point is dragged the view stays, so the point stays under the mouse.
+        if (!punt_slepen_.bezig)
+            zicht_slepen_ = {true, X, Y};
+        return;
+    }
     if (knop == links && (toetsen & muis::shift) && deboorstat_ && kromme_getekend()) {
         zet_deboor_vast(X, Y);
         return;
@@ -63,6 +70,11 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
 
 void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 {
+    if (zicht_slepen_.bezig && (knop & midden)) {
+        if (X != zicht_slepen_.x || Y != zicht_slepen_.y)
+            verschuif_zicht(zicht_slepen_.x - X, zicht_slepen_.y - Y);
+        return;
+    }
     // Only a right drag changes the curve; every move updates the status
     // bar, and with "de Boor" on the triangle follows the mouse.
     const bool sleept = knop == rechts && punt_slepen_.bezig && punt_slepen_.index <= kromme_.c.graad();
@@ -81,6 +93,10 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 
 void Tolvane::Doek_MouseUp(int knop, float X, float Y)
 {
+    if (knop == midden) {
+        zicht_slepen_.bezig = false;
+        return;
+    }
     if (knop != rechts || !punt_slepen_.bezig)
         return;
     punt_slepen_.bezig = false;

@@ -1,10 +1,14 @@
-// Zoom and detail levels of the canvas.
+// Zoom, panning and detail levels of the canvas.
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "editor/Tolvane.h"
 #include "geometry/Afronding.h"
+#include "platform/MeetTekenvlak.h"
 #include "platform/Tekenvlak.h"
+#include "platform/Toetsen.h"
 #include "settings/Kleurtjes.h"
 
 namespace {
@@ -62,6 +66,97 @@ void Tolvane::zoem(double factor, int straal)
     zicht_.zet_op(doek);
     stijl_.ControleStraal = straal;
     Doek_Paint();
+}
+
+void Tolvane::toon_zicht()
+{
+    Tekenvlak& doek = this->doek();
+    doek.wis();
+    zicht_.zet_op(doek);
+    Doek_Paint();
+}
+
+void Tolvane::verschuif_zicht(double dx, double dy)
+{
+    zicht_.verschuif(dx, dy);
+    toon_zicht();
+}
+
+bool Tolvane::Doek_KeyDown(int code)
+{
+    const Tekenvlak& doek = *doek_;
+    const double stap_x = doek.ScaleWidth() / 10, stap_y = doek.ScaleHeight() / 10;
+    switch (code) {
+    case toets::links: verschuif_zicht(-stap_x, 0); return true;
+    case toets::rechts: verschuif_zicht(stap_x, 0); return true;
+    case toets::omhoog: verschuif_zicht(0, -stap_y); return true;
+    case toets::omlaag: verschuif_zicht(0, stap_y); return true;
+    default: return false;
+    }
+}
+
+namespace {
+// The margin of the fitted view, in window units: the disks of the control
+// points, and a twenty-fifth of the smaller side of the free part.
+double pasrand(const Omvang& vlak, int straal)
+{
+    return std::max(straal, 0) + std::min(vlak.breedte(), vlak.hoogte()) / 25;
+}
+}  // namespace
+
+// The view in which everything drawn fits largest: of the free parts of the
+// canvas the one that shows it at the fewest canvas units per window unit.
+// When no part has room for the margin, the whole canvas without one.
+void Tolvane::mntBeeldZoomPassend_Click()
+{
+    const std::optional<Omvang> inhoud = getekende_omvang();
+    if (!inhoud) {
+        mntBeeldZoomNormaal_Click();
+        return;
+    }
+    const int straal = instellingen().lees_record(6).value_or(60);
+    std::optional<DoekZicht> beste;
+    for (const Omvang& vlak : vrije_doekvlakken()) {
+        DoekZicht zicht = zicht_;
+        if (zicht.pas_in(*inhoud, vlak, pasrand(vlak, straal)) && (!beste || zicht.eenheid() < beste->eenheid()))
+            beste = zicht;
+    }
+    if (!beste) {
+        DoekZicht heel = zicht_;
+        if (!heel.pas_in(*inhoud, {0, 0, doek_->breedte(), doek_->hoogte()}, 0))
+            return;  // a canvas without room has nothing to fit in
+        beste = heel;
+    }
+    zicht_ = *beste;
+    const double nieuwe_straal = std::nearbyint(straal * zicht_.eenheid());
+    stijl_.ControleStraal = static_cast<int>(std::clamp(nieuwe_straal, 0.0, static_cast<double>(INT32_MAX)));
+    toon_zicht();
+}
+
+std::optional<Omvang> Tolvane::getekende_omvang()
+{
+    if (kromme_.c.graad() < 0)
+        return std::nullopt;
+    MeetTekenvlak meet;
+    for (int i = 0; i <= kromme_.c.graad(); ++i)
+        meet.neem_op(kromme_.c.punten(i).X, kromme_.c.punten(i).Y);
+    if (kromme_getekend())
+        tekenaar_.teken_spline(meet, stap_);
+    return meet.omvang();
+}
+
+std::vector<Omvang> Tolvane::vrije_doekvlakken() const
+{
+    const Tekenvlak& strook = omgeving_.Knopen;
+    const double breedte = doek_->breedte();
+    double onder = doek_->hoogte();
+    if (strook.breedte() > 0 && strook.hoogte() > 0)
+        onder = std::min(onder, strook.boven());
+    const Tekenvlak& paneel = *meng_;
+    if (!mengstat_ || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
+        return {{0, 0, breedte, onder}};
+    // The panel lies in the top-right corner: beside it or below it.
+    return {{0, 0, paneel.links(), onder}, {0, paneel.boven() + paneel.hoogte(), breedte, onder}};
 }
 
 void Tolvane::zet_detail(Menu item, float stap)

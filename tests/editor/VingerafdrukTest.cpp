@@ -27,6 +27,8 @@
 
 #include "support/EditorOpstelling.h"
 #include "editor/MenuBoom.h"
+#include "platform/Muis.h"
+#include "platform/Toetsen.h"
 #include "settings/Kleurtjes.h"
 #include "weights/GewichtenForm.h"
 #include "support/WillekeurigeGebruiker.h"
@@ -393,6 +395,13 @@ void speel_sessie(Sessie& s)
     s.menu(Menu::mntBeeldZoomInzoemen);
     s.menu(Menu::mntBeeldZoomInzoemen);
     s.menu(Menu::mntBeeldZoomUitzoemen);
+    s.menu(Menu::mntBeeldZoomPassend);
+    s.doe([](Tolvane& t) {
+        t.Doek_MouseDown(muis::midden, 3000, 3000);
+        t.Doek_MouseMove(muis::midden, 2500, 3400);
+        t.Doek_MouseUp(muis::midden, 2500, 3400);
+        t.Doek_KeyDown(toets::rechts);
+    });
     s.menu(Menu::mntBeeldDetailLow);
     s.sleep_knoop(3000, 2000);
     s.menu(Menu::mntBeeldZoomNormaal);
@@ -481,37 +490,37 @@ void speel_willekeurig(unsigned zaad, int acties)
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
      {{"bestanden", 0x835be5c95c7cb299ull},
-      {"doek", 0x207ba0f71c1ad078ull},
-      {"gewichten", 0xfce08063b19fcd6dull},
-      {"knopen", 0xe029770f33913a41ull},
+      {"doek", 0x80a5fde65e3ac2f1ull},
+      {"gewichten", 0xcff567b1467de89dull},
+      {"knopen", 0xdc3560ff17fe9791ull},
       {"meldingen", 0x1c5e76cfcff3f118ull},
-      {"meng", 0x5a82c8ecb2b95a80ull},
+      {"meng", 0x1fc237e1026df1f9ull},
       {"svg", 0x64a23b2c0e614d9dull},
-      {"toestand", 0xf795b5858049ae25ull}}},
-    {"willekeurig 34",
-     {{"bestanden", 0x8b9b323400f4b5faull},
-      {"doek", 0xe9a9caa3dbb05b21ull},
-      {"gewichten", 0x7269de5100e937b3ull},
-      {"knopen", 0xfd1e5ba8df4f0eaaull},
-      {"meldingen", 0x4050ae505edf9b91ull},
-      {"meng", 0xe2a8d152a309119eull},
-      {"toestand", 0xbee764661a258b3bull}}},
-    {"willekeurig 68",
-     {{"bestanden", 0xf9621d8b7514695cull},
-      {"doek", 0x1410b013802edbe6ull},
-      {"gewichten", 0xc071e7f0f61330a0ull},
-      {"knopen", 0x1cb772687cc9c2edull},
-      {"meldingen", 0x974e8bdfd80b831eull},
-      {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0xe0053bc5f07783d0ull}}},
-    {"willekeurig 86",
-     {{"bestanden", 0xd1e381230d6ea744ull},
-      {"doek", 0xa0bc646abecba5ceull},
-      {"gewichten", 0xf189514f05eac8aeull},
-      {"knopen", 0xedb187d73e933e6cull},
-      {"meldingen", 0xc8698c3e09f43a87ull},
-      {"meng", 0xe5dd5dd3e2cdf9f7ull},
-      {"toestand", 0x3940b9c98a3557abull}}},
+      {"toestand", 0x4f9950b54b9976dfull}}},
+    {"willekeurig 69",
+     {{"bestanden", 0x4e2f2fdedc401ae5ull},
+      {"doek", 0x1372f1d4eeb46f32ull},
+      {"gewichten", 0x75917757d356e93eull},
+      {"knopen", 0x1fe164d2fd704c86ull},
+      {"meldingen", 0xd5a79d16c24b42e5ull},
+      {"meng", 0xbb19eabfac8887d5ull},
+      {"toestand", 0x294888520e580d30ull}}},
+    {"willekeurig 81",
+     {{"bestanden", 0x5b844133040512b3ull},
+      {"doek", 0xc3491ce395c1795ull},
+      {"gewichten", 0x836c12ab9606e178ull},
+      {"knopen", 0x464baaeaf043f4eaull},
+      {"meldingen", 0x9fdc4bfe8b1b3061ull},
+      {"meng", 0xe3e79a5904cfc570ull},
+      {"toestand", 0x25bd603d081ec533ull}}},
+    {"willekeurig 106",
+     {{"bestanden", 0x3b1ea3fd8b450264ull},
+      {"doek", 0x153b9e4178713571ull},
+      {"gewichten", 0xb18ffe399d4d9816ull},
+      {"knopen", 0x467ad3512541386full},
+      {"meldingen", 0xd991b8a6e63d4833ull},
+      {"meng", 0x3aed44fa8bc2bf9full},
+      {"toestand", 0x6fd6a5053c343d2cull}}},
 };
 
 }  // namespace
@@ -527,6 +536,6 @@ TEST(Vingerafdruk, WillekeurigeGebruikers)
 {
     // Seeds whose runs set an order early and then reach the strip, the
     // blending panel, the wavelet details and the previous curve.
-    for (unsigned zaad : {34u, 68u, 86u})
+    for (unsigned zaad : {69u, 81u, 106u})
         speel_willekeurig(zaad, 400);
 }

@@ -10,6 +10,7 @@
 #include "geometry/coordinaten.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
+#include "platform/Toetsen.h"
 #include "settings/Kleurtjes.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
@@ -422,6 +423,10 @@ void WillekeurigeGebruiker::zoom_reeks()
     moet_blijven_ = true;
     for (int i = 0; i < aantal; ++i)
         t().kies_menu(naam);
+    if (kans(0.3))
+        t().Doek_KeyDown(kans(0.5) ? toets::links : toets::omlaag);
+    if (kans(0.3))
+        t().kies_menu(Menu::mntBeeldZoomPassend);
     if (kans(0.5))
         t().kies_menu(Menu::mntBeeldZoomNormaal);
 }

@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
 #include "geometry/Afronding.h"
+#include "platform/Toetsen.h"
 #include "platform/qt/Plaatje.h"
 #include "platform/qt/QtDialogen.h"
 #include "platform/qt/Twips.h"
@@ -97,6 +99,9 @@ void HoofdVenster::maak_client_gebied()
     client_->installEventFilter(this);
     Doek_ = new Plaatje(client_);
     Doek_->setObjectName(QStringLiteral("Doek"));
+    // The canvas takes the keyboard at a click and at the start, for the arrow keys.
+    Doek_->setFocusPolicy(Qt::ClickFocus);
+    Doek_->installEventFilter(this);
     Knopen_ = new Plaatje(client_);
     Knopen_->setObjectName(QStringLiteral("Knopen"));
     meng_ = new Plaatje(client_);
@@ -293,6 +298,7 @@ void HoofdVenster::start()
     if (tolvane_->afgesloten())
         return;
     show();
+    Doek_->setFocus(Qt::OtherFocusReason);
     gestart_ = true;
     client_vergroot();
 }
@@ -306,8 +312,33 @@ void HoofdVenster::client_vergroot()
     na_gebeurtenis();
 }
 
+namespace {
+
+// The editor's code of an arrow key pressed without Shift, Ctrl or Alt; 0 for any other key.
+int pijltoets(const QKeyEvent& event)
+{
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (event.key()) {
+    case Qt::Key_Left: return toets::links;
+    case Qt::Key_Right: return toets::rechts;
+    case Qt::Key_Up: return toets::omhoog;
+    case Qt::Key_Down: return toets::omlaag;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
 {
+    if (object == Doek_ && event->type() == QEvent::KeyPress && actief()) {
+        const int code = pijltoets(*static_cast<QKeyEvent*>(event));
+        if (code != 0 && tolvane_->Doek_KeyDown(code)) {
+            na_gebeurtenis();
+            return true;
+        }
+    }
     if (object == client_ && event->type() == QEvent::Resize && actief() &&
         client_->size() != client_gemeld_)
         client_vergroot();
