@@ -3,6 +3,7 @@
 
 #include "editor/ProgrammaMappen.h"
 #include "editor/qt/HoofdVenster.h"
+#include "platform/qt/Gebruikersinstellingen.h"
 #include "platform/qt/QtVertaling.h"
 
 int main(int argc, char* argv[])
@@ -13,7 +14,9 @@ int main(int argc, char* argv[])
                           << "- de standaardvensters blijven Engels.";
     const ProgrammaMappen mappen =
         bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
+    const std::unique_ptr<QSettings> onthouden = gebruikersinstellingen();
     HoofdVenster venster(mappen);
+    venster.onthoud_plaats(*onthouden);
     venster.start();
     // A curve file named on the command line is opened as "&Openen" opens it.
     venster.open_argumenten(QCoreApplication::arguments().mid(1));

@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -19,6 +22,7 @@
 
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
+#include "editor/qt/VensterPlaats.h"
 #include "geometry/Afronding.h"
 #include "platform/Toetsen.h"
 #include "platform/qt/Plaatje.h"
@@ -190,6 +194,58 @@ void HoofdVenster::zet_ontwerpgrootte()
     resize(size() + (ontwerp - client_->size()));
     layout()->invalidate();  // a hidden window is laid out again only when asked
     layout()->activate();
+    // On a screen too small for the design (a projector, a large scale
+    // factor) the window, frame and all, is no larger than the free area.
+    if (const QScreen* scherm = screen()) {
+        const QRect ruimte = scherm->availableGeometry();
+        const QMargins rand = kaderrand();
+        const QSize past = eerste_grootte(size(), rand, ruimte);
+        if (past != size())
+            setGeometry(QRect(ruimte.topLeft() + QPoint(rand.left(), rand.top()), past));
+    }
+}
+
+QMargins HoofdVenster::kaderrand() const
+{
+    if (isVisible() && !isMaximized() && !isFullScreen()) {
+        const QRect kader = frameGeometry(), binnen = geometry();
+        return {binnen.left() - kader.left(), binnen.top() - kader.top(), kader.right() - binnen.right(),
+                kader.bottom() - binnen.bottom()};
+    }
+    if (!bekende_rand_.isNull())
+        return bekende_rand_;
+    const int kant = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {kant, kant + style()->pixelMetric(QStyle::PM_TitleBarHeight), kant, kant};
+}
+
+void HoofdVenster::onthoud_plaats(QSettings& instellingen)
+{
+    plaatsgeheugen_ = &instellingen;
+    const std::optional<VensterPlaats> plaats = lees_plaats(instellingen);
+    if (!plaats)
+        return;
+    bekende_rand_ = plaats->rand;
+    QList<QRect> schermen;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        schermen.push_back(scherm->availableGeometry());
+    const QRect kader = op_scherm(plaats->geometrie.marginsAdded(plaats->rand), schermen);
+    setGeometry(kader.marginsRemoved(plaats->rand));
+    if (plaats->gemaximaliseerd)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The window as the user made it: without the width the docked basis
+// window added, which the next run does not show at the start.
+void HoofdVenster::bewaar_plaats_bij_sluiten()
+{
+    if (!plaatsgeheugen_)
+        return;
+    const bool maximaal = isMaximized();
+    QRect normaal = normalGeometry();
+    if (!maximaal && !isFullScreen() && dok_verbreding_ > 0)
+        normaal.setWidth(std::max(1, normaal.width() - dok_verbreding_));
+    bewaar_plaats(*plaatsgeheugen_, {normaal, kaderrand(), maximaal});
+    plaatsgeheugen_->sync();
 }
 
 void HoofdVenster::koppel_muis()
@@ -381,6 +437,7 @@ void HoofdVenster::toon_status()
 
 void HoofdVenster::closeEvent(QCloseEvent* event)
 {
+    bewaar_plaats_bij_sluiten();
     if (tolvane_ && !tolvane_->afgesloten() && !sluitend_) {
         sluitend_ = true;
         tolvane_->Form_QueryUnload();

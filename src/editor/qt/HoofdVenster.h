@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMargins>
 #include <QStringList>
 #include <memory>
 
@@ -13,6 +14,7 @@ class GewichtenVenster;
 class Plaatje;
 class QDockWidget;
 class QLabel;
+class QSettings;
 class QTimer;
 class QtDialogen;
 class Tolvane;
@@ -25,7 +27,9 @@ class Tolvane;
 // its menus and toolbar and its status text into the status bar afterwards.
 // A curve file dropped on the window is opened. The basis-function window is
 // a dock beside the client area (or floating), shown while the editor says
-// so; a timer drives the playback of de Boor's algorithm.
+// so; a timer drives the playback of de Boor's algorithm. The first window
+// has the design size, or less where the screen is smaller; with a place
+// to remember it in, the window opens where and as it was last closed.
 class HoofdVenster : public QMainWindow, public Venster {
     Q_OBJECT
 public:
@@ -36,6 +40,10 @@ public:
     // The program's start: the editor's initialisation and loading, then the
     // window is shown and gets its first resize and repaint.
     void start();
+    // Keeps the window's place in instellingen, which outlive the window:
+    // the place kept there is taken now (brought onto a screen when it lies
+    // off them), and the place at closing is kept. Before the start.
+    void onthoud_plaats(QSettings& instellingen);
 
     // Opens a curve file as "&Openen" does after its dialog; a file that is
     // refused is reported and the curve stays. Only after the start.
@@ -77,6 +85,10 @@ private:
     void volg_basisdok();
     void speel_deboor();
     void zet_ontwerpgrootte();
+    // The frame the window system draws around the client area: as it is once
+    // the window is shown, before that as kept, or the style's title bar and border.
+    QMargins kaderrand() const;
+    void bewaar_plaats_bij_sluiten();
     void koppel_muis();
     void gewichten_muis(int soort, int knop, float x, float y);
     // A box's press, move and release handlers of the editor.
@@ -112,6 +124,8 @@ private:
     std::unique_ptr<Commandobalk> balk_;
     std::unique_ptr<Tolvane> tolvane_;
     QSize client_gemeld_;  // the client size the editor last heard of
+    QSettings* plaatsgeheugen_ = nullptr;
+    QMargins bekende_rand_;  // the frame of the last run, while none is shown
     bool gestart_ = false;
     bool sluitend_ = false;
 };

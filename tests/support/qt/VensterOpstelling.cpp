@@ -10,7 +10,8 @@
 #include "editor/qt/Commandobalk.h"
 #include "platform/qt/Plaatje.h"
 
-VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen)
+VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen,
+                                     QSettings* plaatsen)
     : dialogen(andere ? *andere : eigen_dialogen)
 {
     EXPECT_TRUE(map.isValid());
@@ -22,6 +23,8 @@ VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere,
     mappen.data = TOLVANE_DATA_DIR;
     mappen.schrijf = map.path().toStdString();
     venster = std::make_unique<HoofdVenster>(mappen, qt_dialogen ? nullptr : &dialogen);
+    if (plaatsen)
+        venster->onthoud_plaats(*plaatsen);
     venster->start();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(venster.get()));
     venster->activateWindow();

@@ -10,17 +10,19 @@
 #include "support/NepDialogen.h"
 
 class QAction;
+class QSettings;
 class Tolvane;
 
 // A started main window on the offscreen platform: a temporary program folder
 // with a settings file (so no first-start dialog), scripted dialogs, and the
 // window shown and active. Mouse and keys go through the window, as a user's would.
 // With qt_dialogen the window shows Qt's own dialogs and windows instead of
-// the scripted ones (for a test that opens no modal dialog).
+// the scripted ones (for a test that opens no modal dialog). With plaatsen
+// the window keeps its place there (taken before the start).
 class VensterOpstelling {
 public:
     explicit VensterOpstelling(bool met_instellingen = true, NepDialogen* dialogen = nullptr,
-                               bool qt_dialogen = false);
+                               bool qt_dialogen = false, QSettings* plaatsen = nullptr);
     ~VensterOpstelling();
 
     HoofdVenster& w() { return *venster; }
