@@ -14,6 +14,23 @@ namespace {
 
 bool is_eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
+// A colouring is drawn over the curve at twice its width, its points with
+// an outline as wide, so that it shows; the draw width is set back after it.
+class KleuringsDikte {
+public:
+    explicit KleuringsDikte(Tekenvlak& doek) : doek_(doek), dikte_(doek.lijndikte())
+    {
+        doek_.zet_lijndikte(2 * KrommeTekenaar::krommefactor * std::max(dikte_, 1));
+    }
+    ~KleuringsDikte() { doek_.zet_lijndikte(dikte_); }
+    KleuringsDikte(const KleuringsDikte&) = delete;
+    KleuringsDikte& operator=(const KleuringsDikte&) = delete;
+
+private:
+    Tekenvlak& doek_;
+    int dikte_;
+};
+
 }  // namespace
 
 // b(s, j) is the polar form of segment s with its left end knot as the first
@@ -70,10 +87,10 @@ void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Te
         if (is_eindig(p) && is_eindig(vorige))
             doek.lijn(p.X, p.Y, vorige.X, vorige.Y, kleur);
         if (is_eindig(p))
-            doek.cirkel(p.X, p.Y, v.ControleStraal, kleur);
+            doek.cirkel(p.X, p.Y, v.controle_straal(), kleur);
     }
     if (is_eindig(punt(0)))
-        doek.cirkel(punt(0).X, punt(0).Y, v.ControleStraal, kleur);
+        doek.cirkel(punt(0).X, punt(0).Y, v.controle_straal(), kleur);
 }
 
 // Highlights the segments index - k + 1 ... index that exist and marks the
@@ -96,12 +113,13 @@ void Beeld::kleur_segmenten(int index, Tekenvlak& doek, float stap) const
         laatste = aantal_segmenten;
     else if (laatste <= 0)
         laatste = 1;
+    const KleuringsDikte dikte(doek);
     tekenaar_.teken_spline_in_kleur(doek, stap, eerste, laatste);
 
     const TekenStijl& v = stijl_;
     doek.zet_vulkleur(v.segmentkleur);
     const Punt& p = c.punten(index);
-    doek.cirkel(p.X, p.Y, v.ControleStraal, v.segmentkleur);
+    doek.cirkel(p.X, p.Y, v.controle_straal(), v.segmentkleur);
 }
 
 // Highlights the segment that contains t (the last one for a parameter at or
@@ -119,6 +137,7 @@ void Beeld::kleur_controlepunten(double t, Tekenvlak& doek, float stap) const
         s = g + 1 - k;
     if (s < 0)
         s = 0;
+    const KleuringsDikte dikte(doek);
     tekenaar_.teken_spline_in_kleur(doek, stap, s, s + 1);
 
     const TekenStijl& v = stijl_;
@@ -127,7 +146,7 @@ void Beeld::kleur_controlepunten(double t, Tekenvlak& doek, float stap) const
         const int i = s + j;
         if (i >= 0 && i <= g) {
             const Punt& p = c.punten(i);
-            doek.cirkel(p.X, p.Y, v.ControleStraal, v.segmentkleur);
+            doek.cirkel(p.X, p.Y, v.controle_straal(), v.segmentkleur);
         }
     }
 }

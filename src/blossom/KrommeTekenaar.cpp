@@ -30,10 +30,10 @@ bool volgende_monster(double& t, double stap, double kleinste_stap)
 // A curve line at three times the canvas's draw width; the width is set back after it.
 void dikke_lijn(Tekenvlak& doek, const Punt& van, const Punt& naar, Kleur kleur)
 {
-    const int breedte = doek.lijndikte() * 3;
+    const int breedte = doek.lijndikte() * KrommeTekenaar::krommefactor;
     doek.zet_lijndikte(breedte);
     doek.lijn(van.X, van.Y, naar.X, naar.Y, kleur);
-    doek.zet_lijndikte(naar_int(breedte / 3.0));
+    doek.zet_lijndikte(naar_int(breedte / double(KrommeTekenaar::krommefactor)));
 }
 }  // namespace
 
@@ -94,7 +94,7 @@ void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
     const int k = kromme_.c.orde;
     const int N = kromme_.vec.knopenlengte() - 2 * k + 1;
     const Kleur kleur = stijl_.krommekleur;
-    auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.ControleStraal, stijl_.Datakleur); };
+    auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.controle_straal(), stijl_.Datakleur); };
     punten_->bereid_voor(kromme_);
     const std::optional<Punt> slot = loop(
         0, N, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
@@ -133,7 +133,7 @@ void KrommeTekenaar::teken_spline_in_kleur(Tekenvlak& doek, float stap, int begi
                 return;
             if (huidig)
                 doek.lijn(huidig->X, huidig->Y, begin.X, begin.Y, kleur);
-            doek.cirkel(begin.X, begin.Y, stijl_.ControleStraal, stijl_.Datakleur);
+            doek.cirkel(begin.X, begin.Y, stijl_.controle_straal(), stijl_.Datakleur);
         },
         [](double, int) {});
 }

@@ -24,13 +24,17 @@ public:
     // with the curve points at the knots marked while knooppunten is on.
     // With meng given, the real part of the blending plot is sampled along.
     void teken_spline(Tekenvlak& doek, float stap, MengPlot* meng = nullptr);
-    // Segments beginsegment ... eindsegment - 1 in the colouring's colour.
+    // Segments beginsegment ... eindsegment - 1 in the colouring's colour,
+    // at the draw width.
     void teken_spline_in_kleur(Tekenvlak& doek, float stap, int beginsegment, int eindsegment);
 
     // Whether curve points may come from the O(k^2) approximation of the
     // tables where its rounding is certain (the default); without it they
     // come from the tables. The drawing is the same either way.
     void zet_benaderen(bool aan);
+
+    // The curve is this many times as wide as the draw width.
+    static constexpr int krommefactor = 3;
 
 private:
     template <class Lijn, class Segmentbegin, class Monster>

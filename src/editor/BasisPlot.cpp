@@ -99,7 +99,7 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
 void BasisPlot::teken_assen(Tekenvlak& vlak, const Schaal& s) const
 {
     const Kleur as = stijl_.lijnkleur;
-    vlak.zet_lijndikte(1);
+    vlak.zet_lijndikte(stijl_.dikte(1));
     vlak.lijn(s.links, s.y(1), s.rechts, s.y(1), DeBoor::tint(as, stijl_.doekkleur, 0.7));
     vlak.lijn(s.links, s.y(0), s.rechts, s.y(0), as);
     vlak.lijn(s.links, s.y(0), s.links, s.y(1), as);
@@ -148,12 +148,12 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
     const double a = basis_.domein_begin(), b = basis_.domein_eind();
     const Kleur kleur = stijl_.Reeel;
     const Kleur licht = DeBoor::tint(kleur, stijl_.doekkleur, 0.5);
-    vlak.zet_lijndikte(1);
+    vlak.zet_lijndikte(stijl_.dikte(1));
     for (double t : {a, b})
         vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
-    vlak.zet_lijndikte(4);
+    vlak.zet_lijndikte(stijl_.dikte(4));
     vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
-    vlak.zet_lijndikte(1);
+    vlak.zet_lijndikte(stijl_.dikte(1));
     const std::string tekst = "domein [" + kort_getal(a) + ", " + kort_getal(b) + "]";
     vlak.tekst(s.x(a) + 4 * s.ux, s.boven - 6 * s.uy, tekst, kleur);
 }
@@ -166,7 +166,7 @@ void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vect
         Kleur kleur = stijl_.kleur(i);
         if (gemarkeerd && *gemarkeerd != i)
             kleur = DeBoor::tint(kleur, stijl_.doekkleur, vervaagd);
-        vlak.zet_lijndikte(gemarkeerd == i ? 3 : 2);
+        vlak.zet_lijndikte(stijl_.dikte(gemarkeerd == i ? 3 : 2));
         const auto plek = static_cast<std::size_t>(i);
         for (std::size_t j = 1; j < monsters.size(); ++j) {
             const double v0 = monsters[j - 1].waarden[plek], v1 = monsters[j].waarden[plek];
@@ -191,7 +191,7 @@ void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Mo
             uit += w;
         return uit;
     };
-    vlak.zet_lijndikte(1);
+    vlak.zet_lijndikte(stijl_.dikte(1));
     const Kleur kleur = stijl_.lijnkleur;
     for (std::size_t j = 1; j < monsters.size(); ++j) {
         const double v0 = som(monsters[j - 1]), v1 = som(monsters[j]);
@@ -205,7 +205,7 @@ void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Mo
 void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
 {
     const Kleur kleur = stijl_.krommekleur;
-    vlak.zet_lijndikte(1);
+    vlak.zet_lijndikte(stijl_.dikte(1));
     const double x = s.x(t);
     vlak.lijn(x, s.y(s.laagste), x, s.y(s.hoogste), kleur);
     vlak.tekst(x + 4 * s.ux, s.y(s.hoogste) + 12 * s.uy, "t = " + kort_getal(t), kleur);
@@ -248,13 +248,13 @@ void teken_basis_markering(Tekenvlak& doek, const KrommeToestand& kromme, const 
     // The segments i - k + 1 ... i, where N(i) is not 0, in the function's colour.
     TekenStijl in_kleur = stijl;
     in_kleur.segmentkleur = stijl.kleur(i);
-    doek.zet_lijndikte(5);
+    doek.zet_lijndikte(stijl.dikte(5));
     KrommeTekenaar(kromme, in_kleur).teken_spline_in_kleur(doek, stap, i - k + 1, i + 1);
     const DoekMaat maat(doek);
     const Punt& p = kromme.c.punten(i);
-    doek.zet_lijndikte(2);
+    doek.zet_lijndikte(stijl.dikte(2));
     doek.zet_vol_vullen(false);
-    doek.cirkel(p.X, p.Y, std::max(1.8 * stijl.ControleStraal, 7 * std::fabs(maat.ux)), stijl.kleur(i));
+    doek.cirkel(p.X, p.Y, std::max(1.8 * stijl.controle_straal(), 7 * std::fabs(maat.ux)), stijl.kleur(i));
     doek.zet_lijndikte(dikte);
     doek.zet_vol_vullen(vol);
     doek.zet_vulkleur(vulkleur);

@@ -77,6 +77,11 @@
     ITEM(mntbeeldsleepdetail, mntBeeld, "Gedetaileerd slepen", "") \
     ITEM(mntBeeldLiveSlepen, mntBeeld, "Kromme &volgt het slepen", "") \
     LIJN(mntbeeldli, mntBeeld) \
+    ITEM(mntBeeldPresentatie, mntBeeld, "&Presentatie", "") \
+    MENU(mntBeeldPresentatieFactor, mntBeeld, "Presentatie&factor") \
+    ITEM(mntBeeldPresentatieAnderhalf, mntBeeldPresentatieFactor, "&1,5 keer zo groot", "") \
+    ITEM(mntBeeldPresentatieTwee, mntBeeldPresentatieFactor, "&2 keer zo groot", "") \
+    ITEM(mntBeeldPresentatieDrie, mntBeeldPresentatieFactor, "&3 keer zo groot", "") \
     ITEM(mntBeeldKleuren, mntBeeld, "&Kleuren", "")
 
 // TOLVANE_KNOPPEN(KNOP, SCHEIDING), in the order of the toolbar:

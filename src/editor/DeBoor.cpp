@@ -24,6 +24,12 @@ Punt geprojecteerd(const Homogeen& h)
 
 bool eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
+// In pixels at presentation size 1: the width of the levels' lines, the
+// radii of the rings round the segment's control points, of the cut points
+// and of the curve point.
+constexpr int niveaudikte = 2;
+constexpr int ringstraal = 8, snijstraal = 6, puntstraal = 7;
+
 }  // namespace
 
 std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
@@ -103,7 +109,7 @@ void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen, int getoond) 
     const int lijndikte = doek.lijndikte();
     const bool vol = doek.vol_vullen();
     const Kleur vulkleur = doek.vulkleur();
-    doek.zet_lijndikte(1);
+    doek.zet_lijndikte(v.dikte(niveaudikte));
 
     const int niveaus = static_cast<int>(d->niveaus.size());
     for (int r = 0; r < std::min(niveaus, getoond); ++r) {
@@ -116,7 +122,8 @@ void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen, int getoond) 
         // the curve point a larger one.
         doek.zet_vol_vullen(r > 0);
         doek.zet_vulkleur(kleur);
-        const double straal = (r == 0 ? 6 : r == niveaus - 1 ? 4 : 3) * std::fabs(maat.ux);
+        const int pixels = r == 0 ? ringstraal : r == niveaus - 1 ? puntstraal : snijstraal;
+        const double straal = pixels * v.vergroting * std::fabs(maat.ux);
         for (const Poolvorm& p : punten) {
             if (!eindig(p.plek))
                 continue;

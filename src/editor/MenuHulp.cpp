@@ -25,6 +25,11 @@ const std::map<Menu, const char*>& hulpteksten()
         {Menu::mntBeeldDeBoorTerug, "Toont een niveau van de driehoek minder (Page Up)"},
         {Menu::mntBeeldDeBoorLoslaten,
          "De driehoek volgt de muis weer (Esc); Shift + klik op de kromme zet t vast"},
+        {Menu::mntBeeldPresentatie,
+         "Tekent lijnen, punten en teksten groter, leesbaar in een collegezaal; wat bewaard wordt blijft gelijk"},
+        {Menu::mntBeeldPresentatieAnderhalf, "Presentatie op anderhalve grootte; de keuze wordt onthouden"},
+        {Menu::mntBeeldPresentatieTwee, "Presentatie op dubbele grootte; de keuze wordt onthouden"},
+        {Menu::mntBeeldPresentatieDrie, "Presentatie op driemaal de grootte; de keuze wordt onthouden"},
         {Menu::mntBeeldLiveSlepen,
          "De kromme volgt een knoop of gewicht al tijdens het slepen, niet pas bij het loslaten"},
     };

@@ -104,6 +104,7 @@ void Tolvane::Form_Load()
     sla_versie_op();
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
+    lees_presentatiefactor();
     if (!instellingen().file_bestaat)
         omgeving_.dialogen.toon_instellingen(true);
 }
@@ -199,7 +200,7 @@ void Tolvane::teken_punt(int i, bool Data)
     doek.zet_vulkleur(kleur);
     const Punt& p = kromme_.c.punten(i);
     if (stijl_.ControleStraal >= 0)
-        doek.cirkel(p.X, p.Y, stijl_.ControleStraal, kleur);
+        doek.cirkel(p.X, p.Y, stijl_.controle_straal(), kleur);
 }
 
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)

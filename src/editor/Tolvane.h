@@ -33,6 +33,7 @@ class Kleurtjes;
 class Tekenvlak;
 class Venster;
 class VersieSlot;
+class Voorkeuren;
 
 // What the window shell gives the editor: its window, the three picture
 // boxes, the dialogs, the weights window's canvas and the program's folders.
@@ -47,6 +48,8 @@ struct TolvaneOmgeving {
     ProgrammaMappen mappen;
     // The canvas of the basis-function window; a shell without one has no such window.
     Tekenvlak* basis = nullptr;
+    // What is remembered for the user between runs; without it nothing is.
+    Voorkeuren* voorkeuren = nullptr;
 };
 
 // The editor window: owner of the curve, the drawing style and view flags,
@@ -146,6 +149,11 @@ public:
     void mntBeeldDetailHigh_Click();
     void mntbeeldsleepdetail_Click();
     void mntBeeldKleuren_Click();
+    // The presentation size on or off, and its factor (which switches it on).
+    void mntBeeldPresentatie_Click();
+    void mntBeeldPresentatieAnderhalf_Click();
+    void mntBeeldPresentatieTwee_Click();
+    void mntBeeldPresentatieDrie_Click();
 
     // A chosen menu item: runs only when it is reachable (enabled, with
     // every menu above it). Returns whether it ran.
@@ -208,6 +216,8 @@ public:
     const BasisVenster& basisvenster() const { return basis_; }
     bool basisstat() const { return basis_.aan; }
     bool live_slepen() const { return live_slepen_; }
+    bool presentatie() const { return presentatie_; }
+    double presentatiefactor() const { return presentatiefactor_; }
     const Aanwijzing& aanwijzing() const { return aangewezen_; }
     bool segment() const { return segment_; }
     bool mengstat() const { return mengstat_; }
@@ -311,6 +321,11 @@ private:
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
+    // The presentation size (TolvanePresentatie).
+    void lees_presentatiefactor();
+    void kies_presentatiefactor(double factor);
+    void zet_presentatie(bool aan, double factor);
+    void zet_presentatie_menus();
 
     TolvaneOmgeving omgeving_;
 
@@ -346,6 +361,8 @@ private:
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
     bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
+    bool presentatie_ = false;
+    double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
     // The modes of a left click and the views.
     bool segment_ = false;  // a left click on the curve inserts a knot

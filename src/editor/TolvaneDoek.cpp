@@ -161,6 +161,7 @@ void Tolvane::Doek_Paint()
     if (!ops_)
         return;  // before the initialisation there is nothing to show
     doek().zet_achtergrond(stijl_.doekkleur);
+    doek().zet_lijndikte(stijl_.dikte(1));
     vorige_.teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
     zet_menus();

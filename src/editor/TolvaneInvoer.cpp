@@ -41,7 +41,7 @@ void Tolvane::mntBewerkenKnopenKnoopTypen_Click()
     // The knot the mouse pointed at on the strip; before that, the start of the domain.
     const int m = kromme_.vec.knopenlengte();
     const int index = aangewezen_.knoop && *aangewezen_.knoop < m ? *aangewezen_.knoop : kromme_.c.orde - 1;
-    typ_knoop(kromme_.vec.stapel_van(index, strook_, stijl_.BollenStraal));
+    typ_knoop(kromme_.vec.stapel_van(index, strook_, stijl_.bollen_straal()));
 }
 
 void Tolvane::typ_knoop(const KnoopStapel& stapel)

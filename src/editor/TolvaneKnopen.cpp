@@ -67,7 +67,7 @@ void Tolvane::toon_knopenvector()
     const double hoogte_venster = omgeving_.venster.client_hoogte();
     const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
-    kromme_.vec.teken_lijn(strook, strook_);
+    kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
 }
 
@@ -94,7 +94,7 @@ void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
         return;
     const KnoopVector& vec = kromme_.vec;
     const int index = vec.zoek_knooppunt(X, strook_);
-    knoop_slepen_.begin(index, vec.stapel_van(index, strook_, stijl_.BollenStraal), X);
+    knoop_slepen_.begin(index, vec.stapel_van(index, strook_, stijl_.bollen_straal()), X);
     if (knop == rechts) {
         knoop_slepen_.bezig = true;
         toon_knoop();
@@ -141,7 +141,7 @@ void Tolvane::volg_strook(float X)
     if (!knopen_sleepbaar(kromme_))
         return;
     const KnoopVector& vec = kromme_.vec;
-    const std::optional<KnoopStapel> s = vec.stapel_onder(X, strook_, stijl_.BollenStraal);
+    const std::optional<KnoopStapel> s = vec.stapel_onder(X, strook_, stijl_.bollen_straal());
     if (!s) {
         statusregel_.strook_leeg();
         return;
@@ -158,7 +158,7 @@ void Tolvane::Knopen_DblClick(int knop, float X, float Y)
     }
     if (!knopen_sleepbaar(kromme_))
         return;
-    if (const std::optional<KnoopStapel> s = kromme_.vec.stapel_onder(X, strook_, stijl_.BollenStraal))
+    if (const std::optional<KnoopStapel> s = kromme_.vec.stapel_onder(X, strook_, stijl_.bollen_straal()))
         typ_knoop(*s);
 }
 
@@ -197,6 +197,7 @@ void Tolvane::meng_Paint()
         return;
     }
     paneel.zet_schaal(-200000, 120, 1200000, -20);
+    paneel.zet_lijndikte(stijl_.dikte(1));
     // Without a curve that the knots fit there is nothing to plot: the frame only.
     if (ops_ && kromme_.kromme_bepaald()) {
         teken_knopen_in_meng();

@@ -23,7 +23,7 @@ std::optional<int> Tolvane::punt_bij(const coordinaten& c, float X, float Y)
     if (i < 0)
         return std::nullopt;
     const DoekMaat maat(doek());
-    const double bereik = std::max(2.0 * stijl_.ControleStraal, bereik_pixels * std::fabs(maat.ux));
+    const double bereik = std::max(2.0 * stijl_.controle_straal(), bereik_pixels * std::fabs(maat.ux));
     if (!(Mat::bereken_afstand(Punt(X, Y), c.punten(i)) <= bereik))
         return std::nullopt;
     return i;

@@ -36,6 +36,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_verfijning_menus();
     zet_modi();
+    zet_presentatie_menus();
 }
 
 void Tolvane::zet_uitleg_terug()

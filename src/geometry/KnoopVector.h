@@ -55,8 +55,9 @@ public:
     // The knot strip: the base line, the knots of a curve of this order
     // (virtual ones in their colour) with ticks at the averages of k - 1
     // consecutive knots; the knot nearest to strip position X, and a knot
-    // placed at X between its neighbours.
-    void teken_lijn(Tekenvlak& strook, const StrookMaat& maat) const;
+    // placed at X between its neighbours. The base line is drawn vergroting
+    // times as wide at a presentation size.
+    void teken_lijn(Tekenvlak& strook, const StrookMaat& maat, double vergroting = 1) const;
     void teken_vector(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
     int zoek_knooppunt(float X, const StrookMaat& maat) const;
     void plaats_knooppunt(float X, int index, const StrookMaat& maat);

@@ -47,10 +47,12 @@ double KnoopVector::strook_waarde(double x, const StrookMaat& v) const
     return vanaf_begin * (tl - t0) / v.vectorlengte + t0;
 }
 
-void KnoopVector::teken_lijn(Tekenvlak& strook, const StrookMaat& v) const
+void KnoopVector::teken_lijn(Tekenvlak& strook, const StrookMaat& v, double vergroting) const
 {
     strook.wis();
-    strook.zet_lijndikte(strooklijndikte);
+    TekenStijl maat;
+    maat.vergroting = vergroting;
+    strook.zet_lijndikte(maat.dikte(strooklijndikte));
     strook.lijn(v.breedtestap / 2.0, v.hoogte, v.breedtestap / 2.0 + v.vectorlengte, v.hoogte,
                 zwart);
 }
@@ -60,7 +62,7 @@ void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, co
     const int m = knopenlengte_;
     if (m <= 0)
         return;
-    teken_lijn(strook, v);
+    teken_lijn(strook, v, stijl.vergroting);
 
     teken_stapels(strook, v, k, stijl);
 
@@ -83,7 +85,7 @@ void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, co
 void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, const TekenStijl& stijl) const
 {
     const int m = knopenlengte_;
-    const double straal = stijl.BollenStraal;
+    const double straal = stijl.bollen_straal();
     const double stapel_stap = straal * stapelafstand;
     const double hoogste = v.hoogte / 10.0 + straal;  // the top circle stays below the ticks
     int plaatsen = 1;

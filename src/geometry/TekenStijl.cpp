@@ -1,5 +1,8 @@
 #include "geometry/TekenStijl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/Afronding.h"
 
 Kleur TekenStijl::kleur(double index) const
@@ -8,6 +11,12 @@ Kleur TekenStijl::kleur(double index) const
     if (r < 0)  // a negative number names no colour; the first one is shown
         r = 0;
     return kleuren[static_cast<std::size_t>(r)];
+}
+
+int TekenStijl::dikte(int pixels) const
+{
+    const double breedte = pixels * vergroting;
+    return std::isfinite(breedte) ? std::max(1, naar_int(std::min(breedte, 1000.0))) : 1;
 }
 
 void TekenStijl::vul_kleuren()

@@ -36,7 +36,7 @@ void coordinaten::teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStij
         const Kleur k = v.kleur(i);
         doek.zet_vulkleur(k);
         const Punt& p = puntenlijst_[static_cast<std::size_t>(i)];
-        doek.cirkel(p.X, p.Y, v.ControleStraal, k);
+        doek.cirkel(p.X, p.Y, v.controle_straal(), k);
     }
     doek.zet_vulkleur(v.controlkleur);
 }

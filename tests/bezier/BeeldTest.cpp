@@ -1,6 +1,7 @@
 // The Bezier notation and the two colourings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -207,11 +208,14 @@ protected:
                       3);
     }
 
-    // What the highlighting of segments [van, tot) alone draws.
+    // What the highlighting of segments [van, tot) alone draws, at the
+    // width of a colouring: twice that of the curve, three draw widths.
     std::vector<Opname> stuk(int van, int tot)
     {
         o.Doek.vergeet();
+        o.Doek.zet_lijndikte(6);
         o.teken_spline_in_kleur(van, tot);
+        o.Doek.zet_lijndikte(1);
         std::vector<Opname> r = o.Doek.opnamen;
         o.Doek.vergeet();
         return r;
@@ -245,6 +249,47 @@ TEST_F(BeeldKleuren, SegmentenVanEenControlepunt)
         verwacht_stuk(getekend, g.van, g.tot, 1);
         verwacht_schijf(getekend.back(), o.c->punten(g.punt), o.editorvelden.ControleStraal,
                         o.editorvelden.segmentkleur);
+        EXPECT_EQ(o.Doek.lijndikte(), 1) << "the draw width is set back";
+    }
+}
+
+// Both colourings show over the curve: their lines and the outlines of
+// their points at least twice as wide as the curve's, at the designed draw
+// width and at the wider one of a presentation.
+TEST_F(BeeldKleuren, TweemaalZoBreedAlsDeKromme)
+{
+    auto breedste = [](const std::vector<Opname>& opnamen, Kleur kleur) {
+        int uit = 0;
+        for (const Opname& op : opnamen)
+            if (op.soort == Soort::Lijn && op.kleur == kleur)
+                uit = std::max(uit, op.lijndikte);
+        return uit;
+    };
+    const Kleur rood = o.editorvelden.segmentkleur;
+    for (int dikte : {1, 2, 3}) {
+        SCOPED_TRACE("dikte " + std::to_string(dikte));
+        o.Doek.zet_lijndikte(dikte);
+        o.Doek.vergeet();
+        o.teken_spline();
+        const int kromme = breedste(o.Doek.opnamen, o.editorvelden.krommekleur);
+        ASSERT_GT(kromme, dikte);
+        for (bool per_punt : {true, false}) {
+            o.Doek.vergeet();
+            if (per_punt)
+                o.be.kleur_segmenten(2, o.Doek, o.stap);
+            else
+                o.be.kleur_controlepunten(1.5, o.Doek, o.stap);
+            int lijnen = 0, punten = 0;
+            for (const Opname& op : o.Doek.opnamen) {
+                if (op.kleur != rood)
+                    continue;
+                EXPECT_GE(op.lijndikte, 2 * kromme);
+                (op.soort == Soort::Lijn ? lijnen : punten) += 1;
+            }
+            EXPECT_GT(lijnen, 3);
+            EXPECT_EQ(punten, per_punt ? 1 : 3);
+            EXPECT_EQ(o.Doek.lijndikte(), dikte);
+        }
     }
 }
 

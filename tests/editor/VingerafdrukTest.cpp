@@ -386,6 +386,7 @@ void speel_sessie(Sessie& s)
     s.menu(Menu::mntBeeldSegmentperControl);
     s.klik(5000, 1500);
     s.menu(Menu::mntBeeldSegmentperControl);
+    s.menu(Menu::mntBeeldPresentatie);
     s.menu(Menu::mntBeeldMengFuncties);
     s.sleep(5000, 1500, 5600, 1000);
     s.menu(Menu::mntBeeldGewichten);
@@ -404,6 +405,10 @@ void speel_sessie(Sessie& s)
     });
     s.menu(Menu::mntBeeldDetailLow);
     s.sleep_knoop(3000, 2000);
+    s.menu(Menu::mntBeeldPresentatieDrie);
+    s.menu(Menu::mntBeeldPresentatieAnderhalf);
+    s.menu(Menu::mntBeeldPresentatieTwee);
+    s.menu(Menu::mntBeeldPresentatie);
     s.menu(Menu::mntBeeldZoomNormaal);
     s.menu(Menu::mntBeeldDetailNormaal);
     s.menu(Menu::mntBestandExporteren);  // cancelled: no answer in the script
@@ -490,37 +495,37 @@ void speel_willekeurig(unsigned zaad, int acties)
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
      {{"bestanden", 0x835be5c95c7cb299ull},
-      {"doek", 0x80a5fde65e3ac2f1ull},
-      {"gewichten", 0xcff567b1467de89dull},
-      {"knopen", 0xdc3560ff17fe9791ull},
+      {"doek", 0x8b5bd4b9d00f1428ull},
+      {"gewichten", 0x499f442338aa8744ull},
+      {"knopen", 0x706c0a0ea927e02aull},
       {"meldingen", 0x1c5e76cfcff3f118ull},
-      {"meng", 0x1fc237e1026df1f9ull},
+      {"meng", 0xb033130f43d6291aull},
       {"svg", 0x64a23b2c0e614d9dull},
-      {"toestand", 0x4f9950b54b9976dfull}}},
+      {"toestand", 0xccf8244c4d314ea0ull}}},
     {"willekeurig 69",
-     {{"bestanden", 0x4e2f2fdedc401ae5ull},
-      {"doek", 0x1372f1d4eeb46f32ull},
-      {"gewichten", 0x75917757d356e93eull},
-      {"knopen", 0x1fe164d2fd704c86ull},
-      {"meldingen", 0xd5a79d16c24b42e5ull},
-      {"meng", 0xbb19eabfac8887d5ull},
-      {"toestand", 0x294888520e580d30ull}}},
+     {{"bestanden", 0x9ca504d4fea2bee3ull},
+      {"doek", 0x8b4ca0dd37bdacaaull},
+      {"gewichten", 0xe35a6f0b7ef5514bull},
+      {"knopen", 0xedaa83148b1e29efull},
+      {"meldingen", 0x9c2e538274f71276ull},
+      {"meng", 0x530e961e2c0c114full},
+      {"toestand", 0x96ef8fed50ac5dbbull}}},
     {"willekeurig 81",
-     {{"bestanden", 0x5b844133040512b3ull},
-      {"doek", 0xc3491ce395c1795ull},
-      {"gewichten", 0x836c12ab9606e178ull},
-      {"knopen", 0x464baaeaf043f4eaull},
-      {"meldingen", 0x9fdc4bfe8b1b3061ull},
-      {"meng", 0xe3e79a5904cfc570ull},
-      {"toestand", 0x25bd603d081ec533ull}}},
+     {{"bestanden", 0x99bbb0989239908cull},
+      {"doek", 0x32dbfc9419e3b3bull},
+      {"gewichten", 0x87e2dcfa1d3acddfull},
+      {"knopen", 0x91d4229bb459f00cull},
+      {"meldingen", 0x29e7c8eb3cee6c8full},
+      {"meng", 0x4b6b768f2c1f170full},
+      {"toestand", 0xd86bc49b053cb3ecull}}},
     {"willekeurig 106",
-     {{"bestanden", 0x3b1ea3fd8b450264ull},
-      {"doek", 0x153b9e4178713571ull},
-      {"gewichten", 0xb18ffe399d4d9816ull},
-      {"knopen", 0x467ad3512541386full},
-      {"meldingen", 0xd991b8a6e63d4833ull},
-      {"meng", 0x3aed44fa8bc2bf9full},
-      {"toestand", 0x6fd6a5053c343d2cull}}},
+     {{"bestanden", 0x78eef0424b1d362bull},
+      {"doek", 0x7b70db486fae0740ull},
+      {"gewichten", 0x8fff04d9c124be7full},
+      {"knopen", 0x8f6dcf64a81090e1ull},
+      {"meldingen", 0x46bd2466e9c49c45ull},
+      {"meng", 0x8e3513ccb595187cull},
+      {"toestand", 0x4e7343bc23eae9d2ull}}},
 };
 
 }  // namespace

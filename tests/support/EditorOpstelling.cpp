@@ -47,7 +47,8 @@ EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<Programm
         std::ofstream uit(mappen.schrijf / "tolvane", std::ios::binary);  // empty: defaults
     }
     editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen,
-                                                       gewichten_doek, gewichten_venster, mappen, &basis});
+                                                       gewichten_doek, gewichten_venster, mappen, &basis,
+                                                       &voorkeuren});
 }
 
 EditorOpstelling::~EditorOpstelling() = default;

@@ -10,6 +10,7 @@
 #include "platform/OpnameTekenvlak.h"
 #include "support/NepDialogen.h"
 #include "support/NepVenster.h"
+#include "support/NepVoorkeuren.h"
 
 // A temporary program folder, removed at the end of the test.
 class TijdelijkeMap {
@@ -59,5 +60,6 @@ public:
     OpnameTekenvlak Doek, Knopen, meng, gewichten_doek;
     OpnameTekenvlak basis;  // the basis-function window's canvas
     NepDialogen dialogen;
+    NepVoorkeuren voorkeuren;
     std::unique_ptr<Tolvane> editor;
 };

@@ -27,6 +27,7 @@
 #include "platform/Toetsen.h"
 #include "platform/qt/Plaatje.h"
 #include "platform/qt/QtDialogen.h"
+#include "platform/qt/QtVoorkeuren.h"
 #include "platform/qt/Twips.h"
 #include "settings/qt/KleurtjesDialoog.h"
 #include "weights/qt/GewichtenVenster.h"
@@ -45,6 +46,7 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
         dialogen = eigen_dialogen_.get();
     }
     dialogen_ = dialogen;
+    voorkeuren_ = std::make_unique<QtVoorkeuren>();
     maak_client_gebied();
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
@@ -64,7 +66,7 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     maak_basisdok();
     tolvane_ = std::make_unique<Tolvane>(TolvaneOmgeving{*this, *Doek_, *Knopen_, *meng_, *dialogen_,
                                                          gewichten_->doek(), *gewichten_,
-                                                         std::move(mappen), basis_});
+                                                         std::move(mappen), basis_, voorkeuren_.get()});
     if (eigen_dialogen_) {
         eigen_dialogen_->zet_gewichten_venster(gewichten_);
         eigen_dialogen_->zet_instellingen_maker(
@@ -84,7 +86,28 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
             na_gebeurtenis();
         });
     koppel_muis();
+    koppel_verhouding();
     zet_ontwerpgrootte();
+}
+
+// Boxes that moved to a screen of another device pixel ratio are drawn
+// again, once for all of them.
+void HoofdVenster::koppel_verhouding()
+{
+    auto herteken = [this] {
+        if (hertekenen_gepland_)
+            return;
+        hertekenen_gepland_ = true;
+        QTimer::singleShot(0, this, [this] {
+            hertekenen_gepland_ = false;
+            if (!actief())
+                return;
+            client_vergroot();
+            tolvane_->basis_Paint();
+        });
+    };
+    for (Plaatje* vak : {Doek_, Knopen_, meng_, basis_})
+        vak->bij_andere_verhouding = herteken;
 }
 
 HoofdVenster::~HoofdVenster()

@@ -17,6 +17,7 @@ class QLabel;
 class QSettings;
 class QTimer;
 class QtDialogen;
+class QtVoorkeuren;
 class Tolvane;
 
 // The program's main window: menu bar, toolbar, a client area holding the
@@ -90,6 +91,7 @@ private:
     QMargins kaderrand() const;
     void bewaar_plaats_bij_sluiten();
     void koppel_muis();
+    void koppel_verhouding();
     void gewichten_muis(int soort, int knop, float x, float y);
     // A box's press, move and release handlers of the editor.
     struct Muishandlers {
@@ -105,6 +107,7 @@ private:
     void client_vergroot();
 
     std::unique_ptr<QtDialogen> eigen_dialogen_;
+    std::unique_ptr<QtVoorkeuren> voorkeuren_;
     Dialogen* dialogen_ = nullptr;
     QWidget* client_ = nullptr;
     Plaatje* Doek_ = nullptr;
@@ -128,4 +131,5 @@ private:
     QMargins bekende_rand_;  // the frame of the last run, while none is shown
     bool gestart_ = false;
     bool sluitend_ = false;
+    bool hertekenen_gepland_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/Plaatje.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -93,8 +94,8 @@ bool Plaatje::pixels_per_eenheid(double& sx, double& sy) const
     if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h) ||
         !std::isfinite(schaal_[0]) || !std::isfinite(schaal_[1]))
         return false;
-    sx = beeld_.width() / w;
-    sy = beeld_.height() / h;
+    sx = maat_.width() / w;
+    sy = maat_.height() / h;
     return true;
 }
 
@@ -112,8 +113,8 @@ QPointF Plaatje::naar_gebruiker(QPointF pixel) const
         return {twips::van_pixels_x(pixel.x()), twips::van_pixels_y(pixel.y())};
     // Multiplying by the scale (never dividing by it) keeps a zero-width
     // scale harmless: every position then maps to its left or top edge.
-    const double bx = beeld_.width() > 0 ? pixel.x() / beeld_.width() : 0;
-    const double by = beeld_.height() > 0 ? pixel.y() / beeld_.height() : 0;
+    const double bx = maat_.width() > 0 ? pixel.x() / maat_.width() : 0;
+    const double by = maat_.height() > 0 ? pixel.y() / maat_.height() : 0;
     return {schaal_[0] + bx * schaal_[2], schaal_[1] + by * schaal_[3]};
 }
 
@@ -125,22 +126,46 @@ void Plaatje::verplaats(double links, double boven, double breedte, double hoogt
     const int w = std::max(0, naar_int(twips::naar_pixels_x(breedte)));
     const int h = std::max(0, naar_int(twips::naar_pixels_y(hoogte)));
     setGeometry(x, y, w, h);
+    maak_beeld(QSize(w, h));
+}
 
-    if (w == beeld_.width() && h == beeld_.height())
+// The image has the box's size in device pixels, at the device pixel ratio
+// of its screen; what it showed stays where it was.
+void Plaatje::maak_beeld(QSize maat)
+{
+    const double verhouding = devicePixelRatioF();
+    if (maat == maat_ && verhouding == beeld_.devicePixelRatio())
         return;
     klaar();
     QImage nieuw;
-    if (w > 0 && h > 0) {
-        nieuw = QImage(w, h, QImage::Format_RGB32);
+    if (maat.width() > 0 && maat.height() > 0) {
+        nieuw = QImage(static_cast<int>(std::ceil(maat.width() * verhouding)),
+                       static_cast<int>(std::ceil(maat.height() * verhouding)), QImage::Format_RGB32);
+        nieuw.setDevicePixelRatio(verhouding);
         nieuw.fill(naar_qkleur(achtergrond_));
         if (!beeld_.isNull()) {
             QPainter p(&nieuw);
-            p.drawImage(0, 0, beeld_);
+            p.drawImage(QPointF(0, 0), beeld_);
         }
+    } else {
+        maat = QSize(0, 0);
     }
     beeld_ = nieuw;
+    maat_ = maat;
     bijwerken_gevraagd_ = false;
     vraag_bijwerken();
+}
+
+bool Plaatje::event(QEvent* event)
+{
+    const bool uit = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && !beeld_.isNull() &&
+        devicePixelRatioF() != beeld_.devicePixelRatio()) {
+        maak_beeld(maat_);
+        if (bij_andere_verhouding)
+            bij_andere_verhouding();
+    }
+    return uit;
 }
 
 void Plaatje::wis()
@@ -162,7 +187,7 @@ void Plaatje::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
     if (!eindig(a) || !eindig(b))
         return;
     const double marge = pen_breedte() + 2;
-    const QRectF binnen(-marge, -marge, beeld_.width() + 2 * marge, beeld_.height() + 2 * marge);
+    const QRectF binnen(-marge, -marge, maat_.width() + 2 * marge, maat_.height() + 2 * marge);
     if (!knip(a, b, binnen))
         return;
     opdrachten_.lijn(a, b, naar_qrgb(kleur), pen_breedte());
@@ -181,13 +206,13 @@ void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
     if (!eindig(m) || !std::isfinite(r) || r > grootste_straal)
         return;
     const double marge = r + pen_breedte() + 2;
-    if (m.x() < -marge || m.y() < -marge || m.x() > beeld_.width() + marge ||
-        m.y() > beeld_.height() + marge)
+    if (m.x() < -marge || m.y() < -marge || m.x() > maat_.width() + marge ||
+        m.y() > maat_.height() + marge)
         return;
     if (r < 0.5) {
         // Too small for an outline: one dot in the outline colour.
         const QPoint punt(static_cast<int>(std::floor(m.x())), static_cast<int>(std::floor(m.y())));
-        if (beeld_.rect().contains(punt))
+        if (QRect(QPoint(0, 0), maat_).contains(punt))
             opdrachten_.stip(punt, naar_qrgb(rand));
     } else {
         opdrachten_.cirkel(m, r, naar_qrgb(rand), pen_breedte(), vol_, naar_qrgb(vulkleur_));
@@ -223,13 +248,17 @@ QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
     klaar();
     if (bovenop)
         bovenop->klaar();
-    QRect deel = beeld_.rect();
+    QRect deel(QPoint(0, 0), maat_);
     if (parentWidget())
         deel &= parentWidget()->rect().translated(-pos());
-    QImage uit = beeld_.copy(deel);
+    const double d = beeld_.devicePixelRatio();
+    const QRect pixels(QPoint(naar_int(deel.left() * d), naar_int(deel.top() * d)),
+                       QPoint(naar_int((deel.right() + 1) * d) - 1, naar_int((deel.bottom() + 1) * d) - 1));
+    QImage uit = beeld_.copy(pixels);
+    uit.setDevicePixelRatio(d);
     if (bovenop && bovenop != this && !bovenop->beeld_.isNull() && !uit.isNull()) {
         QPainter p(&uit);
-        p.drawImage(bovenop->pos() - pos() - deel.topLeft(), bovenop->beeld_);
+        p.drawImage(QPointF(bovenop->pos() - pos() - deel.topLeft()), bovenop->beeld_);
     }
     return uit;
 }

@@ -8,7 +8,8 @@
 #include "platform/qt/Tekenopdrachten.h"
 
 // A picture box: a widget that keeps what was drawn on it in an image of its
-// own size. What is drawn is in the image whenever anything looks at it: it
+// own size, in the device pixels of its screen (twice as many across on a
+// screen of device pixel ratio 2, so lines stay sharp there), antialiased. What is drawn is in the image whenever anything looks at it: it
 // is painted when the box is shown, read, saved, cleared or resized, and at
 // the latest once the event that drew it has been handled, many operations
 // with one painter (Tekenopdrachten). The widget's paint only shows the image.
@@ -35,8 +36,14 @@ public:
     // The keys held at the mouse event being reported: muis::shift, muis::ctrl, muis::alt.
     int toetsen() const { return toetsen_; }
 
-    // What the box shows, for screenshots and tests.
+    // What the box shows, for screenshots and tests: in device pixels, with
+    // the device pixel ratio set.
     QImage beeld() const;
+    // Hard pixel edges instead of antialiasing, for pictures compared pixel by pixel.
+    void zet_glad(bool glad) { opdrachten_.zet_glad(glad); }
+    // The box moved to a screen of another device pixel ratio: its image
+    // was made anew from the old one, and wants drawing again.
+    std::function<void()> bij_andere_verhouding;
 
     // The mapping between user coordinates and pixel positions (corners).
     QPointF naar_pixels(double x, double y) const;
@@ -60,6 +67,7 @@ public:
     static constexpr int tekstgrootte = 11;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -70,6 +78,7 @@ private:
     // Pixels per user unit along x and y; false when the scale is degenerate.
     bool pixels_per_eenheid(double& sx, double& sy) const;
     int pen_breedte() const { return lijndikte_ > 1 ? lijndikte_ : 1; }
+    void maak_beeld(QSize maat);
     void meld_muis(int soort, int knop, const QMouseEvent& event);
     // After a drawing operation: the waiting ones are painted soon.
     void na_tekenen();
@@ -78,6 +87,7 @@ private:
     void klaar() const { opdrachten_.teken(); }
 
     mutable QImage beeld_;
+    QSize maat_{0, 0};  // the box's size in device-independent pixels
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;
     bool bijwerken_gevraagd_ = false;

@@ -21,19 +21,14 @@ std::uint64_t bits(double x)
 class Penhouder {
 public:
     explicit Penhouder(QPainter& p) : p_(p) {}
-    void pen(QRgb kleur, int breedte, Qt::PenCapStyle kap)
+    void pen(QRgb kleur, double breedte, Qt::PenCapStyle kap)
     {
-        if (huidige_ >= 0) {
-            const Soort& h = soorten_[static_cast<std::size_t>(huidige_)];
-            if (h.kleur == kleur && h.breedte == breedte && h.kap == kap)
-                return;
-        }
+        if (huidige_ >= 0 && soorten_[static_cast<std::size_t>(huidige_)].is(kleur, breedte, kap))
+            return;
         int plek = -1;
-        for (int i = 0; i < aantal_ && plek < 0; ++i) {
-            const Soort& s = soorten_[static_cast<std::size_t>(i)];
-            if (s.kleur == kleur && s.breedte == breedte && s.kap == kap)
+        for (int i = 0; i < aantal_ && plek < 0; ++i)
+            if (soorten_[static_cast<std::size_t>(i)].is(kleur, breedte, kap))
                 plek = i;
-        }
         if (plek < 0) {
             plek = aantal_ < bewaard ? aantal_++ : (volgende_++ % bewaard);
             soorten_[static_cast<std::size_t>(plek)] = {kleur, breedte, kap,
@@ -55,9 +50,10 @@ public:
 private:
     struct Soort {
         QRgb kleur = 0;
-        int breedte = 0;
+        double breedte = 0;
         Qt::PenCapStyle kap = Qt::SquareCap;
         QPen pen;
+        bool is(QRgb k, double b, Qt::PenCapStyle c) const { return kleur == k && breedte == b && kap == c; }
     };
     static constexpr int bewaard = 16;
     QPainter& p_;
@@ -69,12 +65,73 @@ private:
 
 }  // namespace
 
-QPen Tekenopdrachten::pen(QRgb kleur, int breedte, Qt::PenCapStyle kap)
+// Paints the operations in turn, gathering lines that go on from each other
+// into one polyline, which is painted when the next operation does not go on from it.
+class Tekenopdrachten::Schilder {
+public:
+    Schilder(QImage& beeld, bool glad) : p_(&beeld), houder_(p_), schaal_(beeld.devicePixelRatio())
+    {
+        p_.setRenderHint(QPainter::Antialiasing, glad);
+    }
+    ~Schilder() { sluit_lijn(); }
+    Schilder(const Schilder&) = delete;
+    Schilder& operator=(const Schilder&) = delete;
+
+    void lijn(const Opdracht& o)
+    {
+        const bool verder = !lijn_.isEmpty() && o.kleur == kleur_ && o.breedte == breedte_ &&
+                            zelfde(lijn_.back(), o.a);
+        if (!verder) {
+            sluit_lijn();
+            lijn_ << o.a;
+            kleur_ = o.kleur;
+            breedte_ = o.breedte;
+        }
+        if (!verder || !zelfde(o.b, o.a))
+            lijn_ << o.b;
+    }
+    void cirkel(const Opdracht& o)
+    {
+        sluit_lijn();
+        houder_.pen(o.kleur, o.breedte * schaal_, Qt::SquareCap);
+        houder_.kwast(o.vol, o.vulkleur);
+        p_.drawEllipse(o.a, o.b.x(), o.b.x());
+    }
+    void stip(const Opdracht& o)
+    {
+        sluit_lijn();
+        p_.fillRect(QRect(o.a.toPoint(), QSize(1, 1)), QColor(o.kleur));
+    }
+
+private:
+    void sluit_lijn()
+    {
+        if (lijn_.isEmpty())
+            return;
+        const double breedte = breedte_ * schaal_;
+        houder_.pen(kleur_, breedte, vrije_kap(breedte));
+        if (lijn_.size() == 2)
+            p_.drawLine(lijn_[0], lijn_[1]);
+        else
+            p_.drawPolyline(lijn_);
+        lijn_.clear();
+    }
+
+    QPainter p_;
+    Penhouder houder_;
+    double schaal_;
+    QPolygonF lijn_;  // the open polyline, of one colour and width
+    QRgb kleur_ = 0;
+    int breedte_ = 1;
+};
+
+QPen Tekenopdrachten::pen(QRgb kleur, double breedte, Qt::PenCapStyle kap)
 {
     QPen pen{QColor(kleur)};
     pen.setCosmetic(true);
-    pen.setWidth(breedte);
+    pen.setWidthF(breedte);
     pen.setCapStyle(kap);
+    pen.setJoinStyle(Qt::RoundJoin);
     return pen;
 }
 
@@ -112,63 +169,23 @@ void Tekenopdrachten::stip(QPoint p, QRgb kleur)
     lijst_.push_back(o);
 }
 
-// A thick line is joined where the line drawn before it, of the same colour
-// and width, ends exactly where it begins. A line of no length joined at
-// both ends lies inside the join and is left out; the lines around it then
-// join each other.
-void Tekenopdrachten::bepaal_kappen()
-{
-    Opdracht* vorige = nullptr;
-    for (Opdracht& o : lijst_) {
-        if (o.soort != Soort::Lijn)
-            continue;
-        o.begin_vast = vorige && vorige->kleur == o.kleur && vorige->breedte == o.breedte &&
-                       zelfde(vorige->b, o.a);
-        if (o.begin_vast)
-            vorige->eind_vast = true;
-        vorige = &o;
-    }
-    vorige = nullptr;
-    for (Opdracht& o : lijst_) {
-        if (o.soort != Soort::Lijn || o.breedte <= 1)
-            continue;
-        if (o.begin_vast && o.eind_vast && zelfde(o.a, o.b)) {
-            o.weg = true;
-            continue;
-        }
-        o.zacht_begin = o.begin_vast && vorige && zelfde(vorige->b, o.a) && flauw(*vorige, o);
-        if (o.zacht_begin)
-            vorige->zacht_eind = true;
-        vorige = &o;
-    }
-}
-
-// Whether the bend from line a into line b is slight: less than about 25 degrees.
-bool Tekenopdrachten::flauw(const Opdracht& a, const Opdracht& b)
-{
-    const QPointF p = a.b - a.a, q = b.b - b.a;
-    const double inproduct = p.x() * q.x() + p.y() * q.y();
-    const double kwadraten = (p.x() * p.x() + p.y() * p.y()) * (q.x() * q.x() + q.y() * q.y());
-    return kwadraten > 0 && inproduct > 0 && inproduct * inproduct >= 0.81 * kwadraten;
-}
-
 std::uint64_t Tekenopdrachten::sleutel(const Opdracht& o) const
 {
     std::uint64_t h = bits(o.a.x()) * 0x9e3779b97f4a7c15ull;
     h ^= bits(o.a.y()) * 0xc2b2ae3d27d4eb4full;
     h ^= bits(o.b.x()) * 0x165667b19e3779f9ull;
     h ^= bits(o.b.y()) * 0xd6e8feb86659fd93ull;
-    h ^= static_cast<std::uint64_t>(o.breedte) << 3 ^ (plat(o) ? 1u : 0u) ^ (o.vol ? 2u : 0u) ^
+    h ^= static_cast<std::uint64_t>(o.breedte) << 3 ^ (o.vol ? 2u : 0u) ^
          static_cast<std::uint64_t>(o.soort) << 2;
     h ^= h >> 31;
     h *= 0xbf58476d1ce4e5b9ull;
     return h ^ (h >> 29);
 }
 
-bool Tekenopdrachten::zelfde_dekking(const Opdracht& x, const Opdracht& y) const
+bool Tekenopdrachten::zelfde_dekking(const Opdracht& x, const Opdracht& y)
 {
-    return x.soort == y.soort && x.breedte == y.breedte && plat(x) == plat(y) &&
-           x.vol == y.vol && zelfde(x.a, y.a) && zelfde(x.b, y.b);
+    return x.soort == y.soort && x.breedte == y.breedte && x.vol == y.vol && zelfde(x.a, y.a) &&
+           zelfde(x.b, y.b);
 }
 
 // From the last operation back: one that covers what an operation already
@@ -182,8 +199,6 @@ void Tekenopdrachten::laat_bedekte_weg()
     const std::size_t masker = grootte - 1;
     for (std::size_t i = lijst_.size(); i-- > 0;) {
         Opdracht& o = lijst_[i];
-        if (o.weg)
-            continue;
         std::size_t plek = static_cast<std::size_t>(sleutel(o)) & masker;
         for (;; plek = (plek + 1) & masker) {
             const std::int32_t j = gezien_[plek];
@@ -205,26 +220,17 @@ void Tekenopdrachten::teken()
         lijst_.clear();
         return;
     }
-    bepaal_kappen();
     laat_bedekte_weg();
-    QPainter p(&beeld_);
-    Penhouder houder(p);
-    for (const Opdracht& o : lijst_) {
-        if (o.weg)
-            continue;
-        switch (o.soort) {
-            case Soort::Lijn:
-                houder.pen(o.kleur, o.breedte, plat(o) ? Qt::FlatCap : vrije_kap(o.breedte));
-                p.drawLine(o.a, o.b);
-                break;
-            case Soort::Cirkel:
-                houder.pen(o.kleur, o.breedte, Qt::SquareCap);
-                houder.kwast(o.vol, o.vulkleur);
-                p.drawEllipse(o.a, o.b.x(), o.b.x());
-                break;
-            case Soort::Stip:
-                p.fillRect(QRect(o.a.toPoint(), QSize(1, 1)), QColor(o.kleur));
-                break;
+    {
+        Schilder schilder(beeld_, glad_);
+        for (const Opdracht& o : lijst_) {
+            if (o.weg)
+                continue;
+            switch (o.soort) {
+                case Soort::Lijn: schilder.lijn(o); break;
+                case Soort::Cirkel: schilder.cirkel(o); break;
+                case Soort::Stip: schilder.stip(o); break;
+            }
         }
     }
     lijst_.clear();

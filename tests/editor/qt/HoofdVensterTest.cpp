@@ -17,7 +17,7 @@ namespace {
 // The user coordinates a press at pixel p of the canvas must arrive with.
 QPointF verwacht_op_doek(const Plaatje& doek, QPoint p)
 {
-    const QSize px = doek.beeld().size();
+    const QSize px = doek.size();
     return {doek.ScaleLeft() + double(p.x()) / px.width() * doek.ScaleWidth(),
             doek.ScaleTop() + double(p.y()) / px.height() * doek.ScaleHeight()};
 }

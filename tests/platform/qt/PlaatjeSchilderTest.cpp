@@ -1,9 +1,9 @@
 // The picture box paints what is drawn on it in batches with one painter,
-// leaves out what is painted over later, and gives thick lines square caps
-// where they join. Checked against the same drawing done the way the box
-// did it before, every operation with a painter of its own and round caps on
-// every thick line: the pictures are the same, except about the joins of
-// thick lines.
+// leaves out what is painted over later, and paints lines that go on from
+// each other as one polyline. Checked against the same drawing done the way
+// the box did it before, every operation with a painter of its own and round
+// caps on every thick line: the pictures are the same, except about the
+// joins of thick lines. Compared with hard edges, pixel by pixel.
 #include <QCoreApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ constexpr double afronding = 0.03;  // Qt's rasterizer places an edge to 1/64 of
 // for a circle too small for an outline. It notes where thick lines join.
 class VroegerVlak : public TekenvlakToestand {
 public:
-    explicit VroegerVlak(Plaatje& p) : p_(p) {}
+    explicit VroegerVlak(Plaatje& p) : p_(p) { p_.zet_glad(false); }
 
     void verplaats(double l, double b, double w, double h) override
     {

@@ -65,6 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_DOUBLE_EQ(twips::per_pixel_x(), 15.0) << "the tests assume 96 DPI";
+        p.zet_glad(false);  // the tests count whole pixels (PlaatjeGladTest: the antialiasing)
         p.verplaats(0, 0, 3000, 1500);  // 200 x 100 pixels
         p.zet_achtergrond(wit);
         p.bij_muis = [this](int soort, int knop, float x, float y) {

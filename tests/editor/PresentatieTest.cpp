@@ -1,0 +1,158 @@
+// "&Presentatie": lines, points and cut points drawn larger by the chosen
+// factor, which is remembered for the user; the curve and the stored sizes
+// stay as they are.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "editor/DeBoor.h"
+#include "support/EditorOpstelling.h"
+#include "support/ModelOpstelling.h"
+
+using Opname = OpnameTekenvlak::Opname;
+using Soort = OpnameTekenvlak::Soort;
+
+namespace {
+
+constexpr const char* factor_naam = "presentatie/factor";
+
+// The radii of the circles, or the widths of the lines, of colour kleur
+// since the last clear.
+std::vector<double> maten(const OpnameTekenvlak& vlak, Soort soort, Kleur kleur)
+{
+    std::vector<double> uit;
+    for (const Opname& o : vlak.na_laatste_wis(soort))
+        if (o.kleur == kleur)
+            uit.push_back(soort == Soort::Cirkel ? o.x2 : o.lijndikte);
+    return uit;
+}
+std::vector<double> stralen(const OpnameTekenvlak& vlak, Kleur kleur) { return maten(vlak, Soort::Cirkel, kleur); }
+std::vector<double> breedten(const OpnameTekenvlak& vlak, Kleur kleur) { return maten(vlak, Soort::Lijn, kleur); }
+
+// Every value of v is verwacht, and there is one.
+void allemaal(const std::vector<double>& v, double verwacht, const char* wat)
+{
+    ASSERT_FALSE(v.empty()) << wat;
+    for (double x : v)
+        EXPECT_DOUBLE_EQ(x, verwacht) << wat;
+}
+
+class PresentatieTest : public ::testing::Test {
+protected:
+    // Four points and "ZetOrde": order 4, one segment, the knot strip on.
+    void kromme()
+    {
+        o.start();
+        for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
+            o.klik(static_cast<float>(x), static_cast<float>(y));
+        ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
+        if (!t().knopenstat())
+            ASSERT_TRUE(t().kies_menu(Menu::mntBeeldKnopenVector));
+    }
+    Tolvane& t() { return o.t(); }
+    const TekenStijl& stijl() { return t().stijl(); }
+
+    // What the canvas and the strip show at presentation factor f (1: off).
+    void verwacht_getekend(double f)
+    {
+        const int dikte = std::max(1, static_cast<int>(std::nearbyint(f)));
+        allemaal(stralen(o.Doek, stijl().controlkleur), 60 * f, "control points");
+        allemaal(breedten(o.Doek, stijl().lijnkleur), dikte, "polygon edges");
+        allemaal(breedten(o.Doek, stijl().krommekleur), 3 * dikte, "the curve");
+        allemaal(stralen(o.Knopen, stijl().Reeel), 60 * f, "real knots");
+    }
+
+    EditorOpstelling o;
+};
+
+}  // namespace
+
+TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
+{
+    kromme();
+    EXPECT_FALSE(t().presentatie());
+    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPresentatie).checked);
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldPresentatieTwee).checked) << "2 unless chosen";
+    verwacht_getekend(1);
+    const int versies = o.aantal_versies();
+    const auto bestanden = o.versiebestanden();
+
+    struct Geval {
+        Menu item;
+        double factor;
+    };
+    for (const Geval g : {Geval{Menu::mntBeeldPresentatieDrie, 3}, Geval{Menu::mntBeeldPresentatieAnderhalf, 1.5},
+                          Geval{Menu::mntBeeldPresentatieTwee, 2}}) {
+        SCOPED_TRACE("factor " + std::to_string(g.factor));
+        ASSERT_TRUE(t().kies_menu(g.item));
+        EXPECT_TRUE(t().presentatie()) << "choosing a factor switches it on";
+        EXPECT_EQ(t().presentatiefactor(), g.factor);
+        EXPECT_EQ(o.voorkeuren.getallen[factor_naam], g.factor);
+        for (Menu m : {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee,
+                       Menu::mntBeeldPresentatieDrie})
+            EXPECT_EQ(t().status.menu(m).checked, m == g.item);
+        EXPECT_TRUE(t().status.menu(Menu::mntBeeldPresentatie).checked);
+        verwacht_getekend(g.factor);
+        EXPECT_EQ(stijl().ControleStraal, 60);
+        EXPECT_EQ(stijl().BollenStraal, 60);
+    }
+
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
+    EXPECT_FALSE(t().presentatie());
+    verwacht_getekend(1);
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
+    verwacht_getekend(2);
+    EXPECT_EQ(o.voorkeuren.geschreven, 3) << "switching on and off writes nothing";
+    EXPECT_EQ(o.aantal_versies(), versies) << "no change of the curve";
+    EXPECT_EQ(o.versiebestanden(), bestanden);
+}
+
+TEST(PresentatieFactor, DeFactorVanEenVorigeRun)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Geval {
+        std::optional<double> bewaard;
+        double factor;
+    };
+    for (const Geval g : {Geval{3.0, 3}, Geval{1.5, 1.5}, Geval{std::nullopt, 2}, Geval{7.0, 2},
+                          Geval{0.0, 2}, Geval{-3.0, 2}, Geval{nan, 2}}) {
+        SCOPED_TRACE(g.bewaard ? std::to_string(*g.bewaard) : "niets");
+        EditorOpstelling o;
+        if (g.bewaard)
+            o.voorkeuren.getallen[factor_naam] = *g.bewaard;
+        o.start();
+        EXPECT_EQ(o.t().presentatiefactor(), g.factor);
+        EXPECT_FALSE(o.t().presentatie()) << "the program starts at the designed size";
+        EXPECT_EQ(o.t().stijl().vergroting, 1);
+        EXPECT_EQ(o.voorkeuren.geschreven, 0);
+    }
+}
+
+// The de Boor levels: lines of at least 2 pixels, cut points of a radius of
+// at least 6, and as many times that at a presentation size.
+TEST(PresentatieDeBoor, NiveausEnSnijpuntenZijnTeZien)
+{
+    ModelOpstelling m;
+    m.zet_kromme({{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}, {9000, 3000}}, 4);
+    for (double f : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE("factor " + std::to_string(f));
+        m.editorvelden.vergroting = f;
+        OpnameTekenvlak doek;
+        doek.verplaats(0, 0, 9000, 7500);  // twips: 15 units a pixel
+        DeBoor(m.kromme, m.editorvelden).teken(doek, 1.3, false, 4);
+        int lijnen = 0, snijpunten = 0;
+        for (const Opname& op : doek.opnamen) {
+            if (op.soort == Soort::Lijn) {
+                EXPECT_GE(op.lijndikte, 2 * f);
+                ++lijnen;
+            } else if (op.soort == Soort::Cirkel) {
+                EXPECT_GE(op.x2 / 15, 6 * f);
+                snijpunten += op.vol;
+            }
+        }
+        EXPECT_EQ(lijnen, 3 + 2 + 1);
+        EXPECT_EQ(snijpunten, 3 + 2 + 1);
+        EXPECT_EQ(doek.lijndikte(), 1) << "set back";
+    }
+}
