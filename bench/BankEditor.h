@@ -68,6 +68,8 @@ public:
     {
         return p_.bewaar_png(pad, bovenop);
     }
+    bool bewaar_laag() override { return p_.bewaar_laag(); }
+    bool herstel_laag() override { return p_.herstel_laag(); }
 
 private:
     Plaatje& p_;

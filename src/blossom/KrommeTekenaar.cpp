@@ -86,22 +86,32 @@ std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& l
     return slot;
 }
 
+int KrommeTekenaar::segmenten() const { return kromme_.vec.knopenlengte() - 2 * kromme_.c.orde + 1; }
+
 void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
+{
+    teken_segmenten(doek, stap, 0, segmenten(), meng);
+}
+
+void KrommeTekenaar::teken_segmenten(Tekenvlak& doek, float stap, int van, int tot, MengPlot* meng)
 {
     doek.zet_vulkleur(stijl_.Datakleur);
     if (!kromme_.kromme_bepaald())
         return;
     const int k = kromme_.c.orde;
-    const int N = kromme_.vec.knopenlengte() - 2 * k + 1;
+    van = std::max(van, 0);
+    tot = std::min(tot, segmenten());
+    if (tot <= van)
+        return;
     const Kleur kleur = stijl_.krommekleur;
     auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.controle_straal(), stijl_.Datakleur); };
     punten_->bereid_voor(kromme_);
     const std::optional<Punt> slot = loop(
-        0, N, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
+        van, tot, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
         [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
             if (stijl_.knooppunten)
                 knooppunt(begin);
-            if (s > 0 && huidig)
+            if (s > van && huidig)
                 dikke_lijn(doek, *huidig, begin, kleur);
         },
         [&](double t, int s) {

@@ -24,6 +24,12 @@ public:
     // with the curve points at the knots marked while knooppunten is on.
     // With meng given, the real part of the blending plot is sampled along.
     void teken_spline(Tekenvlak& doek, float stap, MengPlot* meng = nullptr);
+    // Segments van ... tot - 1 of that drawing, with the curve points at
+    // their knots: what a control point moves (the rest drawn by two more
+    // of these is the whole drawing, but for the order at the joins).
+    void teken_segmenten(Tekenvlak& doek, float stap, int van, int tot, MengPlot* meng = nullptr);
+    // The number of segments, empty ones too.
+    int segmenten() const;
     // Segments beginsegment ... eindsegment - 1 in the colouring's colour,
     // at the draw width.
     void teken_spline_in_kleur(Tekenvlak& doek, float stap, int beginsegment, int eindsegment);

@@ -266,8 +266,13 @@ private:
     void maak_undoredo_map();
     void plaats_doek();
     void sluit_af();
-    void teken_polygoon();
+    // The polygon; without point zonder and its two edges when given.
+    void teken_polygoon(std::optional<int> zonder = std::nullopt);
     void teken_overlays();
+    // A point drag that draws only what the point moves (TolvaneSlepen).
+    bool kan_snel_slepen() const;
+    void begin_snel_slepen();
+    bool teken_snel_slepen();
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
     void zet_detail(Menu item, float stap);

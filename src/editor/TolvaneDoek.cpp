@@ -65,6 +65,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             stap_ = 0.25f;
         punt_slepen_.index = kromme_.c.zoek_punt(X, Y);
         punt_slepen_.bezig = true;
+        if (kan_snel_slepen())
+            begin_snel_slepen();
     }
 }
 
@@ -83,6 +85,8 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     const bool driehoek_verschoven = volg_muis(X, Y);
     const std::optional<int> gemarkeerd = basis_.gemarkeerd;
     volg_aanwijzing(X, Y);
+    if (sleept && punt_slepen_.snel && teken_snel_slepen())
+        return;
     // A highlight shows on the canvas only beside the basis-function window.
     const bool markering_veranderd = basis_.aan && basis_.gemarkeerd != gemarkeerd;
     if (sleept || driehoek_verschoven || markering_veranderd)
@@ -130,16 +134,18 @@ bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kro
 // its own colour. Drawing all of them at every point, as the edges are drawn,
 // shows only the last time: all points once, before the last edge, gives
 // the same picture.
-void Tolvane::teken_polygoon()
+void Tolvane::teken_polygoon(std::optional<int> zonder)
 {
     const coordinaten& c = kromme_.c;
     const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
+        if (i == zonder)
+            continue;
         if (!gekleurd)
             teken_punt(i, false);
         else if (i == c.graad())
             c.teken_controlepunten_in_kleur(doek(), stijl_);
-        if (i > 0)
+        if (i > 0 && i - 1 != zonder)
             teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     }
 }
@@ -160,6 +166,7 @@ void Tolvane::Doek_Paint()
 {
     if (!ops_)
         return;  // before the initialisation there is nothing to show
+    punt_slepen_.snel = false;  // the layer of a drag no longer shows
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
     vorige_.teken(doek(), stijl_, stap_);  // under everything else

@@ -26,6 +26,30 @@ void OpnameTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur 
     neem_op(o);
 }
 
+bool OpnameTekenvlak::bewaar_laag()
+{
+    const auto wis = std::find_if(opnamen.rbegin(), opnamen.rend(),
+                                  [](const Opname& o) { return o.soort == Soort::Wis; });
+    laag_.emplace(wis == opnamen.rend() ? opnamen.begin() : std::prev(wis.base()), opnamen.end());
+    if (laag_->empty() || laag_->front().soort != Soort::Wis) {
+        Opname leeg{Soort::Wis};
+        leeg.kleur = achtergrond_;
+        laag_->insert(laag_->begin(), leeg);
+    }
+    laag_breedte_ = breedte();
+    laag_hoogte_ = hoogte();
+    return true;
+}
+
+bool OpnameTekenvlak::herstel_laag()
+{
+    if (!laag_ || laag_breedte_ != breedte() || laag_hoogte_ != hoogte())
+        return false;
+    if (opnemen)
+        opnamen.insert(opnamen.end(), laag_->begin(), laag_->end());
+    return true;
+}
+
 void OpnameTekenvlak::neem_op(Opname o)
 {
     if (!opnemen)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
     void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
+    // The layer is what was drawn since the box was last cleared; showing it
+    // again records a clearing and those operations once more.
+    bool bewaar_laag() override;
+    bool herstel_laag() override;
 
     // Convenience for tests.
     std::vector<Opname> van_soort(Soort soort) const;
@@ -39,4 +44,7 @@ public:
 
 private:
     void neem_op(Opname o);
+
+    std::optional<std::vector<Opname>> laag_;
+    double laag_breedte_ = 0, laag_hoogte_ = 0;  // the box's size when it was kept
 };

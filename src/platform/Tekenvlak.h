@@ -50,6 +50,14 @@ public:
     // A surface that cannot show text leaves it out.
     virtual void tekst(double x, double y, const std::string& tekst, Kleur kleur) {}
 
+    // A layer to go back to: bewaar_laag keeps what the box shows now, and
+    // herstel_laag shows it again as it was, so a drag draws only what moves
+    // over it. False for a surface that cannot keep one, and from
+    // herstel_laag when the kept layer no longer fits the box (none kept, or
+    // the box changed size since).
+    virtual bool bewaar_laag() { return false; }
+    virtual bool herstel_laag() { return false; }
+
     // Saves what the box shows as a PNG picture, with the box bovenop (when
     // given) laid over it at its place. False for a surface without pixels
     // or when the file cannot be written.

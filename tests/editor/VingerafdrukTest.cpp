@@ -495,7 +495,7 @@ void speel_willekeurig(unsigned zaad, int acties)
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
      {{"bestanden", 0x835be5c95c7cb299ull},
-      {"doek", 0x8b5bd4b9d00f1428ull},
+      {"doek", 0x47876a90f2a16056ull},
       {"gewichten", 0x499f442338aa8744ull},
       {"knopen", 0x706c0a0ea927e02aull},
       {"meldingen", 0x1c5e76cfcff3f118ull},
@@ -520,7 +520,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"toestand", 0xd86bc49b053cb3ecull}}},
     {"willekeurig 106",
      {{"bestanden", 0x78eef0424b1d362bull},
-      {"doek", 0x7b70db486fae0740ull},
+      {"doek", 0xb3820f3664542e41ull},
       {"gewichten", 0x8fff04d9c124be7full},
       {"knopen", 0x8f6dcf64a81090e1ull},
       {"meldingen", 0x46bd2466e9c49c45ull},

@@ -168,6 +168,24 @@ bool Plaatje::event(QEvent* event)
     return uit;
 }
 
+bool Plaatje::bewaar_laag()
+{
+    klaar();
+    laag_ = beeld_;
+    return true;
+}
+
+bool Plaatje::herstel_laag()
+{
+    if (laag_.isNull() || laag_.size() != beeld_.size() ||
+        laag_.devicePixelRatio() != beeld_.devicePixelRatio())
+        return false;
+    opdrachten_.vergeet();  // all of it would be painted over
+    beeld_ = laag_;
+    vraag_bijwerken();
+    return true;
+}
+
 void Plaatje::wis()
 {
     opdrachten_.vergeet();  // all of it would be painted over

@@ -58,6 +58,8 @@ public:
     void cirkel(double x, double y, double straal, Kleur rand) override;
     void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
     bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override;
+    bool bewaar_laag() override;
+    bool herstel_laag() override;
 
     // What of the picture shows: the part inside the parent widget, and,
     // with a box laid over it at its place, that box's picture on top.
@@ -88,6 +90,7 @@ private:
 
     mutable QImage beeld_;
     QSize maat_{0, 0};  // the box's size in device-independent pixels
+    QImage laag_;  // shares its pixels with the image until either is drawn on
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;
     bool bijwerken_gevraagd_ = false;

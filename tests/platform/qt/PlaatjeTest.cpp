@@ -132,6 +132,26 @@ TEST_F(PlaatjeTest, BackgroundClearsAndResizeKeepsTheOverlap)
     EXPECT_EQ(in_rij(p.beeld(), 50, rood), 100);
 }
 
+TEST_F(PlaatjeTest, ALayerShowsAgainAsItWasKept)
+{
+    EXPECT_FALSE(p.herstel_laag()) << "nothing kept yet";
+    p.lijn(0, 750, 3000, 750, rood);  // row 50
+    ASSERT_TRUE(p.bewaar_laag());
+    const QImage bewaard = p.beeld();
+    p.lijn(1500, 0, 1500, 1500, blauw);  // column 100, over the kept row
+    p.cirkel(300, 300, 150, blauw);
+    ASSERT_NE(p.beeld(), bewaard);
+    ASSERT_TRUE(p.herstel_laag());
+    EXPECT_EQ(p.beeld(), bewaard);
+    p.lijn(1500, 0, 1500, 1500, blauw);
+    ASSERT_TRUE(p.herstel_laag()) << "a layer serves any number of times";
+    EXPECT_EQ(p.beeld(), bewaard);
+
+    p.verplaats(0, 0, 4500, 1500);
+    EXPECT_FALSE(p.herstel_laag()) << "a layer of another size no longer fits";
+    EXPECT_EQ(in_rij(p.beeld(), 50, rood), 200);
+}
+
 TEST_F(PlaatjeTest, OnePixelLinesUnderTheBlendingPanelScale)
 {
     p.verplaats(0, 0, 3000, 3000);  // 200 x 200

@@ -1,0 +1,70 @@
+// A right drag of a control point on a large curve: at the press the canvas
+// keeps a layer with everything the point does not move, and every move
+// shows that layer and draws over it the point, its two edges and the k
+// segments it is a control point of, instead of the whole canvas. The
+// picture differs from a full repaint only in which of two lines lies on
+// top where a moved line crosses one that stays, and at the joins of the
+// moved segments with the others (their ends drawn apart). The release
+// repaints it all.
+#include "editor/Tolvane.h"
+#include "platform/Tekenvlak.h"
+
+namespace {
+
+// The segments that control point i of a curve of order k takes part in:
+// i - k + 1 ... i (the drawing clamps them to the curve).
+struct Segmenten {
+    int van, tot;
+};
+Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
+
+}  // namespace
+
+// Only the plain views: the others draw things a moved point changes
+// everywhere (colours, labels, the panel) or that lie over the curve.
+bool Tolvane::kan_snel_slepen() const
+{
+    const int i = punt_slepen_.index;
+    return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
+           !kleuring_.segmentenstat() && !kleuring_.controlestat() && !deboorstat_ && !poolvormstat_ &&
+           !basis_.aan && !vorige_.aan;
+}
+
+void Tolvane::begin_snel_slepen()
+{
+    const int i = punt_slepen_.index;
+    Tekenvlak& doek = this->doek();
+    doek.zet_achtergrond(stijl_.doekkleur);
+    teken_polygoon(i);
+    if (kromme_getekend()) {
+        const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
+        tekenaar_.teken_segmenten(doek, stap_, 0, bewogen.van);
+        tekenaar_.teken_segmenten(doek, stap_, bewogen.tot, tekenaar_.segmenten());
+    }
+    punt_slepen_.snel = doek.bewaar_laag();
+    if (punt_slepen_.snel)
+        teken_snel_slepen();  // the press shows the whole picture still
+}
+
+// False when the layer is gone (the canvas changed size): the move then
+// repaints it all, and so do the moves after it.
+bool Tolvane::teken_snel_slepen()
+{
+    Tekenvlak& doek = this->doek();
+    if (!doek.herstel_laag()) {
+        punt_slepen_.snel = false;
+        return false;
+    }
+    const int i = punt_slepen_.index;
+    const coordinaten& c = kromme_.c;
+    teken_punt(i, false);
+    if (i > 0)
+        teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
+    if (i < c.graad())
+        teken_lijn(c.punten(i), c.punten(i + 1), stijl_.lijnkleur);
+    if (kromme_getekend()) {
+        const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
+        tekenaar_.teken_segmenten(doek, stap_, bewogen.van, bewogen.tot);
+    }
+    return true;
+}
