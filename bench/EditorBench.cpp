@@ -131,35 +131,35 @@ void ZwevenDeBoor(benchmark::State& state)
     }
 }
 
-// A whole canvas repaint.
-void DoekHerteken(benchmark::State& state)
+// A whole canvas repaint after opzet.
+void herteken_na(benchmark::State& state, void (*opzet)(Rij&))
 {
     Rij r(state);
+    opzet(r);
     for (auto _ : state) {
         r.e.t().Doek_Paint();
         BankEditor::na_handler();
     }
 }
-void DoekHertekenQPainter(benchmark::State& state)
+void herteken_na_met_een_painter(benchmark::State& state, void (*opzet)(Rij&))
 {
-    met_een_painter(state, [](Rij&) {}, [](Rij& r) { r.e.t().Doek_Paint(); });
+    met_een_painter(state, opzet, [](Rij& r) { r.e.t().Doek_Paint(); });
 }
+
+void niets(Rij&) {}
+void DoekHerteken(benchmark::State& state) { herteken_na(state, niets); }
+void DoekHertekenQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, niets); }
+
+// The same without the curve points at the knots ("&Knoopppunten" off): the
+// curve is one line from end to end.
+void knooppunten_uit(Rij& r) { r.e.t().mntBeeldKnooppunten_Click(); }
+void DoekZonderKnooppunten(benchmark::State& state) { herteken_na(state, knooppunten_uit); }
+void DoekZonderKnooppuntenQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, knooppunten_uit); }
 
 // The canvas with the blending panel.
 void meng_aan(Rij& r) { r.e.t().mntBeeldMengFuncties_Click(); }
-void MengPaneel(benchmark::State& state)
-{
-    Rij r(state);
-    meng_aan(r);
-    for (auto _ : state) {
-        r.e.t().Doek_Paint();
-        BankEditor::na_handler();
-    }
-}
-void MengPaneelQPainter(benchmark::State& state)
-{
-    met_een_painter(state, meng_aan, [](Rij& r) { r.e.t().Doek_Paint(); });
-}
+void MengPaneel(benchmark::State& state) { herteken_na(state, meng_aan); }
+void MengPaneelQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, meng_aan); }
 
 // The release of a knot dragged on the knot strip: repaint and a version.
 void strook_los(Rij& r)
@@ -279,6 +279,7 @@ void Afmetingen(benchmark::internal::Benchmark* b, std::initializer_list<std::pa
 
 TOLVANE_RIJ(Sleep, {{1000, 4}, {1000, 12}});
 TOLVANE_RIJ(DoekHerteken, {{1000, 4}});
+TOLVANE_RIJ(DoekZonderKnooppunten, {{1000, 4}});
 TOLVANE_RIJ(MengPaneel, {{100, 12}});
 TOLVANE_RIJ(StrookLos, {{1000, 4}});
 TOLVANE_RIJ(Invoegklik, {{1000, 4}});

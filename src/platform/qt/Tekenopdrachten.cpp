@@ -87,6 +87,11 @@ public:
             kleur_ = o.kleur;
             breedte_ = o.breedte;
         }
+        if (verder && lijn_.size() >= langste_lijn) {
+            const QPointF eind = lijn_.back();
+            sluit_lijn();
+            lijn_ << eind;
+        }
         if (!verder || !zelfde(o.b, o.a))
             lijn_ << o.b;
     }
@@ -120,6 +125,10 @@ private:
     QPainter p_;
     Penhouder houder_;
     double schaal_;
+    // Qt strokes a long antialiased polyline in time that grows faster than
+    // its length (a curve of 20 000 pieces: 0.5 s as one, 60 ms in pieces
+    // of 64); a piece ends where the next begins, under its round cap.
+    static constexpr int langste_lijn = 64;
     QPolygonF lijn_;  // the open polyline, of one colour and width
     QRgb kleur_ = 0;
     int breedte_ = 1;
