@@ -40,12 +40,14 @@ void kromme(VensterOpstelling& o)
     ASSERT_EQ(o.t().kromme().c.orde, 3);
 }
 
-// Runs doe on the modal dialog as soon as it shows.
+// Runs doe on the modal dialog as soon as it shows and has the keyboard
+// (keys sent before that go to the window below it).
 void bij_dialoog(std::function<void(QWidget&)> doe)
 {
     auto* wacht = new QTimer;
     QObject::connect(wacht, &QTimer::timeout, wacht, [wacht, doe] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
+        QWidget* d = QApplication::activeModalWidget();
+        if (d && QApplication::focusWidget() && d->isAncestorOf(QApplication::focusWidget())) {
             wacht->stop();
             wacht->deleteLater();
             doe(*d);
