@@ -8,11 +8,13 @@
 #include "platform/qt/Tekenopdrachten.h"
 
 // A picture box: a widget that keeps what was drawn on it in an image of its
-// own size, in the device pixels of its screen (twice as many across on a
-// screen of device pixel ratio 2, so lines stay sharp there), antialiased. What is drawn is in the image whenever anything looks at it: it
-// is painted when the box is shown, read, saved, cleared or resized, and at
-// the latest once the event that drew it has been handled, many operations
-// with one painter (Tekenopdrachten). The widget's paint only shows the image.
+// own size, antialiased, in the device pixels of its screen (twice as many
+// across at a device pixel ratio of 2, so lines stay sharp there). What is
+// drawn is in the image whenever anything looks at it: it is painted when
+// the box is shown, read, saved, cleared or resized, and at the latest once
+// the event that drew it has been handled, many operations with one painter
+// (Tekenopdrachten). The widget's paint only shows the image. Positions and
+// sizes below are in device-independent pixels, the widget's own.
 //
 // Points are mapped to pixels here, not by a painter transform, so lines keep
 // their width in pixels and circles stay round under any user scale. Pixel
