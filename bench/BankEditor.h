@@ -64,6 +64,13 @@ public:
     {
         p_.tekst(x, y, t, kleur);
     }
+    void zet_tekstgrootte(double pixels) override { p_.zet_tekstgrootte(pixels); }
+    double tekstgrootte() const override { return p_.tekstgrootte(); }
+    Vak tekstvak(double x, double y, const std::string& t) const override { return p_.tekstvak(x, y, t); }
+    void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override
+    {
+        p_.rechthoek(x1, y1, x2, y2, kleur, dekking);
+    }
     bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override
     {
         return p_.bewaar_png(pad, bovenop);

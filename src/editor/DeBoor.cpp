@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/DoekMaat.h"
+#include "editor/LabelLaag.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
 #include "geometry/TekenStijl.h"
@@ -99,7 +100,13 @@ Kleur DeBoor::tint(Kleur van, Kleur naar, double deel)
                kanaal(blauw_van(van), blauw_van(naar)));
 }
 
-void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen, int getoond) const
+double DeBoor::straal_pixels(int r, int niveaus)
+{
+    // The segment's control points get a ring; every cut point a dot, the curve point a larger one.
+    return r == 0 ? ringstraal : r == niveaus - 1 ? puntstraal : snijstraal;
+}
+
+void DeBoor::teken(Tekenvlak& doek, double t, LabelLaag& labels, bool met_poolvormen, int getoond) const
 {
     const std::optional<Driehoek> d = driehoek(t);
     if (!d)
@@ -118,18 +125,16 @@ void DeBoor::teken(Tekenvlak& doek, double t, bool met_poolvormen, int getoond) 
         for (std::size_t j = 1; j < punten.size(); ++j)
             if (eindig(punten[j - 1].plek) && eindig(punten[j].plek))
                 doek.lijn(punten[j - 1].plek.X, punten[j - 1].plek.Y, punten[j].plek.X, punten[j].plek.Y, kleur);
-        // The segment's control points get a ring; every cut point a dot,
-        // the curve point a larger one.
         doek.zet_vol_vullen(r > 0);
         doek.zet_vulkleur(kleur);
-        const int pixels = r == 0 ? ringstraal : r == niveaus - 1 ? puntstraal : snijstraal;
-        const double straal = pixels * v.vergroting * std::fabs(maat.ux);
+        const double straal = straal_pixels(r, niveaus) * v.vergroting * std::fabs(maat.ux);
         for (const Poolvorm& p : punten) {
             if (!eindig(p.plek))
                 continue;
             doek.cirkel(p.plek.X, p.plek.Y, straal, kleur);
+            labels.punt(p.plek.X, p.plek.Y, straal);
             if (met_poolvormen && r > 0)
-                doek.tekst(p.plek.X + 6 * maat.ux, p.plek.Y + 14 * maat.uy, p.tekst(), kleur);
+                labels.label(p.plek.X, p.plek.Y, straal, LabelLaag::rechtsonder, p.tekst(), kleur);
         }
     }
     doek.zet_lijndikte(lijndikte);

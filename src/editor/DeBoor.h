@@ -6,6 +6,7 @@
 #include "platform/Kleur.h"
 
 class KrommeToestand;
+class LabelLaag;
 class Tekenvlak;
 struct TekenStijl;
 
@@ -32,10 +33,15 @@ public:
     std::optional<Driehoek> driehoek(double t) const;
 
     // Each level in its own shade, from the colour of the segment colouring
-    // to the curve's colour, its points joined by lines; with the polar forms
-    // each new point is labelled with its own. Only the first niveaus levels
-    // are drawn (each in the shade it has in the whole triangle).
-    void teken(Tekenvlak& doek, double t, bool met_poolvormen, int niveaus = 1 << 30) const;
+    // to the curve's colour, its points joined by lines; its points go into
+    // labels, and with the polar forms each new point gets a label of its
+    // own there. Only the first niveaus levels are drawn (each in the shade
+    // it has in the whole triangle).
+    void teken(Tekenvlak& doek, double t, LabelLaag& labels, bool met_poolvormen, int niveaus = 1 << 30) const;
+
+    // The radius in pixels of the points of level r of a triangle of this
+    // many levels, at the presentation size 1.
+    static double straal_pixels(int r, int niveaus);
 
     // The colour part deel (0 ... 1) of the way from van to naar.
     static Kleur tint(Kleur van, Kleur naar, double deel);

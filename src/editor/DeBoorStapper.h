@@ -42,5 +42,7 @@ private:
     double van_ = 0, tot_ = 0, verstreken_ = 0;
 };
 
-// The parameter t written beside the curve point of de Boor's triangle at t.
-void teken_deboor_t(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl, double t);
+class LabelLaag;
+// The parameter t as a label beside the curve point of de Boor's triangle at t.
+void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToestand& kromme, const TekenStijl& stijl,
+                    double t);

@@ -5,10 +5,9 @@
 #include <unordered_set>
 
 #include "bezier/Beeld.h"
-#include "editor/DoekMaat.h"
+#include "editor/LabelLaag.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/TekenStijl.h"
-#include "platform/Tekenvlak.h"
 
 namespace {
 
@@ -85,17 +84,19 @@ std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
     return uit;
 }
 
-void Poolvormen::teken(Tekenvlak& doek, const Beeld* bezier) const
+void Poolvormen::teken(LabelLaag& laag, const Beeld* bezier) const
 {
     const TekenStijl& v = stijl_;
-    const DoekMaat maat(doek);
+    const double straal = std::max(0.0, v.controle_straal());
     const int aantal_controlepunten = kromme_.c.graad() + 1;
     const std::vector<Poolvorm> alle = labels(bezier);
     for (std::size_t n = 0; n < alle.size(); ++n) {
         const Poolvorm& p = alle[n];
         // Control points are labelled above right, Bezier points below right.
         const bool controlepunt = static_cast<int>(n) < aantal_controlepunten;
-        const double dy = controlepunt ? -5 * maat.uy : 14 * maat.uy;
-        doek.tekst(p.plek.X + 6 * maat.ux, p.plek.Y + dy, p.tekst(), controlepunt ? v.controlkleur : v.Bezierkleur);
+        if (!controlepunt)
+            laag.punt(p.plek.X, p.plek.Y, straal);
+        laag.label(p.plek.X, p.plek.Y, straal, controlepunt ? LabelLaag::rechtsboven : LabelLaag::rechtsonder,
+                   p.tekst(), controlepunt ? v.controlkleur : v.Bezierkleur);
     }
 }

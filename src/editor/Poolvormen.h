@@ -5,7 +5,7 @@
 
 class Beeld;
 class KrommeToestand;
-class Tekenvlak;
+class LabelLaag;
 struct TekenStijl;
 
 // The polar forms made visible: every control point labelled with the k - 1
@@ -22,8 +22,10 @@ public:
     // Empty while the knot vector does not fit the polygon.
     std::vector<Poolvorm> labels(const Beeld* bezier) const;
 
-    // The labels next to their points on the canvas.
-    void teken(Tekenvlak& doek, const Beeld* bezier) const;
+    // The labels next to their points, into the canvas's labels, with the
+    // disks of the Bezier points labelled (the control points' are the
+    // polygon's, which whoever draws it adds).
+    void teken(LabelLaag& laag, const Beeld* bezier) const;
 
 private:
     std::vector<Poolvorm> controlepunten() const;

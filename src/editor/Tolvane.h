@@ -232,6 +232,7 @@ public:
     const KrommeToestand& kromme() const { return kromme_; }
     const Opslag& opslag() const { return *ops_; }
     const TekenStijl& stijl() const { return stijl_; }
+    const Beeld& bezier() const { return be_; }
     const StrookMaat& strook() const { return strook_; }
     const KrommeZoeker& zoeker() const { return zoeker_; }
     float stap() const { return stap_; }

@@ -5,13 +5,15 @@
 #include "editor/DeBoor.h"
 #include "editor/DoekMaat.h"
 #include "editor/GetalTekst.h"
+#include "editor/LabelLaag.h"
 #include "editor/Tolvane.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
 // The parameter written beside the curve point, above it, clear of the
 // polar forms that go below right.
-void teken_deboor_t(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl, double t)
+void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToestand& kromme, const TekenStijl& stijl,
+                    double t)
 {
     const std::optional<DeBoor::Driehoek> d = DeBoor(kromme, stijl).driehoek(t);
     if (!d || d->niveaus.empty() || d->niveaus.back().empty())
@@ -20,7 +22,9 @@ void teken_deboor_t(Tekenvlak& doek, const KrommeToestand& kromme, const TekenSt
     if (!std::isfinite(p.X) || !std::isfinite(p.Y))
         return;
     const DoekMaat maat(doek);
-    doek.tekst(p.X + 8 * maat.ux, p.Y - 8 * maat.uy, "t = " + kort_getal(d->t), stijl.krommekleur);
+    const int niveaus = static_cast<int>(d->niveaus.size());
+    const double straal = DeBoor::straal_pixels(niveaus - 1, niveaus) * stijl.vergroting * std::fabs(maat.ux);
+    labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t), stijl.krommekleur);
 }
 
 void Tolvane::zet_deboor_vast(float X, float Y)

@@ -9,6 +9,7 @@ constexpr int rechts = 2;
 
 #include "editor/DeBoor.h"
 #include "editor/DoekMaat.h"
+#include "editor/LabelLaag.h"
 #include "editor/Poolvormen.h"
 #include "editor/Tolvane.h"
 
@@ -48,17 +49,27 @@ void Tolvane::zet_uitleg_terug()
     statusregel_.wis();
 }
 
+// The labels of these views are placed together, clear of each other and
+// of the points drawn.
 void Tolvane::teken_uitleg()
 {
-    if (!kromme_getekend())
+    if (!kromme_getekend() || !(deboorstat_ || poolvormstat_))
         return;
+    LabelLaag labels;
+    const double straal = std::max(0.0, stijl_.controle_straal());
+    for (int i = 0; i <= kromme_.c.graad(); ++i)
+        labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);
     if (deboorstat_) {
         const double t = deboor_parameter();
-        DeBoor(kromme_, stijl_).teken(doek(), t, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
-        teken_deboor_t(doek(), kromme_, stijl_, t);
+        DeBoor(kromme_, stijl_).teken(doek(), t, labels, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
+        teken_deboor_t(doek(), labels, kromme_, stijl_, t);
     }
     if (poolvormstat_)
-        Poolvormen(kromme_, stijl_).teken(doek(), bezierstat_ ? &be_ : nullptr);
+        Poolvormen(kromme_, stijl_).teken(labels, bezierstat_ ? &be_ : nullptr);
+    else if (bezierstat_)
+        for (const Punt& p : be_.bezierpunten())
+            labels.punt(p.X, p.Y, straal);
+    labels.teken(doek(), stijl_);
 }
 
 bool Tolvane::volg_muis(float X, float Y)

@@ -21,6 +21,7 @@ struct TekenStijl {
     int BollenStraal = 60;    // radius of knot and weight markers
     int berngrootte = 3000;   // side of the blending panel, in twips
     bool knooppunten = true;  // the curve points at the knots are marked
+    double labelgrootte = 40.0 / 3;  // letters of the canvas's labels in pixels: 10 pt at 96 DPI
     // The presentation size: line widths, point radii on screen, labels and
     // cut points are drawn this many times as large; 1 draws them as
     // designed. The sizes above, which are stored, stay as they are.
@@ -31,6 +32,8 @@ struct TekenStijl {
     // The radii that points are drawn with, at the presentation size.
     double controle_straal() const { return ControleStraal * vergroting; }
     double bollen_straal() const { return BollenStraal * vergroting; }
+    // The letters of the labels in pixels at the presentation size.
+    double labelletters() const { return labelgrootte * vergroting; }
 
     // Colour number index of the eight-colour table (index taken modulo 8).
     Kleur kleur(double index) const;

@@ -23,6 +23,14 @@ void OpnameTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur 
 {
     Opname o{Soort::Tekst, x, y, 0, 0, kleur};
     o.tekst = tekst;
+    o.tekstgrootte = tekstgrootte_;
+    neem_op(o);
+}
+
+void OpnameTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking)
+{
+    Opname o{Soort::Rechthoek, x1, y1, x2, y2, kleur};
+    o.dekking = dekking;
     neem_op(o);
 }
 

@@ -10,7 +10,7 @@
 // without a window.
 class OpnameTekenvlak : public TekenvlakToestand {
 public:
-    enum class Soort { Lijn, Cirkel, Wis, Tekst };
+    enum class Soort { Lijn, Cirkel, Wis, Tekst, Rechthoek };
     struct Opname {
         Soort soort;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Cirkel: centre (x1, y1), radius x2
@@ -19,6 +19,8 @@ public:
         Kleur vulkleur = 0;
         bool vol = false;
         std::string tekst = {};                 // Tekst: the label at (x1, y1)
+        double tekstgrootte = 0;                // Tekst: its size in pixels
+        double dekking = 1;                     // Rechthoek: from (x1, y1) to (x2, y2), filled with kleur
     };
 
     std::vector<Opname> opnamen;
@@ -34,6 +36,7 @@ public:
     // again records a clearing and those operations once more.
     bool bewaar_laag() override;
     bool herstel_laag() override;
+    void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
 
     // Convenience for tests.
     std::vector<Opname> van_soort(Soort soort) const;

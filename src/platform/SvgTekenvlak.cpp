@@ -1,5 +1,6 @@
 #include "platform/SvgTekenvlak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -51,6 +52,7 @@ void SvgTekenvlak::neem_over(const Tekenvlak& bron)
     lijndikte_ = bron.lijndikte();
     vulkleur_ = bron.vulkleur();
     vol_ = bron.vol_vullen();
+    tekstgrootte_ = bron.tekstgrootte();
 }
 
 // Scales along x and y that differ by more than this put the elements in pixels.
@@ -141,8 +143,24 @@ void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kle
     g.lijnen.sluit(g.elementen);
     g.elementen.push_back("<text" + attribuut("transform", plaats) +
                           attribuut("font-family", std::string("sans-serif")) +
-                          attribuut("font-size", tekstgrootte) + attribuut("fill", kleur_tekst(kleur)) + ">" +
+                          attribuut("font-size", tekstgrootte_) + attribuut("fill", kleur_tekst(kleur)) + ">" +
                           xml_tekst(tekst) + "</text>");
+}
+
+void SvgTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking)
+{
+    Afbeelding a;
+    if (!eindig({x1, y1, x2, y2, dekking}) || !afbeelding(a))
+        return;
+    const double ax = a.x(x1), bx = a.x(x2), ay = a.y(y1), by = a.y(y2);
+    std::string element = "<rect" + attribuut("x", std::min(ax, bx)) + attribuut("y", std::min(ay, by)) +
+                          attribuut("width", std::fabs(bx - ax)) + attribuut("height", std::fabs(by - ay)) +
+                          attribuut("fill", kleur_tekst(kleur));
+    if (dekking < 1)
+        element += attribuut("fill-opacity", std::clamp(dekking, 0.0, 1.0));
+    Groep& g = groep(a);
+    g.lijnen.sluit(g.elementen);
+    g.elementen.push_back(element + "/>");
 }
 
 std::string SvgTekenvlak::als_svg() const

@@ -9,7 +9,8 @@
 // A drawing surface that writes what is drawn on it as SVG elements: lines
 // that join, of one colour and width, a <polyline> (a line alone a <line>),
 // every circle a <circle> (an <ellipse> where the box's scale differs a
-// little along x and y, so it stays round as on screen), every label a <text>.
+// little along x and y, so it stays round as on screen), every label a <text>,
+// every rectangle a <rect>.
 //
 // Where the box's user coordinates have about the same scale along x and y
 // (the canvas), the elements keep them: a group transform maps them into
@@ -22,8 +23,6 @@ class SvgTekenvlak : public TekenvlakToestand {
 public:
     // An SVG pixel is 1/96 inch: 15 twips.
     static constexpr double twips_per_pixel = 15.0;
-    // The pixel size of labels, as the window draws them.
-    static constexpr double tekstgrootte = 11.0;
 
     // Takes over the placement, the user coordinates and the drawing
     // settings of another box, so the same drawing lands in the same place.
@@ -34,6 +33,7 @@ public:
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
     void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
+    void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
 
     // What was drawn since the box was last cleared, one element a string.
     std::vector<std::string> elementen() const;

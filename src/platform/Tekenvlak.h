@@ -3,6 +3,11 @@
 
 #include "platform/Kleur.h"
 
+// Two opposite corners of an upright rectangle, in the coordinates of whoever uses it.
+struct Vak {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // A picture box: placed and sized in twips inside its window, drawing in a
 // user coordinate system of its own. What is drawn stays until the box is
 // cleared. Implemented by a Qt widget with a backing image and, for tests,
@@ -46,9 +51,21 @@ public:
     virtual void lijn(double x1, double y1, double x2, double y2, Kleur kleur) = 0;
     // Radius in user units along the x axis.
     virtual void cirkel(double x, double y, double straal, Kleur rand) = 0;
-    // A short label in a small font; (x, y) is the left end of its baseline.
+    // A short label in the text size; (x, y) is the left end of its baseline.
     // A surface that cannot show text leaves it out.
     virtual void tekst(double x, double y, const std::string& tekst, Kleur kleur) {}
+    // The size of the letters in pixels, as a font's pixel size.
+    virtual void zet_tekstgrootte(double pixels) = 0;
+    virtual double tekstgrootte() const = 0;
+    // What tekst would cover drawn at (x, y): its corners in user units,
+    // (x1, y1) at the left end of its top, (x2, y2) at the right end of its
+    // bottom, in the text size now set.
+    virtual Vak tekstvak(double x, double y, const std::string& tekst) const = 0;
+
+    // A rectangle from corner (x1, y1) to (x2, y2) filled with kleur over
+    // what is there, dekking its opacity (0 clear ... 1 solid); no outline.
+    // A surface that cannot show it leaves it out.
+    virtual void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) {}
 
     // A layer to go back to: bewaar_laag keeps what the box shows now, and
     // herstel_laag shows it again as it was, so a drag draws only what moves

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Tekenvlak.h"
+#include "platform/TekstSchatting.h"
 
 // The state every drawing surface keeps the same way: its placement, its
 // user coordinate system and its drawing settings. The surfaces derive from
@@ -45,6 +46,21 @@ public:
     Kleur vulkleur() const override { return vulkleur_; }
     void zet_vol_vullen(bool vol) override { vol_ = vol; }
     bool vol_vullen() const override { return vol_; }
+    void zet_tekstgrootte(double pixels) override { tekstgrootte_ = pixels > 0 ? pixels : standaard_tekstgrootte; }
+    double tekstgrootte() const override { return tekstgrootte_; }
+
+    // Estimated from the letters (tekst_schatting), with a pixel of 15 twips.
+    Vak tekstvak(double x, double y, const std::string& tekst) const override
+    {
+        const double ux = breedte_ > 0 ? ScaleWidth() / (breedte_ / 15.0) : 0;
+        const double uy = hoogte_ > 0 ? ScaleHeight() / (hoogte_ / 15.0) : 0;
+        const double em = tekstgrootte_;
+        return {x, y - tekst_schatting::boven * em * uy, x + tekst_schatting::breedte(tekst) * em * ux,
+                y + tekst_schatting::onder * em * uy};
+    }
+
+    // The text size until another is set.
+    static constexpr double standaard_tekstgrootte = 11.0;
 
 protected:
     double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips
@@ -54,4 +70,5 @@ protected:
     int lijndikte_ = 1;
     Kleur vulkleur_ = 0;
     bool vol_ = false;
+    double tekstgrootte_ = standaard_tekstgrootte;
 };

@@ -27,7 +27,7 @@ std::vector<std::string> teksten(const OpnameTekenvlak& doek)
     return uit;
 }
 
-// What was drawn since the last clear, labels left out.
+// What was drawn since the last clear, lines then circles, labels left out.
 std::vector<OpnameTekenvlak::Opname> tekening_zonder_tekst(const OpnameTekenvlak& doek)
 {
     std::vector<OpnameTekenvlak::Opname> uit;
@@ -35,6 +35,15 @@ std::vector<OpnameTekenvlak::Opname> tekening_zonder_tekst(const OpnameTekenvlak
         for (const auto& o : doek.na_laatste_wis(s))
             uit.push_back(o);
     return uit;
+}
+
+// The lines drawn since the last clear that are wider than a pixel.
+int dikke_lijnen(const OpnameTekenvlak& doek)
+{
+    int n = 0;
+    for (const auto& o : doek.na_laatste_wis(Soort::Lijn))
+        n += o.lijndikte > 1;
+    return n;
 }
 
 bool gelijk(const OpnameTekenvlak::Opname& a, const OpnameTekenvlak::Opname& b)
@@ -99,10 +108,18 @@ TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
     const std::vector<std::string> verwacht = {"f(-2, -1, 0)", "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)",
                                                "f(0, 0, 0)",   "f(0, 0, 1)",  "f(0, 1, 1)", "f(1, 1, 1)"};
     EXPECT_EQ(teksten(o.Doek), verwacht) << "control points, then the Bezier points";
+    // The drawing as it was, and after it the lines to labels moved aside.
     const auto met = tekening_zonder_tekst(o.Doek);
-    ASSERT_EQ(met.size(), zonder.size());
-    for (std::size_t i = 0; i < met.size(); ++i)
-        EXPECT_TRUE(gelijk(met[i], zonder[i])) << i;
+    ASSERT_GE(met.size(), zonder.size());
+    std::size_t i = 0;
+    for (const auto& oud : zonder) {
+        while (i < met.size() && !gelijk(met[i], oud) && met[i].soort == Soort::Lijn && met[i].lijndikte == 1)
+            ++i;
+        ASSERT_LT(i, met.size());
+        EXPECT_TRUE(gelijk(met[i++], oud));
+    }
+    for (; i < met.size(); ++i)
+        EXPECT_EQ(met[i].lijndikte, 1);
 
     // The labels stand next to their points, the control points' in their colour.
     const auto labels = o.Doek.na_laatste_wis(Soort::Tekst);
@@ -118,13 +135,14 @@ TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
 TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
 {
     kromme();
-    const int lijnen = static_cast<int>(o.Doek.na_laatste_wis(Soort::Lijn).size());
+    const int lijnen = dikke_lijnen(o.Doek);
     const int cirkels = static_cast<int>(o.Doek.na_laatste_wis(Soort::Cirkel).size());
     const int versies = o.aantal_versies();
 
     t().kies_menu(Menu::mntBeeldDeBoor);
-    // Order 4: 3 + 2 + 1 lines and 4 + 3 + 2 + 1 points, at the middle of the domain.
-    EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Lijn).size()), lijnen + 6);
+    // Order 4: 3 + 2 + 1 lines and 4 + 3 + 2 + 1 points, at the middle of the
+    // domain (and perhaps a thin line to the parameter's label).
+    EXPECT_EQ(dikke_lijnen(o.Doek), lijnen + 6);
     EXPECT_EQ(static_cast<int>(o.Doek.na_laatste_wis(Soort::Cirkel).size()), cirkels + 10);
     const auto midden = DeBoor(t().kromme(), t().stijl()).driehoek(0.5);
     ASSERT_TRUE(midden);

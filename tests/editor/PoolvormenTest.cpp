@@ -5,6 +5,7 @@
 #include "bezier/Beeld.h"
 #include "editor/DeBoor.h"
 #include "editor/GetalTekst.h"
+#include "editor/LabelLaag.h"
 #include "editor/Poolvormen.h"
 #include "editor/StatusRegel.h"
 #include "support/ModelOpstelling.h"
@@ -261,7 +262,9 @@ TEST(DeBoor, ZonderPassendeKnopenGeenDriehoekEnGeenLabels)
     o.zet_kromme({{0, 0}, {1000, 1000}, {2000, 0}}, 3);
     o.zet_knopen({0, 1, 2});  // too few knots for the polygon
     EXPECT_FALSE(DeBoor(o.kromme, o.editorvelden).driehoek(0.5));
-    DeBoor(o.kromme, o.editorvelden).teken(o.Doek, 0.5, true);
+    LabelLaag labels;
+    DeBoor(o.kromme, o.editorvelden).teken(o.Doek, 0.5, labels, true);
+    EXPECT_TRUE(labels.leeg());
     EXPECT_TRUE(o.Doek.opnamen.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "editor/DeBoor.h"
+#include "editor/LabelLaag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelOpstelling.h"
 
@@ -140,7 +141,8 @@ TEST(PresentatieDeBoor, NiveausEnSnijpuntenZijnTeZien)
         m.editorvelden.vergroting = f;
         OpnameTekenvlak doek;
         doek.verplaats(0, 0, 9000, 7500);  // twips: 15 units a pixel
-        DeBoor(m.kromme, m.editorvelden).teken(doek, 1.3, false, 4);
+        LabelLaag labels;
+        DeBoor(m.kromme, m.editorvelden).teken(doek, 1.3, labels, false, 4);
         int lijnen = 0, snijpunten = 0;
         for (const Opname& op : doek.opnamen) {
             if (op.soort == Soort::Lijn) {

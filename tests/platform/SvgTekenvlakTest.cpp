@@ -153,6 +153,51 @@ TEST(SvgTekenvlak, TekstStaatRechtopEnWordtOntsnapt)
     EXPECT_EQ(inhoud(scheef)[2].attributen.at("transform"), "matrix(1 0 0 1 70 25)");
 }
 
+TEST(SvgTekenvlak, RechthoekInDeGroepEnTekstInZijnGrootte)
+{
+    SvgTekenvlak v = vlak_met_schaal();
+    v.lijn(-4, 1, 4, 1, 0);
+    v.rechthoek(2, 10, -1, 4, rgb(255, 255, 240), 0.75);
+    v.zet_tekstgrootte(40.0 / 3);
+    v.tekst(2, 10, "f(t)", 0);
+    v.rechthoek(0, 0, 1, 1, 0, 1);
+    SvgTekenvlak scheef = scheef_vlak();
+    scheef.rechthoek(-5, 20, 0, 0, 0, 0.5);
+    const auto elementen = inhoud(v);
+    ASSERT_EQ(elementen.size(), 6u);
+    EXPECT_EQ(elementen[2].naam, "line") << "what came before stays under it";
+    const svg::Element& r = elementen[3];
+    EXPECT_EQ(r.naam, "rect");
+    EXPECT_DOUBLE_EQ(r.getal("x"), -1);
+    EXPECT_DOUBLE_EQ(r.getal("y"), 4);
+    EXPECT_DOUBLE_EQ(r.getal("width"), 3);
+    EXPECT_DOUBLE_EQ(r.getal("height"), 6);
+    EXPECT_EQ(r.attributen.at("fill"), "#fffff0");
+    EXPECT_DOUBLE_EQ(r.getal("fill-opacity"), 0.75);
+    EXPECT_NEAR(elementen[4].getal("font-size"), 13.333, 1e-3);
+    EXPECT_EQ(elementen[5].attributen.count("fill-opacity"), 0u) << "solid";
+    // In pixels, where the scale is lopsided.
+    const svg::Element& p = inhoud(scheef)[2];
+    EXPECT_DOUBLE_EQ(p.getal("x"), 0);
+    EXPECT_DOUBLE_EQ(p.getal("width"), 50);
+    EXPECT_DOUBLE_EQ(p.getal("height"), 50);
+}
+
+// The estimate of a surface without fonts: about the width of the letters,
+// on the wide side, upright whichever way y runs.
+TEST(SvgTekenvlak, TekstvakGeschatUitDeLetters)
+{
+    SvgTekenvlak v = vlak_met_schaal();  // 10 pixels a unit across, 5 up
+    v.zet_tekstgrootte(10);
+    const Vak vak = v.tekstvak(1, 10, "f(0, 1)");
+    EXPECT_DOUBLE_EQ(vak.x1, 1);
+    EXPECT_NEAR((vak.x2 - vak.x1) * 10, 7 * 0.55 * 10, 7 * 0.15 * 10) << "about 0.55 em a letter";
+    EXPECT_GT(vak.y1, 10) << "its top above the baseline, y up";
+    EXPECT_NEAR((vak.y1 - vak.y2) * 5, 11.7, 0.5);
+    EXPECT_GT(v.tekstvak(0, 0, "mmmm").x2, v.tekstvak(0, 0, "iiii").x2);
+    EXPECT_DOUBLE_EQ(v.tekstvak(0, 0, "é").x2, v.tekstvak(0, 0, "ü").x2) << "one code point, not its bytes";
+}
+
 TEST(SvgTekenvlak, WissenBegintOpnieuwEnOnbruikbaarTekentNiets)
 {
     SvgTekenvlak v = vlak_met_schaal();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -59,6 +60,9 @@ public:
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
     void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
+    // Measured with the font the box draws labels in.
+    Vak tekstvak(double x, double y, const std::string& tekst) const override;
+    void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
     bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override;
     bool bewaar_laag() override;
     bool herstel_laag() override;
@@ -66,9 +70,6 @@ public:
     // What of the picture shows: the part inside the parent widget, and,
     // with a box laid over it at its place, that box's picture on top.
     QImage zichtbaar_beeld(const Plaatje* bovenop = nullptr) const;
-
-    // The pixel size of labels.
-    static constexpr int tekstgrootte = 11;
 
 protected:
     bool event(QEvent* event) override;
@@ -90,9 +91,19 @@ private:
     // Paints what waits into the image.
     void klaar() const { opdrachten_.teken(); }
 
+    // The advance widths of the ASCII letters in the text size they were measured at.
+    struct Letterbreedtes {
+        double grootte = -1;
+        double ascii[128] = {};
+        double boven = 0, onder = 0;
+    };
+    const Letterbreedtes& letterbreedtes() const;
+    QFontMetricsF lettermaat() const;
+
     mutable QImage beeld_;
     QSize maat_{0, 0};  // the box's size in device-independent pixels
     QImage laag_;  // shares its pixels with the image until either is drawn on
+    mutable Letterbreedtes letterbreedtes_;
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;
     bool bijwerken_gevraagd_ = false;

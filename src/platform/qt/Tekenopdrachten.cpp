@@ -1,5 +1,6 @@
 #include "platform/qt/Tekenopdrachten.h"
 
+#include <QFont>
 #include <QPainter>
 #include <array>
 #include <cstring>
@@ -37,6 +38,13 @@ public:
         p_.setPen(soorten_[static_cast<std::size_t>(plek)].pen);
         huidige_ = plek;
     }
+    void letter(double grootte, const QImage& beeld)
+    {
+        if (grootte == lettergrootte_)
+            return;
+        p_.setFont(Tekenopdrachten::letter_van(grootte, beeld));
+        lettergrootte_ = grootte;
+    }
     void kwast(bool vol, QRgb kleur)
     {
         if (kwast_gezet_ && vol == vol_ && (!vol || kleur == vulkleur_))
@@ -61,6 +69,7 @@ private:
     int aantal_ = 0, volgende_ = 0, huidige_ = -1;
     bool kwast_gezet_ = false, vol_ = false;
     QRgb vulkleur_ = 0;
+    double lettergrootte_ = -1;
 };
 
 }  // namespace
@@ -69,7 +78,7 @@ private:
 // into one polyline, which is painted when the next operation does not go on from it.
 class Tekenopdrachten::Schilder {
 public:
-    Schilder(QImage& beeld, bool glad) : p_(&beeld), houder_(p_), schaal_(beeld.devicePixelRatio())
+    Schilder(QImage& beeld, bool glad) : beeld_(beeld), p_(&beeld), houder_(p_), schaal_(beeld.devicePixelRatio())
     {
         p_.setRenderHint(QPainter::Antialiasing, glad);
     }
@@ -107,6 +116,18 @@ public:
         sluit_lijn();
         p_.fillRect(QRect(o.a.toPoint(), QSize(1, 1)), QColor(o.kleur));
     }
+    void tekst(const Opdracht& o, const QString& tekst)
+    {
+        sluit_lijn();
+        houder_.pen(o.kleur, schaal_, Qt::SquareCap);
+        houder_.letter(o.b.x(), beeld_);
+        p_.drawText(o.a, tekst);
+    }
+    void vlak(const Opdracht& o)
+    {
+        sluit_lijn();
+        p_.fillRect(QRectF(o.a, o.b), QColor::fromRgba(o.kleur));
+    }
 
 private:
     void sluit_lijn()
@@ -122,6 +143,7 @@ private:
         lijn_.clear();
     }
 
+    const QImage& beeld_;
     QPainter p_;
     Penhouder houder_;
     double schaal_;
@@ -178,6 +200,37 @@ void Tekenopdrachten::stip(QPoint p, QRgb kleur)
     lijst_.push_back(o);
 }
 
+void Tekenopdrachten::tekst(QPointF plek, const QString& tekst, QRgb kleur, double grootte)
+{
+    Opdracht o;
+    o.soort = Soort::Tekst;
+    o.a = plek;
+    o.b = QPointF(grootte, 0);
+    o.kleur = kleur;
+    o.breedte = static_cast<int>(teksten_.size());
+    teksten_.push_back(tekst);
+    lijst_.push_back(o);
+}
+
+void Tekenopdrachten::vlak(const QRectF& rechthoek, QRgb kleur)
+{
+    Opdracht o;
+    o.soort = Soort::Vlak;
+    o.a = rechthoek.topLeft();
+    o.b = rechthoek.bottomRight();
+    o.kleur = kleur;
+    lijst_.push_back(o);
+}
+
+QFont Tekenopdrachten::letter_van(double grootte, const QImage& beeld)
+{
+    // A point size (a pixel size would be whole pixels) at the image's resolution.
+    const int dpi = beeld.isNull() ? 96 : beeld.logicalDpiY();
+    QFont letter;
+    letter.setPointSizeF(grootte * 72.0 / (dpi > 0 ? dpi : 96));
+    return letter;
+}
+
 std::uint64_t Tekenopdrachten::sleutel(const Opdracht& o) const
 {
     std::uint64_t h = bits(o.a.x()) * 0x9e3779b97f4a7c15ull;
@@ -208,6 +261,8 @@ void Tekenopdrachten::laat_bedekte_weg()
     const std::size_t masker = grootte - 1;
     for (std::size_t i = lijst_.size(); i-- > 0;) {
         Opdracht& o = lijst_[i];
+        if (o.soort == Soort::Tekst || o.soort == Soort::Vlak)
+            continue;
         std::size_t plek = static_cast<std::size_t>(sleutel(o)) & masker;
         for (;; plek = (plek + 1) & masker) {
             const std::int32_t j = gezien_[plek];
@@ -226,7 +281,7 @@ void Tekenopdrachten::laat_bedekte_weg()
 void Tekenopdrachten::teken()
 {
     if (lijst_.empty() || beeld_.isNull()) {
-        lijst_.clear();
+        vergeet();
         return;
     }
     laat_bedekte_weg();
@@ -239,8 +294,10 @@ void Tekenopdrachten::teken()
                 case Soort::Lijn: schilder.lijn(o); break;
                 case Soort::Cirkel: schilder.cirkel(o); break;
                 case Soort::Stip: schilder.stip(o); break;
+                case Soort::Tekst: schilder.tekst(o, teksten_[static_cast<std::size_t>(o.breedte)]); break;
+                case Soort::Vlak: schilder.vlak(o); break;
             }
         }
     }
-    lijst_.clear();
+    vergeet();
 }

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +35,11 @@ public:
     void lijn(QPointF a, QPointF b, QRgb kleur, int breedte);
     void cirkel(QPointF m, double straal, QRgb rand, int breedte, bool vol, QRgb vulkleur);
     void stip(QPoint p, QRgb kleur);
+    // A label with the left end of its baseline at plek, its letters of
+    // grootte pixels (the size of letter_van).
+    void tekst(QPointF plek, const QString& tekst, QRgb kleur, double grootte);
+    // A filled rectangle; kleur carries its opacity.
+    void vlak(const QRectF& rechthoek, QRgb kleur);
 
     bool leeg() const { return lijst_.empty(); }
     // Beyond this many operations waiting, the box paints at once.
@@ -40,7 +47,11 @@ public:
     // Paints what waits into the image.
     void teken();
     // Forgets what waits, for a picture about to be cleared.
-    void vergeet() { lijst_.clear(); }
+    void vergeet()
+    {
+        lijst_.clear();
+        teksten_.clear();
+    }
     // Antialiased (the default) or with hard pixel edges.
     void zet_glad(bool glad) { glad_ = glad; }
     bool glad() const { return glad_; }
@@ -52,16 +63,21 @@ public:
     static QPen pen(QRgb kleur, double breedte, Qt::PenCapStyle kap);
     // The caps of a line or polyline end: round on thick lines.
     static Qt::PenCapStyle vrije_kap(double breedte) { return breedte > 1 ? Qt::RoundCap : Qt::SquareCap; }
+    // The font of labels with letters of grootte pixels on the image.
+    static QFont letter_van(double grootte, const QImage& beeld);
 
 private:
-    enum class Soort : unsigned char { Lijn, Cirkel, Stip };
+    // Texts and rectangles neither cover nor are covered: a translucent
+    // rectangle twice is not the same as once.
+    enum class Soort : unsigned char { Lijn, Cirkel, Stip, Tekst, Vlak };
     struct Opdracht {
         Soort soort = Soort::Lijn;
         bool vol = false;
         bool weg = false;  // not painted: covered later
         int breedte = 1;
         QRgb kleur = 0, vulkleur = 0;
-        QPointF a, b;  // Cirkel: centre a, radius b.x(); Stip: the pixel a
+        QPointF a, b;  // Cirkel: centre a, radius b.x(); Stip: the pixel a; Vlak: corners a, b;
+                       // Tekst: plek a, grootte b.x(), text number breedte
     };
     class Schilder;
 
@@ -71,6 +87,7 @@ private:
 
     QImage& beeld_;
     std::vector<Opdracht> lijst_;
+    std::vector<QString> teksten_;
     std::vector<std::int32_t> gezien_;  // the hash table of laat_bedekte_weg
     bool glad_ = true;
 };

@@ -55,6 +55,16 @@ QRect omvang(const QImage& beeld, Kleur k)
     return r;
 }
 
+QRect omvang_niet(const QImage& beeld, Kleur k)
+{
+    QRect r;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (!is(beeld, x, y, k))
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
 struct Muis {
     int soort, knop;
     float x, y;
@@ -301,4 +311,46 @@ TEST_F(PlaatjeTest, ManyDrawingsGiveOnePaintThatShowsTheImage)
     p.removeEventFilter(&teller);
     const QImage getoond = p.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(getoond, p.beeld().convertToFormat(QImage::Format_RGB32));
+}
+
+// What the font draws lies inside what tekstvak measures, which is not much larger.
+TEST_F(PlaatjeTest, TekstvakMeetDeLettersZoalsZeGetekendWorden)
+{
+    p.zet_schaal(0, 100, 400, 0);  // y up, 2 units a pixel across and 1 down
+    for (const double grootte : {11.0, 40.0 / 3, 20.0}) {
+        p.wis();
+        p.zet_tekstgrootte(grootte);
+        const std::string tekst = "f(0, t, 2.5)";
+        p.tekst(20, 50, tekst, rood);
+        const QRect getekend = omvang_niet(p.beeld(), wit);  // with the shades of its edges
+        ASSERT_FALSE(getekend.isEmpty()) << grootte;
+        const Vak vak = p.tekstvak(20, 50, tekst);
+        const QPointF a = p.naar_pixels(vak.x1, vak.y1), b = p.naar_pixels(vak.x2, vak.y2);
+        const QRectF gemeten = QRectF(a, b).normalized();
+        EXPECT_GE(getekend.left(), gemeten.left() - 1) << grootte;
+        EXPECT_LE(getekend.right() + 1, gemeten.right() + 1) << grootte;
+        EXPECT_GE(getekend.top(), gemeten.top() - 1) << grootte;
+        EXPECT_LE(getekend.bottom() + 1, gemeten.bottom() + 1) << grootte;
+        EXPECT_LT(gemeten.width(), getekend.width() + 0.3 * grootte + 2) << grootte;
+        EXPECT_LT(gemeten.height(), 1.6 * grootte) << grootte;
+        EXPECT_GT(getekend.height(), 0.6 * grootte) << "letters of about the size asked: " << grootte;
+    }
+}
+
+TEST_F(PlaatjeTest, EenRechthoekIsDoorschijnendMetZijnDekking)
+{
+    p.zet_schaal(0, 0, 200, 100);
+    p.zet_lijndikte(9);
+    p.lijn(0, 50, 200, 50, blauw);
+    p.rechthoek(150, 30, 50, 70, wit, 0.75);  // corners in any order
+    const QImage beeld = p.beeld();
+    const QColor onder = beeld.pixelColor(100, 50), naast = beeld.pixelColor(20, 50);
+    EXPECT_EQ(naast, naar_qkleur(blauw)) << "outside the rectangle";
+    EXPECT_NEAR(onder.red(), 191, 3) << "three quarters white over blue";
+    EXPECT_NEAR(onder.blue(), 255, 1);
+    EXPECT_TRUE(is(beeld, 100, 35, wit)) << "over white";
+    p.rechthoek(-1e12, 1e12, 1e12, -1e12, rood, 1);  // far-off corners paint only the image
+    EXPECT_TRUE(is(p.beeld(), 10, 10, rood));
+    p.rechthoek(0, 0, 10, 10, blauw, std::nan(""));
+    EXPECT_TRUE(is(p.beeld(), 5, 5, rood)) << "no opacity, nothing drawn";
 }

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Kleur.h"
+
+class Tekenvlak;
+struct TekenStijl;
+
+// The labels of one drawing of the canvas (the polar forms, de Boor's cut
+// points, the parameter), gathered from whatever draws them and drawn
+// together at the end, so that they overprint neither each other nor a
+// point (labelplaatsing): each beside its point where that is free, else
+// moved aside with a thin line from its point, else where it wanted to be.
+// Each stands on a translucent patch of the background, in the label size
+// of the style; the labels added first choose their places first.
+class LabelLaag {
+public:
+    // A point drawn as a disk of this radius (user units along x, as
+    // Tekenvlak::cirkel draws it).
+    void punt(double x, double y, double straal);
+    // Where a label goes when that is free: beside its point, just clear of its disk.
+    enum Kant { rechtsboven, rechtsonder };
+    // A label of the point (x, y), which has a disk of radius straal. A
+    // point or label at no finite place is left out.
+    void label(double x, double y, double straal, Kant kant, std::string tekst, Kleur kleur);
+
+    bool leeg() const { return labels_.empty(); }
+
+    void teken(Tekenvlak& doek, const TekenStijl& stijl) const;
+
+    // The margin of the background around the letters, in pixels, and how
+    // much of the canvas it covers.
+    static constexpr double rand_x = 2, rand_y = 1;
+    static constexpr double dekking = 0.75;
+
+private:
+    struct Punt {
+        double x, y, straal;
+    };
+    struct Label {
+        double x, y, straal;
+        Kant kant;
+        std::string tekst;
+        Kleur kleur;
+    };
+    std::vector<Punt> punten_;
+    std::vector<Label> labels_;
+};
