@@ -46,7 +46,11 @@ public:
     Kleur vulkleur() const override { return vulkleur_; }
     void zet_vol_vullen(bool vol) override { vol_ = vol; }
     bool vol_vullen() const override { return vol_; }
-    void zet_tekstgrootte(double pixels) override { tekstgrootte_ = pixels > 0 ? pixels : standaard_tekstgrootte; }
+    // A size that is no positive number up to the largest gives the size the box starts with.
+    void zet_tekstgrootte(double pixels) override
+    {
+        tekstgrootte_ = pixels > 0 && pixels <= grootste_tekstgrootte ? pixels : standaard_tekstgrootte;
+    }
     double tekstgrootte() const override { return tekstgrootte_; }
 
     // Estimated from the letters (tekst_schatting), with a pixel of 15 twips.
@@ -59,8 +63,9 @@ public:
                 y + tekst_schatting::onder * em * uy};
     }
 
-    // The text size until another is set.
+    // The text size until another is set, and the largest a box takes.
     static constexpr double standaard_tekstgrootte = 11.0;
+    static constexpr double grootste_tekstgrootte = 1000.0;
 
 protected:
     double links_ = 0, boven_ = 0, breedte_ = 0, hoogte_ = 0;  // twips

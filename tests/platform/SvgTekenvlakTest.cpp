@@ -196,6 +196,10 @@ TEST(SvgTekenvlak, TekstvakGeschatUitDeLetters)
     EXPECT_NEAR((vak.y1 - vak.y2) * 5, 11.7, 0.5);
     EXPECT_GT(v.tekstvak(0, 0, "mmmm").x2, v.tekstvak(0, 0, "iiii").x2);
     EXPECT_DOUBLE_EQ(v.tekstvak(0, 0, "é").x2, v.tekstvak(0, 0, "ü").x2) << "one code point, not its bytes";
+    for (const double onzin : {0.0, -3.0, std::nan(""), HUGE_VAL}) {
+        v.zet_tekstgrootte(onzin);
+        EXPECT_DOUBLE_EQ(v.tekstgrootte(), SvgTekenvlak::standaard_tekstgrootte) << onzin;
+    }
 }
 
 TEST(SvgTekenvlak, WissenBegintOpnieuwEnOnbruikbaarTekentNiets)
