@@ -133,7 +133,7 @@ void DeBoor::teken(Tekenvlak& doek, double t, LabelLaag& labels, bool met_poolvo
                 continue;
             doek.cirkel(p.plek.X, p.plek.Y, straal, kleur);
             labels.punt(p.plek.X, p.plek.Y, straal);
-            if (met_poolvormen && r > 0)
+            if (met_poolvormen && r > 0 && !labels.vol())
                 labels.label(p.plek.X, p.plek.Y, straal, LabelLaag::rechtsonder, p.tekst(), kleur);
         }
     }

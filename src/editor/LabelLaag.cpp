@@ -20,10 +20,26 @@ void LabelLaag::punt(double x, double y, double straal)
         punten_.push_back({x, y, straal});
 }
 
+LabelLaag::LabelLaag(const Tekenvlak& doek, const TekenStijl& stijl)
+    : links_(doek.ScaleLeft()), boven_(doek.ScaleTop()), letter_(stijl.labelletters())
+{
+    const DoekMaat maat(doek);
+    ux_ = maat.ux;
+    uy_ = maat.uy;
+    breedte_ = maat.breedte;
+    hoogte_ = maat.hoogte;
+    ruimte_ = std::isfinite(breedte_ * hoogte_) ? breedte_ * hoogte_ : 0;
+}
+
 void LabelLaag::label(double x, double y, double straal, Kant kant, std::string tekst, Kleur kleur)
 {
-    if (eindig(x, y, straal))
-        labels_.push_back({x, y, straal, kant, std::move(tekst), kleur});
+    if (!eindig(x, y, straal) || vol() || ux_ == 0 || uy_ == 0)
+        return;
+    const double px = (x - links_) / ux_, py = (y - boven_) / uy_;
+    if (!(px >= 0 && px <= breedte_ && py >= 0 && py <= hoogte_))
+        return;
+    bezet_ += static_cast<double>(tekst.size()) * 0.3 * letter_ * 1.2 * letter_;
+    labels_.push_back({x, y, straal, kant, std::move(tekst), kleur});
 }
 
 namespace {
@@ -107,10 +123,12 @@ void LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) const
     const std::vector<lp::Plek> plekken = lp::plaats(wensen, schijven, p.zichtbaar);
 
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        if (plekken[i].verplaatst)
+        if (plekken[i].getoond && plekken[i].verplaatst)
             verbindingslijn(doek, p, wensen[i].x, wensen[i].y, p.straal(labels_[i].straal), plekken[i].vak,
                             labels_[i].kleur);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (!plekken[i].getoond)
+            continue;
         const Label& l = labels_[i];
         const lp::Rechthoek& r = plekken[i].vak;
         doek.rechthoek(p.x(r.links), p.y(r.boven), p.x(r.rechts), p.y(r.onder), stijl.doekkleur, dekking);

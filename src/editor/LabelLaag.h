@@ -16,6 +16,11 @@ struct TekenStijl;
 // of the style; the labels added first choose their places first.
 class LabelLaag {
 public:
+    // The labels of a drawing on doek in the letters of stijl. Only points
+    // in view get a label, and only as many as could lie side by side in
+    // the view (each at least 0.3 letter sizes wide a character).
+    LabelLaag(const Tekenvlak& doek, const TekenStijl& stijl);
+
     // A point drawn as a disk of this radius (user units along x, as
     // Tekenvlak::cirkel draws it).
     void punt(double x, double y, double straal);
@@ -26,6 +31,8 @@ public:
     void label(double x, double y, double straal, Kant kant, std::string tekst, Kleur kleur);
 
     bool leeg() const { return labels_.empty(); }
+    // No room for another label: what would add one need not make its text.
+    bool vol() const { return bezet_ >= ruimte_; }
 
     void teken(Tekenvlak& doek, const TekenStijl& stijl) const;
 
@@ -44,6 +51,10 @@ private:
         std::string tekst;
         Kleur kleur;
     };
+    double links_ = 0, boven_ = 0, ux_ = 0, uy_ = 0;  // pixels of the view, as DoekMaat
+    double breedte_ = 0, hoogte_ = 0;
+    double letter_ = 0;                   // the label letters' size in pixels
+    double ruimte_ = 0, bezet_ = 0;       // the view's area and the labels' least area, in pixels
     std::vector<Punt> punten_;
     std::vector<Label> labels_;
 };

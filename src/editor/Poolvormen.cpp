@@ -34,28 +34,31 @@ private:
 
 }  // namespace
 
-std::vector<Poolvorm> Poolvormen::controlepunten() const
+// Each label in the order of labels(), to doe(label, of a control point)
+// until doe returns false: made one at a time, so a drawing that has room
+// for a few makes no more.
+template <class Doe>
+void Poolvormen::elk_label(const Beeld* bezier, Doe&& doe) const
 {
+    if (kromme_.c.orde < 2 || !kromme_.kromme_bepaald())
+        return;
     const coordinaten& c = kromme_.c;
     const KnoopVector& vec = kromme_.vec;
     const int k = c.orde;
-    std::vector<Poolvorm> uit;
+    Getoond getoond;
     for (int i = 0; i <= c.graad(); ++i) {
         Poolvorm p;
         p.plek = c.punten(i);
         for (int j = i + 1; j <= i + k - 1; ++j)
             p.knopen.push_back(vec.knoop(j));
-        uit.push_back(p);
+        if (bezier)
+            getoond.al_getoond(p);
+        if (!doe(p, true))
+            return;
     }
-    return uit;
-}
-
-std::vector<Poolvorm> Poolvormen::bezierpunten(const Beeld& bezier) const
-{
-    const std::vector<Punt> punten = bezier.bezierpunten();
-    const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde;
-    std::vector<Poolvorm> uit;
+    if (!bezier)
+        return;
+    const std::vector<Punt> punten = bezier->bezierpunten();
     for (std::size_t n = 0; n < punten.size(); ++n) {
         const int s = static_cast<int>(n) / k;
         const int j = static_cast<int>(n) % k;
@@ -63,24 +66,18 @@ std::vector<Poolvorm> Poolvormen::bezierpunten(const Beeld& bezier) const
         p.plek = punten[n];
         p.knopen.assign(static_cast<std::size_t>(k - 1 - j), vec.knoop(k - 1 + s));
         p.knopen.insert(p.knopen.end(), static_cast<std::size_t>(j), vec.knoop(k + s));
-        uit.push_back(p);
+        if (!getoond.al_getoond(p) && !doe(p, false))
+            return;
     }
-    return uit;
 }
 
 std::vector<Poolvorm> Poolvormen::labels(const Beeld* bezier) const
 {
-    if (kromme_.c.orde < 2 || !kromme_.kromme_bepaald())
-        return {};
-    std::vector<Poolvorm> uit = controlepunten();
-    if (!bezier)
-        return uit;
-    Getoond getoond;
-    for (const Poolvorm& p : uit)
-        getoond.al_getoond(p);
-    for (const Poolvorm& p : bezierpunten(*bezier))
-        if (!getoond.al_getoond(p))
-            uit.push_back(p);
+    std::vector<Poolvorm> uit;
+    elk_label(bezier, [&uit](const Poolvorm& p, bool) {
+        uit.push_back(p);
+        return true;
+    });
     return uit;
 }
 
@@ -88,15 +85,15 @@ void Poolvormen::teken(LabelLaag& laag, const Beeld* bezier) const
 {
     const TekenStijl& v = stijl_;
     const double straal = std::max(0.0, v.controle_straal());
-    const int aantal_controlepunten = kromme_.c.graad() + 1;
-    const std::vector<Poolvorm> alle = labels(bezier);
-    for (std::size_t n = 0; n < alle.size(); ++n) {
-        const Poolvorm& p = alle[n];
-        // Control points are labelled above right, Bezier points below right.
-        const bool controlepunt = static_cast<int>(n) < aantal_controlepunten;
-        if (!controlepunt)
-            laag.punt(p.plek.X, p.plek.Y, straal);
+    if (bezier && kromme_.kromme_bepaald())
+        for (const Punt& p : bezier->bezierpunten())
+            laag.punt(p.X, p.Y, straal);
+    // Control points are labelled above right, Bezier points below right.
+    elk_label(bezier, [&](const Poolvorm& p, bool controlepunt) {
+        if (laag.vol())
+            return false;
         laag.label(p.plek.X, p.plek.Y, straal, controlepunt ? LabelLaag::rechtsboven : LabelLaag::rechtsonder,
                    p.tekst(), controlepunt ? v.controlkleur : v.Bezierkleur);
-    }
+        return true;
+    });
 }

@@ -22,14 +22,14 @@ public:
     // Empty while the knot vector does not fit the polygon.
     std::vector<Poolvorm> labels(const Beeld* bezier) const;
 
-    // The labels next to their points, into the canvas's labels, with the
-    // disks of the Bezier points labelled (the control points' are the
-    // polygon's, which whoever draws it adds).
+    // The labels next to their points, into the canvas's labels, until it
+    // has no room for more, with the disks of the Bezier points (the control
+    // points' are the polygon's, which whoever draws it adds).
     void teken(LabelLaag& laag, const Beeld* bezier) const;
 
 private:
-    std::vector<Poolvorm> controlepunten() const;
-    std::vector<Poolvorm> bezierpunten(const Beeld& bezier) const;
+    template <class Doe>
+    void elk_label(const Beeld* bezier, Doe&& doe) const;
 
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;

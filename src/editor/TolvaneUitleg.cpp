@@ -55,7 +55,7 @@ void Tolvane::teken_uitleg()
 {
     if (!kromme_getekend() || !(deboorstat_ || poolvormstat_))
         return;
-    LabelLaag labels;
+    LabelLaag labels(doek(), stijl_);
     const double straal = std::max(0.0, stijl_.controle_straal());
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);

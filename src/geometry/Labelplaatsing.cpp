@@ -144,16 +144,17 @@ std::vector<Rechthoek> kandidaten(const Wens& wens, const Rechthoek& zichtbaar)
 Plek kies(const Wens& wens, const Rechthoek& zichtbaar, Rooster& rooster)
 {
     std::int64_t werk = werk_per_label;
-    if (rooster.toets(wens.voorkeur, werk) != Rooster::Uitslag::bezet)
-        return {wens.voorkeur, false};
+    const Rooster::Uitslag eerst = rooster.toets(wens.voorkeur, werk);
+    if (eerst != Rooster::Uitslag::bezet)
+        return {wens.voorkeur, false, eerst == Rooster::Uitslag::vrij};
     for (const Rechthoek& r : kandidaten(wens, zichtbaar)) {
         const Rooster::Uitslag uitslag = rooster.toets(r, werk);
         if (uitslag == Rooster::Uitslag::vrij)
-            return {r, true};
+            return {r, true, true};
         if (uitslag == Rooster::Uitslag::op)
             break;
     }
-    return {wens.voorkeur, false};
+    return {wens.voorkeur, false, false};
 }
 
 }  // namespace
@@ -165,7 +166,7 @@ std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schi
     uit.reserve(labels.size());
     if (!eindig(zichtbaar) || !(zichtbaar.breedte() > 0 && zichtbaar.hoogte() > 0)) {
         for (const Wens& w : labels)
-            uit.push_back({w.voorkeur, false});
+            uit.push_back({w.voorkeur, false, false});
         return uit;
     }
     // Cells about as high as a label.
@@ -179,11 +180,12 @@ std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schi
             rooster.voeg_toe({{p.x - p.straal, p.y - p.straal, p.x + p.straal, p.y + p.straal}, true, p});
     for (const Wens& w : labels) {
         if (!eindig(w.voorkeur) || !std::isfinite(w.x) || !std::isfinite(w.y)) {
-            uit.push_back({w.voorkeur, false});
+            uit.push_back({w.voorkeur, false, false});
             continue;
         }
         uit.push_back(kies(w, zichtbaar, rooster));
-        rooster.voeg_toe({uit.back().vak, false, {}});
+        if (uit.back().getoond)
+            rooster.voeg_toe({uit.back().vak, false, {}});
     }
     return uit;
 }

@@ -5,8 +5,8 @@
 // Places labels so that they overprint neither each other nor the points of
 // a drawing. Each label goes to its preferred place when that is free, else
 // to the nearest free place of a bounded set around its point (wholly in
-// view), else, when none is free or the search has used up its share of
-// work, to its preferred place after all. Earlier labels choose first.
+// view); when none is free or the search has used up its share of work, it
+// is not shown. Earlier labels choose first.
 //
 // All in pixels of the drawing, y down. A grid of cells over what shows
 // holds what has been placed, so a label looks only at the few things in
@@ -44,6 +44,7 @@ struct Wens {
 struct Plek {
     Rechthoek vak;
     bool verplaatst = false;  // not at its preferred place
+    bool getoond = true;      // false: no free place, the label is left out
 };
 
 // The most work (cells looked at and things compared) one label may take.

@@ -197,3 +197,37 @@ TEST_F(Labels, DePresentatieMaaktDeLettersGroter)
     const std::vector<Vlak> v = vlakken();
     verwacht_vrij(v, teksten, getekend(Soort::Cirkel));
 }
+
+// A curve of many points and a high order has far more polar forms, and far
+// longer ones, than the canvas holds: those that find no free place are
+// left out (none overprints another), only as many are made as could lie
+// side by side, and the points outside the view get none.
+TEST(VeleLabels, AlleenWatHetDoekKanTonen)
+{
+    EditorOpstelling o;
+    o.start();
+    std::vector<Punt> punten;
+    for (int i = 0; i < 400; ++i)  // a cloud over the canvas
+        punten.emplace_back(300.0f + static_cast<float>((i * 2654) % 8000),
+                            300.0f + static_cast<float>((i * 1871) % 6500));
+    ASSERT_TRUE(o.maak_kromme(8, punten));
+    Tolvane& t = o.t();
+    t.mntBeeldBezier_Click();
+    ASSERT_TRUE(t.kies_menu(Menu::mntBeeldPoolvormen));
+    const std::size_t alle = Poolvormen(t.kromme(), t.stijl()).labels(&t.bezier()).size();
+    const auto teksten = o.Doek.na_laatste_wis(Soort::Tekst);
+    ASSERT_FALSE(teksten.empty());
+    EXPECT_LT(teksten.size() * 10, alle) << "a tenth of " << alle << " labels at most";
+    std::vector<Vlak> vlakken;
+    for (const auto& r : o.Doek.na_laatste_wis(Soort::Rechthoek))
+        vlakken.push_back(vlak_van(r));
+    ASSERT_EQ(vlakken.size(), teksten.size());
+    verwacht_vrij(vlakken, teksten, {});
+
+    // Zoomed in on the left end, only the points in view are labelled.
+    t.mntBeeldZoomInzoemen_Click();
+    t.mntBeeldZoomInzoemen_Click();
+    const double rechts = o.Doek.ScaleLeft() + o.Doek.ScaleWidth();
+    for (const auto& tekst : o.Doek.na_laatste_wis(Soort::Tekst))
+        EXPECT_LT(tekst.x1, rechts) << tekst.tekst;
+}

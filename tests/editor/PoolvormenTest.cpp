@@ -262,7 +262,7 @@ TEST(DeBoor, ZonderPassendeKnopenGeenDriehoekEnGeenLabels)
     o.zet_kromme({{0, 0}, {1000, 1000}, {2000, 0}}, 3);
     o.zet_knopen({0, 1, 2});  // too few knots for the polygon
     EXPECT_FALSE(DeBoor(o.kromme, o.editorvelden).driehoek(0.5));
-    LabelLaag labels;
+    LabelLaag labels(o.Doek, o.editorvelden);
     DeBoor(o.kromme, o.editorvelden).teken(o.Doek, 0.5, labels, true);
     EXPECT_TRUE(labels.leeg());
     EXPECT_TRUE(o.Doek.opnamen.empty());

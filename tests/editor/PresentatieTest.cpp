@@ -141,7 +141,7 @@ TEST(PresentatieDeBoor, NiveausEnSnijpuntenZijnTeZien)
         m.editorvelden.vergroting = f;
         OpnameTekenvlak doek;
         doek.verplaats(0, 0, 9000, 7500);  // twips: 15 units a pixel
-        LabelLaag labels;
+        LabelLaag labels(doek, m.editorvelden);
         DeBoor(m.kromme, m.editorvelden).teken(doek, 1.3, labels, false, 4);
         int lijnen = 0, snijpunten = 0;
         for (const Opname& op : doek.opnamen) {

@@ -3,6 +3,8 @@
 // work for one label used up) the preferred place after all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <random>
 
@@ -91,9 +93,9 @@ TEST(Labelplaatsing, SchijfEnRechthoekRakenElkaarAlleenBinnenDeStraal)
     EXPECT_TRUE(r.snijdt({19.5, 19.5, 30, 30}));
 }
 
-// A crowd at one point: as many as fit near it move aside, the rest stay
-// at the preferred place (over the others) rather than search on; those
-// moved stay clear of each other and of the point.
+// A crowd at one point: as many as fit near it move aside, the rest are
+// left out rather than search on; those shown stay clear of each other and
+// of the point.
 TEST(Labelplaatsing, EenMenigteOpEenPuntBlijftBegrensd)
 {
     std::vector<Wens> labels(5000, label_bij(400, 300));
@@ -102,10 +104,9 @@ TEST(Labelplaatsing, EenMenigteOpEenPuntBlijftBegrensd)
     ASSERT_EQ(plekken.size(), labels.size());
     std::vector<Plek> vrij;
     for (std::size_t i = 0; i < plekken.size(); ++i)
-        if (i == 0 || plekken[i].verplaatst)
+        if (plekken[i].getoond)
             vrij.push_back(plekken[i]);
-        else
-            EXPECT_DOUBLE_EQ(plekken[i].vak.links, labels[i].voorkeur.links) << i;
+    EXPECT_TRUE(plekken[0].getoond) << "the first finds a place";
     EXPECT_GT(vrij.size(), 10u) << "the places around the point are used";
     EXPECT_LT(vrij.size(), 200u) << "only places near the point are tried";
     verwacht_los_van_elkaar(vrij);
@@ -128,24 +129,31 @@ TEST(Labelplaatsing, WatOpzijGaatIsVrijVanWatErAlStond)
     }
     const std::vector<Plek> plekken = plaats(labels, punten, beeld);
     ASSERT_EQ(plekken.size(), labels.size());
-    int verplaatst = 0;
+    int verplaatst = 0, weg = 0;
     for (std::size_t j = 0; j < plekken.size(); ++j) {
-        if (!plekken[j].verplaatst) {
-            EXPECT_DOUBLE_EQ(plekken[j].vak.links, labels[j].voorkeur.links);
+        if (!plekken[j].getoond) {
+            ++weg;
             continue;
         }
-        ++verplaatst;
-        EXPECT_TRUE(plekken[j].vak.binnen(beeld));
+        if (!plekken[j].verplaatst) {
+            EXPECT_DOUBLE_EQ(plekken[j].vak.links, labels[j].voorkeur.links);
+        } else {
+            ++verplaatst;
+            EXPECT_TRUE(plekken[j].vak.binnen(beeld));
+        }
         for (std::size_t i = 0; i < j; ++i)
-            ASSERT_FALSE(plekken[i].vak.snijdt(plekken[j].vak)) << i << " and " << j;
+            if (plekken[i].getoond)
+                ASSERT_FALSE(in_beeld(plekken[i].vak).snijdt(in_beeld(plekken[j].vak))) << i << " and " << j;
         for (const Schijf& s : punten)
             ASSERT_FALSE(s.snijdt(plekken[j].vak)) << j;
     }
     EXPECT_GT(verplaatst, 30);
+    EXPECT_GT(weg, 0) << "a crowd this dense leaves some out";
 }
 
-// Labels wider than the view find no place wholly in it: they stay where
-// they wanted to be.
+// Labels wider than the view find no place wholly in it: each stays where
+// it wanted to be when that is free of those shown before it, and is left
+// out otherwise.
 TEST(Labelplaatsing, BredeLabelsBlijvenOpHunPlek)
 {
     std::vector<Wens> labels;
@@ -155,10 +163,18 @@ TEST(Labelplaatsing, BredeLabelsBlijvenOpHunPlek)
     }
     const std::vector<Plek> plekken = plaats(labels, {}, beeld);
     ASSERT_EQ(plekken.size(), labels.size());
+    std::vector<Rechthoek> getoond;
     for (std::size_t i = 0; i < plekken.size(); ++i) {
         EXPECT_FALSE(plekken[i].verplaatst) << i;
-        EXPECT_DOUBLE_EQ(plekken[i].vak.boven, labels[i].voorkeur.boven) << i;
+        const bool vrij = std::none_of(getoond.begin(), getoond.end(), [&](const Rechthoek& r) {
+            return in_beeld(r).snijdt(in_beeld(labels[i].voorkeur));
+        });
+        EXPECT_EQ(plekken[i].getoond, vrij) << i;
+        if (plekken[i].getoond)
+            getoond.push_back(plekken[i].vak);
     }
+    EXPECT_GT(getoond.size(), 10u);
+    EXPECT_LT(getoond.size(), 60u);
 }
 
 TEST(Labelplaatsing, GeenBruikbaarBeeldOfGeenGetallen)
@@ -169,6 +185,6 @@ TEST(Labelplaatsing, GeenBruikbaarBeeldOfGeenGetallen)
         const std::vector<Plek> plekken = plaats(labels, {{nan, 0, 3}, {0, 0, -1}}, b);
         ASSERT_EQ(plekken.size(), 3u);
         EXPECT_FALSE(plekken[0].verplaatst);
-        EXPECT_FALSE(plekken[2].verplaatst);
+        EXPECT_FALSE(plekken[2].getoond) << "no finite place";
     }
 }
