@@ -177,7 +177,9 @@ TEST(SvgTekenvlak, RechthoekInDeGroepEnTekstInZijnGrootte)
     EXPECT_NEAR(elementen[4].getal("font-size"), 13.333, 1e-3);
     EXPECT_EQ(elementen[5].attributen.count("fill-opacity"), 0u) << "solid";
     // In pixels, where the scale is lopsided.
-    const svg::Element& p = inhoud(scheef)[2];
+    const auto in_pixels = inhoud(scheef);
+    ASSERT_EQ(in_pixels.size(), 3u);
+    const svg::Element& p = in_pixels[2];
     EXPECT_DOUBLE_EQ(p.getal("x"), 0);
     EXPECT_DOUBLE_EQ(p.getal("width"), 50);
     EXPECT_DOUBLE_EQ(p.getal("height"), 50);
