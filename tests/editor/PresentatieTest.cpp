@@ -48,8 +48,9 @@ protected:
         for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
-        if (!t().knopenstat())
+        if (!t().knopenstat()) {
             ASSERT_TRUE(t().kies_menu(Menu::mntBeeldKnopenVector));
+        }
     }
     Tolvane& t() { return o.t(); }
     const TekenStijl& stijl() { return t().stijl(); }

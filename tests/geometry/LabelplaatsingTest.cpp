@@ -141,9 +141,11 @@ TEST(Labelplaatsing, WatOpzijGaatIsVrijVanWatErAlStond)
             ++verplaatst;
             EXPECT_TRUE(plekken[j].vak.binnen(beeld));
         }
-        for (std::size_t i = 0; i < j; ++i)
-            if (plekken[i].getoond)
+        for (std::size_t i = 0; i < j; ++i) {
+            if (plekken[i].getoond) {
                 ASSERT_FALSE(in_beeld(plekken[i].vak).snijdt(in_beeld(plekken[j].vak))) << i << " and " << j;
+            }
+        }
         for (const Schijf& s : punten)
             ASSERT_FALSE(s.snijdt(plekken[j].vak)) << j;
     }
