@@ -35,6 +35,7 @@ void Tolvane::begin_snel_slepen()
     const int i = punt_slepen_.index;
     Tekenvlak& doek = this->doek();
     doek.zet_achtergrond(stijl_.doekkleur);
+    doek.zet_lijndikte(stijl_.dikte(1));  // as the whole canvas is drawn
     teken_polygoon(i);
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
@@ -57,6 +58,7 @@ bool Tolvane::teken_snel_slepen()
     }
     const int i = punt_slepen_.index;
     const coordinaten& c = kromme_.c;
+    doek.zet_lijndikte(stijl_.dikte(1));
     teken_punt(i, false);
     if (i > 0)
         teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
