@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "blossom/BlossomFunctie.h"
 #include "blossom/BlossomPoolpunt.h"
@@ -37,6 +38,29 @@ private:
 // k - 1 - j arguments and its right end knot as the last j, combined from the
 // control points without weights. Empty while the knot vector does not fit
 // the polygon.
+namespace {
+
+// What the polar form of segment s is made from, to compare bit for bit.
+void bron_van_segment(const KrommeToestand& kromme, int s, std::vector<double>& bron)
+{
+    const int k = kromme.c.orde;
+    bron.clear();
+    for (int i = s; i < s + k; ++i) {
+        bron.push_back(kromme.c.punten(i).X);
+        bron.push_back(kromme.c.punten(i).Y);
+        bron.push_back(kromme.gewichten.gewicht(i));
+    }
+    for (int i = s; i < s + 2 * k; ++i)
+        bron.push_back(kromme.vec.knoop(i));
+}
+
+bool zelfde_bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+}  // namespace
+
 std::vector<Punt> Beeld::bezierpunten() const
 {
     const KrommeToestand& kromme = b_.kromme();
@@ -50,17 +74,30 @@ std::vector<Punt> Beeld::bezierpunten() const
 
     std::vector<Punt> punten(static_cast<std::size_t>(segmenten) * k);
     std::vector<double> argumenten(static_cast<std::size_t>(k));
+    std::vector<double> bron;
     BlossomPoolpunt poolpunt;
-    poolpunt.zet_benaderen(benaderen_);
-    poolpunt.bereid_voor(kromme);
+    bool voorbereid = false;
+    segmenten_.resize(static_cast<std::size_t>(std::max(segmenten, 0)));
     for (int s = 0; s < segmenten; ++s) {
-        const double links = vec.knoop(d + s);
-        const double rechts = vec.knoop(d + s + 1);
-        for (int j = 0; j < k; ++j) {
-            std::fill(argumenten.begin(), argumenten.begin() + (k - 1 - j), links);
-            std::fill(argumenten.begin() + (k - 1 - j), argumenten.end(), rechts);
-            punten[static_cast<std::size_t>(k) * s + j] = poolpunt.punt(argumenten.data(), s);
+        Segment& bewaard = segmenten_[static_cast<std::size_t>(s)];
+        bron_van_segment(kromme, s, bron);
+        if (!zelfde_bits(bron, bewaard.bron) || bewaard.punten.size() != static_cast<std::size_t>(k)) {
+            if (!voorbereid) {
+                poolpunt.zet_benaderen(benaderen_);
+                poolpunt.bereid_voor(kromme);
+                voorbereid = true;
+            }
+            const double links = vec.knoop(d + s);
+            const double rechts = vec.knoop(d + s + 1);
+            bewaard.punten.resize(static_cast<std::size_t>(k));
+            for (int j = 0; j < k; ++j) {
+                std::fill(argumenten.begin(), argumenten.begin() + (k - 1 - j), links);
+                std::fill(argumenten.begin() + (k - 1 - j), argumenten.end(), rechts);
+                bewaard.punten[static_cast<std::size_t>(j)] = poolpunt.punt(argumenten.data(), s);
+            }
+            bewaard.bron.swap(bron);
         }
+        std::copy(bewaard.punten.begin(), bewaard.punten.end(), punten.begin() + static_cast<std::ptrdiff_t>(k) * s);
     }
     return punten;
 }

@@ -10,8 +10,10 @@ struct TekenStijl;
 
 // The view ("Beeld") of the teaching overlays on the canvas: the Bezier points of every segment,
 // the segments one control point influences, and the control points of one
-// segment. Keeps no state: the curve is read from the evaluation engine, the
-// colourings are drawn by the curve's drawing walk.
+// segment. The curve is read from the evaluation engine, the colourings are
+// drawn by the curve's drawing walk; the Bezier points of each segment are
+// kept with what they were made from, so that only the segments a change
+// touches are computed again.
 class Beeld {
 public:
     Beeld(const BlossomFunctie& b, KrommeTekenaar& tekenaar, const TekenStijl& stijl)
@@ -31,6 +33,14 @@ public:
 
 private:
     void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const;
+
+    // One segment's points and what they were made from: its k control
+    // points and weights and the 2k knots of their basis functions.
+    struct Segment {
+        std::vector<double> bron;
+        std::vector<Punt> punten;
+    };
+    mutable std::vector<Segment> segmenten_;
 
     const BlossomFunctie& b_;
     KrommeTekenaar& tekenaar_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -326,3 +327,41 @@ TEST_F(BeeldKleuren, ControlepuntenVanEenSegment)
 }
 
 }  // namespace
+
+// The Bezier points kept from one drawing to the next are those a fresh
+// view computes, bit for bit, after every kind of change of the curve: a
+// point moved, a weight, a knot moved onto its neighbour, a point added, the
+// order, a knot inserted.
+TEST(BezierGeheugen, NaElkeVeranderingWatEenNieuwBeeldBerekent)
+{
+    BeeldModel m;
+    std::vector<Punt> punten;
+    for (int i = 0; i < 9; ++i)
+        punten.emplace_back(800.0f * static_cast<float>(i), i % 3 ? 1200.0f : 3400.0f);
+    m.zet_kromme(punten, 4);
+    auto vergelijk = [&m](const char* na) {
+        const std::vector<Punt> bewaard = m.be.bezierpunten();
+        const Beeld nieuw(*m.b, m.tekenaar, m.editorvelden);
+        const std::vector<Punt> vers = nieuw.bezierpunten();
+        ASSERT_EQ(bewaard.size(), vers.size()) << na;
+        for (std::size_t i = 0; i < vers.size(); ++i) {
+            EXPECT_EQ(std::memcmp(&bewaard[i], &vers[i], sizeof(Punt)), 0) << na << ", punt " << i;
+        }
+    };
+    vergelijk("het begin");
+    m.c->zet_punt(4, Punt(3300, 5100));
+    vergelijk("een punt verschoven");
+    m.zet_gewichten({1, 1, 3, 1, 0.5, 1, 1, 1, 1});
+    vergelijk("gewichten");
+    std::vector<double> knopen = m.knopen();
+    knopen[6] = knopen[5];
+    m.zet_knopen(knopen);
+    vergelijk("een knoop op zijn buur");
+    punten.emplace_back(8000.0f, 2000.0f);
+    m.zet_kromme(punten, 4);
+    vergelijk("een punt erbij");
+    m.zet_kromme(punten, 3);
+    vergelijk("een andere orde");
+    ASSERT_TRUE(m.maak_spline(2.5));
+    vergelijk("een knoop ingevoegd");
+}
