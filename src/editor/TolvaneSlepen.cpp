@@ -1,4 +1,4 @@
-// A right drag of a control point on a large curve: at the press the canvas
+// A right drag of a control point: at the press the canvas
 // keeps a layer with everything the point does not move, and every move
 // shows that layer and draws over it the point, its two edges and the k
 // segments it is a control point of, instead of the whole canvas. The
@@ -43,8 +43,11 @@ void Tolvane::begin_snel_slepen()
         tekenaar_.teken_segmenten(doek, stap_, bewogen.tot, tekenaar_.segmenten());
     }
     punt_slepen_.snel = doek.bewaar_laag();
+    // The press shows the whole picture still.
     if (punt_slepen_.snel)
-        teken_snel_slepen();  // the press shows the whole picture still
+        teken_snel_slepen();
+    else
+        Doek_Paint();
 }
 
 // False when the layer is gone (the canvas changed size): the move then
