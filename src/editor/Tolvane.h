@@ -65,6 +65,12 @@ public:
     static constexpr const char* caption = "Tolvane";
 
     CommandoStatus status;
+    // Why a command is disabled now, in Dutch, for the status bar while the
+    // mouse is over it; empty while it is enabled or when there is no reason
+    // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
+    // menu item.
+    std::string waarom_uit(Menu menu) const;
+    std::string waarom_uit(Knop knop) const;
 
     // Window events.
     void Form_Initialize();
@@ -257,6 +263,14 @@ private:
     void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;
     void zet_verfijning_menus();
+    // Why "&Details terugzetten" cannot build the finer curve now, or empty.
+    std::string waarom_geen_details() const;
+    // Why the command of menu would be disabled in this state, whatever its
+    // enabled state says; empty when there is no reason to tell.
+    std::string reden_uit(Menu menu) const;
+    // The reasons of TolvaneRedenen.cpp, as clauses.
+    std::string waarom_geen_kromme() const;
+    std::string waarom_geen_zetorde() const;
     // A curve read from a file or a version becomes the curve shown.
     void toon_curve(const CurveGegevens& curve);
     void maak_opslag();

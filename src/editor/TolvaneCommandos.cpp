@@ -126,16 +126,14 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    const coordinaten& c = kromme_.c;
     const KrommeToestand vorige = kromme_;
-    const Wavelet::Uitkomst uitkomst = wav_->geef_coordinaten(kromme_, c.orde, c.graad() + 2 - c.orde);
-    const bool gedaan = uitkomst == Wavelet::Uitkomst::gedaan;
-    if (!gedaan)
-        meld(wav_->melding());
-    else  // what the step left out is kept with the coarser curve
-        details_.na_stap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
-    if (uitkomst != Wavelet::Uitkomst::onmogelijk)
-        sla_versie_op(gedaan ? &vorige : nullptr);
+    if (wav_->geef_coordinaten(kromme_, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
+        meld(wav_->melding());  // nothing changed, and no version is stored
+        return;
+    }
+    // what the step left out is kept with the coarser curve
+    details_.na_stap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
+    sla_versie_op(&vorige);
     Doek_Paint();
     toon_knopenvector();
 }

@@ -1,8 +1,7 @@
 // Enabling and marking of menus and toolbar, brought up to date at every repaint.
-#include <cmath>
-
 #include "editor/Tolvane.h"
 #include "storage/Opslag.h"
+#include "wavelet/Wavelet.h"
 
 void Tolvane::zet_knoppen()
 {
@@ -14,18 +13,6 @@ void Tolvane::zet_knoppen()
         status.knop(knop).enabled = met_orde;
 }
 
-// The wavelet step takes 2, 4, ..., 64 segments.
-static bool wavelet_mogelijk(int segmenten)
-{
-    if (segmenten < 1)
-        return false;
-    const float x = static_cast<float>(std::log(static_cast<double>(segmenten)) / std::log(2.0));
-    for (float niveau = 1; niveau <= 6; niveau += 1)
-        if (x == niveau)
-            return true;
-    return false;
-}
-
 void Tolvane::zet_menus()
 {
     status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
@@ -33,7 +20,7 @@ void Tolvane::zet_menus()
     if (kromme_.c.graad() > 6)
         status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
     status.menu(Menu::mntBewerkenRedo).enabled = ops_->versie != ops_->maxversie;
-    status.menu(Menu::mntBewerkenWavelet).enabled = wavelet_mogelijk(kromme_.c.graad() + 2 - kromme_.c.orde);
+    status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
 
     static const Menu met_orde[] = {
         Menu::mntBewerkenSpline,    Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,

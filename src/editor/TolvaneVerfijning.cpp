@@ -17,6 +17,12 @@ void Tolvane::vervang_kromme(const Kromme& nieuw)
     Doek_Paint();
 }
 
+std::string Tolvane::waarom_geen_details() const
+{
+    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    return ::waarom_geen_details(waveletmap(), niveau ? als_kromme(kromme_) : Kromme{}, niveau);
+}
+
 void Tolvane::mntBewerkenDetails_Click()
 {
     const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
@@ -74,8 +80,7 @@ void Tolvane::mntBeeldVorigeKromme_Click()
 
 void Tolvane::zet_verfijning_menus()
 {
-    status.menu(Menu::mntBewerkenDetails).enabled =
-        kromme_getekend() && details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1) != nullptr;
+    status.menu(Menu::mntBewerkenDetails).enabled = kromme_getekend() && waarom_geen_details().empty();
     status.menu(Menu::mntBewerkenOrdeVerhogen).enabled = kromme_getekend();
     status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled = kromme_getekend() || verwijdermodus_;
     status.menu(Menu::mntBewerkenKnoopVerwijderen).checked = verwijdermodus_;

@@ -1,5 +1,9 @@
 #include "geometry/KnoopIndeling.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 constexpr double miljoenste = 0.000001;
 }
@@ -28,4 +32,25 @@ std::vector<double> open_uniforme_knopen(int aantal, int orde)
     for (int i = 0; i < binnen; ++i)
         t(k + i) = t(k - 1) + (i + 1) * stap;
     return knopen;
+}
+
+bool is_open_uniform_herschaald(std::span<const double> knopen, int orde)
+{
+    const int m = static_cast<int>(knopen.size()), k = orde;
+    if (k < 1 || m < 2 * k)
+        return false;
+    const auto t = [&knopen](int i) { return knopen[static_cast<std::size_t>(i)]; };
+    const int segmenten = m - 2 * k + 1;
+    const double begin = t(k - 1), einde = t(m - k), span = (einde - begin) / segmenten;
+    if (!(span > 0) || !std::isfinite(span))
+        return false;
+    const double grootte = std::fmax(std::fabs(t(0)), std::fabs(t(m - 1)));
+    const double ruimte = std::fmin((k + 2) * miljoenste + 32 * std::numeric_limits<float>::epsilon() * grootte,
+                                    1e-3 * span);
+    for (int i = 0; i < m; ++i) {
+        const int stap = std::clamp(i - k + 1, 0, segmenten);
+        if (!(std::fabs(t(i) - (begin + stap * span)) <= ruimte))
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "geometry/Kromme.h"
 #include "wavelet/Multiresolutie.h"
@@ -16,6 +17,13 @@
 std::optional<NiveauDetails> details_van_stap(const std::filesystem::path& waveletmap, const Kromme& fijn,
                                               const Kromme& grof);
 
-// The finer curve from grof as it is now (its knots take no part either)
+// Why "&Details terugzetten" cannot build the finer curve from grof, as a
+// Dutch clause; empty when it can. niveau is the top level kept for grof
+// (nullptr when none fits): the coarse knots must still be open uniform and
+// both files of the level must be there.
+std::string waarom_geen_details(const std::filesystem::path& waveletmap, const Kromme& grof,
+                                const NiveauDetails* niveau);
+
+// The finer curve from grof as it is now (its knots must be open uniform up to a change of parameter)
 // and the level's details; a Dutch message when it cannot be built.
 Synthese bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau);

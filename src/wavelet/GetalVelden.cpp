@@ -50,7 +50,7 @@ std::string lees_exponent(VeldLoper& loper)
 
 } // namespace
 
-double lees_getal_veld(std::string_view veld)
+std::optional<double> lees_veld(std::string_view veld)
 {
     VeldLoper loper(veld);
     std::string getal;
@@ -66,15 +66,19 @@ double lees_getal_veld(std::string_view veld)
         loper.verder();
     }
     if (!cijfers)
-        return 0.0;
+        return std::nullopt;
     if (const char e = loper.kijk(); e == 'E' || e == 'e') {
         loper.verder();
         getal += lees_exponent(loper);
     }
     double waarde = 0.0;
     const auto [einde, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde);
-    return fout == std::errc() ? waarde : 0.0;
+    if (fout != std::errc())
+        return std::nullopt;
+    return waarde;
 }
+
+double lees_getal_veld(std::string_view veld) { return lees_veld(veld).value_or(0.0); }
 
 GelezenVelden lees_getal_velden(std::string_view tekst)
 {
@@ -91,7 +95,10 @@ GelezenVelden lees_getal_velden(std::string_view tekst)
             uit.afgebroken = true;
             return uit;
         }
-        uit.getallen.push_back(lees_getal_veld(tekst.substr(i, breedte)));
+        const std::optional<double> getal = lees_veld(tekst.substr(i, breedte));
+        if (!getal && !uit.eerste_zonder_getal)
+            uit.eerste_zonder_getal = uit.getallen.size();
+        uit.getallen.push_back(getal.value_or(0.0));
         i += breedte;
     }
 }

@@ -6,6 +6,8 @@
 //      optional minus, optional exponent E, blanks ignored, reading stops at
 //      the first character that cannot belong to the number ("0,5" gives 0).
 // Numbers closer together than 16 characters therefore run into one field.
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,8 +15,10 @@ inline constexpr int wavelet_veldbreedte = 16;
 
 inline bool is_veldbegin(char teken) { return teken >= 44 && teken <= 58; }
 
-// The number a field stands for. A field without digits, or with a number
-// outside the double range, gives 0.
+// The number a field stands for; nothing for a field without digits or with
+// a number outside the double range.
+std::optional<double> lees_veld(std::string_view veld);
+// The same with 0 for such a field.
 double lees_getal_veld(std::string_view veld);
 
 struct GelezenVelden {
@@ -23,6 +27,9 @@ struct GelezenVelden {
     // field cannot be read; it is not among the numbers. A text that ends right
     // after a field's first character simply ends there.
     bool afgebroken = false;
+    // The first field that holds no number (its place among the numbers,
+    // where it counts as 0).
+    std::optional<std::size_t> eerste_zonder_getal;
 };
 
 // All numbers of a coefficient file's text, in order.

@@ -105,17 +105,39 @@ std::optional<Tweeschaal> Tweeschaal::uit(int orde, int segmenten, std::vector<d
     return s;
 }
 
-std::optional<Tweeschaal> Tweeschaal::lees(const std::filesystem::path& waveletmap, int orde, int segmenten)
+Matrixlezing Tweeschaal::lees_analyse(const std::filesystem::path& waveletmap, int orde, int segmenten)
 {
     const auto naam = Wavelet::bestandsnaam(orde, segmenten);
     if (!naam || orde < 1 || segmenten < 2)
+        return {std::nullopt, "geen wavelettransformatie van " + std::to_string(segmenten) + " segmenten van orde " +
+                                  std::to_string(orde)};
+    const int n = segmenten + orde - 1, g = segmenten / 2 + orde - 1;
+    Matrixlezing a = lees_matrixbestand(waveletmap / *naam, g, n);
+    if (!a.getallen)
+        return a;
+    const std::vector<double> p = verfijning(orde, segmenten);
+    const std::vector<double>& m = *a.getallen;
+    auto ma = [&m, n](int r, int c) { return m[static_cast<std::size_t>(r * n + c)]; };
+    auto mp = [&p, g](int c, int r) { return p[static_cast<std::size_t>(c * g + r)]; };
+    if (!product_is(g, n, g, ma, mp, true))
+        return {std::nullopt, "het coëfficiëntenbestand " + (waveletmap / *naam).string() +
+                                  " is geen analysematrix van orde " + std::to_string(orde) + " voor " +
+                                  std::to_string(segmenten) + " segmenten: A maal de verfijningsmatrix P is "
+                                  "niet de eenheidsmatrix"};
+    return a;
+}
+
+std::optional<Tweeschaal> Tweeschaal::lees(const std::filesystem::path& waveletmap, int orde, int segmenten)
+{
+    Matrixlezing a = lees_analyse(waveletmap, orde, segmenten);
+    if (!a.getallen)
         return std::nullopt;
     const int n = segmenten + orde - 1, g = segmenten / 2 + orde - 1;
-    auto a = lees_matrixbestand(waveletmap / *naam, g, n);
-    auto q = lees_matrixbestand(waveletmap / waveletbestandsnaam(*naam), n - g, n);
-    if (!a || !q)
+    const auto naam = Wavelet::bestandsnaam(orde, segmenten);
+    Matrixlezing q = lees_matrixbestand(waveletmap / waveletbestandsnaam(*naam), n - g, n);
+    if (!q.getallen)
         return std::nullopt;
-    return uit(orde, segmenten, std::move(*a), std::move(*q));
+    return uit(orde, segmenten, std::move(*a.getallen), std::move(*q.getallen));
 }
 
 bool Tweeschaal::past() const

@@ -5,6 +5,7 @@
 
 #include "geometry/Homogeen.h"
 #include "wavelet/LuOntbinding.h"
+#include "wavelet/MatrixBestand.h"
 
 // The two spaces of one wavelet step, both of order k on [0, 1] with every
 // end knot k times: the fine one of S equal spans (N = S + k - 1 B-splines)
@@ -21,6 +22,9 @@ public:
     // From the files in waveletmap; nothing when one is missing or does not
     // read whole, or when they do not fit together (see uit).
     static std::optional<Tweeschaal> lees(const std::filesystem::path& waveletmap, int orde, int segmenten);
+    // A alone, from the file in waveletmap, read and checked: A P = I to well
+    // within the files' precision. Otherwise why not, naming the file.
+    static Matrixlezing lees_analyse(const std::filesystem::path& waveletmap, int orde, int segmenten);
 
     // From A and Q given row by row (Q as in its file: one row a wavelet).
     // Nothing unless A P = I and A Q = 0 to well within the files' precision

@@ -1,16 +1,13 @@
 #include "wavelet/Wavelet.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
+#include "geometry/KnoopIndeling.h"
 #include "geometry/Punt.h"
 #include "storage/Opslag.h"
-#include "wavelet/GetalVelden.h"
-#include "wavelet/MatrixBestand.h"
+#include "wavelet/Tweeschaal.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +15,47 @@ namespace {
 
 bool is_macht_van_twee(long long n) { return n >= 1 && (n & (n - 1)) == 0; }
 
+std::string segmenten_tekst(int aantal)
+{
+    return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten");
+}
+
+// Each new point is row r of A applied to the old ones in homogeneous
+// coordinates, summed in double precision: a rational curve is coarsened like
+// its weighted points, and its new weights are the same combination of the
+// old weights.
+std::vector<HomogeenPunt> nieuwe_punten(const KrommeToestand& kromme, const std::vector<double>& a, int grof,
+                                        int fijn)
+{
+    std::vector<HomogeenPunt> nieuw(static_cast<std::size_t>(grof));
+    for (int r = 0; r < grof; ++r)
+        for (int k = 0; k < fijn; ++k)
+            nieuw[static_cast<std::size_t>(r)] =
+                meng_homogeen(nieuw[static_cast<std::size_t>(r)], 1.0,
+                              HomogeenPunt::van(kromme.c.punten(k), kromme.gewichten.gewicht(k)),
+                              a[static_cast<std::size_t>(r * fijn + k)]);
+    return nieuw;
+}
+
+void zet_nieuwe_punten(KrommeToestand& kromme, const std::vector<HomogeenPunt>& nieuw)
+{
+    const int aantal = static_cast<int>(nieuw.size());
+    coordinaten& c = kromme.c;
+    c.dimensioneer_punten(aantal);
+    kromme.gewichten.dimensioneer_gewichten(aantal);
+    kromme.vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
+    kromme.zet_open_uniform();
+    for (int r = 0; r < aantal; ++r) {
+        const HomogeenPunt& p = nieuw[static_cast<std::size_t>(r)];
+        c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
+        kromme.gewichten.zet_gewichten(r, p.w);
+    }
+    kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
+}
+
 } // namespace
+
+int wavelet_segmenten(const KrommeToestand& kromme) { return kromme.c.graad() + 2 - kromme.c.orde; }
 
 Wavelet::Wavelet(fs::path programmamap) : programmamap_(std::move(programmamap))
 {
@@ -32,94 +69,37 @@ std::optional<std::string> Wavelet::bestandsnaam(int orde, int aantal_segmenten)
     return "a." + std::to_string(naar_int(niveau)) + "." + std::to_string(orde);
 }
 
-std::string Wavelet::foutmelding() const
-{
-    const std::string scheiding(1, static_cast<char>(fs::path::preferred_separator));
-    return "de directory " + programmamap_.string() + " " + scheiding + "Wavelet bestaat niet";
-}
+std::string Wavelet::foutmelding() const { return "de directory " + waveletmap().string() + " bestaat niet"; }
 
-// Reads the file of this level and order into the table. False when there is
-// no such file, or when it cannot be read whole within the table; the table is
-// then left as it was.
-bool Wavelet::lees_coefficienten(int orde, int aantal_segmenten)
+std::string Wavelet::waarom_niet(const KrommeToestand& kromme) const
 {
-    const std::optional<std::string> naam = bestandsnaam(orde, aantal_segmenten);
-    if (!naam)
-        return false;
-    const fs::path pad = programmamap_ / "Wavelet" / *naam;
-    if (!Opslag::FileExists(pad))
-        return false;
-    const std::optional<std::string> tekst = lees_begrensde_tekst(pad, maximale_bestandsgrootte);
-    if (!tekst)
-        return false;
-    const GelezenVelden gelezen = lees_getal_velden(*tekst);
-    if (gelezen.afgebroken ||
-        gelezen.getallen.size() > static_cast<std::size_t>(maximale_rijen) * kolommen_)
-        return false;
-    int r = 0, c = 0;
-    for (const double getal : gelezen.getallen) {
-        coefficienten_[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = getal;
-        if (++c == kolommen_) {
-            ++r;
-            c = 0;
-        }
-    }
-    return true;
-}
-
-// Whether this step can be taken on the current polygon: a power of two
-// segments, a table that holds all old and new points, and a polygon of this
-// order with exactly as many points as the rows of the file are long.
-bool Wavelet::past_in_tabel(const KrommeToestand& kromme, int orde, int aantal_segmenten) const
-{
-    if (orde < 1 || aantal_segmenten < 2 || !is_macht_van_twee(aantal_segmenten))
-        return false;
-    const long long kolommen = static_cast<long long>(orde) + aantal_segmenten - 1;
-    const long long nieuw_aantal = static_cast<long long>(aantal_segmenten) / 2 + orde - 1;
-    const coordinaten& c = kromme.c;
-    return kolommen <= maximale_kolommen && nieuw_aantal <= maximale_rijen && c.orde == orde &&
-           c.graad() + 1 == kolommen;
-}
-
-bool Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten)
-{
-    if (!past_in_tabel(kromme, orde, aantal_segmenten))
-        return false;
-    kolommen_ = orde + aantal_segmenten - 1;
-    nieuw_aantal_ = aantal_segmenten / 2 + orde - 1;
-    if (!lees_coefficienten(orde, aantal_segmenten))
-        return false;
-    bereken_nieuwe_punten(kromme);
-    return true;
-}
-
-// Each new point is the combination of the old ones in homogeneous
-// coordinates, summed in double precision: a rational curve is coarsened
-// like its weighted points, and its new weights are the same combination of
-// the old weights.
-void Wavelet::bereken_nieuwe_punten(const KrommeToestand& kromme)
-{
-    const coordinaten& c = kromme.c;
-    const GewichtenTabel& gewichten = kromme.gewichten;
-    for (int r = 0; r < nieuw_aantal_; ++r) {
-        HomogeenPunt som;
-        for (int k = 0; k < kolommen_; ++k) {
-            const auto kolom = static_cast<std::size_t>(k);
-            const double a = coefficienten_[kolom][static_cast<std::size_t>(r)];
-            som = meng_homogeen(som, 1.0, HomogeenPunt::van(c.punten(k), gewichten.gewicht(k)), a);
-        }
-        nieuwe_punten_[static_cast<std::size_t>(r)] = som;
-    }
+    if (kromme.c.orde < 2 || !kromme.kromme_bepaald())
+        return "er is nog geen kromme (klik punten en zet een orde met ZetOrde, F4)";
+    const int orde = kromme.c.orde, segmenten = wavelet_segmenten(kromme);
+    if (segmenten < 2 || !is_macht_van_twee(segmenten))
+        return "de kromme heeft " + segmenten_tekst(segmenten) + ", en de stap halveert er 2, 4, 8, 16, …";
+    const std::span<const double> knopen(kromme.vec.waarden().data(),
+                                         static_cast<std::size_t>(kromme.vec.knopenlengte()));
+    if (!is_open_uniform_herschaald(knopen, orde))
+        return "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
+               "(ZetOpenUniform, F6)";
+    std::error_code fout;
+    if (!fs::is_directory(waveletmap(), fout))
+        return foutmelding();
+    const std::string naam = bestandsnaam(orde, segmenten).value_or("a");
+    if (!Opslag::FileExists(waveletmap() / naam))
+        return "er is geen coëfficiëntenbestand " + naam + " in " + waveletmap().string() + " voor " +
+               segmenten_tekst(segmenten) + " van orde " + std::to_string(orde);
+    return {};
 }
 
 // Why the new points cannot replace the curve, or nothing when they can:
 // every weight must be above 0, and every weight and coordinate finite in the
-// single precision of a curve file. Coefficients from a damaged file, or
-// weights far apart, can break either.
-std::optional<std::string> Wavelet::weigering() const
+// single precision of a curve file. Weights far apart can break either.
+std::optional<std::string> Wavelet::weigering(const std::vector<HomogeenPunt>& nieuw) const
 {
-    for (int r = 0; r < nieuw_aantal_; ++r) {
-        const HomogeenPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
+    for (std::size_t r = 0; r < nieuw.size(); ++r) {
+        const HomogeenPunt& p = nieuw[r];
         const std::string punt = "controlepunt " + std::to_string(r);
         if (eindig_als_float(p.w) && !(naar_float(p.w) > 0))
             return punt + " zou een gewicht van 0 of kleiner krijgen";
@@ -130,33 +110,26 @@ std::optional<std::string> Wavelet::weigering() const
     return std::nullopt;
 }
 
-void Wavelet::zet_nieuwe_punten(KrommeToestand& kromme) const
-{
-    coordinaten& c = kromme.c;
-    GewichtenTabel& gewichten = kromme.gewichten;
-    c.dimensioneer_punten(nieuw_aantal_);
-    gewichten.dimensioneer_gewichten(nieuw_aantal_);
-    kromme.vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
-    kromme.zet_open_uniform();
-    for (int r = 0; r < nieuw_aantal_; ++r) {
-        const HomogeenPunt& p = nieuwe_punten_[static_cast<std::size_t>(r)];
-        c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
-        gewichten.zet_gewichten(r, p.w);
-    }
-    kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
-}
-
 Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)
 {
     melding_.clear();
-    if (!transformeer(kromme, orde, aantal_segmenten)) {
-        melding_ = foutmelding();
-        return Uitkomst::geen_bestand;
+    std::string reden = waarom_niet(kromme);
+    if (reden.empty() && (orde != kromme.c.orde || aantal_segmenten != wavelet_segmenten(kromme)))
+        reden = "de orde en het aantal segmenten passen niet bij de kromme";
+    Matrixlezing a;
+    if (reden.empty()) {
+        a = Tweeschaal::lees_analyse(waveletmap(), orde, aantal_segmenten);
+        reden = a.fout;
     }
-    if (const std::optional<std::string> reden = weigering()) {
-        melding_ = "De wavelettransformatie is niet uitgevoerd: " + *reden + ". De kromme is niet veranderd.";
-        return Uitkomst::onmogelijk;
+    std::vector<HomogeenPunt> nieuw;
+    if (reden.empty()) {
+        nieuw = nieuwe_punten(kromme, *a.getallen, aantal_segmenten / 2 + orde - 1, aantal_segmenten + orde - 1);
+        reden = weigering(nieuw).value_or("");
     }
-    zet_nieuwe_punten(kromme);
+    if (!reden.empty()) {
+        melding_ = "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
+        return Uitkomst::geweigerd;
+    }
+    zet_nieuwe_punten(kromme, nieuw);
     return Uitkomst::gedaan;
 }

@@ -238,7 +238,9 @@ TEST(DetailsEditor, EenGeopendeOfNieuweKrommeHeeftGeen)
 }
 
 // Changes that keep the order and number of points keep the details (a knot
-// dragged, a weight); raising the order drops them.
+// dragged, a weight), but the details are built back only on open uniform
+// knots: after the drag the command is off and says why, after
+// "ZetOpenUniform" it gives the finer curve. Raising the order drops them.
 TEST(DetailsEditor, AndereWijzigingen)
 {
     EditorOpstelling o;
@@ -252,14 +254,31 @@ TEST(DetailsEditor, AndereWijzigingen)
     t.Knopen_MouseDown(2, x, 700);
     t.Knopen_MouseUp(2, x + 400, 700);
     EXPECT_FALSE(t.kromme().vec.openuniform);
+    EXPECT_EQ(t.details().hoogte(), 1);
+    EXPECT_FALSE(terug_te_zetten(t));
+    EXPECT_EQ(t.waarom_uit(Menu::mntBewerkenDetails),
+              "Details terugzetten kan nu niet: de knopen liggen niet meer open uniform, en alleen daarvoor "
+              "gelden de coëfficiënten (ZetOpenUniform, F6).");
+    const int versie = t.opslag().versie;
+    t.mntBewerkenDetails_Click();  // as a stale menu would
+    EXPECT_EQ(t.opslag().versie, versie);
+    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(o.dialogen.meldingen[0].tekst.rfind("De details kunnen niet worden teruggezet: de knopen", 0), 0u);
+    o.dialogen.meldingen.clear();
+
+    kies(t, Menu::mntBewerkenKnopenOpenUniform);
     EXPECT_TRUE(terug_te_zetten(t));
+    EXPECT_EQ(t.waarom_uit(Menu::mntBewerkenDetails), "");
     kies(t, Menu::mntBewerkenDetails);
-    verwacht_zelfde_kromme(kromme_van(t), fijn);  // the knots take no part: open uniform
+    verwacht_zelfde_kromme(kromme_van(t), fijn);
 
     kies(t, Menu::mntBewerkenUndo);
     kies(t, Menu::mntBewerkenOrdeVerhogen);
     EXPECT_FALSE(terug_te_zetten(t));
     EXPECT_EQ(t.details().hoogte(), 0);
+    EXPECT_EQ(t.waarom_uit(Menu::mntBewerkenDetails),
+              "Details terugzetten kan nu niet: er zijn geen details om terug te zetten; de wavelettransformatie "
+              "(Ctrl+F8) bewaart ze bij de grovere kromme.");
 }
 
 // Without the wavelet files q.<level>.<order> the step still goes (it needs

@@ -81,7 +81,8 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
     t().mntBeeldKnopenVector_Click();  // the strip shows, so a knot can be dragged
     t().mntBeeldGewichten_Click();
     t().gewichten().herschaal();
-    o.klik(8000, 2000);  // each command is undone to the five points, two segments
+    t().mntBewerkenKnopenOpenUniform_Click();  // the knots the wavelet step takes
+    o.klik(8000, 2000);  // each command is undone to the five points, two segments, open uniform
     for (const Opdracht& opdracht : opdrachten) {
         t().mntBewerkenUndo_Click();
         ASSERT_TRUE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
@@ -113,7 +114,11 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
         {"punt toegevoegd", [](EditorOpstelling& o) { o.klik(8000, 2000); }},
         {"ongedaan gemaakt", [](EditorOpstelling& o) { o.t().mntBewerkenUndo_Click(); }},
         {"herdaan", [](EditorOpstelling& o) { o.t().mntBewerkenRedo_Click(); }},
-        {"helft", [](EditorOpstelling& o) { o.t().mntBewerkenSplineHelft_Click(); }},
+        {"helft",
+         [](EditorOpstelling& o) {
+             o.t().mntBewerkenKnopenOpenUniform_Click();  // so the wavelet step can follow
+             o.t().mntBewerkenSplineHelft_Click();
+         }},
         {"wavelet", [](EditorOpstelling& o) { o.t().mntBewerkenWavelet_Click(); }},
         {"geopend",
          [&bestand](EditorOpstelling& o) {

@@ -34,7 +34,7 @@ TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
          {{Menu::mntBewerkenUndo, false}, {Menu::mntBewerkenRedo, false}, {Menu::mntBewerkenKnopen, false},
           {Menu::mntBewerkenSpline, false}, {Menu::mntBeeldBezier, false}, {Menu::mntBeeldMengFuncties, false},
           {Menu::mntBeeldKnopenVector, false}, {Menu::mntBeeldControlperSegment, false},
-          {Menu::mntBeeldSegmentperControl, false}, {Menu::mntBewerkenWavelet, true}},
+          {Menu::mntBeeldSegmentperControl, false}, {Menu::mntBewerkenWavelet, false}},
          {{Knop::Undo, false}, {Knop::Redo, false}, {Knop::ZetOrde, false}, {Knop::Uniform, false},
           {Knop::OpenUniform, false}, {Knop::Spline, false}, {Knop::Helft, false}, {Knop::Mengfuncties, false},
           {Knop::Nieuw, true}, {Knop::Gewicht, true}}},
@@ -42,7 +42,7 @@ TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
          {{Menu::mntBewerkenKnopen, false}, {Menu::mntBewerkenUndo, true}},
          {{Knop::ZetOrde, false}, {Knop::Undo, true}}},
         {"twee punten", 2, false,
-         {{Menu::mntBewerkenKnopen, true}, {Menu::mntBewerkenKnopenZetOrde, true}, {Menu::mntBewerkenWavelet, true}},
+         {{Menu::mntBewerkenKnopen, true}, {Menu::mntBewerkenKnopenZetOrde, true}, {Menu::mntBewerkenWavelet, false}},
          {{Knop::ZetOrde, true}}},
         {"acht punten zonder orde", 8, false,
          {{Menu::mntBewerkenKnopenZetOrde, true}},
@@ -61,17 +61,6 @@ TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
         for (const auto& [sleutel, aan] : t.knoppen)
             EXPECT_EQ(o.t().status.knop(sleutel).enabled, aan) << t.naam << ": " << sleutel;
     }
-}
-
-TEST(EditorStatus, WaveletVolgtHetAantalSegmenten)
-{
-    EditorOpstelling o;
-    bouw(o, {"", 4, true, {}, {}});
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);  // 1 segment
-    o.klik(9000, 5000);                                               // 2 segments
-    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
-    o.klik(9000, 6000);  // 3 segments
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
 }
 
 TEST(EditorStatus, ZetOrdeVerbergtDeStrookEnSchakeltKnooppuntenOm)

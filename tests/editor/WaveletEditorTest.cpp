@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -14,6 +15,8 @@
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
 #include "storage/Opslag.h"
+#include "curve/KrommeWaarde.h"
+#include "support/BlossomLeerboek.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
 #include "support/ModelControle.h"
@@ -68,9 +71,50 @@ void verwacht_open_uniform(EditorOpstelling& o)
     EXPECT_EQ(vec.waarden(), knopen);
 }
 
-std::string melding(EditorOpstelling& o)
+std::string melding(const std::string& reden)
 {
-    return "de directory " + o.map.pad().string() + " /Wavelet bestaat niet";
+    return "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
+}
+
+std::string reden_uit(const std::string& reden) { return "WaveletTransformatie kan nu niet: " + reden + "."; }
+
+// The step, chosen while the command is disabled (as a stale menu would):
+// refused with the message of reden, no version, the curve as it was.
+void verwacht_geweigerd(EditorOpstelling& o, const std::string& reden)
+{
+    const ModelMoment voor = neem_moment(o.t());
+    const auto bestanden = o.versiebestanden();
+    o.dialogen.meldingen.clear();
+    o.t().mntBewerkenWavelet_Click();
+    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(reden));
+    EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
+    EXPECT_EQ(neem_moment(o.t()), voor);
+    EXPECT_EQ(o.versiebestanden(), bestanden);
+    o.dialogen.meldingen.clear();
+}
+
+// The curve point at u of the editor's curve, by de Boor's algorithm written for the tests.
+leerboek::Punt2 krommepunt(const KrommeToestand& k, double u)
+{
+    const Kromme w = als_kromme(k);
+    const auto h = leerboek::de_boor(w.knopen, leerboek::als_double(w.punten), w.gewichten, w.orde,
+                                     leerboek::interval(w.knopen, w.orde, u), u);
+    return {h[0] / h[2], h[1] / h[2]};
+}
+
+// The largest distance between two curves sampled at the same fractions of their domains.
+double afstand(const KrommeToestand& a, const KrommeToestand& b)
+{
+    const Kromme ka = als_kromme(a), kb = als_kromme(b);
+    double grootste = 0;
+    for (int i = 0; i <= 64; ++i) {
+        const double f = i / 64.0;
+        const auto p = krommepunt(a, ka.domein_begin() + f * (ka.domein_einde() - ka.domein_begin()));
+        const auto q = krommepunt(b, kb.domein_begin() + f * (kb.domein_einde() - kb.domein_begin()));
+        grootste = std::fmax(grootste, std::hypot(p[0] - q[0], p[1] - q[1]));
+    }
+    return grootste;
 }
 
 } // namespace
@@ -211,77 +255,154 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
                 grootste_punt, grootste_gewicht);
 }
 
-// Without coefficient files the command says so, keeps the curve, and still
-// stores a version.
-TEST(WaveletEditor, MissingCoefficientFolderIsReported)
+// Halving twice and two steps give the coarse curve back: the curve itself,
+// checked point by point along its domain against de Boor's algorithm (the
+// points come back whole, so within a unit), plain and rational.
+TEST(WaveletEditor, HalvingTwiceThenTwoStepsGiveTheCoarseCurveBack)
+{
+    for (const bool rationeel : {false, true}) {
+        SCOPED_TRACE(rationeel ? "rationeel" : "polynomiaal");
+        EditorOpstelling o;
+        start_met_waveletbestanden(o);
+        ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 5));
+        if (rationeel) {
+            KrommeToestand& k = o.t().kromme_voor_test();
+            for (int i = 0; i <= k.c.graad(); ++i)
+                k.gewichten.zet_gewichten(i, 0.5 + 0.4 * i);
+            k.zoek_grootste_gewicht();
+        }
+        const KrommeToestand grof = o.t().kromme();
+        for (const Menu m : {Menu::mntBewerkenSplineHelft, Menu::mntBewerkenSplineHelft, Menu::mntBewerkenWavelet,
+                             Menu::mntBewerkenWavelet})
+            ASSERT_TRUE(o.t().kies_menu(m)) << m;
+        EXPECT_TRUE(o.dialogen.meldingen.empty());
+        ASSERT_EQ(segmenten(o), 2);
+        EXPECT_LT(afstand(o.t().kromme(), grof), 1.0);
+    }
+}
+
+// The step is offered exactly where its matrices hold, and the status bar's
+// reason says why not elsewhere; chosen anyway it refuses and stores nothing.
+TEST(WaveletEditor, OfferedOnlyWhereTheMatricesHold)
+{
+    const std::string geen_kromme = "er is nog geen kromme (klik punten en zet een orde met ZetOrde, F4)";
+    const std::string knopen = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
+                               "(ZetOpenUniform, F6)";
+    struct Geval {
+        const char* omschrijving;
+        std::function<void(EditorOpstelling&)> maak;
+        std::function<std::string(EditorOpstelling&)> reden;
+    };
+    const std::vector<Geval> gevallen = {
+        {"empty canvas", [](EditorOpstelling&) {}, [&](EditorOpstelling&) { return geen_kromme; }},
+        {"two points without an order",
+         [](EditorOpstelling& o) {
+             o.klik(1000, 1000);
+             o.klik(3000, 2000);
+         },
+         [&](EditorOpstelling&) { return geen_kromme; }},
+        {"7 points of order 4, ZetUniform",
+         [](EditorOpstelling& o) {
+             ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 7));
+             ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenZetuniform));
+         },
+         [&](EditorOpstelling&) { return knopen; }},
+        {"6 points of order 4, open uniform, a knot inserted by a click",
+         [](EditorOpstelling& o) {
+             ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 6));
+             const auto p = krommepunt(o.t().kromme(), 4.32);
+             ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplinePunt));
+             o.klik(static_cast<float>(p[0]), static_cast<float>(p[1]));
+             ASSERT_EQ(segmenten(o), 4);
+         },
+         [&](EditorOpstelling&) { return knopen; }},
+        {"3 segments",
+         [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 6)); },
+         [](EditorOpstelling&) {
+             return std::string("de kromme heeft 3 segmenten, en de stap halveert er 2, 4, 8, 16, …");
+         }},
+        {"order 13, above the files",
+         [](EditorOpstelling& o) {
+             for (int i = 0; i < 14; ++i)
+                 o.klik(klikpunt(i).X, klikpunt(i).Y);
+             o.dialogen.getallen.push_back(std::vector<double>{13});
+             ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen));
+             ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform));
+         },
+         [](EditorOpstelling& o) {
+             return "er is geen coëfficiëntenbestand a.1.13 in " + (o.map.pad() / "Wavelet").string() +
+                    " voor 2 segmenten van orde 13";
+         }},
+        {"5 points of order 4, open uniform", [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 5)); },
+         [](EditorOpstelling&) { return std::string(); }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        EditorOpstelling o;
+        start_met_waveletbestanden(o);
+        ASSERT_NO_FATAL_FAILURE(g.maak(o));
+        o.t().Doek_Paint();
+        const std::string reden = g.reden(o);
+        EXPECT_EQ(o.t().status.menu(Menu::mntBewerkenWavelet).enabled, reden.empty());
+        if (reden.empty()) {
+            EXPECT_EQ(o.t().waarom_uit(Menu::mntBewerkenWavelet), "");
+            continue;
+        }
+        EXPECT_EQ(o.t().waarom_uit(Menu::mntBewerkenWavelet), reden_uit(reden));
+        EXPECT_FALSE(o.t().kies_menu(Menu::mntBewerkenWavelet));
+        verwacht_geweigerd(o, reden);
+    }
+}
+
+// The folder gone after the menus were set: the step says so, keeps the
+// curve and stores no version; the next repaint disables it.
+TEST(WaveletEditor, MissingCoefficientFolderIsRefused)
 {
     EditorOpstelling o;
     start_met_waveletbestanden(o);
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 6));  // 4 segments
+    ASSERT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
     fs::remove(o.map.pad() / "Wavelet");
-    const std::vector<double> knopen = o.t().kromme().vec.waarden();
-    const int versies = o.aantal_versies();
-    const std::vector<Punt> oud = punten(o);
-
-    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
-
-    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));
-    EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
-    verwacht_zelfde_punten(punten(o), oud);
-    EXPECT_EQ(o.t().kromme().vec.waarden(), knopen);
-    EXPECT_EQ(o.aantal_versies(), versies + 1);
+    verwacht_geweigerd(o, "de directory " + (o.map.pad() / "Wavelet").string() + " bestaat niet");
+    o.t().Doek_Paint();
+    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
 }
 
-// Five coefficients of 1e38 would give a weight beyond single precision,
-// which no curve file holds: the command says so, keeps the curve and writes no
-// version, so undo still finds the versions as they were.
-TEST(WaveletEditor, ImpossibleResultStoresNoVersion)
+// A coefficient file that is short, has a field without a number, or is not
+// the analysis matrix of its level and order (A P is not I) is refused with a
+// message that names the file, and stores no version: undo still finds the
+// versions as they were.
+TEST(WaveletEditor, UnusableFileIsRefusedAndStoresNoVersion)
 {
-    EditorOpstelling o;
-    o.start();
-    fs::create_directories(o.map.pad() / "Wavelet");
-    {
-        std::ofstream uit(o.map.pad() / "Wavelet" / "a.2.2");
-        uit << "1               0               0               0               0               \n"
-               "1e38            1e38            1e38            1e38            1e38            \n"
-               "0               0               0               0               1               \n";
-    }
-    ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
-    const ModelMoment voor = neem_moment(o.t());
-    const auto bestanden = o.versiebestanden();
-
-    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
-
-    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.dialogen.meldingen[0].tekst,
-              "De wavelettransformatie is niet uitgevoerd: controlepunt 1 zou een waarde krijgen die "
-              "niet in een krommebestand past. De kromme is niet veranderd.");
-    EXPECT_EQ(neem_moment(o.t()), voor);
-    EXPECT_EQ(o.versiebestanden(), bestanden);
-    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenUndo));
-    EXPECT_EQ(o.t().opslag().versie, voor.versie - 1);
-}
-
-// The command is offered before an order is set (0, 2 and 6 points give 2,
-// 4 and 8 segments); there is no file for order -1, so it only says so.
-TEST(WaveletEditor, WithoutOrderTheCommandOnlyReports)
-{
-    EditorOpstelling o;
-    start_met_waveletbestanden(o);
-    int aantal = 0;
-    for (const int tot : {0, 2, 6}) {
-        SCOPED_TRACE(std::to_string(tot) + " punten");
-        for (; aantal < tot; ++aantal)
-            o.klik(klikpunt(aantal).X, klikpunt(aantal).Y);
-        o.dialogen.meldingen.clear();
-        const std::vector<Punt> oud = punten(o);
+    const std::vector<std::pair<std::string, std::string>> gevallen = {
+        {"1               0               0               0               0               \n"
+         "0               0               1               0               0               \n",
+         "is onbruikbaar: het bevat 10 getallen waar er 15 horen"},
+        {"1               0               0               0               0               \n"
+         "0               0               1               0               0               \n"
+         "0               0               0               0               :x              \n",
+         "is onbruikbaar: veld 15 is geen getal"},
+        {"1               0               0               0               0               \n"
+         "1e38            1e38            1e38            1e38            1e38            \n"
+         "0               0               0               0               1               \n",
+         "is geen analysematrix van orde 2 voor 4 segmenten: A maal de verfijningsmatrix P is niet de "
+         "eenheidsmatrix"},
+    };
+    for (const auto& [tekst, fout] : gevallen) {
+        SCOPED_TRACE(fout);
+        EditorOpstelling o;
+        o.start();
+        const fs::path bestand = o.map.pad() / "Wavelet" / "a.2.2";
+        fs::create_directories(bestand.parent_path());
+        std::ofstream(bestand) << tekst;
+        ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
+        EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
+        const int versie = o.t().opslag().versie;
 
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
-
-        ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-        EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(o));
-        EXPECT_EQ(o.t().kromme().c.orde, -1);
-        verwacht_zelfde_punten(punten(o), oud);
+        EXPECT_EQ(o.t().opslag().versie, versie);
+        ASSERT_NO_FATAL_FAILURE(verwacht_geweigerd(o, "het coëfficiëntenbestand " + bestand.string() + " " + fout));
+        ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenUndo));
+        EXPECT_EQ(o.t().opslag().versie, versie - 1);
     }
 }

@@ -144,45 +144,49 @@ protected:
         model.kromme.zet_open_uniform();
     }
 
-    std::string melding() const
+    static std::string melding(const std::string& reden)
     {
-        return "de directory " + programmamap.pad().string() + " /Wavelet bestaat niet";
+        return "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
     }
 
     // The call was refused: the message once, and the curve as it was.
-    void verwacht_geweigerd(const Toestand& voor)
+    void verwacht_geweigerd(const Toestand& voor, const std::string& reden)
     {
         ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
-        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst, melding());
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst, melding(reden));
         EXPECT_EQ(model.nep_dialogen.meldingen[0].titel, "Tolvane");
         EXPECT_EQ(toestand_van(model), voor);
         model.nep_dialogen.meldingen.clear();
+    }
+
+    std::string bestand(const std::string& naam) const
+    {
+        return "het coëfficiëntenbestand " + (programmamap.pad() / "Wavelet" / naam).string();
     }
 };
 
 } // namespace
 
-// Row r taking only old point 2r (the last row of higher orders the last
-// point) gives the even points with their own weights; the knot vector is made
-// open uniform for the new number of points and the largest weight is found
-// anew among the kept ones (a stale 99 would flatten the blending plots).
+// Order 2 is the one order whose refinement keeps every second point (fine
+// point 2r is coarse point r), so taking the even points is an analysis
+// matrix there: the new points are those points with their own weights; the
+// knot vector is made open uniform for the new number of points and the
+// largest weight is found anew among the kept ones (a stale 99 would flatten
+// the blending plots).
 TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
 {
-    struct Geval {
-        int orde, segmenten;
-    };
-    for (const Geval g : {Geval{2, 2}, Geval{2, 4}, Geval{2, 16}, Geval{4, 8}, Geval{3, 32}}) {
-        SCOPED_TRACE("orde " + std::to_string(g.orde) + " S " + std::to_string(g.segmenten));
-        const int n = g.segmenten + g.orde - 1, nieuw = g.segmenten / 2 + g.orde - 1;
-        auto kolom = [n](int r) { return std::min(2 * r, n - 1); };
-        schrijf(naam(g.segmenten, g.orde), bestandstekst(keuzematrix(nieuw, n, kolom)));
+    for (const int segmenten : {2, 4, 16}) {
+        SCOPED_TRACE("S " + std::to_string(segmenten));
+        const int n = segmenten + 1, nieuw = segmenten / 2 + 1;
+        auto kolom = [](int r) { return 2 * r; };
+        schrijf(naam(segmenten, 2), bestandstekst(keuzematrix(nieuw, n, kolom)));
         std::vector<double> gewichten;
         for (int i = 0; i < n; ++i)
             gewichten.push_back(0.5 + 0.125 * i);
-        maak_kromme(g.orde, n, gewichten);
+        maak_kromme(2, n, gewichten);
         model.gewichtentabel->zet_grootste_gewicht(99.0);
 
-        wav.geef_coordinaten(g.orde, g.segmenten);
+        ASSERT_EQ(wav.geef_coordinaten(2, segmenten), Wavelet::Uitkomst::gedaan);
 
         EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
         ASSERT_EQ(model.c->graad(), nieuw - 1);
@@ -193,46 +197,44 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
             EXPECT_EQ(model.gewichtentabel->gewicht(r), gewichten[static_cast<std::size_t>(kolom(r))]) << r;
         }
         EXPECT_EQ(model.gewichtentabel->get_grootste_gewicht(), gewichten[static_cast<std::size_t>(kolom(nieuw - 1))]);
-        EXPECT_EQ(model.c->orde, g.orde);
-        ASSERT_EQ(model.vec->knopenlengte(), nieuw + g.orde);
+        EXPECT_EQ(model.c->orde, 2);
+        ASSERT_EQ(model.vec->knopenlengte(), nieuw + 2);
         EXPECT_TRUE(model.vec->openuniform);
-        EXPECT_EQ(model.vec->knoop(0), 1 - g.orde);
-        EXPECT_EQ(model.vec->knoop(nieuw + g.orde - 1), nieuw);
+        EXPECT_EQ(model.vec->knoop(0), -1);
+        EXPECT_EQ(model.vec->knoop(nieuw + 1), nieuw);
     }
 }
 
-// The new coordinates are made whole, halves to even; the weights are not
-// (0.5 would give 0).
-TEST_F(WaveletModel, RoundsCoordinatesHalvesToEvenButNotWeights)
+// An analysis matrix of order 2 for 2 segments with negative entries
+// (A P = I: rows (1/2, 1, -1/2) and (-1/2, 1, 1/2)). The new coordinates are
+// made whole, halves to even: (12.5, 13.5) gives (12, 14).
+TEST_F(WaveletModel, RoundsCoordinatesHalvesToEven)
 {
-    schrijf("a.1.2", bestandstekst({{0.25, 0.25, 0}, {0, 0.25, 0.25}}));
+    schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
     maak_kromme(2, 3);
     model.c->zet_punt(0, Punt(25, 27));
     model.c->zet_punt(1, Punt(0, 0));
-    model.c->zet_punt(2, Punt(-25, -27));
+    model.c->zet_punt(2, Punt(0, 0));
 
     EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
 
     ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_EQ(model.c->punten(0).X, 12.f);  // 12.5
-    EXPECT_EQ(model.c->punten(0).Y, 14.f);  // 13.5
+    EXPECT_EQ(model.c->punten(0).X, 12.f);
+    EXPECT_EQ(model.c->punten(0).Y, 14.f);
     EXPECT_EQ(model.c->punten(1).X, -12.f);
     EXPECT_EQ(model.c->punten(1).Y, -14.f);
-    EXPECT_EQ(model.gewichtentabel->gewicht(0), 0.5);
-    EXPECT_EQ(model.gewichtentabel->gewicht(1), 0.5);
 }
 
 // A rational curve is combined in homogeneous coordinates: the new weight is
-// the combination of the weights, the new point that of the weighted points
-// divided by it. Old points (0, 0), (400, 800), (1600, 0) with weights
-// 1, 3, 1 and rows (0.5, 0.5, 0), (0, 0.5, 0.5): weights 2 and 2, points
-// (0.5·3·400 / 2, 0.5·3·800 / 2) = (300, 600) and
-// ((0.5·3·400 + 0.5·1600) / 2, 0.5·3·800 / 2) = (700, 600), where a plain
-// combination would give (200, 400) and (1000, 400).
+// the combination of the weights (not rounded), the new point that of the
+// weighted points divided by it. Old points (0, 0), (400, 800), (1600, 0)
+// with weights 1, 3, 2 and the rows above: weights 2.5 and 3.5, points
+// (-400 / 2.5, 2400 / 2.5) = (-160, 960) and (2800 / 3.5, 2400 / 3.5) =
+// (800, 685.7), where a plain combination would give (-800, 800) and (800, 800).
 TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
 {
-    schrijf("a.1.2", bestandstekst({{0.5, 0.5, 0}, {0, 0.5, 0.5}}));
-    maak_kromme(2, 3, {1, 3, 1});
+    schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
+    maak_kromme(2, 3, {1, 3, 2});
     model.c->zet_punt(0, Punt(0, 0));
     model.c->zet_punt(1, Punt(400, 800));
     model.c->zet_punt(2, Punt(1600, 0));
@@ -240,233 +242,216 @@ TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
     EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
 
     ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_TRUE(model.c->punten(0).isgelijkaan(Punt(300, 600)));
-    EXPECT_TRUE(model.c->punten(1).isgelijkaan(Punt(700, 600)));
-    EXPECT_EQ(model.gewichtentabel->gewicht(0), 2.0);
-    EXPECT_EQ(model.gewichtentabel->gewicht(1), 2.0);
+    EXPECT_TRUE(model.c->punten(0).isgelijkaan(Punt(-160, 960)));
+    EXPECT_TRUE(model.c->punten(1).isgelijkaan(Punt(800, 686)));
+    EXPECT_EQ(model.gewichtentabel->gewicht(0), 2.5);
+    EXPECT_EQ(model.gewichtentabel->gewicht(1), 3.5);
 }
 
-// Numbers 8 characters apart: "1", "2" fill one field (blanks inside are
-// ignored, so it reads 12), "3", "4" the next (34). With weights 1 the new
-// weight is the row's sum: 46, where single-digit fields would give 1 + 2 + 3.
-TEST_F(WaveletModel, NumbersCloserThanSixteenCharactersRunTogether)
-{
-    schrijf("a.1.2", "1       2       3       4       0               "
-                     "0               0               1               \n");
-    maak_kromme(2, 3);
-    model.c->zet_punt(0, Punt(1, 2));
-    model.c->zet_punt(1, Punt(10, 20));
-    model.c->zet_punt(2, Punt(100, 200));
-
-    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
-
-    ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_EQ(model.gewichtentabel->gewicht(0), 46.0);
-    EXPECT_EQ(model.c->punten(0).X, rond_even((12.0 * 1 + 34.0 * 10) / 46));
-    EXPECT_EQ(model.c->punten(0).Y, rond_even((12.0 * 2 + 34.0 * 20) / 46));
-    EXPECT_EQ(model.gewichtentabel->gewicht(1), 1.0);
-    EXPECT_TRUE(model.c->punten(1).isgelijkaan(Punt(100, 200)));
-}
-
+// Without the folder, or without the file of this level and order (a folder
+// of that name is no file), the step says which is missing and changes nothing.
 TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
 {
     maak_kromme(2, 3, {2.0, 1.0, 0.5});
     const Toestand voor = toestand_van(model);
 
-    wav.geef_coordinaten(2, 2);  // no Wavelet folder at all
-    verwacht_geweigerd(voor);
+    wav.geef_coordinaten(2, 2);
+    verwacht_geweigerd(voor, "de directory " + (programmamap.pad() / "Wavelet").string() + " bestaat niet");
 
+    const std::string geen = "er is geen coëfficiëntenbestand a.1.2 in " + wavelet_map().string() +
+                             " voor 2 segmenten van orde 2";
     schrijf("a.1.3", bestandstekst(keuzematrix(3, 4, [](int r) { return r; })));
     wav.geef_coordinaten(2, 2);  // only a file of another order
-    verwacht_geweigerd(voor);
+    verwacht_geweigerd(voor, geen);
 
-    fs::create_directories(wavelet_map() / "a.1.2");  // a folder of the right name
+    fs::create_directories(wavelet_map() / "a.1.2");
     wav.geef_coordinaten(2, 2);
-    verwacht_geweigerd(voor);
+    verwacht_geweigerd(voor, geen);
 }
 
-// With no order set the file name holds -1 (a.1.-1, a.2.-1, a.3.-1 for 0, 2
-// and 6 points): no such file is supplied. Even when one is there it is not
-// used, since a polygon without an order has no coarser curve.
+// With no order set (0, 2 or 6 points) there is no curve to take a step of,
+// whatever files there are.
 TEST_F(WaveletModel, WithoutOrderShowsMessage)
 {
-    for (const bool bestanden_erbij : {false, true}) {
-        for (const int aantal : {0, 2, 6}) {
-            SCOPED_TRACE(std::to_string(aantal) + " punten, bestanden " + (bestanden_erbij ? "ja" : "nee"));
-            ModelOpstelling zonder_orde;
-            zonder_orde.zet_kromme(testpunten(aantal), -1);
-            const int segmenten = zonder_orde.c->graad() + 2 - zonder_orde.c->orde;
-            if (bestanden_erbij)
-                schrijf(naam(segmenten, -1), bestandstekst(Matrix(4, std::vector<double>(8, 0.25))));
-            const Toestand voor = toestand_van(zonder_orde);
-            EditorStap w(zonder_orde, programmamap.pad());
+    schrijf("a.1.-1", bestandstekst(Matrix(4, std::vector<double>(8, 0.25))));
+    for (const int aantal : {0, 2, 6}) {
+        SCOPED_TRACE(std::to_string(aantal) + " punten");
+        ModelOpstelling zonder_orde;
+        zonder_orde.zet_kromme(testpunten(aantal), -1);
+        const int segmenten = zonder_orde.c->graad() + 2 - zonder_orde.c->orde;
+        const Toestand voor = toestand_van(zonder_orde);
+        EditorStap w(zonder_orde, programmamap.pad());
 
-            w.geef_coordinaten(zonder_orde.c->orde, segmenten);
+        w.geef_coordinaten(zonder_orde.c->orde, segmenten);
 
-            ASSERT_EQ(zonder_orde.nep_dialogen.meldingen.size(), 1u);
-            EXPECT_EQ(zonder_orde.nep_dialogen.meldingen[0].tekst, melding());
-            EXPECT_EQ(toestand_van(zonder_orde), voor);
-        }
+        ASSERT_EQ(zonder_orde.nep_dialogen.meldingen.size(), 1u);
+        EXPECT_EQ(zonder_orde.nep_dialogen.meldingen[0].tekst,
+                  melding("er is nog geen kromme (klik punten en zet een orde met ZetOrde, F4)"));
+        EXPECT_EQ(toestand_van(zonder_orde), voor);
     }
 }
 
-// A file that cannot be read whole within the table is refused like a missing one.
-TEST_F(WaveletModel, FileThatDoesNotFitTheTableIsTreatedAsMissing)
+// The one reader of the coefficient files refuses, naming the file, what is
+// not the analysis matrix of its level and order: a file that ends inside a
+// field, is short or long, has a field without a number or beyond the
+// double range, is too large to read, or holds numbers whose A P is not I
+// (numbers 8 characters apart run into one field, 12 and 34; random bytes).
+// A full file read before lends a short one nothing.
+TEST_F(WaveletModel, UnusableFileIsRefusedNamingIt)
 {
-    const std::string zes = bestandstekst({{0.5, 0.5, 0}, {0, 0.5, 0.5}});
-    std::string te_veel_rijen;
-    for (int i = 0; i < 71 * 3 + 1; ++i)
-        te_veel_rijen += "0.25            ";
-    const std::vector<std::pair<std::string, std::string>> gevallen = {
-        {"72 rows of 3", te_veel_rijen},
-        {"ends 2 characters into a field", zes + "0."},
-        {"ends 15 characters into a field", zes + "0.1234567890123"},
-        {"longer than the limit", zes + std::string(Wavelet::maximale_bestandsgrootte, ' ')},
-    };
+    const std::string goed = bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}});
+    schrijf("a.1.2", goed);
     maak_kromme(2, 3);
-    const Toestand voor = toestand_van(model);
-    for (const auto& [omschrijving, tekst] : gevallen) {
-        SCOPED_TRACE(omschrijving);
+    ASSERT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
+
+    std::string willekeurig;
+    unsigned toestand = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        toestand = toestand * 1103515245u + 12345u;
+        willekeurig += static_cast<char>(toestand >> 23);
+    }
+    const std::string onbruikbaar = bestand("a.1.2") + " is onbruikbaar: ";
+    const std::string geen_analyse = bestand("a.1.2") + " is geen analysematrix van orde 2 voor 2 segmenten: A maal "
+                                                         "de verfijningsmatrix P is niet de eenheidsmatrix";
+    const std::vector<std::pair<std::string, std::string>> gevallen = {
+        {goed + "0.", onbruikbaar + "het houdt op midden in een getal"},
+        {goed + "0.1234567890123", onbruikbaar + "het houdt op midden in een getal"},
+        {bestandstekst({{0.5, 1, -0.5}, {-0.5, 1}}), onbruikbaar + "het bevat 5 getallen waar er 6 horen"},
+        {goed + "0.25            ", onbruikbaar + "het bevat 7 getallen waar er 6 horen"},
+        {bestandstekst({{0.5, 1, -0.5}}) + "/ab             1               0.5             ",
+         onbruikbaar + "veld 4 is geen getal"},
+        {bestandstekst({{0.5, 1, -0.5}, {-0.5, 1}}) + "1e400           ", onbruikbaar + "veld 6 is geen getal"},
+        {goed + std::string(Wavelet::maximale_bestandsgrootte, ' '),
+         bestand("a.1.2") + " is niet te lezen of groter dan 4 MB"},
+        {"1       2       3       4       0               0               0               1               ",
+         geen_analyse},
+        {bestandstekst({{0.5, 0.5, 0}, {0, 0.5, 0.5}}), geen_analyse},
+    };
+    for (const auto& [tekst, reden] : gevallen) {
+        SCOPED_TRACE(reden);
+        maak_kromme(2, 3);
+        const Toestand voor = toestand_van(model);
         schrijf("a.1.2", tekst);
         wav.geef_coordinaten(2, 2);
-        verwacht_geweigerd(voor);
+        verwacht_geweigerd(voor, reden);
     }
+
+    schrijf("a.1.3", willekeurig);
+    maak_kromme(3, 4);
+    const Toestand voor = toestand_van(model);
+    wav.geef_coordinaten(3, 2);
+    ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
+    EXPECT_NE(model.nep_dialogen.meldingen[0].tekst.find(bestand("a.1.3")), std::string::npos)
+        << model.nep_dialogen.meldingen[0].tekst;
+    EXPECT_EQ(toestand_van(model), voor);
 }
 
 // A result that a curve file cannot hold is refused, saying why, and the
-// curve stays as it was: a weight of 0 or less (also one that single
-// precision makes 0), or a weight or coordinate beyond single precision.
+// curve stays as it was: a weight of 0 or less, or a coordinate beyond
+// single precision.
 TEST_F(WaveletModel, ImpossibleResultIsRefused)
 {
+    schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
     struct Geval {
-        const char* omschrijving;
-        Matrix rijen;
+        std::vector<double> gewichten;
+        float x;
         const char* reden;
     };
-    const char* gewicht = "controlepunt 1 zou een gewicht van 0 of kleiner krijgen";
-    const char* waarde = "controlepunt 1 zou een waarde krijgen die niet in een krommebestand past";
     const std::vector<Geval> gevallen = {
-        {"negative weight", {{0.5, 0.5, 0}, {1, -2, 0}}, gewicht},
-        {"weight 0", {{0.5, 0.5, 0}, {0, 1, -2}}, gewicht},
-        {"weight 0 in single precision", {{0.5, 0.5, 0}, {1e-50, 0, 0}}, gewicht},
-        {"weight beyond float", {{0.5, 0.5, 0}, {1e38, 1e38, 1e38}}, waarde},
-        {"weight beyond double", {{0.5, 0.5, 0}, {1e308, 1e308, 0}}, waarde},
-        {"coordinate beyond float", {{0.5, 0.5, 0}, {2e38, -1e38, 1}}, waarde},
+        {{1, 0.125, 10}, 0, "controlepunt 0 zou een gewicht van 0 of kleiner krijgen"},
+        {{1, 1, 1}, 3e38f, "controlepunt 0 zou een waarde krijgen die niet in een krommebestand past"},
     };
-    maak_kromme(2, 3, {1, 2, 1});
-    const Toestand voor = toestand_van(model);
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.omschrijving);
-        schrijf("a.1.2", bestandstekst(g.rijen));
+        SCOPED_TRACE(g.reden);
+        maak_kromme(2, 3, g.gewichten);
+        model.c->zet_punt(1, Punt(g.x, 0));
+        model.c->zet_punt(0, Punt(g.x, 0));
+        const Toestand voor = toestand_van(model);
 
-        EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::onmogelijk);
-
-        ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
-        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst,
-                  std::string("De wavelettransformatie is niet uitgevoerd: ") + g.reden +
-                      ". De kromme is niet veranderd.");
-        EXPECT_EQ(model.nep_dialogen.meldingen[0].titel, "Tolvane");
-        EXPECT_EQ(toestand_van(model), voor);
-        model.nep_dialogen.meldingen.clear();
+        EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::geweigerd);
+        verwacht_geweigerd(voor, g.reden);
     }
 }
 
-// Exactly 71 rows still fit; a file may end right after a field's first
-// character (that character is no number); blanks and line breaks carry no meaning.
+// The field rules: "+" is skipped like a separator, "0,75" reads 0, blanks
+// inside a field are ignored, a file may end right after a field's first
+// character (that character is no number), and line breaks carry no meaning.
 TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
 {
-    Matrix rijen_71(71, std::vector<double>(3, 9.0));
-    rijen_71[0] = {0.5, 0.5, 0};
-    rijen_71[1] = {0, 0.5, 0.5};
-    // "+" is skipped like a separator, "0,75" reads 0, blanks inside a field are ignored.
     auto veld = [](std::string s) { return s.append(16 - s.size(), ' '); };
-    const std::string vrij = "+" + veld("0.5") + "\n\n   " + veld("5E-1") + " ; " + veld("0,75") +
-                             "\r\n" + veld(".0") + veld("0.5E0") + "\t" + veld("5 E -1") + "\n";
+    const std::string vrij = "+" + veld("1") + "\n\n   " + veld("0,75") + " ; " + veld(".0") + "\r\n" +
+                             veld("0E5") + veld("-0") + "\t" + veld("10 E -1") + "\n";
     const std::vector<std::pair<std::string, std::string>> gevallen = {
-        {"71 rows of 3", bestandstekst(rijen_71)},
-        {"one character after the last field", bestandstekst({{0.5, 0.5, 0}, {0, 0.5, 0.5}}) + "7"},
+        {"one character after the last field", bestandstekst({{1, 0, 0}, {0, 0, 1}}) + "7"},
         {"free layout", vrij},
     };
     for (const auto& [omschrijving, tekst] : gevallen) {
         SCOPED_TRACE(omschrijving);
         maak_kromme(2, 3);
-        model.c->zet_punt(0, Punt(10, 100));
-        model.c->zet_punt(1, Punt(20, 200));
-        model.c->zet_punt(2, Punt(40, 400));
         schrijf("a.1.2", tekst);
-        EditorStap w(model, programmamap.pad());
 
-        w.geef_coordinaten(2, 2);
+        wav.geef_coordinaten(2, 2);
 
         EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
         ASSERT_EQ(model.c->graad(), 1);
-        EXPECT_EQ(model.c->punten(0).X, 15.f);
-        EXPECT_EQ(model.c->punten(0).Y, 150.f);
-        EXPECT_EQ(model.c->punten(1).X, 30.f);
-        EXPECT_EQ(model.c->punten(1).Y, 300.f);
+        EXPECT_TRUE(model.c->punten(0).isgelijkaan(testpunt(0)));
+        EXPECT_TRUE(model.c->punten(1).isgelijkaan(testpunt(2)));
         model.nep_dialogen.meldingen.clear();
     }
 }
 
-// 128 segments of order 8 fill the table exactly (135 old, 71 new points);
-// order 9 would need 136 columns.
-TEST_F(WaveletModel, LargestCurveThatFitsTheTable)
+// The matrices hold for open uniform knots only, and for them up to a linear
+// change of parameter (as halving leaves them). Uniform knots, an inserted
+// knot, or a knot moved by more than rounding: refused.
+TEST_F(WaveletModel, KnotsOtherThanOpenUniformAreRefused)
 {
-    schrijf("a.7.8", bestandstekst(keuzematrix(71, 135, [](int r) { return std::min(2 * r, 134); })));
-    maak_kromme(8, 135);
-    wav.geef_coordinaten(8, 128);
-    EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
-    ASSERT_EQ(model.c->graad(), 70);
-    EXPECT_EQ(model.c->punten(70).X, testpunt(134).X);
-    EXPECT_EQ(model.vec->knopenlengte(), 71 + 8);
-
-    schrijf("a.7.9", bestandstekst(keuzematrix(72, 136, [](int r) { return std::min(2 * r, 135); })));
-    maak_kromme(9, 136);
-    const Toestand voor = toestand_van(model);
-    wav.geef_coordinaten(9, 128);
-    verwacht_geweigerd(voor);
-}
-
-// Arguments that do not describe the current polygon are refused, whatever
-// files there are; nothing is read outside the polygon or the table.
-TEST_F(WaveletModel, ArgumentsThatDoNotFitThePolygonAreRefused)
-{
-    for (const char* bestand :
-         {"a.1.4", "a.2.4", "a.3.4", "a.0.4", "a.1.3", "a.3.5", "a.2.8", "a.1.10"})
-        schrijf(bestand, bestandstekst(Matrix(8, std::vector<double>(12, 0.125))));
-    maak_kromme(4, 11);
-    const Toestand voor = toestand_van(model);
-    const std::vector<std::pair<int, int>> gevallen = {
-        {4, 4}, {4, 2}, {4, 16}, {3, 8}, {5, 8}, {8, 4}, {10, 2},
-        {4, 3}, {4, 1}, {4, 0}, {4, -8}, {0, 8}, {-1, 8},
+    const std::string reden = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
+                              "(ZetOpenUniform, F6)";
+    struct Geval {
+        const char* omschrijving;
+        std::vector<double> knopen;
+        bool genomen;
     };
-    for (const auto& [orde, segmenten] : gevallen) {
-        SCOPED_TRACE("orde " + std::to_string(orde) + " S " + std::to_string(segmenten));
-        wav.geef_coordinaten(orde, segmenten);
-        verwacht_geweigerd(voor);
+    const std::vector<Geval> gevallen = {
+        {"uniform", {-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7}, false},
+        {"an interior knot moved", {0, 0, 0, 0, 1, 2.1, 3, 4, 4, 4, 4}, false},
+        {"end knots apart", {0, 0, 0, 0.01, 1, 2, 3, 4, 4, 4, 4}, false},
+        {"clamped", {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4}, true},
+        {"scaled and shifted", {5, 5, 5, 5, 5.75, 6.5, 7.25, 8, 8, 8, 8}, true},
+        {"end knots a millionth apart", {0, 1e-6, 2e-6, 3e-6, 1, 2, 3, 4 - 5e-6, 4 - 4e-6, 4 - 3e-6, 4}, true},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        maak_kromme(4, 7);
+        model.zet_knopen(g.knopen);
+        const Toestand voor = toestand_van(model);
+
+        wav.geef_coordinaten(4, 4);  // the files the build made are not in this folder
+        if (g.genomen)
+            verwacht_geweigerd(voor, "de directory " + (programmamap.pad() / "Wavelet").string() + " bestaat niet");
+        else
+            verwacht_geweigerd(voor, reden);
     }
 }
 
-// The table keeps what a later file does not reach, and a refused file
-// leaves it as it was.
-TEST_F(WaveletModel, TableKeepsEntriesALaterFileDoesNotReach)
+// Arguments that do not describe the current polygon are refused, whatever
+// files there are.
+TEST(WaveletBestanden, ArgumentsThatDoNotFitThePolygonAreRefused)
 {
-    schrijf("a.1.2", bestandstekst({{1, 0, 0}, {0, 0.5, 0.5}}));
-    maak_kromme(2, 3);
-    wav.geef_coordinaten(2, 2);
-    ASSERT_TRUE(model.nep_dialogen.meldingen.empty());
-
-    schrijf("a.1.2", bestandstekst({{0, 1, 0}, {1, 1, 1}}) + "0.5");
-    maak_kromme(2, 3);
-    const Toestand voor = toestand_van(model);
-    wav.geef_coordinaten(2, 2);
-    verwacht_geweigerd(voor);
-
-    schrijf("a.1.2", bestandstekst({{0, 0, 1}}));  // row 0 only
-    wav.geef_coordinaten(2, 2);
-    ASSERT_EQ(model.c->graad(), 1);
-    EXPECT_EQ(model.c->punten(0).X, testpunt(2).X);
-    EXPECT_EQ(model.c->punten(1).X, rond_even(0.5 * testpunt(1).X + 0.5 * testpunt(2).X));
+    ModelOpstelling model;
+    model.zet_kromme(testpunten(11), 4);
+    model.kromme.zet_open_uniform();
+    EditorStap wav(model, TOLVANE_DATA_DIR);
+    for (const auto& [orde, segmenten] : std::vector<std::pair<int, int>>{{4, 4}, {4, 16}, {3, 8}, {5, 8}, {0, 8}}) {
+        SCOPED_TRACE("orde " + std::to_string(orde) + " S " + std::to_string(segmenten));
+        wav.geef_coordinaten(orde, segmenten);
+        ASSERT_EQ(model.nep_dialogen.meldingen.size(), 1u);
+        EXPECT_EQ(model.nep_dialogen.meldingen[0].tekst,
+                  "De wavelettransformatie is niet uitgevoerd: de orde en het aantal segmenten passen niet bij de "
+                  "kromme. De kromme is niet veranderd.");
+        EXPECT_EQ(model.c->graad(), 10);
+        model.nep_dialogen.meldingen.clear();
+    }
 }
 
 // A rational curve refined exactly (the generator's refinement matrix applied
@@ -484,6 +469,7 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
         const WaveletMatrix::Matrix verfijning = WaveletMatrix::verfijning(k, segmenten);
         ModelOpstelling model;
         model.zet_kromme(testpunten(fijn), k);
+        model.kromme.zet_open_uniform();
         for (int c = 0; c < fijn; ++c) {
             HomogeenPunt h;
             const auto& rij = verfijning[static_cast<std::size_t>(c)];
@@ -526,6 +512,8 @@ TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
                 model.c->dimensioneer_punten(n);
                 model.c->orde = k;
                 model.gewichtentabel->dimensioneer_gewichten(n);
+                model.vec->dimensioneer_knopenvector(n + k);
+                model.kromme.zet_open_uniform();
                 for (int i = 0; i < n; ++i)
                     model.gewichtentabel->zet_gewichten(i, i == kolom ? 1.0 + d : 1.0);
 

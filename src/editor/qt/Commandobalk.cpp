@@ -10,13 +10,14 @@
 #include "editor/MenuBoom.h"
 #include "editor/MenuHulp.h"
 #include "editor/qt/KnopIconen.h"
+#include "editor/qt/UitgeschakeldeHulp.h"
 
 namespace {
 const char* const beschrijving_eerste_knop = "Niewe kromme";
 }
 
 Commandobalk::Commandobalk(QMainWindow& venster, MenuKeuze bij_menu, KnopKeuze bij_knop)
-    : bij_menu_(std::move(bij_menu)), bij_knop_(std::move(bij_knop))
+    : bij_menu_(std::move(bij_menu)), bij_knop_(std::move(bij_knop)), hulp_(new UitgeschakeldeHulp(venster))
 {
     maak_menus(venster);
     maak_knoppen(venster);
@@ -31,6 +32,7 @@ void Commandobalk::maak_menus(QMainWindow& venster)
             QMenu* nieuw = ouder ? ouder->addMenu(caption) : venster.menuBar()->addMenu(caption);
             nieuw->setObjectName(QString::fromStdString(m.naam));
             menus_[m.id] = nieuw;
+            hulp_->volg(*nieuw);
             continue;
         }
         if (!ouder)
@@ -43,8 +45,7 @@ void Commandobalk::maak_menus(QMainWindow& venster)
         actie->setObjectName(QString::fromStdString(m.naam));
         if (!m.sneltoets.empty())
             actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
-        if (const std::string hulp = menu_hulp(m.id); !hulp.empty())
-            actie->setStatusTip(QString::fromStdString(hulp));
+        zet_tip(*actie, menu_hulp(m.id));
         const Menu naam = m.id;
         QObject::connect(actie, &QAction::triggered, actie, [this, naam] { bij_menu_(naam); });
         menu_acties_[m.id] = actie;
@@ -86,22 +87,32 @@ void Commandobalk::zet_markering(QAction& actie, bool aan)
     actie.setChecked(aan);
 }
 
-void Commandobalk::spiegel(const CommandoStatus& status)
+void Commandobalk::zet_tip(QAction& actie, const std::string& tip)
+{
+    const QString tekst = QString::fromStdString(tip);
+    if (actie.statusTip() != tekst)
+        actie.setStatusTip(tekst);
+}
+
+void Commandobalk::spiegel(const CommandoStatus& status, const MenuReden& menu_reden, const KnopReden& knop_reden)
 {
     for (const auto& [naam, m] : menus_) {
         const bool aan = status.menu(naam).enabled;
         m->setEnabled(aan);
         m->menuAction()->setEnabled(aan);
+        zet_tip(*m->menuAction(), aan ? std::string() : menu_reden(naam));
     }
     for (const auto& [naam, actie] : menu_acties_) {
         const ItemStatus& s = status.menu(naam);
         actie->setEnabled(s.enabled);
         zet_markering(*actie, s.checked);
+        zet_tip(*actie, s.enabled ? menu_hulp(naam) : menu_reden(naam));
     }
     for (const auto& [sleutel, actie] : knop_acties_) {
         const ItemStatus& s = status.knop(sleutel);
         actie->setEnabled(s.enabled);
         zet_markering(*actie, s.checked);
+        zet_tip(*actie, s.enabled ? std::string() : knop_reden(sleutel));
     }
 }
 

@@ -10,6 +10,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QToolBar;
+class UitgeschakeldeHulp;
 
 // The menu bar and the toolbar of the main window, built from the menu tree
 // and toolbar data, and brought in line with the editor's command state.
@@ -22,8 +23,12 @@ public:
     // bij_menu gets the chosen item, bij_knop the clicked button.
     Commandobalk(QMainWindow& venster, MenuKeuze bij_menu, KnopKeuze bij_knop);
 
-    // Enabled states, check marks and pressed states from the editor.
-    void spiegel(const CommandoStatus& status);
+    using MenuReden = std::function<std::string(Menu)>;
+    using KnopReden = std::function<std::string(Knop)>;
+    // Enabled states, check marks and pressed states from the editor. A
+    // disabled item's status tip is its reason (an enabled one's its help
+    // text), shown while the mouse is over it.
+    void spiegel(const CommandoStatus& status, const MenuReden& menu_reden, const KnopReden& knop_reden);
 
     QAction* menu_actie(Menu naam) const;  // a menu: its menu action
     QMenu* menu(Menu naam) const;
@@ -34,6 +39,7 @@ private:
     void maak_menus(QMainWindow& venster);
     void maak_knoppen(QMainWindow& venster);
     static void zet_markering(QAction& actie, bool aan);
+    static void zet_tip(QAction& actie, const std::string& tip);
 
     MenuKeuze bij_menu_;
     KnopKeuze bij_knop_;
@@ -41,4 +47,5 @@ private:
     std::map<Menu, QAction*> menu_acties_;
     std::map<Knop, QAction*> knop_acties_;
     QToolBar* balk_ = nullptr;
+    UitgeschakeldeHulp* hulp_ = nullptr;
 };

@@ -373,7 +373,7 @@ void HoofdVenster::start()
         tolvane_->gewichten(), [this](int soort, int knop, float x, float y) { gewichten_muis(soort, knop, x, y); },
         [this] { na_gebeurtenis(); });
     tolvane_->Form_Load();
-    balk_->spiegel(tolvane_->status);
+    spiegel_commandos();
     if (tolvane_->afgesloten())
         return;
     show();
@@ -434,11 +434,18 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
     return QMainWindow::eventFilter(object, event);
 }
 
+void HoofdVenster::spiegel_commandos()
+{
+    const Tolvane& t = *tolvane_;
+    balk_->spiegel(
+        t.status, [&t](Menu menu) { return t.waarom_uit(menu); }, [&t](Knop knop) { return t.waarom_uit(knop); });
+}
+
 void HoofdVenster::na_gebeurtenis()
 {
     if (!tolvane_)
         return;
-    balk_->spiegel(tolvane_->status);
+    spiegel_commandos();
     toon_status();
     volg_basisdok();
     if (tolvane_->deboor_stappen().speelt() && !speler_->isActive()) {

@@ -104,6 +104,8 @@ private:
     bool actief() const;
     // After every event handed to the editor.
     void na_gebeurtenis();
+    // The editor's command state, with the reasons of what is disabled, into menus and toolbar.
+    void spiegel_commandos();
     void client_vergroot();
 
     std::unique_ptr<QtDialogen> eigen_dialogen_;

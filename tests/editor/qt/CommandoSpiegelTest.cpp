@@ -56,7 +56,7 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     EXPECT_FALSE(aan(o, Menu::mntBewerkenUndo));
     EXPECT_FALSE(aan(o, Menu::mntBewerkenKnopen));
     EXPECT_FALSE(aan(o, Menu::mntBeeldBezier));
-    EXPECT_TRUE(aan(o, Menu::mntBewerkenWavelet));
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenWavelet)) << "no curve";
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldKnopenVector));
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldKnooppunten));
     EXPECT_TRUE(gemarkeerd(o, Menu::mntbeeldsleepdetail));
@@ -86,6 +86,8 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     o.toets("Ctrl+F9");
     o.t().kies_menu(Menu::mntBeeldDetailLow);  // not through the shell: mirrored at the next event
     o.punt(550, 400);
+    EXPECT_FALSE(aan(o, Menu::mntBewerkenWavelet)) << "uniform knots";
+    o.toets("F6");
     verwacht_gespiegeld(o, "Bezier, low detail, two segments");
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldBezier));
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldDetailLow));

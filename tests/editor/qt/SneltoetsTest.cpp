@@ -21,7 +21,7 @@ enum class Begin {
     TweePunten,
     TweePuntenEenOngedaan,  // two points, the second undone
     Orde,                   // four points with order 4: one segment
-    TweeSegmenten,          // five points with order 4
+    TweeSegmenten,          // five points with order 4, open uniform
     OrdeVraag,              // five points, the order dialog answered with 3
     DeBoor,                 // Orde, with "de Boor" on
     DeBoorVast,             // DeBoor, its parameter fixed with Shift + a click
@@ -46,8 +46,10 @@ void bereid_voor(VensterOpstelling& o, Begin begin)
         for (int i = 0; i < 4; ++i)
             o.punt(punten[i].x(), punten[i].y());
         o.toets("F4");
-        if (begin == Begin::TweeSegmenten)
+        if (begin == Begin::TweeSegmenten) {
             o.punt(punten[4].x(), punten[4].y());
+            o.toets("F6");
+        }
         return;
     case Begin::OrdeVraag:
         for (QPoint p : punten)
