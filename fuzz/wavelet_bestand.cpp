@@ -1,9 +1,10 @@
 // Wavelet coefficient files as the editor's wavelet command reads them. The
 // file is taken for the level and order whose table its number count fills
 // (so the shipped files are read as themselves), else for one chosen by its
-// length. The command either refuses, saying so and changing no point, or
-// gives the coarser curve: half the segments, the same order, open uniform
-// knots, and finite points and weights.
+// length. The command either refuses, saying so, changing no point and
+// storing no version, or gives the coarser curve: half the segments, the
+// same order, open uniform knots, and finite points and weights, from a file
+// that the one reader takes as an analysis matrix.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "storage/CurveBestand.h"
 #include "storage/Opslag.h"
 #include "wavelet/GetalVelden.h"
+#include "wavelet/Tweeschaal.h"
 #include "wavelet/Wavelet.h"
 #include "weights/GewichtenForm.h"
 
@@ -95,11 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     if (!o.dialogen.meldingen.empty()) {
         eis(o.dialogen.meldingen.size() == 1, "meer dan een melding");
         eis(na.zelfde_curve(voor), "een geweigerde stap veranderde de curve");
-        // A result no file can hold stores no version; a missing file still does.
-        const std::string& melding = o.dialogen.meldingen[0].tekst;
-        if (melding.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0)
-            versies = 0;
+        eis(o.dialogen.meldingen[0].tekst.rfind("De wavelettransformatie is niet uitgevoerd", 0) == 0,
+            "een weigering zonder de reden van de stap");
+        versies = 0;
     } else {
+        eis(Tweeschaal::lees_analyse(o.map.pad() / "Wavelet", s.orde, s.segmenten()).getallen.has_value(),
+            "de stap nam een bestand dat geen analysematrix is");
         eis(t.kromme().c.graad() + 1 == s.nieuwe_punten(), "verkeerd aantal nieuwe punten");
         eis(t.kromme().c.orde == s.orde, "de orde veranderde");
         eis(t.kromme().vec.knopenlengte() == s.nieuwe_punten() + s.orde, "de knopen passen niet");

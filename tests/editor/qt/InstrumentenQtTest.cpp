@@ -188,7 +188,11 @@ TEST(InstrumentenQt, BasisfunctiesAlsDokNaastHetDoek)
 TEST(InstrumentenQt, HetMenuItemZegtInDeStatusbalkWatHetDoet)
 {
     VensterOpstelling o;
+    o.punt(100, 300);
+    o.punt(200, 100);
+    o.toets("F4");  // enabled: a disabled item says why instead (RedenQtTest)
     QAction* actie = o.menu(Menu::mntBeeldBasisfuncties);
+    ASSERT_TRUE(actie->isEnabled());
     ASSERT_FALSE(menu_hulp(Menu::mntBeeldBasisfuncties).empty());
     EXPECT_EQ(actie->statusTip().toStdString(), menu_hulp(Menu::mntBeeldBasisfuncties));
     actie->showStatusText(&o.w());
