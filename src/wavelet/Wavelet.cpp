@@ -110,23 +110,33 @@ std::optional<std::string> Wavelet::weigering(const std::vector<HomogeenPunt>& n
     return std::nullopt;
 }
 
+// The analysis matrix of this level and order, through the one reader of
+// the coefficient files.
+Matrixlezing Wavelet::lees_coefficienten(int orde, int aantal_segmenten) const
+{
+    return Tweeschaal::lees_analyse(waveletmap(), orde, aantal_segmenten);
+}
+
+// The new points of the step, or why it cannot be taken.
+std::string Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten,
+                                  std::vector<HomogeenPunt>& nieuw) const
+{
+    if (std::string reden = waarom_niet(kromme); !reden.empty())
+        return reden;
+    if (orde != kromme.c.orde || aantal_segmenten != wavelet_segmenten(kromme))
+        return "de orde en het aantal segmenten passen niet bij de kromme";
+    const Matrixlezing a = lees_coefficienten(orde, aantal_segmenten);
+    if (!a.getallen)
+        return a.fout;
+    nieuw = nieuwe_punten(kromme, *a.getallen, aantal_segmenten / 2 + orde - 1, aantal_segmenten + orde - 1);
+    return weigering(nieuw).value_or("");
+}
+
 Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)
 {
     melding_.clear();
-    std::string reden = waarom_niet(kromme);
-    if (reden.empty() && (orde != kromme.c.orde || aantal_segmenten != wavelet_segmenten(kromme)))
-        reden = "de orde en het aantal segmenten passen niet bij de kromme";
-    Matrixlezing a;
-    if (reden.empty()) {
-        a = Tweeschaal::lees_analyse(waveletmap(), orde, aantal_segmenten);
-        reden = a.fout;
-    }
     std::vector<HomogeenPunt> nieuw;
-    if (reden.empty()) {
-        nieuw = nieuwe_punten(kromme, *a.getallen, aantal_segmenten / 2 + orde - 1, aantal_segmenten + orde - 1);
-        reden = weigering(nieuw).value_or("");
-    }
-    if (!reden.empty()) {
+    if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty()) {
         melding_ = "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
         return Uitkomst::geweigerd;
     }

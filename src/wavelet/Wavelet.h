@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/HomogeenPunt.h"
+#include "wavelet/MatrixBestand.h"
 
 class KrommeToestand;
 
@@ -50,6 +51,9 @@ public:
     std::filesystem::path waveletmap() const { return programmamap_ / "Wavelet"; }
 
 private:
+    Matrixlezing lees_coefficienten(int orde, int aantal_segmenten) const;
+    std::string transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten,
+                             std::vector<HomogeenPunt>& nieuw) const;
     std::optional<std::string> weigering(const std::vector<HomogeenPunt>& nieuw) const;
 
     std::filesystem::path programmamap_;

@@ -335,6 +335,14 @@ TEST(WaveletEditor, OfferedOnlyWhereTheMatricesHold)
          }},
         {"5 points of order 4, open uniform", [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 5)); },
          [](EditorOpstelling&) { return std::string(); }},
+        {"halved, then back and forth through the version files (knots in single precision)",
+         [](EditorOpstelling& o) {
+             ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 11));
+             for (const Menu m : {Menu::mntBewerkenSplineHelft, Menu::mntBewerkenUndo, Menu::mntBewerkenRedo})
+                 ASSERT_TRUE(o.t().kies_menu(m)) << m;
+             ASSERT_EQ(segmenten(o), 16);
+         },
+         [](EditorOpstelling&) { return std::string(); }},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.omschrijving);
