@@ -271,6 +271,7 @@ private:
     // The reasons of TolvaneRedenen.cpp, as clauses.
     std::string waarom_geen_kromme() const;
     std::string waarom_geen_zetorde() const;
+    std::string waarom_geen_deboorstap(Menu menu) const;
     // A curve read from a file or a version becomes the curve shown.
     void toon_curve(const CurveGegevens& curve);
     void maak_opslag();

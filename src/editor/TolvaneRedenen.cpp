@@ -1,12 +1,11 @@
 // Why a disabled command is disabled: one reason a command, a function of
 // the editor's state, told in the status bar while the mouse is over its
-// menu item or button. A command that can be disabled gets its line in
-// waarom_uit; the reason is asked only while the command is disabled.
+// menu item or button. A command that can be disabled gets its case in
+// reden_uit; the reason is asked only while the command is disabled.
 #include <cctype>
 
 #include "editor/MenuBoom.h"
 #include "editor/Tolvane.h"
-#include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
 
 namespace {
@@ -36,6 +35,22 @@ std::string Tolvane::waarom_geen_zetorde() const
     if (kromme_.c.graad() > 6)
         return "ZetOrde geeft de kromme de orde van het aantal punten, en dat werkt tot 7 punten; kies de orde "
                "met Orde kiezen... (Shift+F4)";
+    return {};
+}
+
+std::string Tolvane::waarom_geen_deboorstap(Menu menu) const
+{
+    if (!kromme_getekend())
+        return reden_uit(Menu::mntBeeldDeBoor);
+    if (!deboorstat_)
+        return "Zet eerst \"de Boor\" aan (Beeld).";
+    const int k = kromme_.c.orde;
+    if (menu == Menu::mntBeeldDeBoorVerder && deboor_stappen_.niveaus(k) >= k)
+        return "De driehoek toont alle niveaus al.";
+    if (menu == Menu::mntBeeldDeBoorTerug && deboor_stappen_.niveaus(k) <= 1)
+        return "De driehoek toont nog maar een niveau.";
+    if (menu == Menu::mntBeeldDeBoorLoslaten && !deboor_stappen_.vast())
+        return "De parameter staat niet vast: Shift + klik op de kromme zet t vast.";
     return {};
 }
 
@@ -71,6 +86,7 @@ std::string Tolvane::reden_uit(Menu menu) const
     case Menu::mntBewerkenKnopenZetOrde:
         return zin("", waarom_geen_zetorde());
     case Menu::mntBewerkenSpline:
+    case Menu::mntBewerkenSplinePunt:
     case Menu::mntBewerkenSplineHelft:
     case Menu::mntBewerkenKnopenZetuniform:
     case Menu::mntBewerkenKnopenOpenUniform:
@@ -90,6 +106,12 @@ std::string Tolvane::reden_uit(Menu menu) const
             reden[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reden[0])));
         return zin("", reden);
     }
+    case Menu::mntBeeldDeBoorStappen:
+    case Menu::mntBeeldDeBoorAfspelen:
+    case Menu::mntBeeldDeBoorVerder:
+    case Menu::mntBeeldDeBoorTerug:
+    case Menu::mntBeeldDeBoorLoslaten:
+        return waarom_geen_deboorstap(menu);
     case Menu::mntBewerkenPuntWijzigen:
     case Menu::mntBewerkenPuntVerwijderen:
         if (kromme_.c.graad() < 0)

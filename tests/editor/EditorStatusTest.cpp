@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 
 #include "editor/MenuBoom.h"
@@ -214,4 +215,51 @@ TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
         else
             EXPECT_EQ(knop_tooltip(k).rfind(k.tooltip, 0), 0u) << k.sleutel;
     }
+}
+
+// Every command that a state disables tells why, for the status bar, in a
+// sentence; an enabled one tells nothing. The toolbar's buttons give the
+// reason of their command.
+TEST(EditorStatus, UitgeschakeldeOpdrachtenZeggenWaarom)
+{
+    const Menu met_reden[] = {
+        Menu::mntBewerkenWavelet,         Menu::mntBewerkenDetails,         Menu::mntBewerkenUndo,
+        Menu::mntBewerkenRedo,            Menu::mntBewerkenKnopen,          Menu::mntBewerkenKnopenOrdeKiezen,
+        Menu::mntBewerkenSpline,          Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
+        Menu::mntBewerkenKnopenKnoopTypen, Menu::mntBewerkenOrdeVerhogen,    Menu::mntBewerkenKnoopVerwijderen,
+        Menu::mntBeeldKnopenVector,       Menu::mntBeeldBezier,             Menu::mntBeeldMengFuncties,
+        Menu::mntBeeldBasisfuncties,      Menu::mntBeeldPoolvormen,         Menu::mntBeeldDeBoor,
+        Menu::mntBeeldControlperSegment,  Menu::mntBeeldSegmentperControl,  Menu::mntBewerkenPuntWijzigen,
+        Menu::mntBewerkenPuntVerwijderen, Menu::mntBeeldDeBoorStappen,      Menu::mntBeeldDeBoorLoslaten};
+    const Knop knoppen[] = {Knop::Undo,        Knop::Redo,  Knop::ZetOrde, Knop::Uniform,
+                            Knop::OpenUniform, Knop::Spline, Knop::Helft,   Knop::Mengfuncties};
+    for (const Toestand& t : {Toestand{"leeg", 0, false, {}, {}}, Toestand{"een punt", 1, false, {}, {}},
+                              Toestand{"twee punten", 2, false, {}, {}}, Toestand{"acht punten", 8, false, {}, {}},
+                              Toestand{"orde 2 met twee punten", 2, true, {}, {}},
+                              Toestand{"orde 4", 4, true, {}, {}}}) {
+        EditorOpstelling o;
+        bouw(o, t);
+        const Tolvane& e = o.t();
+        for (const Menu m : met_reden) {
+            const std::string reden = e.waarom_uit(m);
+            if (e.status.menu(m).enabled) {
+                EXPECT_EQ(reden, "") << t.naam << ": " << m;
+                continue;
+            }
+            ASSERT_FALSE(reden.empty()) << t.naam << ": " << m;
+            EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reden.front())) && reden.back() == '.')
+                << t.naam << ": " << m << ": " << reden;
+        }
+        for (const Knop k : knoppen)
+            EXPECT_EQ(e.waarom_uit(k).empty(), e.status.knop(k).enabled) << t.naam << ": " << k;
+    }
+    EditorOpstelling o;
+    bouw(o, {"", 0, false, {}, {}});
+    EXPECT_EQ(o.t().waarom_uit(Menu::mntBeeldBezier),
+              "Er is nog geen kromme: klik eerst twee of meer punten op het doek en zet dan een orde (ZetOrde, F4).");
+    EXPECT_EQ(o.t().waarom_uit(Knop::Undo), "Er is nog niets om ongedaan te maken.");
+    o.klik(500, 500);
+    o.klik(1500, 500);
+    EXPECT_EQ(o.t().waarom_uit(Knop::Helft),
+              "Er is nog geen kromme: zet eerst een orde (ZetOrde, F4, of Orde kiezen..., Shift+F4).");
 }
