@@ -1,9 +1,14 @@
 #include "editor/Les.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
+#include <span>
 #include <sstream>
 #include <system_error>
+
+#include "storage/Bestandsschrijver.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +59,13 @@ bool lees_tekst(const fs::path& bestand, std::string& uit)
     return !in.bad();
 }
 
-bool schrijf_tekst(const fs::path& bestand, const std::string& tekst)
+// A file of the new lesson, whole and on the disk before the folder takes its name.
+std::string schrijf_bestand(const fs::path& bestand, std::span<const unsigned char> bytes)
 {
-    std::ofstream uit(bestand, std::ios::binary | std::ios::trunc);
-    uit << tekst;
-    uit.flush();
-    return static_cast<bool>(uit);
+    const Schrijffunctie schrijf = [](int fd, const unsigned char* data, std::size_t aantal) {
+        return static_cast<long>(::write(fd, data, aantal));
+    };
+    return Bestandsschrijver::schrijf(bestand, bytes, Bestandssoort::gebruiker, schrijf);
 }
 
 // A hidden folder beside map to build the new lesson in.
@@ -79,15 +85,12 @@ std::string schrijf_stappen(const fs::path& werkmap, const Les& les)
         CurveGegevens terug;
         if (const std::string fout = CurveBestand::ontleed(bytes, terug); !fout.empty())
             return "stap " + std::to_string(i + 1) + " is geen kromme die een krommebestand kan houden: " + fout;
-        std::ofstream uit(werkmap / stappen[i].bestand, std::ios::binary | std::ios::trunc);
-        uit.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        uit.flush();
-        if (!uit)
-            return "\"" + (werkmap / stappen[i].bestand).string() + "\" kan niet geschreven worden";
+        if (std::string fout = schrijf_bestand(werkmap / stappen[i].bestand, bytes); !fout.empty())
+            return fout;
     }
-    if (!schrijf_tekst(werkmap / Les::tekstbestand, maak_lestekst(stappen)))
-        return "\"" + (werkmap / Les::tekstbestand).string() + "\" kan niet geschreven worden";
-    return {};
+    const std::string tekst = maak_lestekst(stappen);
+    return schrijf_bestand(werkmap / Les::tekstbestand,
+                           {reinterpret_cast<const unsigned char*>(tekst.data()), tekst.size()});
 }
 
 // The finished folder werkmap takes the place of map; an old map goes only once that worked.
