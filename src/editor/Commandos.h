@@ -20,6 +20,16 @@
     ITEM(mntBestandVorigeSessie, mntBestand, "Vorige sessie &herstellen", "") \
     ITEM(mntBestandOpslaan, mntBestand, "Op&slaan", "") \
     ITEM(mntBestandExporteren, mntBestand, "Exporteren...", "") \
+    LIJN(mntBestandLijnLes, mntBestand) \
+    ITEM(mntBestandLesOpnemen, mntBestand, "&Les opnemen", "") \
+    ITEM(mntBestandLesBijschrift, mntBestand, "Bijschrift...", "") \
+    ITEM(mntBestandLesOpenen, mntBestand, "Les o&penen...", "") \
+    MENU(mntBestandLesStappen, mntBestand, "Lesstapp&en") \
+    ITEM(mntBestandLesVolgende, mntBestandLesStappen, "&Volgende stap", "PgDown") \
+    ITEM(mntBestandLesVorige, mntBestandLesStappen, "V&orige stap", "PgUp") \
+    ITEM(mntBestandLesEerste, mntBestandLesStappen, "&Eerste stap", "Home") \
+    ITEM(mntBestandLesLaatste, mntBestandLesStappen, "&Laatste stap", "End") \
+    ITEM(mntBestandLesSluiten, mntBestand, "Les sl&uiten", "") \
     LIJN(mntbestandlijn, mntBestand) \
     ITEM(mntBestandExit, mntBestand, "E&xit", "Ctrl+C") \
     BALK(mntBewerken, "Be&werken") \

@@ -45,6 +45,17 @@ const std::vector<KnopItem>& knoppenbalk()
 
 const MenuItem& menuitem(Menu menu) { return menuboom()[static_cast<std::size_t>(menu)]; }
 
+bool deelt_sneltoets(Menu menu)
+{
+    const std::string& toets = menuitem(menu).sneltoets;
+    if (toets.empty())
+        return false;
+    for (const MenuItem& m : menuboom())
+        if (m.id != menu && m.sneltoets == toets)
+            return true;
+    return false;
+}
+
 const KnopItem& knopitem(Knop knop) { return knoppenbalk()[static_cast<std::size_t>(knop)]; }
 
 const char* menu_naam(Menu menu) { return menuitem(menu).naam.c_str(); }

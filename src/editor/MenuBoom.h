@@ -31,6 +31,10 @@ struct KnopItem {
 const std::vector<MenuItem>& menuboom();
 const std::vector<KnopItem>& knoppenbalk();
 const MenuItem& menuitem(Menu menu);
+// Whether the item's shortcut belongs to another item too. Such items are
+// never enabled together (Page Down steps through de Boor's levels or
+// through a lesson), and the key belongs to the one that is enabled.
+bool deelt_sneltoets(Menu menu);
 const KnopItem& knopitem(Knop knop);
 // The tooltip a button shows: its own text with the shortcut of its menu
 // item, "Ongedaan maken (F1)"; the bare text when that item has none.

@@ -7,6 +7,15 @@ namespace {
 const std::map<Menu, const char*>& hulpteksten()
 {
     static const std::map<Menu, const char*> teksten = {
+        {Menu::mntBestandLesOpnemen,
+         "Elke versie wordt een stap van een les, met de beelden die aan staan; uitzetten slaat de les op"},
+        {Menu::mntBestandLesBijschrift, "Typ het bijschrift van de laatste stap van de les die wordt opgenomen"},
+        {Menu::mntBestandLesOpenen, "Speel een les (een map NAAM.les) stap voor stap af met Page Down en Page Up"},
+        {Menu::mntBestandLesVolgende, "De volgende stap van de les (Page Down)"},
+        {Menu::mntBestandLesVorige, "De vorige stap van de les (Page Up)"},
+        {Menu::mntBestandLesEerste, "De eerste stap van de les (Home)"},
+        {Menu::mntBestandLesLaatste, "De laatste stap van de les (End)"},
+        {Menu::mntBestandLesSluiten, "Stopt het afspelen van de les; de kromme blijft staan"},
         {Menu::mntBewerkenKnopenOrdeKiezen,
          "Kies de orde van de kromme (2 tot het aantal punten); de knopen worden uniform verdeeld"},
         {Menu::mntBewerkenKnopenKnoopTypen,

@@ -205,6 +205,7 @@ void Tolvane::teken_punt(int i, bool Data)
 
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
+    borg_lesstap();
     const int voor = ops_->versie;
     ops_->save(huidige_curve(kromme_, segment_));
     const bool bewaard = ops_->versie != voor;
@@ -214,6 +215,8 @@ void Tolvane::sla_versie_op(const KrommeToestand* vorige)
         vorige_.zet(*vorige);
     else
         vorige_.vergeet();
+    if (opname_ && bewaard)
+        neem_lesstap_op();
 }
 
 // The weights window follows a curve that was replaced while it is open.

@@ -15,6 +15,7 @@
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
 #include "editor/Kleuring.h"
+#include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
@@ -112,6 +113,15 @@ public:
     void mntBestandOpslaan_Click();
     void mntBestandExporteren_Click();
     void mntBestandExit_Click();
+    // Lessons (TolvaneLes): recording one, its captions, and playing one.
+    void mntBestandLesOpnemen_Click();
+    void mntBestandLesBijschrift_Click();
+    void mntBestandLesOpenen_Click();
+    void mntBestandLesVolgende_Click();
+    void mntBestandLesVorige_Click();
+    void mntBestandLesEerste_Click();
+    void mntBestandLesLaatste_Click();
+    void mntBestandLesSluiten_Click();
     void mntBewerkenSplinePunt_Click();
     void mntBewerkenSplineHelft_Click();
     void mntBewerkenKnopenZetOrde_Click();
@@ -179,6 +189,12 @@ public:
     // the command line or a file dropped on the window): a file it refuses
     // is reported and the curve stays. Returns whether it was opened.
     bool open_bestand(const std::string& pad);
+    // Opens a lesson folder as "Les o&penen..." does once it is chosen, at
+    // its first step; a lesson it refuses is reported. Whether it was opened.
+    bool open_les(const std::string& pad);
+    // The lesson played and the one recorded, while there is one.
+    const LesSpeler* les() const { return les_ ? &*les_ : nullptr; }
+    const LesOpname* lesopname() const { return opname_ ? &*opname_ : nullptr; }
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
@@ -347,6 +363,16 @@ private:
     void kies_presentatiefactor(double factor);
     void zet_presentatie(bool aan, double factor);
     void zet_presentatie_menus();
+    // Lessons (TolvaneLes).
+    LesBeeld huidige_beeld() const;
+    void zet_beeld(const LesBeeld& beeld, const LesStap* vorige_stap);
+    void toon_lesstap(int stap);
+    void borg_lesstap();
+    void neem_lesstap_op();
+    bool schrijf_opname();
+    void zet_les_menus();
+    std::string lestekst() const;
+    void teken_lesbijschrift();
 
     TolvaneOmgeving omgeving_;
 
@@ -398,4 +424,8 @@ private:
     KnoopSlepen knoop_slepen_;
     ZichtSlepen zicht_slepen_;
     bool afgesloten_ = false;
+
+    std::optional<LesSpeler> les_;
+    std::optional<LesOpname> opname_;
+    BestandsKeuze les_keuze_{"les", "lessen (*.les)", ""};
 };

@@ -140,6 +140,7 @@ void Tolvane::mntBewerkenWavelet_Click()
 
 void Tolvane::mntBewerkenUndo_Click()
 {
+    borg_lesstap();  // Undo leads from a lesson's step to the curve before it
     if (const std::optional<CurveGegevens> curve = ops_->undo()) {
         toon_curve(*curve);
         details_.toon(ops_->versie);

@@ -96,4 +96,5 @@ void Tolvane::zet_instrumenten()
     zet(Menu::mntBeeldDeBoorTerug, stappen && deboor_stappen_.niveaus(k) > 1);
     zet(Menu::mntBeeldDeBoorLoslaten, stappen && deboor_stappen_.vast().has_value());
     status.menu(Menu::mntBeeldDeBoorAfspelen).checked = deboor_stappen_.speelt();
+    zet_les_menus();
 }

@@ -112,6 +112,8 @@ std::string Tolvane::modustekst() const
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
         tekst = tekst.empty() ? strook : tekst + "; " + strook;
     }
+    if (const std::string les = lestekst(); !les.empty())
+        tekst = tekst.empty() ? les : les + "; " + tekst;
     return tekst;
 }
 

@@ -49,6 +49,16 @@ public:
     virtual std::optional<Kleur> kies_kleur(Kleur huidig) = 0;
     // The values of the fields, in their order, or nothing when the user cancels.
     virtual std::optional<std::vector<double>> vraag_getallen(const GetalVraag& vraag) = 0;
+    // A line of text, begin shown at first; nothing when the user cancels.
+    virtual std::optional<std::string> vraag_tekst(const std::string& titel, const std::string& uitleg,
+                                                   const std::string& begin)
+    {
+        return std::nullopt;
+    }
+    // A folder to open (a lesson), or nothing when the user cancels.
+    virtual std::optional<std::string> kies_map(BestandsKeuze& keuze) { return std::nullopt; }
+    // A question answered with Yes or No; true for Yes.
+    virtual bool vraag_ja_nee(const std::string& tekst, const std::string& titel) { return false; }
 
     // The auxiliary windows.
     virtual void toon_instellingen(bool modaal) = 0;

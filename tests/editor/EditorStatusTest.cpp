@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "editor/MenuBoom.h"
 #include "geometry/coordinaten.h"
@@ -174,9 +175,16 @@ TEST(EditorStatus, KleuringenSchakelenElkaarUit)
 
 TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
 {
+    // Page Down and Page Up step through de Boor's levels or through a lesson.
+    const std::set<Menu> gedeeld = {Menu::mntBestandLesVolgende, Menu::mntBestandLesVorige};
     std::map<std::string, Menu> gezien;
     for (const MenuItem& m : menuboom()) {
         if (m.sneltoets.empty())
+            continue;
+        EXPECT_EQ(deelt_sneltoets(m.id), gedeeld.count(m.id) > 0 || m.id == Menu::mntBeeldDeBoorVerder ||
+                                             m.id == Menu::mntBeeldDeBoorTerug)
+            << m.naam;
+        if (gedeeld.count(m.id))
             continue;
         EXPECT_TRUE(gezien.emplace(m.sneltoets, m.id).second) << m.sneltoets;
         EXPECT_NE(m.handler, nullptr) << m.naam;

@@ -59,6 +59,24 @@ public:
         getallen.pop_front();
         return a;
     }
+    std::deque<std::optional<std::string>> teksten;  // answers of the text dialogs
+    std::deque<std::optional<std::string>> mappen;   // answers of the folder dialog
+    std::deque<bool> ja_nee;                         // answers of the questions (no answer: No)
+    std::vector<std::string> vragen_ja_nee;          // what the questions asked
+    std::optional<std::string> vraag_tekst(const std::string&, const std::string&, const std::string&) override
+    {
+        return neem(teksten);
+    }
+    std::optional<std::string> kies_map(BestandsKeuze&) override { return neem(mappen); }
+    bool vraag_ja_nee(const std::string& tekst, const std::string&) override
+    {
+        vragen_ja_nee.push_back(tekst);
+        if (ja_nee.empty())
+            return false;
+        const bool ja = ja_nee.front();
+        ja_nee.pop_front();
+        return ja;
+    }
     void toon_instellingen(bool modaal) override
     {
         ++instellingen_getoond;
@@ -87,6 +105,14 @@ private:
         rij.pop_front();
         if (a)
             keuze.bestandsnaam = *a;
+        return a;
+    }
+    static std::optional<std::string> neem(std::deque<std::optional<std::string>>& rij)
+    {
+        if (rij.empty())
+            return std::nullopt;
+        auto a = rij.front();
+        rij.pop_front();
         return a;
     }
 };

@@ -105,6 +105,9 @@ void Commandobalk::spiegel(const CommandoStatus& status, const MenuReden& menu_r
     for (const auto& [naam, actie] : menu_acties_) {
         const ItemStatus& s = status.menu(naam);
         actie->setEnabled(s.enabled);
+        if (deelt_sneltoets(naam))  // the key goes to the one of its items that is enabled
+            actie->setShortcut(s.enabled ? QKeySequence(QString::fromStdString(menuitem(naam).sneltoets))
+                                         : QKeySequence());
         zet_markering(*actie, s.checked);
         zet_tip(*actie, s.enabled ? menu_hulp(naam) : menu_reden(naam));
     }

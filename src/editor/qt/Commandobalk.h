@@ -15,7 +15,8 @@ class UitgeschakeldeHulp;
 // The menu bar and the toolbar of the main window, built from the menu tree
 // and toolbar data, and brought in line with the editor's command state.
 // A menu item carries its shortcut; a toolbar button is an action of its own
-// without one, so a key never belongs to two actions.
+// without one, so a key never belongs to two actions (a key that two items
+// share goes to the one of them that is enabled).
 class Commandobalk {
 public:
     using MenuKeuze = std::function<void(Menu)>;

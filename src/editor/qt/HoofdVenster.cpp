@@ -322,7 +322,10 @@ bool HoofdVenster::open_bestand(const QString& pad)
 {
     if (!actief())
         return false;
-    const bool geopend = tolvane_->open_bestand(QFileInfo(pad).absoluteFilePath().toStdString());
+    // A folder is a lesson (NAAM.les), anything else a curve file.
+    const QFileInfo bestand(pad);
+    const std::string volledig = bestand.absoluteFilePath().toStdString();
+    const bool geopend = bestand.isDir() ? tolvane_->open_les(volledig) : tolvane_->open_bestand(volledig);
     na_gebeurtenis();
     return geopend;
 }

@@ -29,6 +29,10 @@ public:
     std::optional<std::string> kies_export(BestandsKeuze& keuze) override;
     std::optional<Kleur> kies_kleur(Kleur huidig) override;
     std::optional<std::vector<double>> vraag_getallen(const GetalVraag& vraag) override;
+    std::optional<std::string> vraag_tekst(const std::string& titel, const std::string& uitleg,
+                                           const std::string& begin) override;
+    std::optional<std::string> kies_map(BestandsKeuze& keuze) override;
+    bool vraag_ja_nee(const std::string& tekst, const std::string& titel) override;
     void toon_instellingen(bool modaal) override;
     void sluit_instellingen() override;
     void toon_gewichten() override;

@@ -3,7 +3,10 @@
 #include <QMenu>
 #include <functional>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "support/qt/VensterOpstelling.h"
 #include "editor/MenuBoom.h"
@@ -25,7 +28,37 @@ enum class Begin {
     OrdeVraag,              // five points, the order dialog answered with 3
     DeBoor,                 // Orde, with "de Boor" on
     DeBoorVast,             // DeBoor, its parameter fixed with Shift + a click
+    Les,                    // a lesson of three steps, at its first step
+    LesStapTwee,            // the same lesson at its second step
 };
+
+// A lesson folder of three steps from the curve of four points: as it is,
+// halved, and its order raised; views the line after each file name.
+std::string maak_les(VensterOpstelling& o, const std::string& beelden)
+{
+    const QPoint punten[] = {{100, 300}, {200, 100}, {400, 100}, {500, 300}};
+    for (QPoint p : punten)
+        o.punt(p.x(), p.y());
+    o.toets("F4");
+    const std::string map = o.map.filePath("les.les").toStdString();
+    std::filesystem::create_directory(map);
+    const Menu stappen[] = {Menu::mntBestandOpslaan, Menu::mntBewerkenSplineHelft, Menu::mntBewerkenOrdeVerhogen};
+    std::ofstream tekst(map + "/les.txt");
+    std::istringstream regels(beelden);
+    for (int i = 1; i <= 3; ++i) {
+        if (i > 1)
+            o.menu(stappen[i - 1])->trigger();
+        o.dialogen.op_te_slaan.push_back(map + "/" + std::to_string(i) + ".tvk");
+        o.menu(Menu::mntBestandOpslaan)->trigger();
+        std::string woorden;
+        std::getline(regels, woorden);
+        tekst << i << ".tvk\t" << woorden << "\tStap " << i << "\n";
+    }
+    tekst.close();
+    o.dialogen.mappen.push_back(map);
+    o.menu(Menu::mntBestandLesOpenen)->trigger();
+    return map;
+}
 
 void bereid_voor(VensterOpstelling& o, Begin begin)
 {
@@ -55,6 +88,12 @@ void bereid_voor(VensterOpstelling& o, Begin begin)
         for (QPoint p : punten)
             o.punt(p.x(), p.y());
         o.dialogen.getallen.push_back(std::vector<double>{3});
+        return;
+    case Begin::Les:
+    case Begin::LesStapTwee:
+        maak_les(o, "knopen\n\n");
+        if (begin == Begin::LesStapTwee)
+            o.menu(Menu::mntBestandLesVolgende)->trigger();
         return;
     case Begin::DeBoor:
     case Begin::DeBoorVast:
@@ -157,6 +196,17 @@ const Geval gevallen[] = {
      [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().deboor_stappen().niveaus(4), 3); }},
     {Menu::mntBeeldDeBoorLoslaten, Begin::DeBoorVast,
      [](VensterOpstelling& o, const Voor&) { EXPECT_FALSE(o.t().deboor_stappen().vast()); }},
+    {Menu::mntBestandLesVolgende, Begin::Les,
+     [](VensterOpstelling& o, const Voor& v) {
+         EXPECT_EQ(o.t().les()->stap(), 1);
+         EXPECT_EQ(o.t().opslag().versie, v.versie) << "playing stores no version";
+     }},
+    {Menu::mntBestandLesVorige, Begin::LesStapTwee,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().les()->stap(), 0); }},
+    {Menu::mntBestandLesEerste, Begin::LesStapTwee,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().les()->stap(), 0); }},
+    {Menu::mntBestandLesLaatste, Begin::Les,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().les()->stap(), 2); }},
     {Menu::mntBeeldControlperSegment, Begin::Orde,
      [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().controlestat()); }},
     {Menu::mntBeeldSegmentperControl, Begin::Orde,
@@ -196,6 +246,34 @@ TEST(Sneltoetsen, EveryShortcutOfTheMenuTreeIsTried)
             EXPECT_TRUE(geprobeerd.count(m.id)) << m.naam << " " << m.sneltoets;
         }
     }
+}
+
+// Page Down belongs to de Boor's levels while a fixed parameter has more of
+// them to show, and to the lesson otherwise; Page Up likewise.
+TEST(Sneltoetsen, PageDownStaptDoorDeBoorEnDanDoorDeLes)
+{
+    VensterOpstelling o;
+    maak_les(o, "deboor=0.5\nknopen\n\n");
+    Tolvane& t = o.t();
+    ASSERT_NE(t.les(), nullptr);
+    ASSERT_EQ(t.deboor_stappen().vast(), 0.5);
+    const int k = t.kromme().c.orde;
+    for (int niveau = 2; niveau <= k; ++niveau) {
+        o.toets("PgDown");
+        EXPECT_EQ(t.deboor_stappen().niveaus(k), niveau);
+        EXPECT_EQ(t.les()->stap(), 0);
+    }
+    o.toets("PgDown");
+    EXPECT_EQ(t.les()->stap(), 1);
+    EXPECT_TRUE(t.knopenstat());
+    o.toets("PgUp");
+    EXPECT_EQ(t.les()->stap(), 0);
+    EXPECT_EQ(t.deboor_stappen().niveaus(k), 1) << "the step shows its first level again";
+    o.toets("PgDown");
+    EXPECT_EQ(t.deboor_stappen().niveaus(k), 2);
+    o.toets("PgUp");
+    EXPECT_EQ(t.deboor_stappen().niveaus(k), 1);
+    EXPECT_EQ(t.les()->stap(), 0);
 }
 
 TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+class Tekenvlak;
+struct TekenStijl;
+
+// The caption of a lesson step in large letters across the top of the
+// canvas, on a patch of the canvas colour, wrapped at the words to fit
+// breedte twips from the left edge.
+void teken_bijschrift(Tekenvlak& doek, const TekenStijl& stijl, const std::string& tekst, double breedte);

@@ -1,0 +1,344 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "editor/Les.h"
+#include "editor/LesBeeld.h"
+#include "storage/KrommeGegevens.h"
+#include "storage/Opslag.h"
+#include "support/EditorOpstelling.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WoordGeval {
+    const char* lijst;
+    bool goed;
+    const char* in_melding;
+};
+
+const WoordGeval woordgevallen[] = {
+    {"", true, ""},
+    {"knopen,bezier", true, ""},
+    {" knopen , meng ,", true, ""},
+    {"deboor=1.5,poolvormen", true, ""},
+    {"knopen,onbekend", false, "\"onbekend\""},
+    {"deboor=", false, "deboor"},
+    {"deboor=abc", false, "deboor=abc"},
+    {"deboor=inf", false, "deboor=inf"},
+    {"Knopen", false, "\"Knopen\""},
+};
+
+TEST(LesBeeld, WoordenWordenGelezenOfGeweigerd)
+{
+    for (const WoordGeval& g : woordgevallen) {
+        LesBeeld beeld;
+        beeld.basis = true;  // a refused list leaves it as it was
+        const std::string fout = lees_beeldwoorden(g.lijst, beeld);
+        EXPECT_EQ(fout.empty(), g.goed) << g.lijst << ": " << fout;
+        if (!g.goed) {
+            EXPECT_NE(fout.find(g.in_melding), std::string::npos) << fout;
+            EXPECT_TRUE(beeld.basis) << g.lijst;
+        }
+    }
+    LesBeeld beeld;
+    ASSERT_EQ(lees_beeldwoorden("deboor=1.5,poolvormen, knopen", beeld), "");
+    EXPECT_TRUE(beeld.knopen && beeld.poolvormen && !beeld.meng && !beeld.basis);
+    EXPECT_EQ(beeld.deboor, 1.5);
+}
+
+TEST(LesBeeld, WoordenGaanHeenEnTerug)
+{
+    LesBeeld alles;
+    alles.knopen = alles.meng = alles.bezier = alles.knooppunten = alles.poolvormen = true;
+    alles.afgeleiden = alles.krommingskam = alles.presentatie = alles.basis = alles.vorige = true;
+    alles.deboor = 0.1 + 0.2;  // a parameter that needs every digit
+    for (const LesBeeld& b : {LesBeeld{}, alles}) {
+        LesBeeld terug;
+        terug.meng = !b.meng;
+        ASSERT_EQ(lees_beeldwoorden(beeldwoorden(b), terug), "") << beeldwoorden(b);
+        EXPECT_EQ(terug, b) << beeldwoorden(b);
+    }
+}
+
+struct TekstGeval {
+    const char* tekst;
+    const char* in_melding;  // empty: taken
+};
+
+const TekstGeval tekstgevallen[] = {
+    {"# een les\r\n1.tvk\tknopen\tDe kromme\r\n\r\n2.tvk\t\n", ""},
+    {"1.tvk\tknopen\tEen\n2.tvk\n", "regel 2 van les.txt heeft te weinig velden"},
+    {"# kop\n1.tvk\tknopen,vlak\tEen\n", "regel 2 van les.txt: \"vlak\" is geen beeld"},
+    {"../1.tvk\tknopen\t\n", "regel 1 van les.txt: \"../1.tvk\""},
+    {"\t\t\n", "regel 1 van les.txt"},
+    {"", "noemt geen enkele stap"},
+    {"# alleen commentaar\n\n", "noemt geen enkele stap"},
+};
+
+TEST(LesTekst, RegelsWordenGelezenOfGeweigerdMetHunNummer)
+{
+    for (const TekstGeval& g : tekstgevallen) {
+        std::vector<LesStap> stappen(1);
+        const std::string fout = ontleed_lestekst(g.tekst, stappen);
+        if (*g.in_melding == '\0') {
+            EXPECT_EQ(fout, "") << g.tekst;
+            continue;
+        }
+        EXPECT_NE(fout.find(g.in_melding), std::string::npos) << g.tekst << " gave: " << fout;
+        EXPECT_EQ(stappen.size(), 1u) << "a refused text changes nothing";
+    }
+    std::vector<LesStap> stappen;
+    ASSERT_EQ(ontleed_lestekst(tekstgevallen[0].tekst, stappen), "");
+    ASSERT_EQ(stappen.size(), 2u);
+    EXPECT_EQ(stappen[0].bestand, "1.tvk");
+    EXPECT_EQ(stappen[0].bijschrift, "De kromme");
+    EXPECT_TRUE(stappen[0].beeld.knopen);
+    EXPECT_EQ(stappen[1].bijschrift, "");
+}
+
+std::vector<unsigned char> bytes_van(const fs::path& bestand)
+{
+    std::ifstream in(bestand, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void schrijf(const fs::path& bestand, const std::string& tekst)
+{
+    std::ofstream uit(bestand, std::ios::binary);
+    uit << tekst;
+}
+
+const std::vector<Punt> zigzag = {{1000, 1000}, {2000, 3000}, {3000, 1000}, {4000, 3000}, {5000, 1000}};
+
+// A lecturer's session: recording on, a curve of four cubic points made open
+// uniform, the Bézier points switched on, a fifth point, a caption, halving.
+struct Opgenomen {
+    EditorOpstelling o;
+    fs::path map;
+    int eerste_versie = 0, laatste_versie = 0;
+
+    Opgenomen()
+    {
+        o.start();
+        map = o.map.pad() / "kromme.les";
+        eerste_versie = o.t().opslag().versie;
+        o.t().kies_menu(Menu::mntBestandLesOpnemen);
+        o.maak_kromme(4, {zigzag.begin(), zigzag.begin() + 4});
+        o.t().kies_menu(Menu::mntBeeldBezier);
+        o.klik(zigzag[4].X, zigzag[4].Y);
+        o.dialogen.teksten.push_back("Vijf punten, orde 4");
+        o.t().kies_menu(Menu::mntBestandLesBijschrift);
+        o.t().kies_menu(Menu::mntBewerkenSplineHelft);
+        laatste_versie = o.t().opslag().versie;
+        o.dialogen.op_te_slaan.push_back((o.map.pad() / "kromme").string());  // the extension is added
+        o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    }
+};
+
+TEST(Les, OpgenomenLesHoudtElkeVersieAlsStap)
+{
+    Opgenomen les;
+    ASSERT_EQ(les.o.t().lesopname(), nullptr) << "switching it off wrote the lesson";
+    Les gelezen;
+    ASSERT_EQ(lees_les(les.map, gelezen), "");
+    // Every version stored while recording is a step (the empty start curve is none).
+    const int versies = les.laatste_versie - les.eerste_versie;
+    ASSERT_EQ(static_cast<int>(gelezen.stappen.size()), versies);
+    for (int i = 0; i < versies; ++i) {
+        const fs::path bestand = les.map / (std::to_string(i + 1) + ".tvk");
+        EXPECT_EQ(bytes_van(bestand), les.o.versie_bytes(les.eerste_versie + 1 + i)) << "step " << i + 1;
+    }
+    const LesStap& voor_helft = gelezen.stappen[gelezen.stappen.size() - 2];
+    EXPECT_EQ(voor_helft.bijschrift, "Vijf punten, orde 4");
+    EXPECT_TRUE(voor_helft.beeld.bezier);
+    EXPECT_FALSE(gelezen.stappen.front().beeld.bezier) << "switched on later";
+    EXPECT_TRUE(gelezen.stappen.back().beeld.vorige || !les.o.t().vorige_kromme().aan);
+}
+
+TEST(Les, SpelenToontElkeStapZonderVersieOpTeSlaan)
+{
+    Opgenomen opgenomen;
+    Les gelezen;
+    ASSERT_EQ(lees_les(opgenomen.map, gelezen), "");
+    EditorOpstelling o;
+    o.start();
+    const int versies = o.aantal_versies();
+    ASSERT_TRUE(o.t().open_les(opgenomen.map.string()));
+    const int n = static_cast<int>(gelezen.stappen.size());
+    for (int i = 0; i < n; ++i) {
+        ASSERT_NE(o.t().les(), nullptr);
+        EXPECT_EQ(o.t().les()->stap(), i);
+        EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(o.t().kromme(), o.t().segment())),
+                  bytes_van(opgenomen.map / (std::to_string(i + 1) + ".tvk")))
+            << "step " << i + 1;
+        EXPECT_EQ(o.t().bezierstat(), gelezen.stappen[static_cast<std::size_t>(i)].beeld.bezier) << i;
+        EXPECT_NE(o.t().modustekst().find("stap " + std::to_string(i + 1) + " van " + std::to_string(n)),
+                  std::string::npos);
+        EXPECT_EQ(o.t().kies_menu(Menu::mntBestandLesVolgende), i + 1 < n);
+    }
+    EXPECT_TRUE(o.t().kies_menu(Menu::mntBestandLesEerste));
+    EXPECT_EQ(o.t().les()->stap(), 0);
+    EXPECT_TRUE(o.t().kies_menu(Menu::mntBestandLesLaatste));
+    EXPECT_EQ(o.t().les()->stap(), n - 1);
+    EXPECT_TRUE(o.t().kies_menu(Menu::mntBestandLesVorige));
+    EXPECT_EQ(o.t().les()->stap(), n - 2);
+    EXPECT_EQ(o.aantal_versies(), versies) << "playing stores no version";
+    EXPECT_TRUE(o.t().kies_menu(Menu::mntBestandLesSluiten));
+    EXPECT_EQ(o.t().les(), nullptr);
+    EXPECT_EQ(o.t().modustekst().find("stap"), std::string::npos);
+}
+
+// A lesson written by hand: the curve files saved from the editor, les.txt typed.
+struct HandLes {
+    EditorOpstelling o;
+    fs::path map;
+
+    explicit HandLes(const std::string& tekst)
+    {
+        o.start();
+        map = o.map.pad() / "hand.les";
+        fs::create_directory(map);
+        o.maak_kromme(3, zigzag);
+        bewaar("1.tvk");
+        o.t().kies_menu(Menu::mntBewerkenSplineHelft);
+        bewaar("2.tvk");
+        o.t().kies_menu(Menu::mntBewerkenOrdeVerhogen);
+        bewaar("3.tvk");
+        schrijf(map / "les.txt", tekst);
+        o.t().kies_menu(Menu::mntBestandNieuw);
+    }
+    void bewaar(const std::string& naam)
+    {
+        o.dialogen.op_te_slaan.push_back((map / naam).string());
+        o.t().kies_menu(Menu::mntBestandOpslaan);
+    }
+};
+
+TEST(Les, HandgeschrevenLesOpentMetZijnBeelden)
+{
+    HandLes hand("# drie stappen\n1.tvk\tknopen,bezier\tDe kromme\n2.tvk\tdeboor=1.5\n3.tvk\tmeng,vorige\tOrde 4\n");
+    Tolvane& t = hand.o.t();
+    ASSERT_TRUE(t.open_les(hand.map.string()));
+    EXPECT_TRUE(t.knopenstat());
+    EXPECT_TRUE(t.bezierstat());
+    EXPECT_FALSE(t.deboorstat());
+    EXPECT_EQ(t.kromme().c.orde, 3);
+    const auto teksten = hand.o.Doek.na_laatste_wis(OpnameTekenvlak::Soort::Tekst);
+    EXPECT_TRUE(std::any_of(teksten.begin(), teksten.end(), [](const auto& o) { return o.tekst == "De kromme"; }))
+        << "the caption is on the canvas";
+
+    ASSERT_TRUE(t.kies_menu(Menu::mntBestandLesVolgende));
+    EXPECT_FALSE(t.knopenstat());
+    EXPECT_FALSE(t.bezierstat());
+    ASSERT_TRUE(t.deboorstat());
+    EXPECT_EQ(t.deboor_stappen().vast(), 1.5);
+    // Page Down shows de Boor's levels one by one before it goes on with the lesson.
+    EXPECT_FALSE(t.status.menu(Menu::mntBestandLesVolgende).enabled);
+    EXPECT_TRUE(t.status.menu(Menu::mntBeeldDeBoorVerder).enabled);
+    EXPECT_FALSE(t.status.menu(Menu::mntBeeldDeBoorTerug).enabled);
+    EXPECT_TRUE(t.status.menu(Menu::mntBestandLesVorige).enabled);
+    while (t.kies_menu(Menu::mntBeeldDeBoorVerder)) {
+    }
+    EXPECT_EQ(t.deboor_stappen().niveaus(3), 3);
+    EXPECT_TRUE(t.status.menu(Menu::mntBestandLesVolgende).enabled);
+    EXPECT_FALSE(t.status.menu(Menu::mntBestandLesVorige).enabled) << "Page Up takes a level away first";
+
+    ASSERT_TRUE(t.kies_menu(Menu::mntBestandLesVolgende));
+    EXPECT_FALSE(t.deboorstat());
+    EXPECT_TRUE(t.mengstat());
+    EXPECT_EQ(t.kromme().c.orde, 4);
+    ASSERT_NE(t.vorige_kromme().kromme(), nullptr);
+    EXPECT_TRUE(t.vorige_kromme().aan);
+    EXPECT_EQ(t.vorige_kromme().kromme()->c.orde, 3) << "the curve of step 2";
+}
+
+TEST(Les, EenVeranderingInDeKlasBewaartDeStapEnDeLesGaatVerder)
+{
+    HandLes hand("1.tvk\t\n2.tvk\tknopen\n3.tvk\t\n");
+    Tolvane& t = hand.o.t();
+    ASSERT_TRUE(t.open_les(hand.map.string()));
+    const int versie = t.opslag().versie;
+    const std::vector<unsigned char> stap1 = bytes_van(hand.map / "1.tvk");
+    hand.o.klik(6000, 2000);  // a point added in class
+    EXPECT_EQ(t.opslag().versie, versie + 2) << "the step, then the change";
+    EXPECT_EQ(hand.o.versie_bytes(versie + 1), stap1);
+    EXPECT_EQ(t.kromme().c.graad(), 5);
+    t.kies_menu(Menu::mntBewerkenUndo);
+    EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), stap1) << "Undo gives the step back";
+
+    ASSERT_TRUE(t.kies_menu(Menu::mntBestandLesVolgende));
+    EXPECT_EQ(t.les()->stap(), 1);
+    EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), bytes_van(hand.map / "2.tvk"));
+    EXPECT_EQ(bytes_van(hand.map / "1.tvk"), stap1) << "the lesson file stays as it was";
+}
+
+struct SlechteLes {
+    const char* naam;
+    std::function<void(const fs::path&)> bederf;
+    const char* in_melding;
+};
+
+const SlechteLes slechte_lessen[] = {
+    {"ontbrekend stapbestand", [](const fs::path& m) { fs::remove(m / "2.tvk"); }, "stap 2 (2.tvk)"},
+    {"onleesbaar stapbestand", [](const fs::path& m) { schrijf(m / "3.tvk", "geen kromme"); }, "stap 3 (3.tvk)"},
+    {"onbekend woord", [](const fs::path& m) { schrijf(m / "les.txt", "1.tvk\tknopen\n2.tvk\tbeziers\n"); },
+     "regel 2 van les.txt"},
+    {"te weinig velden", [](const fs::path& m) { schrijf(m / "les.txt", "1.tvk\tknopen\n# x\n3.tvk\n"); },
+     "regel 3 van les.txt heeft te weinig velden"},
+    {"lege les.txt", [](const fs::path& m) { schrijf(m / "les.txt", ""); }, "noemt geen enkele stap"},
+    {"geen les.txt", [](const fs::path& m) { fs::remove(m / "les.txt"); }, "geen leesbaar bestand les.txt"},
+};
+
+TEST(Les, EenSlechteLesOpentNietEnLaatDeKrommeZoals)
+{
+    for (const SlechteLes& g : slechte_lessen) {
+        HandLes hand("1.tvk\tknopen\n2.tvk\t\n3.tvk\t\n");
+        g.bederf(hand.map);
+        Tolvane& t = hand.o.t();
+        hand.o.maak_kromme(2, {{1000, 1000}, {3000, 2000}});
+        const std::vector<unsigned char> voor = CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment()));
+        const int versies = hand.o.aantal_versies();
+        hand.o.dialogen.meldingen.clear();
+        EXPECT_FALSE(t.open_les(hand.map.string())) << g.naam;
+        EXPECT_EQ(t.les(), nullptr) << g.naam;
+        ASSERT_EQ(hand.o.dialogen.meldingen.size(), 1u) << g.naam;
+        EXPECT_NE(hand.o.dialogen.meldingen[0].tekst.find(g.in_melding), std::string::npos)
+            << g.naam << ": " << hand.o.dialogen.meldingen[0].tekst;
+        EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), voor) << g.naam;
+        EXPECT_EQ(hand.o.aantal_versies(), versies) << g.naam;
+    }
+}
+
+TEST(Les, EenBestaandeLesWordtAlleenNaEenJaVervangen)
+{
+    EditorOpstelling o;
+    o.start();
+    const fs::path map = o.map.pad() / "les.les";
+    fs::create_directory(map);
+    schrijf(map / "les.txt", "oud");
+    o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    o.klik(1000, 1000);
+    o.dialogen.op_te_slaan.push_back(map.string());
+    o.dialogen.ja_nee.push_back(false);
+    o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    EXPECT_EQ(o.dialogen.vragen_ja_nee.size(), 1u);
+    EXPECT_NE(o.t().lesopname(), nullptr) << "not written: the recording goes on";
+    EXPECT_EQ(bytes_van(map / "les.txt"), std::vector<unsigned char>({'o', 'u', 'd'}));
+
+    o.dialogen.op_te_slaan.push_back(map.string());
+    o.dialogen.ja_nee.push_back(true);
+    o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    EXPECT_EQ(o.t().lesopname(), nullptr);
+    Les gelezen;
+    ASSERT_EQ(lees_les(map, gelezen), "");
+    EXPECT_EQ(gelezen.stappen.size(), 1u);
+    for (const auto& e : fs::directory_iterator(o.map.pad()))
+        EXPECT_EQ(e.path().filename().string().find(".les.tolvane-"), std::string::npos) << "no work folder left";
+}
+
+}  // namespace
