@@ -2,18 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "refinement/KrommeAfstand.h"
 
 namespace {
-
-std::string afstand_tekst(double d)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, d < 1e6 ? "%.2f" : "%.3g", d);
-    return buffer;
-}
 
 // The run of equal knots around one occurrence.
 struct Knoop {
@@ -173,18 +165,11 @@ private:
         const double tot = t[static_cast<std::size_t>(oplosser.laatste_geraakt() + k)];
         const double d = grootste_afstand(kromme_, *nieuw, van, tot);
         if (!(d <= grens_))
-            return weiger(verschuiving_tekst(d), d);
+            return weiger(verschuiving_als_tekst(d, grens_), d);
         for (const double w : nieuw->gewichten)
             if (!(w > 0))
                 return weiger("een gewicht van de nieuwe kromme zou 0 of kleiner worden", d);
         return {std::move(nieuw), d, {}};
-    }
-
-    std::string verschuiving_tekst(double d) const
-    {
-        if (std::isinf(d))
-            return "de kromme zou onbegrensd ver verschuiven";
-        return "de kromme zou " + afstand_tekst(d) + " eenheden verschuiven, meer dan " + afstand_tekst(grens_);
     }
 
     Knoopverwijdering weiger(const std::string& reden, double verschuiving = 0) const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "blossom/Poolwaarden.h"
@@ -92,4 +93,18 @@ double grootste_afstand(const Kromme& a, const Kromme& b, double van, double tot
         return grootste;
     const double links = u[beste > 0 ? beste - 1 : 0], rechts = u[std::min(beste + 1, u.size() - 1)];
     return std::max(grootste, v.verfijnd(links, rechts));
+}
+
+std::string afstand_als_tekst(double d)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, d < 1e6 ? "%.2f" : "%.3g", d);
+    return buffer;
+}
+
+std::string verschuiving_als_tekst(double d, double grens)
+{
+    if (std::isinf(d))
+        return "de kromme zou onbegrensd ver verschuiven";
+    return "de kromme zou " + afstand_als_tekst(d) + " eenheden verschuiven, meer dan " + afstand_als_tekst(grens);
 }
