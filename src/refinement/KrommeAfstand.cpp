@@ -106,5 +106,13 @@ std::string verschuiving_als_tekst(double d, double grens)
 {
     if (std::isinf(d))
         return "de kromme zou onbegrensd ver verschuiven";
-    return "de kromme zou " + afstand_als_tekst(d) + " eenheden verschuiven, meer dan " + afstand_als_tekst(grens);
+    // As many decimals as show that d is above grens.
+    std::string tekst = afstand_als_tekst(d);
+    const std::string grenstekst = afstand_als_tekst(grens);
+    char buffer[64];
+    for (int decimalen = 3; tekst == grenstekst && decimalen <= 6; ++decimalen) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimalen, d);
+        tekst = buffer;
+    }
+    return "de kromme zou " + tekst + " eenheden verschuiven, meer dan " + grenstekst;
 }

@@ -1,6 +1,8 @@
 #include "refinement/OrdeVerhogen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "curve/KrommeToestand.h"
 #include "refinement/KrommeAfstand.h"
@@ -130,6 +132,23 @@ private:
     std::vector<Homogeen> q_;
 };
 
+// How far the raised curve can lie from the curve at most. Its weights are
+// those of the exact points and its points these rounded to single precision,
+// so at every parameter it is a convex combination of the roundings away from
+// the exact raised curve; that one differs from the curve by the rounding of
+// the convex combinations in double precision alone.
+double afrondingsgrens(const Kromme& oud, const std::vector<Homogeen>& exact, const Kromme& nieuw)
+{
+    double grootste_punt = 0, grens = 0;
+    for (const Punt& p : oud.punten)
+        grootste_punt = std::max({grootste_punt, std::abs(double(p.X)), std::abs(double(p.Y))});
+    for (std::size_t i = 0; i < exact.size(); ++i) {
+        const Homogeen& q = exact[i];
+        grens = std::max(grens, std::hypot(q.wx / q.w - nieuw.punten[i].X, q.wy / q.w - nieuw.punten[i].Y));
+    }
+    return grens + 64.0 * oud.orde * std::numeric_limits<double>::epsilon() * grootste_punt;
+}
+
 } // namespace
 
 Ordeverhoging verhoog_orde(const Kromme& kromme)
@@ -144,9 +163,13 @@ Ordeverhoging verhoog_orde(const Kromme& kromme)
     const Verhoging v(kromme);
     const std::optional<double> vast =
         kromme.is_polynomiaal() ? std::optional<double>(kromme.gewichten.front()) : std::nullopt;
-    auto nieuw = uit_homogeen(v.punten(), kromme.orde + 1, v.knopen(), vast);
+    const std::vector<Homogeen> exact = v.punten();
+    auto nieuw = uit_homogeen(exact, kromme.orde + 1, v.knopen(), vast);
     if (!nieuw)
         return {std::nullopt, weigering + "een gewicht of punt van de nieuwe kromme valt buiten het bereik."};
+    if (afrondingsgrens(kromme, exact, *nieuw) <= ordeverhoging_grens)
+        return {std::move(nieuw), {}};
+    // Far from the origin: the curve itself decides.
     const double d = grootste_afstand(kromme, *nieuw, kromme.domein_begin(), kromme.domein_einde());
     if (!(d <= ordeverhoging_grens))
         return {std::nullopt, weigering + verschuiving_als_tekst(d, ordeverhoging_grens) + "."};

@@ -17,9 +17,10 @@ inline constexpr double ordeverhoging_grens = 0.01;
 // brings those onto the new knots), so the result is as exact at the highest
 // order as at a low one and positive weights stay positive. Rational curves
 // are raised in homogeneous coordinates; a polynomial curve keeps its
-// weights. The new curve is measured against the old one on the domain: a
-// result that lies more than ordeverhoging_grens from it (rounding to
-// single-precision coordinates far from the origin) is refused.
+// weights. A result that lies more than ordeverhoging_grens from the curve
+// (rounding to single-precision coordinates far from the origin) is refused:
+// the rounding of the points bounds the distance, and where that bound is
+// above the limit the distance is measured on the curve.
 struct Ordeverhoging {
     std::optional<Kromme> kromme;  // nothing when the order cannot be raised
     std::string melding;           // why not, in Dutch

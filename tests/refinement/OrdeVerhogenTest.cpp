@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -253,18 +254,37 @@ TEST(OrdeVerhogen, RationalCurveHoldsUpToTheHighestOrder)
 }
 
 // Far from the origin single precision cannot hold the new points within
-// 0.01 of the curve: refused, saying how far the curve would move.
+// 0.01 of the curve: refused, saying how far the curve would move, with the
+// decimals that show it is more. Nearer, where the rounding of a point may
+// pass 0.01 but the curve stays within it, the curve is raised.
 TEST(OrdeVerhogen, RefusesWhatSinglePrecisionCannotHold)
 {
-    std::mt19937 toeval(9);
-    std::vector<Punt> punten = krommen::willekeurige_punten(toeval, 8);
-    for (Punt& p : punten)
-        p.X += 3.0e7f;
-    const Kromme ver = krommen::kromme(punten, std::vector<double>(8, 1.0), 4, open_uniforme_knopen(12, 4));
+    struct Geval {
+        float x;
+        unsigned zaad;
+        bool verhoogd;
+    };
+    for (const Geval g : {Geval{3.0e7f, 9, false}, Geval{1.0e6f, 10, false}, Geval{5.0e5f, 9, true}}) {
+        SCOPED_TRACE(g.x);
+        std::mt19937 toeval(g.zaad);
+        std::vector<Punt> punten = krommen::willekeurige_punten(toeval, 8);
+        for (Punt& p : punten)
+            p.X += g.x;
+        const Kromme ver = krommen::kromme(punten, std::vector<double>(8, 1.0), 4, open_uniforme_knopen(12, 4));
 
-    const Ordeverhoging v = verhoog_orde(ver);
+        const Ordeverhoging v = verhoog_orde(ver);
 
-    EXPECT_FALSE(v.kromme);
-    EXPECT_EQ(v.melding.rfind("De orde kan niet worden verhoogd: de kromme zou ", 0), 0u) << v.melding;
-    EXPECT_NE(v.melding.find(" eenheden verschuiven, meer dan 0.01."), std::string::npos) << v.melding;
+        ASSERT_EQ(v.kromme.has_value(), g.verhoogd) << v.melding;
+        if (v.kromme) {
+            EXPECT_LE(krommen::afstand(ver, *v.kromme, 200), 0.01);
+            continue;
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(v.melding, m,
+                                     std::regex(R"(De orde kan niet worden verhoogd: de kromme zou ([0-9.]+))"
+                                                R"( eenheden verschuiven, meer dan 0\.01\.)")))
+            << v.melding;
+        EXPECT_NE(m[1], "0.01");
+        EXPECT_GT(std::stod(m[1]), 0.01);
+    }
 }
