@@ -69,11 +69,12 @@ class Verhoging {
 public:
     explicit Verhoging(const Kromme& k)
         : k_(k.orde), t_(k.knopen), c_(k.homogeen()), hoog_(elke_knoop_eens_meer(t_)),
-          q_(hoog_.size() - static_cast<std::size_t>(k_) - 1)
+          q_(hoog_.size() - static_cast<std::size_t>(k_) - 1), geraakt_(q_.size())
     {
         const int n = static_cast<int>(c_.size()) - 1;
         for (int j = 0; j <= n + k_; ++j)
             tel_op(stuk(j, std::max(0, j - k_), std::min(n, j)));
+        vul_ongeraakte_punten();
     }
 
     // The points and knots that the domain needs: k knots on each side of it.
@@ -108,8 +109,23 @@ private:
         const auto kopieen = std::upper_bound(s.t.begin(), s.t.end(), s.t.front()) - s.t.begin();
         const auto laatste = std::upper_bound(hoog_.begin(), hoog_.end(), s.t.front()) - hoog_.begin();
         const std::size_t eerste = static_cast<std::size_t>(laatste - kopieen);
-        for (std::size_t i = 0; i < s.c.size(); ++i)
+        for (std::size_t i = 0; i < s.c.size(); ++i) {
             q_[eerste + i] += (1.0 / k_) * s.c[i];
+            geraakt_[eerste + i] = true;
+        }
+    }
+
+    // A point that no piece reaches belongs to a B-spline that is 0 (k + 2
+    // equal knots): it takes the place of its neighbour, so that it has a
+    // weight and lies among the points.
+    void vul_ongeraakte_punten()
+    {
+        const auto eerste = std::find(geraakt_.begin(), geraakt_.end(), true) - geraakt_.begin();
+        if (eerste == static_cast<long>(geraakt_.size()))
+            return;
+        for (std::size_t i = 0; i < q_.size(); ++i)
+            if (!geraakt_[i])
+                q_[i] = i < static_cast<std::size_t>(eerste) ? q_[static_cast<std::size_t>(eerste)] : q_[i - 1];
     }
 
     // The last copy of the domain's start, less k; the first of its end, plus k.
@@ -130,6 +146,7 @@ private:
     std::vector<Homogeen> c_;
     std::vector<double> hoog_;
     std::vector<Homogeen> q_;
+    std::vector<bool> geraakt_;
 };
 
 // How far the raised curve can lie from the curve at most. Its weights are

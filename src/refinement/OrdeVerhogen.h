@@ -15,7 +15,9 @@ inline constexpr double ordeverhoging_grens = 0.01;
 // convex combinations only (each B-spline of order k is the mean of k + 1
 // B-splines of order k + 1 with one of its knots doubled, and knot insertion
 // brings those onto the new knots), so the result is as exact at the highest
-// order as at a low one and positive weights stay positive. Rational curves
+// order as at a low one and positive weights stay positive (a point whose
+// B-spline is zero, on k + 2 equal knots, takes its neighbour's place when no
+// combination reaches it). Rational curves
 // are raised in homogeneous coordinates; a polynomial curve keeps its
 // weights. A result that lies more than ordeverhoging_grens from the curve
 // (rounding to single-precision coordinates far from the origin) is refused:

@@ -32,6 +32,17 @@ std::vector<double> met_herhalingen(int aantal, std::mt19937& toeval)
     return t;
 }
 
+// Stacks of equal knots, often higher than the order: a step of 1 after one
+// knot in five.
+std::vector<double> met_stapels(int aantal, std::mt19937& toeval)
+{
+    std::uniform_int_distribution<int> stap(0, 4);
+    std::vector<double> t = {0.0};
+    while (static_cast<int>(t.size()) < aantal)
+        t.push_back(t.back() + (stap(toeval) == 0 ? 1 : 0));
+    return t;
+}
+
 // Knots 0, 1, 2, ... with the value in the middle of the domain `veelvoud` times.
 std::vector<double> met_veelvoud(int orde, int punten, int veelvoud)
 {
@@ -57,8 +68,15 @@ std::vector<Knoopsoort> knoopsoorten()
              return t;
          }},
         {"herhaald", [](int k, int p, std::mt19937& toeval) { return met_herhalingen(p + k, toeval); }},
+        {"stapels", [](int k, int p, std::mt19937& toeval) { return met_stapels(p + k, toeval); }},
         {"veelvoud k", [](int k, int p, std::mt19937&) { return met_veelvoud(k, p, k); }},
         {"veelvoud k+1", [](int k, int p, std::mt19937&) { return met_veelvoud(k, p, k + 1); }},
+        {"veelvoud k+5",
+         [](int k, int p, std::mt19937&) {
+             std::vector<double> t = uniforme_knopen(p + k, k);
+             std::fill(t.begin() + k, t.begin() + 2 * k + 5, t[static_cast<std::size_t>(k)]);
+             return t;
+         }},
         {"leeg eerste segment",
          [](int k, int p, std::mt19937&) {
              std::vector<double> t = uniforme_knopen(p + k, k);
