@@ -178,6 +178,8 @@ public:
         const auto& t = kromme_.knopen;
         if (index_ < 0 || index_ >= static_cast<int>(t.size()))
             return weiger("er is geen knoop met dit nummer");
+        if (!(kromme_.domein_begin() < kromme_.domein_einde()))
+            return weiger(geen_domein_reden);
         const Knoop knoop = knoop_bij(t, index_);
         if (knoop.waarde < kromme_.domein_begin() || knoop.waarde > kromme_.domein_einde())
             return weiger("hij ligt buiten het domein van de kromme");

@@ -10,6 +10,9 @@
 // sum of 0 or less).
 double grootste_afstand(const Kromme& a, const Kromme& b, double van, double tot);
 
+// Why an operation refuses a curve whose domain is one value, in Dutch.
+inline constexpr const char* geen_domein_reden = "de kromme heeft geen domein (het begin en het einde vallen samen)";
+
 // A distance as the messages give it: two decimals, or three digits when it
 // is a million or more.
 std::string afstand_als_tekst(double d);

@@ -176,7 +176,7 @@ Ordeverhoging verhoog_orde(const Kromme& kromme)
         return {std::nullopt, weigering + "de orde is al " + std::to_string(kromme.orde) +
                                   ", de hoogste orde die de editor aankan."};
     if (!(kromme.domein_begin() < kromme.domein_einde()))
-        return {std::nullopt, weigering + "de kromme heeft geen domein (het begin en het einde vallen samen)."};
+        return {std::nullopt, weigering + geen_domein_reden + "."};
     const Verhoging v(kromme);
     const std::optional<double> vast =
         kromme.is_polynomiaal() ? std::optional<double>(kromme.gewichten.front()) : std::nullopt;

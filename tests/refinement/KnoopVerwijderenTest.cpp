@@ -241,6 +241,7 @@ TEST(KnoopVerwijderen, RefusesKnotsOutsideOrBoundingTheDomain)
     const std::vector<Punt> p = {{0, 0}, {1000, 0}, {2000, 1000}, {3000, 0}, {4000, 1000}};
     const Kromme uniform = krommen::kromme(p, {1, 1, 1, 1, 1}, 3, uniforme_knopen(8, 3));
     const Kromme klem = krommen::kromme(p, {1, 1, 1, 1, 1}, 3, geklemd(3, 5));
+    const Kromme geen_domein = krommen::kromme(p, {1, 1, 1, 1, 1}, 3, {1, 1, 1, 1, 1, 1, 1, 2});
     struct Geval {
         const Kromme* kromme;
         int index;
@@ -253,6 +254,7 @@ TEST(KnoopVerwijderen, RefusesKnotsOutsideOrBoundingTheDomain)
         {&klem, 5, "hij begrenst het domein; zonder hem zou de kromme korter worden"},
         {&uniform, 8, "er is geen knoop met dit nummer"},
         {&uniform, -1, "er is geen knoop met dit nummer"},
+        {&geen_domein, 0, "de kromme heeft geen domein (het begin en het einde vallen samen)"},
     };
     for (const Geval& g : gevallen) {
         const Knoopverwijdering v = verwijder_knoop(*g.kromme, g.index);
