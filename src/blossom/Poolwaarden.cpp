@@ -12,5 +12,5 @@ int domeininterval(const std::vector<double>& t, int orde, int aantal_punten, do
     int l = static_cast<int>(std::upper_bound(t.begin() + eerste, t.begin() + laatste + 1, u) - t.begin()) - 1;
     while (l >= eerste && !(t[static_cast<std::size_t>(l)] < t[static_cast<std::size_t>(l) + 1]))
         --l;
-    return l;
+    return l >= eerste ? l : -1;  // every interval of the domain empty
 }

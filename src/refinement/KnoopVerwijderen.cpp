@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 #include "refinement/KrommeAfstand.h"
 
 namespace {
-
-std::string afstand_tekst(double d)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, d < 1e6 ? "%.2f" : "%.3g", d);
-    return buffer;
-}
 
 // The run of equal knots around one occurrence.
 struct Knoop {
@@ -35,11 +28,15 @@ Knoop knoop_bij(const std::vector<double>& t, int index)
 // The control points of the curve without the knot. Inserting the knot again
 // would give
 //   P(i) = (1 - a(i)) Q(i-1) + a(i) Q(i),  i = eerste ... laatste,
-// and the points before and after that run unchanged. These are one
-// relation more than there are unknown points: the unknown points are
-// solved in the least-squares sense (exactly, when the knot can go without a
-// change), so what does not fit is spread over the run instead of piling up
-// where a solution from both ends (Tiller's) would meet.
+// and the points before and after that run unchanged, P(eerste - 1) =
+// Q(eerste - 1) and P(laatste + 1) = Q(laatste) among them. These are one
+// relation more than there are points. Two solutions in the least-squares
+// sense (both exact when the knot can go without a change): one of every
+// relation, which may move the two points at the ends of the run as well,
+// and one that keeps those two and solves the run's relations alone. Either
+// spreads what does not fit instead of piling it up where a solution from
+// both ends (Tiller's) would meet; which of them moves the curve less
+// depends on the curve, so both are measured.
 class Oplosser {
 public:
     Oplosser(const Kromme& kromme, const Knoop& knoop, const std::vector<double>& zonder)
@@ -48,7 +45,7 @@ public:
     {
     }
 
-    std::vector<Homogeen> punten() const
+    std::vector<Homogeen> punten_met_vaste_einden() const
     {
         const int n = static_cast<int>(p_.size()) - 1;
         std::vector<Homogeen> q(static_cast<std::size_t>(n));
@@ -61,6 +58,14 @@ public:
         const std::vector<Homogeen> x = kleinste_kwadraten(q);
         for (std::size_t u = 0; u < x.size(); ++u)
             q[static_cast<std::size_t>(eerste_) + u] = x[u];
+        return q;
+    }
+
+    std::vector<Homogeen> punten_uit_alle_relaties() const
+    {
+        std::vector<Homogeen> q = punten_met_vaste_einden();
+        const std::vector<Homogeen> x = alle_relaties();
+        std::copy(x.begin(), x.end(), q.begin() + (eerste_ - 1));
         return q;
     }
 
@@ -113,6 +118,41 @@ private:
         return x;
     }
 
+    // Q(eerste - 1) ... Q(laatste) from every relation that inserting the
+    // knot again gives for them, the two ends included:
+    //   P(eerste - 1) = Q(eerste - 1),  P(laatste + 1) = Q(laatste),
+    // in the least-squares sense. The system is lower bidiagonal; Givens
+    // rotations make it upper bidiagonal (no squared condition as with the
+    // normal equations).
+    std::vector<Homogeen> alle_relaties() const
+    {
+        const int m = laatste_ - eerste_ + 1;  // unknowns 0 ... m
+        std::vector<double> boven(static_cast<std::size_t>(m) + 1), diag(static_cast<std::size_t>(m) + 1);
+        std::vector<Homogeen> b(static_cast<std::size_t>(m) + 1);
+        double rij_diag = 1;  // the row being reduced: its entry at column j
+        Homogeen rij_b = p(eerste_ - 1);
+        for (int j = 0; j <= m; ++j) {
+            // The next row: relation i = eerste + j, or the last end.
+            const int i = eerste_ + j;
+            const double links = j < m ? 1 - a(i) : 1, rechts = j < m ? a(i) : 0;
+            const Homogeen pi = j < m ? p(i) : p(laatste_ + 1);
+            const double r = std::hypot(rij_diag, links), c = rij_diag / r, s = links / r;
+            const auto u = static_cast<std::size_t>(j);
+            diag[u] = r;
+            boven[u] = s * rechts;
+            b[u] = c * rij_b + s * pi;
+            rij_diag = c * rechts;
+            rij_b = c * pi - s * rij_b;
+        }
+        std::vector<Homogeen> x(static_cast<std::size_t>(m) + 1);
+        for (int j = m; j >= 0; --j) {
+            const auto u = static_cast<std::size_t>(j);
+            const Homogeen rest = j < m ? b[u] - boven[u] * x[u + 1] : b[u];
+            x[u] = (1 / diag[u]) * rest;
+        }
+        return x;
+    }
+
     const Homogeen& p(int i) const { return p_[static_cast<std::size_t>(i)]; }
     double t(int i) const { return t_[static_cast<std::size_t>(i)]; }
     double a(int i) const { return (v_ - t(i)) / (t(i + k_ - 1) - t(i)); }
@@ -138,6 +178,8 @@ public:
         const auto& t = kromme_.knopen;
         if (index_ < 0 || index_ >= static_cast<int>(t.size()))
             return weiger("er is geen knoop met dit nummer");
+        if (!(kromme_.domein_begin() < kromme_.domein_einde()))
+            return weiger(geen_domein_reden);
         const Knoop knoop = knoop_bij(t, index_);
         if (knoop.waarde < kromme_.domein_begin() || knoop.waarde > kromme_.domein_einde())
             return weiger("hij ligt buiten het domein van de kromme");
@@ -153,38 +195,62 @@ public:
     }
 
 private:
+    // A candidate for the curve without the knot, and how far it moves the curve.
+    struct Kandidaat {
+        std::optional<Kromme> kromme;
+        double d = std::numeric_limits<double>::infinity();
+        bool aanvaardbaar(double grens) const
+        {
+            return d <= grens && std::all_of(kromme->gewichten.begin(), kromme->gewichten.end(),
+                                             [](double w) { return w > 0; });
+        }
+    };
+
+    Kandidaat meet(const std::vector<Homogeen>& q, const std::vector<double>& zonder, double van, double tot) const
+    {
+        const std::optional<double> vast =
+            kromme_.is_polynomiaal() ? std::optional<double>(kromme_.gewichten.front()) : std::nullopt;
+        // Weights of 0 or less are let through here to measure the move first.
+        Kandidaat c{uit_homogeen(q, kromme_.orde, zonder, vast, false)};
+        if (c.kromme)
+            c.d = grootste_afstand(kromme_, *c.kromme, van, tot);
+        return c;
+    }
+
+    // The candidates, each measured on the curve: the least-squares solution
+    // of every relation, and the one that keeps the points at both ends of
+    // the run. The one that moves the curve least is taken.
     Knoopverwijdering neem_weg(const Knoop& knoop, const std::vector<double>& zonder) const
     {
         const int k = kromme_.orde;
         const Oplosser oplosser(kromme_, knoop, zonder);
-        std::vector<Homogeen> q = kromme_.homogeen();
-        if (knoop.veelvoud() > k)  // B-spline eerste is zero: its point goes
-            q.erase(q.begin() + knoop.eerste);
-        else
-            q = oplosser.punten();
-        const std::optional<double> vast =
-            kromme_.is_polynomiaal() ? std::optional<double>(kromme_.gewichten.front()) : std::nullopt;
-        // Weights of 0 or less are let through here to measure the move first.
-        std::optional<Kromme> nieuw = uit_homogeen(q, k, zonder, vast, false);
-        if (!nieuw)
-            return weiger("een gewicht of punt van de nieuwe kromme zou buiten het bereik vallen");
         const auto& t = kromme_.knopen;
         const double van = t[static_cast<std::size_t>(oplosser.eerste_geraakt())];
         const double tot = t[static_cast<std::size_t>(oplosser.laatste_geraakt() + k)];
-        const double d = grootste_afstand(kromme_, *nieuw, van, tot);
-        if (!(d <= grens_))
-            return weiger(verschuiving_tekst(d), d);
-        for (const double w : nieuw->gewichten)
-            if (!(w > 0))
-                return weiger("een gewicht van de nieuwe kromme zou 0 of kleiner worden", d);
-        return {std::move(nieuw), d, {}};
-    }
-
-    std::string verschuiving_tekst(double d) const
-    {
-        if (std::isinf(d))
-            return "de kromme zou onbegrensd ver verschuiven";
-        return "de kromme zou " + afstand_tekst(d) + " eenheden verschuiven, meer dan " + afstand_tekst(grens_);
+        std::vector<Kandidaat> kandidaten;
+        if (knoop.veelvoud() > k) {  // B-spline eerste is zero: its point goes
+            std::vector<Homogeen> q = kromme_.homogeen();
+            q.erase(q.begin() + knoop.eerste);
+            kandidaten.push_back(meet(q, zonder, van, tot));
+        } else {
+            kandidaten.push_back(meet(oplosser.punten_uit_alle_relaties(), zonder, van, tot));
+            if (knoop.veelvoud() < k)  // at multiplicity k both take the mean of two points
+                kandidaten.push_back(meet(oplosser.punten_met_vaste_einden(), zonder, van, tot));
+        }
+        const Kandidaat* beste = nullptr;
+        for (const Kandidaat& c : kandidaten)
+            if (c.kromme && c.aanvaardbaar(grens_) && (!beste || c.d < beste->d))
+                beste = &c;
+        if (beste)
+            return {std::move(*beste->kromme), beste->d, {}};
+        for (const Kandidaat& c : kandidaten)
+            if (c.kromme && (!beste || c.d < beste->d))
+                beste = &c;
+        if (!beste)
+            return weiger("een gewicht of punt van de nieuwe kromme zou buiten het bereik vallen");
+        if (!(beste->d <= grens_))
+            return weiger(verschuiving_als_tekst(beste->d, grens_), beste->d);
+        return weiger("een gewicht van de nieuwe kromme zou 0 of kleiner worden", beste->d);
     }
 
     Knoopverwijdering weiger(const std::string& reden, double verschuiving = 0) const

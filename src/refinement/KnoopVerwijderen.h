@@ -9,15 +9,17 @@ inline constexpr double knoop_verwijdergrens = 0.5;
 
 // Knot removal: one occurrence of knot `index` goes, and one control point.
 // The new points are the ones from which inserting the knot again (Boehm)
-// gives the old points back as nearly as the old curve allows: the standard
-// removal relations, solved in the least-squares sense (exact when the knot
-// can go without a change; Tiller's algorithm solves the same relations from
-// both ends and leaves the misfit where they meet). How far the curve then
-// moves is measured on the curve itself, over the parameters the change
-// reaches, and must stay within grens. Only knots of the domain can go, and
-// only when the domain stays as it is. A knot of multiplicity above the
-// order takes a control point whose B-spline is zero, and goes without
-// moving the curve. Rational curves in homogeneous coordinates; a polynomial
+// gives the old points back as nearly as the old curve allows: the removal
+// relations, solved in the least-squares sense in homogeneous coordinates
+// (exact when the knot can go without a change; Tiller's algorithm solves
+// the same relations from both ends and leaves the misfit where they meet).
+// Two such solutions are measured on the curve itself, over the parameters
+// the change reaches: that of every relation, the two points at the ends of
+// the run included, and that which keeps those two; the one that moves the
+// curve least is taken, and must stay within grens (a refusal names its
+// distance). Only knots of the domain can go, and only when the domain stays
+// as it is. A knot of multiplicity above the order takes a control point
+// whose B-spline is zero, and goes without moving the curve. A polynomial
 // curve keeps its weights.
 struct Knoopverwijdering {
     std::optional<Kromme> kromme;  // the curve without the knot; nothing when it stays

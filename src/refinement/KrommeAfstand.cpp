@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "blossom/Poolwaarden.h"
@@ -92,4 +93,26 @@ double grootste_afstand(const Kromme& a, const Kromme& b, double van, double tot
         return grootste;
     const double links = u[beste > 0 ? beste - 1 : 0], rechts = u[std::min(beste + 1, u.size() - 1)];
     return std::max(grootste, v.verfijnd(links, rechts));
+}
+
+std::string afstand_als_tekst(double d)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, d < 1e6 ? "%.2f" : "%.3g", d);
+    return buffer;
+}
+
+std::string verschuiving_als_tekst(double d, double grens)
+{
+    if (std::isinf(d))
+        return "de kromme zou onbegrensd ver verschuiven";
+    // As many decimals as show that d is above grens.
+    std::string tekst = afstand_als_tekst(d);
+    const std::string grenstekst = afstand_als_tekst(grens);
+    char buffer[64];
+    for (int decimalen = 3; tekst == grenstekst && decimalen <= 6; ++decimalen) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimalen, d);
+        tekst = buffer;
+    }
+    return "de kromme zou " + tekst + " eenheden verschuiven, meer dan " + grenstekst;
 }

@@ -98,6 +98,33 @@ TEST(VerfijningEditor, OrdeVerhogenHoudtDeKromme)
             }
 }
 
+// Far from the origin, where single precision cannot hold the raised curve
+// within 0.01 units, the order stays: a message says how far the curve
+// would move, and the curve, the version counters and every version file
+// stay as they were.
+TEST(VerfijningEditor, OrdeVerhogenDatNietKanVeranderdNiets)
+{
+    EditorOpstelling o;
+    o.start();
+    std::vector<Punt> ver = punten(7);
+    for (Punt& p : ver)
+        p.X += 3.0e7f;
+    ASSERT_TRUE(o.maak_kromme(4, ver));
+    const ModelMoment voor = neem_moment(o.t());
+    const auto bestanden = o.versiebestanden();
+
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenOrdeVerhogen));
+
+    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+    EXPECT_TRUE(std::regex_match(o.dialogen.meldingen[0].tekst,
+                                 std::regex(R"(De orde kan niet worden verhoogd: de kromme zou [0-9]+\.[0-9]{2})"
+                                            R"( eenheden verschuiven, meer dan 0\.01\.)")))
+        << o.dialogen.meldingen[0].tekst;
+    EXPECT_EQ(neem_moment(o.t()), voor);
+    EXPECT_EQ(o.versiebestanden(), bestanden);
+    EXPECT_EQ(o.t().vorige_kromme().kromme(), nullptr);
+}
+
 // A knot inserted with a click on the curve and removed with a right click
 // on the strip gives the curve before back: the same knots, the points within
 // 0.01 units, each step one version.

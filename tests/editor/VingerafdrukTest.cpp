@@ -500,7 +500,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"doek", 0x1401cd866a7ef33ull},
       {"gewichten", 0x2b21fb8b5837e990ull},
       {"knopen", 0x39d2572cc915254bull},
-      {"meldingen", 0x1c5e76cfcff3f118ull},
+      {"meldingen", 0xb025fb415b2e6a8aull},
       {"meng", 0x685b08435077d782ull},
       {"svg", 0xd4656756363e89c8ull},
       {"toestand", 0x514f5a72cff00156ull}}},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,17 @@ std::vector<double> met_herhalingen(int aantal, std::mt19937& toeval)
     std::vector<double> t = {-2.0};
     while (static_cast<int>(t.size()) < aantal)
         t.push_back(t.back() + 0.5 * stap(toeval));
+    return t;
+}
+
+// Stacks of equal knots, often higher than the order: a step of 1 after one
+// knot in five.
+std::vector<double> met_stapels(int aantal, std::mt19937& toeval)
+{
+    std::uniform_int_distribution<int> stap(0, 4);
+    std::vector<double> t = {0.0};
+    while (static_cast<int>(t.size()) < aantal)
+        t.push_back(t.back() + (stap(toeval) == 0 ? 1 : 0));
     return t;
 }
 
@@ -54,8 +68,15 @@ std::vector<Knoopsoort> knoopsoorten()
              return t;
          }},
         {"herhaald", [](int k, int p, std::mt19937& toeval) { return met_herhalingen(p + k, toeval); }},
+        {"stapels", [](int k, int p, std::mt19937& toeval) { return met_stapels(p + k, toeval); }},
         {"veelvoud k", [](int k, int p, std::mt19937&) { return met_veelvoud(k, p, k); }},
         {"veelvoud k+1", [](int k, int p, std::mt19937&) { return met_veelvoud(k, p, k + 1); }},
+        {"veelvoud k+5",
+         [](int k, int p, std::mt19937&) {
+             std::vector<double> t = uniforme_knopen(p + k, k);
+             std::fill(t.begin() + k, t.begin() + 2 * k + 5, t[static_cast<std::size_t>(k)]);
+             return t;
+         }},
         {"leeg eerste segment",
          [](int k, int p, std::mt19937&) {
              std::vector<double> t = uniforme_knopen(p + k, k);
@@ -85,20 +106,76 @@ std::vector<double> verwachte_knopen(const Kromme& k)
     return std::vector<double>(t.begin() + (laatste_begin - k.orde), t.begin() + (eerste_einde + k.orde + 1));
 }
 
+
+// The issue's curve that raising by blossoms threw far off: order 30, knots 0
+// and 8 thirty times with 1 ... 7 between, the points zigzagging along x.
+Kromme zigzag_van_orde_30()
+{
+    std::vector<double> t(30, 0.0);
+    for (int i = 1; i <= 7; ++i)
+        t.push_back(i);
+    t.insert(t.end(), 30, 8.0);
+    std::vector<Punt> p;
+    for (int i = 0; i < 37; ++i)
+        p.emplace_back(300.f * i, 5000.f + (i % 2 ? -4000.f : 4000.f));
+    return krommen::kromme(p, std::vector<double>(37, 1.0), 30, t);
+}
+
+// The smallest box around the control points.
+std::array<float, 4> kader(const Kromme& k)
+{
+    std::array<float, 4> b = {k.punten[0].X, k.punten[0].Y, k.punten[0].X, k.punten[0].Y};
+    for (const Punt& p : k.punten)
+        b = {std::min(b[0], p.X), std::min(b[1], p.Y), std::max(b[2], p.X), std::max(b[3], p.Y)};
+    return b;
+}
+
+// Raises the order one step at a time up to the highest: every step lies
+// within 0.01 of the curve before it and of the first curve (de Boor on
+// both, sampled `monsters` times an interval), and its points within the box
+// of the first points, as convex combinations of them do. Then the highest
+// order is refused.
+void verhoog_tot_de_hoogste_orde(const Kromme& begin, int monsters)
+{
+    const std::array<float, 4> b = kader(begin);
+    Kromme kromme = begin;
+    while (kromme.orde < KrommeToestand::hoogste_orde) {
+        SCOPED_TRACE("naar orde " + std::to_string(kromme.orde + 1));
+        const Ordeverhoging v = verhoog_orde(kromme);
+        ASSERT_TRUE(v.kromme) << v.melding;
+        EXPECT_LE(krommen::afstand(kromme, *v.kromme, monsters), 0.01);
+        EXPECT_LE(krommen::afstand(begin, *v.kromme, monsters), 0.01);
+        const std::array<float, 4> nieuw = kader(*v.kromme);
+        EXPECT_GE(nieuw[0], b[0] - 0.01f);
+        EXPECT_GE(nieuw[1], b[1] - 0.01f);
+        EXPECT_LE(nieuw[2], b[2] + 0.01f);
+        EXPECT_LE(nieuw[3], b[3] + 0.01f);
+        for (const double w : v.kromme->gewichten)
+            ASSERT_GT(w, 0);
+        kromme = *v.kromme;
+    }
+    EXPECT_FALSE(verhoog_orde(kromme).kromme);
+}
+
 }  // namespace
 
-// Orders 2 to 11 on every layout, polynomial and rational: the curve stays
-// where it was on its domain (de Boor on both), the knots are the old ones
-// with each value once more and k of them on either side of the domain, the
-// weights stay positive and a polynomial curve keeps its weights.
+// Orders 2 to 11 and higher ones up to the highest (where raising the order
+// by blossoms gave way), on every layout with eight segments, polynomial and
+// rational: the curve stays where it was on its domain (de Boor on both), the
+// knots are the old ones with each value once more and k of them on either
+// side of the domain, the weights stay positive and a polynomial curve keeps
+// its weights.
 TEST(OrdeVerhogen, KeepsTheCurveOnEveryKnotLayout)
 {
     std::mt19937 toeval(2011);
+    std::vector<int> ordes = {16, 24, 28, 40, 60, 80, KrommeToestand::hoogste_orde - 1};
+    for (int k = 2; k <= 11; ++k)
+        ordes.push_back(k);
     for (const Knoopsoort& soort : knoopsoorten())
-        for (int k = 2; k <= 11; ++k)
+        for (const int k : ordes)
             for (const bool rationeel : {false, true}) {
                 SCOPED_TRACE(soort.naam + ", orde " + std::to_string(k) + (rationeel ? ", rationeel" : ""));
-                const int punten = k + 5;
+                const int punten = k + 7;
                 const Kromme oud = krommen::willekeurige_kromme(toeval, k, rationeel, soort.knopen(k, punten, toeval));
                 ASSERT_FALSE(oud.gebrek()) << *oud.gebrek();
                 if (!(oud.domein_begin() < oud.domein_einde()))
@@ -162,5 +239,70 @@ TEST(OrdeVerhogen, RefusesWhatCannotBeRaised)
         const Ordeverhoging v = verhoog_orde(kromme);
         EXPECT_FALSE(v.kromme) << naam;
         EXPECT_EQ(v.melding.rfind("De orde kan niet worden verhoogd: ", 0), 0u) << v.melding;
+    }
+}
+
+// The zigzag of order 30 on knots with 30-fold ends, raised step by step up
+// to order 100: at u = 6.104 the curve stays at (7688.59, 4991.65) (it went to
+// (-13222, -37192)), everywhere within 0.01 units.
+TEST(OrdeVerhogen, RepeatedEndKnotsHoldUpToTheHighestOrder)
+{
+    const Kromme zigzag = zigzag_van_orde_30();
+    const leerboek::Punt2 p = krommen::punt_op(zigzag, 6.104);
+    EXPECT_NEAR(p[0], 7688.59, 0.01);
+    EXPECT_NEAR(p[1], 4991.65, 0.01);
+    const Ordeverhoging een = verhoog_orde(zigzag);
+    ASSERT_TRUE(een.kromme) << een.melding;
+    const leerboek::Punt2 q = krommen::punt_op(*een.kromme, 6.104);
+    EXPECT_NEAR(q[0], p[0], 0.01);
+    EXPECT_NEAR(q[1], p[1], 0.01);
+
+    verhoog_tot_de_hoogste_orde(zigzag, 16);
+}
+
+// A rational curve of order 20 on 20-fold end knots with uneven ones between,
+// weights from 1/32 to 32, raised step by step to the highest order.
+TEST(OrdeVerhogen, RationalCurveHoldsUpToTheHighestOrder)
+{
+    std::vector<double> t(20, 0.0);
+    t.insert(t.end(), {0.4, 1, 2.5, 3, 4.2});
+    t.insert(t.end(), 20, 5.0);
+    std::mt19937 toeval(24);
+    verhoog_tot_de_hoogste_orde(krommen::willekeurige_kromme(toeval, 20, true, t), 16);
+}
+
+// Far from the origin single precision cannot hold the new points within
+// 0.01 of the curve: refused, saying how far the curve would move, with the
+// decimals that show it is more. Nearer, where the rounding of a point may
+// pass 0.01 but the curve stays within it, the curve is raised.
+TEST(OrdeVerhogen, RefusesWhatSinglePrecisionCannotHold)
+{
+    struct Geval {
+        float x;
+        unsigned zaad;
+        bool verhoogd;
+    };
+    for (const Geval g : {Geval{3.0e7f, 9, false}, Geval{1.0e6f, 10, false}, Geval{5.0e5f, 9, true}}) {
+        SCOPED_TRACE(g.x);
+        std::mt19937 toeval(g.zaad);
+        std::vector<Punt> punten = krommen::willekeurige_punten(toeval, 8);
+        for (Punt& p : punten)
+            p.X += g.x;
+        const Kromme ver = krommen::kromme(punten, std::vector<double>(8, 1.0), 4, open_uniforme_knopen(12, 4));
+
+        const Ordeverhoging v = verhoog_orde(ver);
+
+        ASSERT_EQ(v.kromme.has_value(), g.verhoogd) << v.melding;
+        if (v.kromme) {
+            EXPECT_LE(krommen::afstand(ver, *v.kromme, 200), 0.01);
+            continue;
+        }
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(v.melding, m,
+                                     std::regex(R"(De orde kan niet worden verhoogd: de kromme zou ([0-9.]+))"
+                                                R"( eenheden verschuiven, meer dan 0\.01\.)")))
+            << v.melding;
+        EXPECT_NE(m[1], "0.01");
+        EXPECT_GT(std::stod(m[1]), 0.01);
     }
 }
