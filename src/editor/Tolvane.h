@@ -372,6 +372,7 @@ private:
     bool schrijf_opname();
     void zet_les_menus();
     std::string lestekst() const;
+    std::string waarom_geen_lesstap(Menu menu) const;
     void teken_lesbijschrift();
 
     TolvaneOmgeving omgeving_;

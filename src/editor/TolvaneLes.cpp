@@ -234,3 +234,29 @@ void Tolvane::teken_lesbijschrift()
         return;
     teken_bijschrift(doek(), stijl_, les_->huidige().bijschrift, vrije_doekvlakken().front().breedte());
 }
+
+std::string Tolvane::waarom_geen_lesstap(Menu menu) const
+{
+    if (menu == Menu::mntBestandLesOpnemen)
+        return les_ ? "Een les die wordt afgespeeld, wordt niet opgenomen: sluit eerst de les (Les sluiten)." : "";
+    if (menu == Menu::mntBestandLesBijschrift)
+        return opname_ ? "De les heeft nog geen stap: klik eerst een punt." : "Zet eerst \"Les opnemen\" aan.";
+    if (menu == Menu::mntBestandLesOpenen)
+        return opname_ ? "Er wordt een les opgenomen: zet eerst \"Les opnemen\" uit." : "";
+    if (!les_)
+        return "Er wordt geen les afgespeeld: open er een met \"Les openen...\".";
+    const bool eerste = les_->stap() == 0, laatste = les_->stap() + 1 == les_->aantal();
+    switch (menu) {
+    case Menu::mntBestandLesVolgende:
+        return laatste ? "Dit is de laatste stap van de les."
+                       : "Page Down toont eerst de volgende niveaus van de driehoek van de Boor.";
+    case Menu::mntBestandLesVorige:
+        return eerste ? "Dit is de eerste stap van de les." : "Page Up neemt eerst niveaus van de driehoek weg.";
+    case Menu::mntBestandLesEerste:
+        return "Dit is de eerste stap van de les.";
+    case Menu::mntBestandLesLaatste:
+        return "Dit is de laatste stap van de les.";
+    default:
+        return {};
+    }
+}

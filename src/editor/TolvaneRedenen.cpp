@@ -112,6 +112,16 @@ std::string Tolvane::reden_uit(Menu menu) const
     case Menu::mntBeeldDeBoorTerug:
     case Menu::mntBeeldDeBoorLoslaten:
         return waarom_geen_deboorstap(menu);
+    case Menu::mntBestandLesOpnemen:
+    case Menu::mntBestandLesBijschrift:
+    case Menu::mntBestandLesOpenen:
+    case Menu::mntBestandLesStappen:
+    case Menu::mntBestandLesVolgende:
+    case Menu::mntBestandLesVorige:
+    case Menu::mntBestandLesEerste:
+    case Menu::mntBestandLesLaatste:
+    case Menu::mntBestandLesSluiten:
+        return waarom_geen_lesstap(menu);
     case Menu::mntBewerkenPuntWijzigen:
     case Menu::mntBewerkenPuntVerwijderen:
         if (kromme_.c.graad() < 0)

@@ -238,7 +238,10 @@ TEST(EditorStatus, UitgeschakeldeOpdrachtenZeggenWaarom)
         Menu::mntBeeldKnopenVector,       Menu::mntBeeldBezier,             Menu::mntBeeldMengFuncties,
         Menu::mntBeeldBasisfuncties,      Menu::mntBeeldPoolvormen,         Menu::mntBeeldDeBoor,
         Menu::mntBeeldControlperSegment,  Menu::mntBeeldSegmentperControl,  Menu::mntBewerkenPuntWijzigen,
-        Menu::mntBewerkenPuntVerwijderen, Menu::mntBeeldDeBoorStappen,      Menu::mntBeeldDeBoorLoslaten};
+        Menu::mntBewerkenPuntVerwijderen, Menu::mntBeeldDeBoorStappen,      Menu::mntBeeldDeBoorLoslaten,
+        Menu::mntBestandLesOpnemen,       Menu::mntBestandLesBijschrift,    Menu::mntBestandLesOpenen,
+        Menu::mntBestandLesStappen,       Menu::mntBestandLesVolgende,      Menu::mntBestandLesVorige,
+        Menu::mntBestandLesEerste,        Menu::mntBestandLesLaatste,       Menu::mntBestandLesSluiten};
     const Knop knoppen[] = {Knop::Undo,        Knop::Redo,  Knop::ZetOrde, Knop::Uniform,
                             Knop::OpenUniform, Knop::Spline, Knop::Helft,   Knop::Mengfuncties};
     for (const Toestand& t : {Toestand{"leeg", 0, false, {}, {}}, Toestand{"een punt", 1, false, {}, {}},
