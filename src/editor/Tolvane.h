@@ -14,6 +14,7 @@
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
+#include "editor/Figuur.h"
 #include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
@@ -30,6 +31,7 @@ struct Kromme;
 class Opslag;
 class Wavelet;
 class Kleurtjes;
+class Afbeeldingen;
 class Tekenvlak;
 class Venster;
 class VersieSlot;
@@ -50,6 +52,12 @@ struct TolvaneOmgeving {
     Tekenvlak* basis = nullptr;
     // What is remembered for the user between runs; without it nothing is.
     Voorkeuren* voorkeuren = nullptr;
+    // PDF pages and the clipboard; without them the editor says it cannot make them.
+    Afbeeldingen* afbeeldingen = nullptr;
+    // A run that writes nothing of its own (an export from the command line):
+    // no version folder and no versions, no settings file made, nothing
+    // remembered for the user.
+    bool alleen_lezen = false;
 };
 
 // The editor window: owner of the curve, the drawing style and view flags,
@@ -105,6 +113,10 @@ public:
     void mntBestandVorigeSessie_Click();
     void mntBestandOpslaan_Click();
     void mntBestandExporteren_Click();
+    // The basis-function window's picture, in the same kinds as the canvas.
+    void mntBestandBasisExporteren_Click();
+    // The canvas on the clipboard, as an image and as an SVG drawing.
+    void mntBestandKopieren_Click();
     void mntBestandExit_Click();
     void mntBewerkenSplinePunt_Click();
     void mntBewerkenSplineHelft_Click();
@@ -173,6 +185,10 @@ public:
     // the command line or a file dropped on the window): a file it refuses
     // is reported and the curve stays. Returns whether it was opened.
     bool open_bestand(const std::string& pad);
+    // What the canvas shows (with the blending panel when it is on) written
+    // to pad, of the kind its extension names (png, svg, pdf, tex). Empty
+    // on success, else the Dutch reason; no partial file is left.
+    std::string exporteer(const std::string& pad);
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
@@ -189,6 +205,8 @@ public:
     void basis_Paint();
     void basis_MouseMove(int knop, float x, float y);
     void basis_gesloten();
+    // De Boor's triangle at t, as with the mouse over the curve point at t.
+    void toon_deboor_bij(double t);
     // The playback of de Boor's algorithm: seconden passed since the last
     // call. False once it has ended (or was never on).
     bool deboor_tik(double seconden);
@@ -305,10 +323,12 @@ private:
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);
     void teken_uitleg();
-    // What the canvas shows (with the blending panel when it is on) as a
-    // picture; false when the file cannot be written.
-    bool exporteer_png(const std::string& pad);
-    bool exporteer_svg(const std::string& pad);
+    // The picture of the canvas, or of the basis-function window, drawn anew
+    // on surfaces that write it (TolvaneExport).
+    std::vector<unsigned char> doek_figuur(Figuursoort soort);
+    Vak zichtbaar_doek();
+    std::string exporteer_basis(const std::string& pad);
+    void teken_basis(Tekenvlak& vlak);
     void zet_uitleg_terug();
 
     // The instruments (TolvaneInvoer, TolvanePunten, TolvaneBasis, TolvaneDeBoor).
