@@ -159,7 +159,7 @@ TikzTekenvlak::Groep& TikzTekenvlak::groep(const Bereik& b)
     if (groepen_.empty() || groepen_.back().opties != b.opties) {
         groepen_.push_back({b.opties, {}, SvgLijnen(tikz_pad)});
         if (b.ox != 0 || b.oy != 0)
-            groepen_.back().commandos.push_back("% Coordinaten vanaf (" + tal(b.ox) + "," + tal(b.oy) + ").");
+            groepen_.back().commandos.push_back("% Coordinaten vanaf x = " + tal(b.ox) + ", y = " + tal(b.oy) + ".");
         if (b.deler != 1)
             groepen_.back().commandos.push_back("% De coordinaten zijn gedeeld door " + maat(b.deler) + ".");
     }

@@ -419,6 +419,10 @@ void speel_sessie(Sessie& s)
         t.kies_menu(Menu::mntBestandExporteren);
     });
     s.doe([&s](Tolvane& t) {
+        s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.tex").string());
+        t.kies_menu(Menu::mntBestandExporteren);
+    });
+    s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.bmp").string());
         t.kies_menu(Menu::mntBestandExporteren);
     });
