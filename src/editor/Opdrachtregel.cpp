@@ -156,11 +156,15 @@ std::string hulptekst()
 
 namespace {
 
+// A view that cannot be chosen for this curve (a curve without an order)
+// shows nothing either way: only one asked for is refused.
 bool zet_beeld(Tolvane& t, Menu item, bool aan)
 {
     if (t.status.menu(item).checked == aan)
         return true;
-    return t.kies_menu(item) && t.status.menu(item).checked == aan;
+    if (!t.kies_menu(item))
+        return !aan;
+    return t.status.menu(item).checked == aan;
 }
 
 std::string naam_van(Menu item)
