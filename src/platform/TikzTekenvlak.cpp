@@ -14,11 +14,12 @@ constexpr double grootste_getal = 15000;
 // Further than this (in centimetres) the user origin is not kept.
 constexpr double verste_oorsprong = 200;
 
-// A coordinate: at most four decimals, no trailing zeros, never "-0".
-std::string tal(double waarde)
+// A number with at most this many decimals, no trailing zeros, never "-0"
+// and never in exponent notation, which TeX cannot read.
+std::string vast(double waarde, int decimalen)
 {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.4f", waarde);
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimalen, waarde);
     std::string s = buffer;
     if (s.find('.') != std::string::npos) {
         s.erase(s.find_last_not_of('0') + 1);
@@ -28,13 +29,9 @@ std::string tal(double waarde)
     return s == "-0" ? "0" : s;
 }
 
-// A scale or size, with the digits a small unit needs.
-std::string maat(double waarde)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.10g", waarde == 0 ? 0.0 : waarde);
-    return buffer;
-}
+// A coordinate, and a scale or size with the digits a small unit needs.
+std::string tal(double waarde) { return vast(waarde, 4); }
+std::string maat(double waarde) { return vast(waarde, 10); }
 
 std::string cm(double waarde) { return maat(waarde) + "cm"; }
 std::string pt(double waarde) { return maat(waarde) + "pt"; }

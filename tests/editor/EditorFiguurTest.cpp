@@ -149,8 +149,8 @@ TEST_F(EditorFiguurTest, TikzHoudtDeKrommeInHaarEigenEenheden)
     EXPECT_EQ(tikz.substr(tikz.size() - 18), "\\end{tikzpicture}\n");
 
     // At normal zoom a unit is a twip, 1/1440 inch, and y points down as on the canvas.
-    EXPECT_NE(tikz.find("x=0.001763888889cm, y=-0.001763888889cm"), std::string::npos);
-    EXPECT_NE(tikz.find("rectangle (16.24541667cm,-13.44083333cm)"), std::string::npos)
+    EXPECT_NE(tikz.find("x=0.0017638889cm, y=-0.0017638889cm"), std::string::npos);
+    EXPECT_NE(tikz.find("rectangle (16.2454166667cm,-13.4408333333cm)"), std::string::npos)
         << "the canvas's 9210 x 7620 twips";
 
     // Every point of the curve's path lies on the curve, in the curve's units.
@@ -243,7 +243,7 @@ TEST_F(EditorFiguurTest, BasisvensterHeeftZijnEigenExport)
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     const std::string tikz = lees(pad("basis.tex"));
     // The window's own size: 6000 x 4000 twips.
-    EXPECT_NE(tikz.find("rectangle (10.58333333cm,-7.055555556cm)"), std::string::npos);
+    EXPECT_NE(tikz.find("rectangle (10.5833333333cm,-7.0555555556cm)"), std::string::npos);
     // One path for every function and their sum, as the window draws them.
     EXPECT_GE(tel(tikz, "\\draw["), 6u);
     for (const auto& op : o.basis.na_laatste_wis(Soort::Tekst))

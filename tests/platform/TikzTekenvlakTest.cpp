@@ -61,11 +61,11 @@ TEST(TikzTekenvlak, LijnenCirkelsEnTekstenInDeEigenEenheden)
 
     // The scope scales a unit to 5 twips, y upwards as the box shows it, from the box's corner.
     const std::string scope = v.als_scope(0, 0);
-    EXPECT_NE(scope.find("\\begin{scope}[shift={(2.645833333cm,-1.322916667cm)}]"), std::string::npos) << scope;
-    EXPECT_NE(scope.find("\\begin{scope}[x=0.008819444444cm, y=0.008819444444cm, shift={(0cm,-2.645833333cm)}]"),
+    EXPECT_NE(scope.find("\\begin{scope}[shift={(2.6458333333cm,-1.3229166667cm)}]"), std::string::npos) << scope;
+    EXPECT_NE(scope.find("\\begin{scope}[x=0.0088194444cm, y=0.0088194444cm, shift={(0cm,-2.6458333333cm)}]"),
               std::string::npos)
         << scope;
-    EXPECT_NE(scope.find("\\clip (0cm,0cm) rectangle (5.291666667cm,-2.645833333cm);"), std::string::npos);
+    EXPECT_NE(scope.find("\\clip (0cm,0cm) rectangle (5.2916666667cm,-2.6458333333cm);"), std::string::npos);
 }
 
 TEST(TikzTekenvlak, DocumentNoemtElkeKleurEnToontHetVenstervlak)
@@ -77,7 +77,7 @@ TEST(TikzTekenvlak, DocumentNoemtElkeKleurEnToontHetVenstervlak)
     EXPECT_EQ(d.rfind("% ", 0), 0u);
     EXPECT_NE(d.find("\\definecolor{tvc80000}{RGB}{200,0,0}\n"), std::string::npos);
     EXPECT_NE(d.find("\\definecolor{tvfffff0}{RGB}{255,255,240}\n"), std::string::npos);
-    EXPECT_NE(d.find("\\useasboundingbox (0cm,0cm) rectangle (5.291666667cm,-2.645833333cm);"), std::string::npos);
+    EXPECT_NE(d.find("\\useasboundingbox (0cm,0cm) rectangle (5.2916666667cm,-2.6458333333cm);"), std::string::npos);
     EXPECT_NE(d.find("[shift={(0cm,0cm)}]"), std::string::npos) << "the box at the area's corner";
     EXPECT_LT(d.find("\\definecolor"), d.find("\\begin{scope}"));
     EXPECT_EQ(d.substr(d.size() - 18), "\\end{tikzpicture}\n");
@@ -91,6 +91,7 @@ TEST(TikzTekenvlak, VerreBeeldenBlijvenBinnenTeXsGetallen)
     } gevallen[] = {
         {0, 0, 1e6, 5e5, "% De coordinaten zijn gedeeld door 100."},  // zoomed far out
         {0, 0, 9000, 4500, nullptr},  // a twip a unit: the coordinates as they are
+        {1e-7, 0, 9000, 4500, nullptr},  // a shift of almost nothing
         {1e5, 2e5, 1e5 + 60, 2e5 + 30, "% Coordinaten vanaf x = 100000, y = 200000."},  // zoomed far in
     };
     for (const Geval& g : gevallen) {
@@ -103,6 +104,7 @@ TEST(TikzTekenvlak, VerreBeeldenBlijvenBinnenTeXsGetallen)
         v.tekst(1e9, 0, "weg", rood);
         const std::string d = TikzTekenvlak::document({&v}, 0, 0, 9000, 4500);
         EXPECT_LT(grootste_coordinaat(d), 16000) << d;
+        EXPECT_FALSE(std::regex_search(d, std::regex("[0-9][eE][-+]?[0-9]"))) << "TeX reads no exponents: " << d;
         EXPECT_EQ(d.find("weg"), std::string::npos);
         EXPECT_EQ(d.find("circle"), std::string::npos);
         if (g.opmerking) {
