@@ -31,7 +31,6 @@ struct Kromme;
 class Opslag;
 class Wavelet;
 class Kleurtjes;
-class Afbeeldingen;
 class Tekenvlak;
 class Venster;
 class VersieSlot;
@@ -52,11 +51,9 @@ struct TolvaneOmgeving {
     Tekenvlak* basis = nullptr;
     // What is remembered for the user between runs; without it nothing is.
     Voorkeuren* voorkeuren = nullptr;
-    // PDF pages and the clipboard; without them the editor says it cannot make them.
-    Afbeeldingen* afbeeldingen = nullptr;
+    Afbeeldingen* afbeeldingen = nullptr;  // PDF pages and the clipboard; without, none
     // A run that writes nothing of its own (an export from the command line):
-    // no version folder and no versions, no settings file made, nothing
-    // remembered for the user.
+    // no version folder or versions, no settings file made.
     bool alleen_lezen = false;
 };
 
@@ -113,9 +110,8 @@ public:
     void mntBestandVorigeSessie_Click();
     void mntBestandOpslaan_Click();
     void mntBestandExporteren_Click();
-    // The basis-function window's picture, in the same kinds as the canvas.
+    // The basis-function window's picture; the canvas on the clipboard.
     void mntBestandBasisExporteren_Click();
-    // The canvas on the clipboard, as an image and as an SVG drawing.
     void mntBestandKopieren_Click();
     void mntBestandExit_Click();
     void mntBewerkenSplinePunt_Click();
@@ -185,9 +181,8 @@ public:
     // the command line or a file dropped on the window): a file it refuses
     // is reported and the curve stays. Returns whether it was opened.
     bool open_bestand(const std::string& pad);
-    // What the canvas shows (with the blending panel when it is on) written
-    // to pad, of the kind its extension names (png, svg, pdf, tex). Empty
-    // on success, else the Dutch reason; no partial file is left.
+    // What the canvas shows written to pad, of the kind its extension names
+    // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
     std::string exporteer(const std::string& pad);
 
     // The status bar's text, and what the weights window tells of a drag in it.
@@ -323,8 +318,7 @@ private:
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);
     void teken_uitleg();
-    // The picture of the canvas, or of the basis-function window, drawn anew
-    // on surfaces that write it (TolvaneExport).
+    // Pictures drawn anew on surfaces that write them (TolvaneExport).
     std::vector<unsigned char> doek_figuur(Figuursoort soort);
     Vak zichtbaar_doek();
     std::string exporteer_basis(const std::string& pad);
