@@ -48,6 +48,8 @@ std::optional<int> lees_zijde(const std::string& tekst)
 // The words of --beeld; empty on success, else why the list is refused.
 std::string lees_beelden(const std::string& lijst, Exportopdracht& opdracht)
 {
+    if (lijst.empty())
+        return {};  // no views
     for (const std::string& woord : splits(lijst, ',')) {
         if (woord.rfind("deboor=", 0) == 0) {
             opdracht.deboor_t = lees_reeel(woord.substr(7));
