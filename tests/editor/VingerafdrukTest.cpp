@@ -500,7 +500,7 @@ void speel_willekeurig(unsigned zaad, int acties)
 // Recorded with TOLVANE_VINGERAFDRUK_TONEN=1.
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
-     {{"bestanden", 0x3c027f5eaf956137ull},
+     {{"bestanden", 0x511ab9608473361bull},
       {"doek", 0x73c97cd47db10759ull},
       {"gewichten", 0xdd4c8b6faddd59f5ull},
       {"knopen", 0x30543695a070a888ull},
