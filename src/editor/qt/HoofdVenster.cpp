@@ -87,6 +87,9 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
                 tolvane_->Tb_ButtonClick(sleutel);
             na_gebeurtenis();
         });
+    // The basis-function window's export is in its own context menu too.
+    basis_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    basis_->addAction(balk_->menu_actie(Menu::mntBestandBasisExporteren));
     koppel_muis();
     koppel_verhouding();
     zet_ontwerpgrootte();

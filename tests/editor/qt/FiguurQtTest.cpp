@@ -123,6 +123,9 @@ TEST(FiguurQt, BasisvensterAlsPngEnPdf)
     ASSERT_TRUE(o.t().basisstat());
     QAction* item = o.menu(Menu::mntBestandBasisExporteren);
     ASSERT_TRUE(item->isEnabled());
+    // The same item is the window's context menu.
+    EXPECT_EQ(o.w().basis().contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_TRUE(o.w().basis().actions().contains(item));
 
     const QString png = o.map.filePath("basis.png");
     o.dialogen.te_exporteren.push_back(png.toStdString());
