@@ -71,10 +71,7 @@ public:
     {
         p_.rechthoek(x1, y1, x2, y2, kleur, dekking);
     }
-    bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override
-    {
-        return p_.bewaar_png(pad, bovenop);
-    }
+    std::vector<unsigned char> png(const Tekenvlak* bovenop) const override { return p_.png(bovenop); }
     bool bewaar_laag() override { return p_.bewaar_laag(); }
     bool herstel_laag() override { return p_.herstel_laag(); }
 

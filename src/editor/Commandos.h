@@ -20,6 +20,8 @@
     ITEM(mntBestandVorigeSessie, mntBestand, "Vorige sessie &herstellen", "") \
     ITEM(mntBestandOpslaan, mntBestand, "Op&slaan", "") \
     ITEM(mntBestandExporteren, mntBestand, "Exporteren...", "") \
+    ITEM(mntBestandBasisExporteren, mntBestand, "&Basisfuncties exporteren...", "") \
+    ITEM(mntBestandKopieren, mntBestand, "&Kopiëren als afbeelding", "Ctrl+Shift+C") \
     LIJN(mntBestandLijnLes, mntBestand) \
     ITEM(mntBestandLesOpnemen, mntBestand, "&Les opnemen", "") \
     ITEM(mntBestandLesBijschrift, mntBestand, "Bijschrift...", "") \

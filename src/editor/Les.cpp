@@ -23,6 +23,14 @@ bool gewone_naam(const std::string& naam)
            naam.find('\\') == std::string::npos;
 }
 
+std::string bekende_woorden()
+{
+    std::string lijst;
+    for (const Beeldwoord& w : beeldwoorden)
+        lijst += std::string(w.woord) + ", ";
+    return lijst + "deboor=T";
+}
+
 std::string ontleed_regel(const std::string& tekst, int nummer, LesStap& stap)
 {
     const auto tab1 = tekst.find('\t');
@@ -34,8 +42,13 @@ std::string ontleed_regel(const std::string& tekst, int nummer, LesStap& stap)
     if (!gewone_naam(stap.bestand))
         return regel(nummer) + ": \"" + stap.bestand + "\" is geen naam van een bestand in de lesmap";
     const std::string woorden = tekst.substr(tab1 + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab1 - 1);
-    if (std::string fout = lees_beeldwoorden(woorden, stap.beeld); !fout.empty())
-        return regel(nummer) + ": " + fout;
+    const Beeldlezing lezing = lees_beeldwoorden(woorden, true);
+    if (lezing.fout == Beeldlezing::Fout::onbekend_woord)
+        return regel(nummer) + ": \"" + lezing.woord + "\" is geen beeld; bekend zijn " + bekende_woorden();
+    if (lezing.fout == Beeldlezing::Fout::geen_getal)
+        return regel(nummer) + ": \"" + lezing.woord +
+               "\" geeft geen getal voor de parameter van de Boor (bijvoorbeeld deboor=1.5)";
+    stap.beeld = lezing.beelden;
     stap.bijschrift = tab2 == std::string::npos ? std::string() : tekst.substr(tab2 + 1);
     return {};
 }
@@ -142,7 +155,7 @@ std::string maak_lestekst(const std::vector<LesStap>& stappen)
 {
     std::string tekst = "# Een les van Tolvane: krommebestand, beelden, bijschrift\n";
     for (const LesStap& stap : stappen)
-        tekst += stap.bestand + "\t" + beeldwoorden(stap.beeld) + "\t" + zonder_tabs(stap.bijschrift) + "\n";
+        tekst += stap.bestand + "\t" + schrijf_beeldwoorden(stap.beeld) + "\t" + zonder_tabs(stap.bijschrift) + "\n";
     return tekst;
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "editor/LesBeeld.h"
+#include "editor/Beeldwoorden.h"
 #include "storage/CurveBestand.h"
 
 // One step of a lesson: a curve, the views that explain it and a caption.
 struct LesStap {
     std::string bestand;  // the curve file's name inside the lesson folder
-    LesBeeld beeld;
+    Beelden beeld;
     std::string bijschrift;
     CurveGegevens curve;
 };

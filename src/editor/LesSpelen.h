@@ -29,14 +29,14 @@ private:
 // last step follow the views until the next step begins.
 class LesOpname {
 public:
-    void neem_op(const CurveGegevens& curve, const LesBeeld& beeld)
+    void neem_op(const CurveGegevens& curve, const Beelden& beeld)
     {
         LesStap stap;
         stap.curve = curve;
         stap.beeld = beeld;
         les_.stappen.push_back(std::move(stap));
     }
-    void volg_beeld(const LesBeeld& beeld)
+    void volg_beeld(const Beelden& beeld)
     {
         if (!les_.stappen.empty())
             les_.stappen.back().beeld = beeld;

@@ -7,6 +7,12 @@ namespace {
 const std::map<Menu, const char*>& hulpteksten()
 {
     static const std::map<Menu, const char*> teksten = {
+        {Menu::mntBestandExporteren,
+         "Bewaart wat het doek toont als PNG-afbeelding, SVG-tekening, PDF-document of TikZ-figuur (.tex)"},
+        {Menu::mntBestandBasisExporteren,
+         "Bewaart het venster van de basisfuncties als PNG-afbeelding, SVG-tekening, PDF-document of TikZ-figuur"},
+        {Menu::mntBestandKopieren,
+         "Zet wat het doek toont op het klembord, als afbeelding en als SVG-tekening (Ctrl+Shift+C)"},
         {Menu::mntBestandLesOpnemen,
          "Elke versie wordt een stap van een les, met de beelden die aan staan; uitzetten slaat de les op"},
         {Menu::mntBestandLesBijschrift, "Typ het bijschrift van de laatste stap van de les die wordt opgenomen"},

@@ -53,3 +53,14 @@ ProgrammaMappen bepaal_mappen(const fs::path& programmamap)
     mappen.schrijfbaar = false;
     return mappen;
 }
+
+ProgrammaMappen bekijk_mappen(const fs::path& programmamap)
+{
+    ProgrammaMappen mappen;
+    mappen.data = (programmamap / ".." / "share" / "tolvane").lexically_normal();
+    std::error_code fout;
+    const fs::path eigen = gebruikersmap();
+    const bool eigen_data = fs::is_directory(mappen.data, fout) && ::access(mappen.data.c_str(), W_OK) == 0;
+    mappen.schrijf = eigen_data || eigen.empty() ? mappen.data : eigen;
+    return mappen;
+}

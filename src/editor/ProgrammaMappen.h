@@ -20,3 +20,7 @@ ProgrammaMappen bepaal_mappen(const std::filesystem::path& programmamap);
 // Whether files can be created in map (made first when it does not exist),
 // tried with a new file of its own that is removed again.
 bool map_schrijfbaar(const std::filesystem::path& map);
+
+// The folders bepaal_mappen would choose, found without making or writing
+// anything: for a run that only reads (an export from the command line).
+ProgrammaMappen bekijk_mappen(const std::filesystem::path& programmamap);

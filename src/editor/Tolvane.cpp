@@ -33,7 +33,7 @@ Tolvane::Tolvane(TolvaneOmgeving omgeving)
       doek_(&omgeving_.Doek), meng_(&omgeving_.meng)
 {
     export_keuze_.standaard_extensie = "png";
-    export_keuze_.filter = "PNG-afbeelding (*.png);;SVG-tekening (*.svg)";
+    export_keuze_.filter = figuurfilter;
 }
 
 Tolvane::~Tolvane() = default;
@@ -41,7 +41,8 @@ Tolvane::~Tolvane() = default;
 Kleurtjes& Tolvane::instellingen()
 {
     if (!instellingen_) {
-        instellingen_ = std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption);
+        instellingen_ = std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption,
+                                                    omgeving_.alleen_lezen);
         instellingen_->koppel(&stijl_, [this] { Doek_Paint(); });
     }
     return *instellingen_;
@@ -100,12 +101,13 @@ void Tolvane::Form_Load()
     knopen.verplaats(0, 0, knopen.breedte(), knopen.hoogte());
     plaats_doek();
     mntBeeldKnopenVector_Click();
-    maak_undoredo_map();
+    if (!omgeving_.alleen_lezen)
+        maak_undoredo_map();
     sla_versie_op();
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
     lees_presentatiefactor();
-    if (!instellingen().file_bestaat)
+    if (!instellingen().file_bestaat && !omgeving_.alleen_lezen)
         omgeving_.dialogen.toon_instellingen(true);
 }
 

@@ -14,6 +14,7 @@
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
+#include "editor/Figuur.h"
 #include "editor/Kleuring.h"
 #include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
@@ -51,6 +52,10 @@ struct TolvaneOmgeving {
     Tekenvlak* basis = nullptr;
     // What is remembered for the user between runs; without it nothing is.
     Voorkeuren* voorkeuren = nullptr;
+    Afbeeldingen* afbeeldingen = nullptr;  // PDF pages and the clipboard; without, none
+    // A run that writes nothing of its own (an export from the command line):
+    // no version folder or versions, no settings file made.
+    bool alleen_lezen = false;
 };
 
 // The editor window: owner of the curve, the drawing style and view flags,
@@ -112,6 +117,9 @@ public:
     void mntBestandVorigeSessie_Click();
     void mntBestandOpslaan_Click();
     void mntBestandExporteren_Click();
+    // The basis-function window's picture; the canvas on the clipboard.
+    void mntBestandBasisExporteren_Click();
+    void mntBestandKopieren_Click();
     void mntBestandExit_Click();
     // Lessons (TolvaneLes): recording one, its captions, and playing one.
     void mntBestandLesOpnemen_Click();
@@ -195,6 +203,9 @@ public:
     // The lesson played and the one recorded, while there is one.
     const LesSpeler* les() const { return les_ ? &*les_ : nullptr; }
     const LesOpname* lesopname() const { return opname_ ? &*opname_ : nullptr; }
+    // What the canvas shows written to pad, of the kind its extension names
+    // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
+    std::string exporteer(const std::string& pad);
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
@@ -211,6 +222,8 @@ public:
     void basis_Paint();
     void basis_MouseMove(int knop, float x, float y);
     void basis_gesloten();
+    // De Boor's triangle at t, as with the mouse over the curve point at t.
+    void toon_deboor_bij(double t);
     // The playback of de Boor's algorithm: seconden passed since the last
     // call. False once it has ended (or was never on).
     bool deboor_tik(double seconden);
@@ -336,10 +349,11 @@ private:
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);
     void teken_uitleg();
-    // What the canvas shows (with the blending panel when it is on) as a
-    // picture; false when the file cannot be written.
-    bool exporteer_png(const std::string& pad);
-    bool exporteer_svg(const std::string& pad);
+    // Pictures drawn anew on surfaces that write them (TolvaneExport).
+    std::vector<unsigned char> doek_figuur(Figuursoort soort);
+    Vak zichtbaar_doek();
+    std::string exporteer_basis(const std::string& pad);
+    void teken_basis(Tekenvlak& vlak);
     void zet_uitleg_terug();
 
     // The instruments (TolvaneInvoer, TolvanePunten, TolvaneBasis, TolvaneDeBoor).
@@ -364,8 +378,8 @@ private:
     void zet_presentatie(bool aan, double factor);
     void zet_presentatie_menus();
     // Lessons (TolvaneLes).
-    LesBeeld huidige_beeld() const;
-    void zet_beeld(const LesBeeld& beeld, const LesStap* vorige_stap);
+    Beelden huidige_beeld() const;
+    void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
     void borg_lesstap();
     void neem_lesstap_op();

@@ -28,7 +28,11 @@ void Tolvane::basis_Paint()
 {
     if (!basis_.aan || !omgeving_.basis || !ops_)
         return;
-    Tekenvlak& vlak = *omgeving_.basis;
+    teken_basis(*omgeving_.basis);
+}
+
+void Tolvane::teken_basis(Tekenvlak& vlak)
+{
     std::optional<int> gemarkeerd = basis_.gemarkeerd;
     if (gemarkeerd && *gemarkeerd > kromme_.c.graad())
         gemarkeerd.reset();

@@ -33,6 +33,12 @@ void Tolvane::zet_deboor_vast(float X, float Y)
     Doek_Paint();
 }
 
+void Tolvane::toon_deboor_bij(double t)
+{
+    deboor_t_ = t;
+    Doek_Paint();
+}
+
 // The fixed parameter, else the one under the mouse, else (until the mouse
 // has been over the curve) the middle of the domain.
 double Tolvane::deboor_parameter() const

@@ -1,26 +1,16 @@
-// "Exporteren...": what the canvas shows as a PNG picture or an SVG drawing.
+// "Exporteren...", the basis-function window's export and "&Kopiëren als
+// afbeelding": what the canvas (or that window) shows as a PNG picture, an
+// SVG drawing, a PDF page or a TikZ figure, or on the clipboard.
 #include <algorithm>
-#include <cctype>
-#include <fstream>
 
+#include "editor/BasisPlot.h"
+#include "editor/Figuur.h"
 #include "editor/Tolvane.h"
+#include "platform/Afbeeldingen.h"
 #include "platform/SvgTekenvlak.h"
 #include "platform/Venster.h"
 
 namespace {
-
-std::string kleine_letters(std::string tekst)
-{
-    std::transform(tekst.begin(), tekst.end(), tekst.begin(),
-                   [](unsigned char t) { return static_cast<char>(std::tolower(t)); });
-    return tekst;
-}
-
-bool eindigt_op(const std::string& naam, const std::string& einde)
-{
-    const std::string klein = kleine_letters(naam);
-    return klein.size() >= einde.size() && klein.compare(klein.size() - einde.size(), einde.size(), einde) == 0;
-}
 
 // Puts the editor's canvas and panel back when the drawing elsewhere ends,
 // also when it ends early.
@@ -47,6 +37,8 @@ private:
     Tekenvlak* oud_meng_;
 };
 
+constexpr const char* andere_soort = "Kies een bestandsnaam die eindigt op .png, .svg, .pdf of .tex.";
+
 }  // namespace
 
 void Tolvane::mntBestandExporteren_Click()
@@ -54,48 +46,74 @@ void Tolvane::mntBestandExporteren_Click()
     const auto naam = omgeving_.dialogen.kies_export(export_keuze_);
     if (!naam || naam->empty())
         return;
-    bool gelukt = false;
-    if (eindigt_op(*naam, ".svg"))
-        gelukt = exporteer_svg(*naam);
-    else if (eindigt_op(*naam, ".png"))
-        gelukt = exporteer_png(*naam);
-    else {
-        meld("Kies een bestandsnaam die eindigt op .png of .svg.");
+    if (const std::string fout = exporteer(*naam); !fout.empty())
+        meld(fout);
+}
+
+void Tolvane::mntBestandBasisExporteren_Click()
+{
+    if (!basis_.aan || !omgeving_.basis)
         return;
-    }
-    if (!gelukt)
-        meld("Het beeld kan niet worden bewaard in " + *naam + ".");
+    const auto naam = omgeving_.dialogen.kies_export(export_keuze_);
+    if (!naam || naam->empty())
+        return;
+    if (const std::string fout = exporteer_basis(*naam); !fout.empty())
+        meld(fout);
 }
 
-bool Tolvane::exporteer_png(const std::string& pad)
+void Tolvane::mntBestandKopieren_Click()
 {
-    return doek().bewaar_png(pad, mengstat_ ? &mengpaneel() : nullptr);
+    const std::vector<unsigned char> png = doek().png(mengstat_ ? &mengpaneel() : nullptr);
+    const std::vector<unsigned char> svg = doek_figuur(Figuursoort::svg);
+    if (png.empty() || !omgeving_.afbeeldingen ||
+        !omgeving_.afbeeldingen->naar_klembord(png, std::string(svg.begin(), svg.end())))
+        meld("Het beeld kan niet op het klembord worden gezet.");
 }
 
-// The canvas is drawn once more, onto a surface that writes SVG, with the
-// panel onto a second one when it is on. Only the part of the canvas inside
-// the window is shown, as on screen; the knot strip is not part of the picture.
-bool Tolvane::exporteer_svg(const std::string& pad)
+std::string Tolvane::exporteer(const std::string& pad)
 {
-    SvgTekenvlak svg_doek, svg_meng;
-    svg_doek.neem_over(doek());
-    svg_meng.neem_over(mengpaneel());
-    {
-        Omleiding omleiding(doek_, meng_, svg_doek, svg_meng);
-        Doek_Paint();
-    }
-    std::vector<const SvgTekenvlak*> vlakken{&svg_doek};
-    if (mengstat_)
-        vlakken.push_back(&svg_meng);
+    const std::optional<Figuursoort> soort = figuursoort_van(pad);
+    if (!soort)
+        return andere_soort;
+    return bewaar_figuur(pad, *soort == Figuursoort::png ? doek().png(mengstat_ ? &mengpaneel() : nullptr)
+                                                         : doek_figuur(*soort));
+}
 
+// The part of the canvas inside the window, as on screen: the knot strip
+// is not part of the picture.
+Vak Tolvane::zichtbaar_doek()
+{
     const Tekenvlak& echt = doek();
     const double links = std::max(0.0, echt.links()), boven = std::max(0.0, echt.boven());
     const double rechts = std::min(echt.links() + echt.breedte(), omgeving_.venster.client_breedte());
     const double onder = std::min(echt.boven() + echt.hoogte(), omgeving_.venster.client_hoogte());
-    const std::string tekening = SvgTekenvlak::document(vlakken, links, boven, std::max(0.0, rechts - links),
-                                                        std::max(0.0, onder - boven));
-    std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
-    uit << tekening;
-    uit.close();
-    return static_cast<bool>(uit);
+    return {links, boven, std::max(links, rechts), std::max(boven, onder)};
+}
+
+// The canvas is drawn once more, onto surfaces that write the picture,
+// with the panel onto a second one, which the picture holds while it is on.
+std::vector<unsigned char> Tolvane::doek_figuur(Figuursoort soort)
+{
+    return vectorfiguur(
+        soort, {{&doek(), true}, {&mengpaneel(), mengstat_}}, zichtbaar_doek(),
+        [this](const std::vector<Tekenvlak*>& kopie) {
+            Omleiding omleiding(doek_, meng_, *kopie[0], *kopie[1]);
+            Doek_Paint();
+        },
+        omgeving_.afbeeldingen);
+}
+
+std::string Tolvane::exporteer_basis(const std::string& pad)
+{
+    const std::optional<Figuursoort> soort = figuursoort_van(pad);
+    if (!soort)
+        return andere_soort;
+    Tekenvlak& basis = *omgeving_.basis;
+    if (*soort == Figuursoort::png)
+        return bewaar_figuur(pad, basis.png(nullptr));
+    const Vak gebied{basis.links(), basis.boven(), basis.links() + basis.breedte(), basis.boven() + basis.hoogte()};
+    return bewaar_figuur(
+        pad, vectorfiguur(
+                 *soort, {{&basis, true}}, gebied,
+                 [this](const std::vector<Tekenvlak*>& kopie) { teken_basis(*kopie[0]); }, omgeving_.afbeeldingen));
 }

@@ -85,6 +85,7 @@ void Tolvane::zet_instrumenten()
     zet(Menu::mntBewerkenPuntWijzigen, c.graad() >= 0);
     zet(Menu::mntBewerkenPuntVerwijderen, c.graad() >= 0 && !(c.orde_gezet && c.graad() + 1 <= 2));
     zet(Menu::mntBeeldBasisfuncties, kromme || basis_.aan);
+    zet(Menu::mntBestandBasisExporteren, basis_.aan && omgeving_.basis);
     status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
     status.menu(Menu::mntBeeldLiveSlepen).checked = live_slepen_;
 

@@ -2,7 +2,6 @@
 // and playing a lesson step by step in class.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 
 #include "editor/LesBijschrift.h"
 #include "editor/Tolvane.h"
@@ -11,48 +10,33 @@
 
 namespace fs = std::filesystem;
 
-LesBeeld Tolvane::huidige_beeld() const
+// The views as the menus mark them; de Boor's triangle at its parameter.
+Beelden Tolvane::huidige_beeld() const
 {
-    LesBeeld beeld;
-    beeld.knopen = knopenstat_;
-    beeld.meng = mengstat_;
-    beeld.bezier = bezierstat_;
-    beeld.knooppunten = stijl_.knooppunten;
-    beeld.poolvormen = poolvormstat_;
-    beeld.presentatie = presentatie_;
-    beeld.basis = basis_.aan;
-    beeld.vorige = vorige_.aan && vorige_.kromme() != nullptr;
+    Beelden beeld;
+    for (const Beeldwoord& b : beeldwoorden)
+        if (status.menu(b.item).checked)
+            beeld.aan.push_back(b.item);
+    if (!vorige_.kromme())  // the step before is what a lesson shows faintly
+        std::erase(beeld.aan, Menu::mntBeeldVorigeKromme);
     if (deboorstat_ && kromme_getekend())
         beeld.deboor = deboor_parameter();
     return beeld;
 }
 
 // Every view through its own command, so that menus and windows follow.
-void Tolvane::zet_beeld(const LesBeeld& beeld, const LesStap* vorige_stap)
+void Tolvane::zet_beeld(const Beelden& beeld, const LesStap* vorige_stap)
 {
-    if (beeld.vorige && vorige_stap) {
+    if (beeld.heeft(Menu::mntBeeldVorigeKromme) && vorige_stap) {
         KrommeToestand vorige;
         zet_curve(vorige_stap->curve, vorige);
         vorige_.zet(vorige);
     }
-    const struct {
-        bool gewenst;
-        std::function<bool()> aan;
-        Menu menu;
-    } schakelaars[] = {
-        {beeld.presentatie, [this] { return presentatie_; }, Menu::mntBeeldPresentatie},
-        {beeld.knopen, [this] { return knopenstat_; }, Menu::mntBeeldKnopenVector},
-        {beeld.meng, [this] { return mengstat_; }, Menu::mntBeeldMengFuncties},
-        {beeld.bezier, [this] { return bezierstat_; }, Menu::mntBeeldBezier},
-        {beeld.knooppunten, [this] { return stijl_.knooppunten; }, Menu::mntBeeldKnooppunten},
-        {beeld.poolvormen, [this] { return poolvormstat_; }, Menu::mntBeeldPoolvormen},
-        {beeld.deboor.has_value(), [this] { return deboorstat_; }, Menu::mntBeeldDeBoor},
-        {beeld.basis, [this] { return basis_.aan; }, Menu::mntBeeldBasisfuncties},
-        {beeld.vorige, [this] { return vorige_.aan; }, Menu::mntBeeldVorigeKromme},
-    };
-    for (const auto& s : schakelaars)
-        if (s.gewenst != s.aan())
-            kies_menu(s.menu);
+    for (const Beeldwoord& b : beeldwoorden)
+        if (beeld.heeft(b.item) != status.menu(b.item).checked)
+            kies_menu(b.item);
+    if (beeld.deboor.has_value() != deboorstat_)
+        kies_menu(Menu::mntBeeldDeBoor);
     if (beeld.deboor && deboorstat_ && kromme_getekend()) {
         const int k = kromme_.c.orde;
         const double t = std::clamp(*beeld.deboor, kromme_.vec.knoop(k - 1), kromme_.vec.knoop(kromme_.c.graad() + 1));

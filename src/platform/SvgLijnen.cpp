@@ -28,7 +28,7 @@ bool SvgLijnen::Polylijn::verleng(Plek a, Plek b)
 
 // A single line stays a <line>; more make a <polyline> with round joins,
 // which fill the corners as the separate lines on screen do.
-std::string SvgLijnen::Polylijn::als_element() const
+std::string SvgLijnen::svg_element(const std::string& stijl, const std::deque<Plek>& punten)
 {
     if (punten.size() == 2)
         return "<line" + attribuut("x1", punten[0].x) + attribuut("y1", punten[0].y) +
@@ -69,7 +69,7 @@ void SvgLijnen::lijn(double x1, double y1, double x2, double y2, const std::stri
         }
     }
     if (open_.size() >= meeste_open) {
-        uit.push_back(open_.front().als_element());
+        uit.push_back(element(open_.front()));
         open_.erase(open_.begin());
     }
     open_.push_back({stijl, {a, b}});
@@ -94,7 +94,7 @@ void SvgLijnen::sluit_behalve_huidige(std::vector<std::string>& uit)
         if (static_cast<std::ptrdiff_t>(i) == huidige_)
             blijft.push_back(std::move(open_[i]));
         else
-            uit.push_back(open_[i].als_element());
+            uit.push_back(element(open_[i]));
     }
     open_ = std::move(blijft);
     huidige_ = open_.empty() ? -1 : 0;
@@ -109,7 +109,7 @@ void SvgLijnen::sluit(std::vector<std::string>& uit)
 void SvgLijnen::schrijf(std::vector<std::string>& uit) const
 {
     for (const Polylijn& p : open_)
-        uit.push_back(p.als_element());
+        uit.push_back(element(p));
     uit.insert(uit.end(), wachtend_.begin(), wachtend_.end());
 }
 

@@ -18,6 +18,18 @@
 // the circle goes above them.
 class SvgLijnen {
 public:
+    struct Plek {
+        double x, y;
+        bool operator==(const Plek&) const = default;
+    };
+    // How a polyline of two or more points is written as one element; stijl
+    // is what its lines were drawn with.
+    using Schrijver = std::string (*)(const std::string& stijl, const std::deque<Plek>& punten);
+    // An SVG <line> for two points, else a <polyline>.
+    static std::string svg_element(const std::string& stijl, const std::deque<Plek>& punten);
+
+    explicit SvgLijnen(Schrijver schrijver = svg_element) : schrijver_(schrijver) {}
+
     // A line from (x1, y1) to (x2, y2); stijl holds its stroke attributes.
     // Whatever is fixed on the way goes into uit.
     void lijn(double x1, double y1, double x2, double y2, const std::string& stijl,
@@ -37,20 +49,17 @@ public:
     static constexpr std::size_t meeste_open = 256;
 
 private:
-    struct Plek {
-        double x, y;
-        bool operator==(const Plek&) const = default;
-    };
     struct Polylijn {
         std::string stijl;
         std::deque<Plek> punten;
         bool verleng(Plek a, Plek b);
-        std::string als_element() const;
     };
+    std::string element(const Polylijn& p) const { return schrijver_(p.stijl, p.punten); }
     bool verleng_huidige(Plek a, Plek b, const std::string& stijl);
     void sluit_behalve_huidige(std::vector<std::string>& uit);
 
     std::vector<Polylijn> open_;
     std::ptrdiff_t huidige_ = -1;  // index in open_, or -1
     std::vector<std::string> wachtend_;  // circles drawn after the current polyline
+    Schrijver schrijver_;
 };

@@ -43,18 +43,6 @@ bool eindig(std::initializer_list<double> waarden)
 
 }  // namespace
 
-void SvgTekenvlak::neem_over(const Tekenvlak& bron)
-{
-    verplaats(bron.links(), bron.boven(), bron.breedte(), bron.hoogte());
-    const double L = bron.ScaleLeft(), T = bron.ScaleTop();
-    zet_schaal(L, T, L + bron.ScaleWidth(), T + bron.ScaleHeight());
-    achtergrond_ = bron.achtergrond();
-    lijndikte_ = bron.lijndikte();
-    vulkleur_ = bron.vulkleur();
-    vol_ = bron.vol_vullen();
-    tekstgrootte_ = bron.tekstgrootte();
-}
-
 // Scales along x and y that differ by more than this put the elements in pixels.
 constexpr double grootste_verhouding = 2.0;
 

@@ -24,10 +24,6 @@ public:
     // An SVG pixel is 1/96 inch: 15 twips.
     static constexpr double twips_per_pixel = 15.0;
 
-    // Takes over the placement, the user coordinates and the drawing
-    // settings of another box, so the same drawing lands in the same place.
-    void neem_over(const Tekenvlak& bron);
-
     void wis() override { groepen_.clear(); }
 
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;

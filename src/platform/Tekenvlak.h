@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Kleur.h"
 
@@ -75,8 +76,7 @@ public:
     virtual bool bewaar_laag() { return false; }
     virtual bool herstel_laag() { return false; }
 
-    // Saves what the box shows as a PNG picture, with the box bovenop (when
-    // given) laid over it at its place. False for a surface without pixels
-    // or when the file cannot be written.
-    virtual bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const { return false; }
+    // What the box shows as the bytes of a PNG picture, with the box bovenop
+    // (when given) laid over it at its place. Empty for a surface without pixels.
+    virtual std::vector<unsigned char> png(const Tekenvlak* bovenop) const { return {}; }
 };

@@ -53,6 +53,20 @@ public:
     }
     double tekstgrootte() const override { return tekstgrootte_; }
 
+    // Takes over the placement, the user coordinates and the drawing
+    // settings of another box, so the same drawing lands in the same place.
+    void neem_over(const Tekenvlak& bron)
+    {
+        verplaats(bron.links(), bron.boven(), bron.breedte(), bron.hoogte());
+        const double L = bron.ScaleLeft(), T = bron.ScaleTop();
+        zet_schaal(L, T, L + bron.ScaleWidth(), T + bron.ScaleHeight());
+        achtergrond_ = bron.achtergrond();
+        lijndikte_ = bron.lijndikte();
+        vulkleur_ = bron.vulkleur();
+        vol_ = bron.vol_vullen();
+        tekstgrootte_ = bron.tekstgrootte();
+    }
+
     // Estimated from the letters (tekst_schatting), with a pixel of 15 twips.
     Vak tekstvak(double x, double y, const std::string& tekst) const override
     {

@@ -91,16 +91,22 @@ std::int32_t Kleurtjes::standaardwaarde(int r)
     return 0;
 }
 
-Kleurtjes::Kleurtjes(const fs::path& map, Dialogen& dialogen, const std::string& titel)
+Kleurtjes::Kleurtjes(const fs::path& map, Dialogen& dialogen, const std::string& titel, bool alleen_lezen)
     : titel_(titel), dialogen_(dialogen)
 {
     bestand = map / bestandsnaam;
     struct stat st {};
     file_bestaat = ::lstat(bestand.c_str(), &st) == 0 && S_ISREG(st.st_mode) && !is_uitvoerbaar(st);
-    if (file_bestaat)
+    if (alleen_lezen) {
+        alleen_lezen_ = true;
+        niet_bewaard_gemeld_ = true;
+        if (file_bestaat)
+            fd_ = ::open(bestand.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    } else if (file_bestaat) {
         open_bestand();
-    else
+    } else {
         maak_bestand();
+    }
 }
 
 Kleurtjes::~Kleurtjes()

@@ -24,8 +24,11 @@ struct TekenStijl;
 // only, and says so once.
 class Kleurtjes {
 public:
-    // map is the folder that holds the settings file; titel the title of its message.
-    Kleurtjes(const std::filesystem::path& map, Dialogen& dialogen, const std::string& titel);
+    // map is the folder that holds the settings file; titel the title of its
+    // message. With alleen_lezen the file is only read, when it is there:
+    // nothing is made or written, and nothing is said about it.
+    Kleurtjes(const std::filesystem::path& map, Dialogen& dialogen, const std::string& titel,
+              bool alleen_lezen = false);
     ~Kleurtjes();
     Kleurtjes(const Kleurtjes&) = delete;
     Kleurtjes& operator=(const Kleurtjes&) = delete;

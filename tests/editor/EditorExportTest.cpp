@@ -144,7 +144,8 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
     t().kies_menu(Menu::mntBeeldPoolvormen);
     const int versies = o.aantal_versies();
     const auto vlakken = exporteer("kromme.svg");
-    EXPECT_EQ(o.dialogen.laatste_export_filter, "PNG-afbeelding (*.png);;SVG-tekening (*.svg)");
+    EXPECT_EQ(o.dialogen.laatste_export_filter, "PNG-afbeelding (*.png);;SVG-tekening (*.svg);;PDF-document "
+                                               "(*.pdf);;TikZ-figuur voor LaTeX (*.tex)");
     EXPECT_EQ(t().exportkeuze().standaard_extensie, "png");
     ASSERT_EQ(vlakken.size(), 1u) << "the canvas only while the panel is off";
     vergelijk({o.Doek}, vlakken[0].inhoud);
@@ -187,7 +188,7 @@ TEST_F(EditorExportTest, KeuzeWeigeringEnAfbreken)
     o.dialogen.te_exporteren.push_back(pad("kromme.jpg"));
     t().kies_menu(Menu::mntBestandExporteren);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.dialogen.meldingen[0].tekst, "Kies een bestandsnaam die eindigt op .png of .svg.");
+    EXPECT_EQ(o.dialogen.meldingen[0].tekst, "Kies een bestandsnaam die eindigt op .png, .svg, .pdf of .tex.");
     EXPECT_FALSE(fs::exists(pad("kromme.jpg")));
 
     // A surface without pixels cannot make a PNG picture; an upper-case name is of its kind.

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "editor/Les.h"
-#include "editor/LesBeeld.h"
+#include "editor/Beeldwoorden.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
@@ -24,7 +24,9 @@ struct WoordGeval {
 const WoordGeval woordgevallen[] = {
     {"", true, ""},
     {"knopen,bezier", true, ""},
-    {" knopen , meng ,", true, ""},
+    {" knopen , meng ", true, ""},
+    {"knopen,,meng", false, "\"\""},
+    {"knopen,", false, "\"\""},
     {"deboor=1.5,poolvormen", true, ""},
     {"knopen,onbekend", false, "\"onbekend\""},
     {"deboor=", false, "deboor"},
@@ -33,35 +35,35 @@ const WoordGeval woordgevallen[] = {
     {"Knopen", false, "\"Knopen\""},
 };
 
-TEST(LesBeeld, WoordenWordenGelezenOfGeweigerd)
+TEST(Beeldwoorden, WoordenWordenGelezenOfGeweigerd)
 {
     for (const WoordGeval& g : woordgevallen) {
-        LesBeeld beeld;
-        beeld.basis = true;  // a refused list leaves it as it was
-        const std::string fout = lees_beeldwoorden(g.lijst, beeld);
-        EXPECT_EQ(fout.empty(), g.goed) << g.lijst << ": " << fout;
+        const Beeldlezing lezing = lees_beeldwoorden(g.lijst, true);
+        EXPECT_EQ(lezing.fout == Beeldlezing::Fout::geen, g.goed) << g.lijst;
         if (!g.goed) {
-            EXPECT_NE(fout.find(g.in_melding), std::string::npos) << fout;
-            EXPECT_TRUE(beeld.basis) << g.lijst;
+            EXPECT_NE(("\"" + lezing.woord + "\"").find(g.in_melding), std::string::npos) << lezing.woord;
+            EXPECT_EQ(lezing.beelden, Beelden{}) << g.lijst;
         }
     }
-    LesBeeld beeld;
-    ASSERT_EQ(lees_beeldwoorden("deboor=1.5,poolvormen, knopen", beeld), "");
-    EXPECT_TRUE(beeld.knopen && beeld.poolvormen && !beeld.meng && !beeld.basis);
-    EXPECT_EQ(beeld.deboor, 1.5);
+    const Beeldlezing lezing = lees_beeldwoorden("deboor=1.5,poolvormen, knopen", true);
+    EXPECT_EQ(lezing.beelden.aan, (std::vector<Menu>{Menu::mntBeeldKnopenVector, Menu::mntBeeldPoolvormen}));
+    EXPECT_EQ(lezing.beelden.deboor, 1.5);
+    // The lesson's own words are no views of a picture.
+    EXPECT_EQ(lees_beeldwoorden("basis", false).fout, Beeldlezing::Fout::onbekend_woord);
+    EXPECT_EQ(lees_beeldwoorden("knopen,vorige", false).woord, "vorige");
+    EXPECT_TRUE(lees_beeldwoorden("basis,vorige", true).beelden.heeft(Menu::mntBeeldVorigeKromme));
 }
 
-TEST(LesBeeld, WoordenGaanHeenEnTerug)
+TEST(Beeldwoorden, WoordenGaanHeenEnTerug)
 {
-    LesBeeld alles;
-    alles.knopen = alles.meng = alles.bezier = alles.knooppunten = alles.poolvormen = true;
-    alles.afgeleiden = alles.krommingskam = alles.presentatie = alles.basis = alles.vorige = true;
+    Beelden alles;
+    for (const Beeldwoord& b : beeldwoorden)
+        alles.aan.push_back(b.item);
     alles.deboor = 0.1 + 0.2;  // a parameter that needs every digit
-    for (const LesBeeld& b : {LesBeeld{}, alles}) {
-        LesBeeld terug;
-        terug.meng = !b.meng;
-        ASSERT_EQ(lees_beeldwoorden(beeldwoorden(b), terug), "") << beeldwoorden(b);
-        EXPECT_EQ(terug, b) << beeldwoorden(b);
+    for (const Beelden& b : {Beelden{}, alles}) {
+        const Beeldlezing terug = lees_beeldwoorden(schrijf_beeldwoorden(b), true);
+        EXPECT_EQ(terug.fout, Beeldlezing::Fout::geen) << schrijf_beeldwoorden(b);
+        EXPECT_EQ(terug.beelden, b) << schrijf_beeldwoorden(b);
     }
 }
 
@@ -97,7 +99,7 @@ TEST(LesTekst, RegelsWordenGelezenOfGeweigerdMetHunNummer)
     ASSERT_EQ(stappen.size(), 2u);
     EXPECT_EQ(stappen[0].bestand, "1.tvk");
     EXPECT_EQ(stappen[0].bijschrift, "De kromme");
-    EXPECT_TRUE(stappen[0].beeld.knopen);
+    EXPECT_TRUE(stappen[0].beeld.heeft(Menu::mntBeeldKnopenVector));
     EXPECT_EQ(stappen[1].bijschrift, "");
 }
 
@@ -155,9 +157,9 @@ TEST(Les, OpgenomenLesHoudtElkeVersieAlsStap)
     }
     const LesStap& voor_helft = gelezen.stappen[gelezen.stappen.size() - 2];
     EXPECT_EQ(voor_helft.bijschrift, "Vijf punten, orde 4");
-    EXPECT_TRUE(voor_helft.beeld.bezier);
-    EXPECT_FALSE(gelezen.stappen.front().beeld.bezier) << "switched on later";
-    EXPECT_TRUE(gelezen.stappen.back().beeld.vorige || !les.o.t().vorige_kromme().aan);
+    EXPECT_TRUE(voor_helft.beeld.heeft(Menu::mntBeeldBezier));
+    EXPECT_FALSE(gelezen.stappen.front().beeld.heeft(Menu::mntBeeldBezier)) << "switched on later";
+    EXPECT_TRUE(gelezen.stappen.back().beeld.heeft(Menu::mntBeeldVorigeKromme) || !les.o.t().vorige_kromme().aan);
 }
 
 TEST(Les, SpelenToontElkeStapZonderVersieOpTeSlaan)
@@ -176,7 +178,7 @@ TEST(Les, SpelenToontElkeStapZonderVersieOpTeSlaan)
         EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(o.t().kromme(), o.t().segment())),
                   bytes_van(opgenomen.map / (std::to_string(i + 1) + ".tvk")))
             << "step " << i + 1;
-        EXPECT_EQ(o.t().bezierstat(), gelezen.stappen[static_cast<std::size_t>(i)].beeld.bezier) << i;
+        EXPECT_EQ(o.t().bezierstat(), gelezen.stappen[static_cast<std::size_t>(i)].beeld.heeft(Menu::mntBeeldBezier)) << i;
         EXPECT_NE(o.t().modustekst().find("stap " + std::to_string(i + 1) + " van " + std::to_string(n)),
                   std::string::npos);
         EXPECT_EQ(o.t().kies_menu(Menu::mntBestandLesVolgende), i + 1 < n);

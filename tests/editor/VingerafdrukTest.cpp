@@ -419,6 +419,10 @@ void speel_sessie(Sessie& s)
         t.kies_menu(Menu::mntBestandExporteren);
     });
     s.doe([&s](Tolvane& t) {
+        s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.tex").string());
+        t.kies_menu(Menu::mntBestandExporteren);
+    });
+    s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.bmp").string());
         t.kies_menu(Menu::mntBestandExporteren);
     });
@@ -496,38 +500,38 @@ void speel_willekeurig(unsigned zaad, int acties)
 // Recorded with TOLVANE_VINGERAFDRUK_TONEN=1.
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
-     {{"bestanden", 0x835be5c95c7cb299ull},
-      {"doek", 0x1401cd866a7ef33ull},
-      {"gewichten", 0x2b21fb8b5837e990ull},
-      {"knopen", 0x39d2572cc915254bull},
-      {"meldingen", 0xb025fb415b2e6a8aull},
-      {"meng", 0x685b08435077d782ull},
+     {{"bestanden", 0x511ab9608473361bull},
+      {"doek", 0x73c97cd47db10759ull},
+      {"gewichten", 0xdd4c8b6faddd59f5ull},
+      {"knopen", 0x30543695a070a888ull},
+      {"meldingen", 0x27223c55a01555b3ull},
+      {"meng", 0x47e88a9f42f10e92ull},
       {"svg", 0xd4656756363e89c8ull},
-      {"toestand", 0x514f5a72cff00156ull}}},
+      {"toestand", 0x84b769d58b0aaea8ull}}},
     {"willekeurig 69",
-     {{"bestanden", 0x9d39d05e7d4d7c00ull},
-      {"doek", 0xc7d1aa0d64122083ull},
-      {"gewichten", 0x2e36b4a06120db8cull},
-      {"knopen", 0x745f1141925eafc6ull},
-      {"meldingen", 0x6105321f1730e594ull},
-      {"meng", 0x7904929205a42d3dull},
-      {"toestand", 0xe0fb4f1f42e43138ull}}},
+     {{"bestanden", 0xf093ac5aa52e7012ull},
+      {"doek", 0x8a8388c6335556caull},
+      {"gewichten", 0x936d530fa0fe7cbull},
+      {"knopen", 0x22eb738474087c3full},
+      {"meldingen", 0x2dcc36254616813aull},
+      {"meng", 0xcaa87b2a2bd820ffull},
+      {"toestand", 0x3c62ac6f0d72ac9ull}}},
     {"willekeurig 81",
-     {{"bestanden", 0xf91dcd9bdb3e4c5eull},
-      {"doek", 0x5b5ac3b6b027b2a0ull},
-      {"gewichten", 0xed93f1ac9df00914ull},
-      {"knopen", 0x1b85d70376711e27ull},
-      {"meldingen", 0x6ade7d9b230a39b7ull},
-      {"meng", 0xd7f54a9a54212f1aull},
-      {"toestand", 0x2d89915ef64aaa9aull}}},
+     {{"bestanden", 0x44115a07576e486bull},
+      {"doek", 0xa2bcbb842eada81cull},
+      {"gewichten", 0x70e3b15d90ca24b7ull},
+      {"knopen", 0xb9a6da0ca84673b0ull},
+      {"meldingen", 0x88918bd76e15198aull},
+      {"meng", 0x98505193e610d4b5ull},
+      {"toestand", 0x4f5332959a1ba63full}}},
     {"willekeurig 106",
-     {{"bestanden", 0x33ee4b3a8b702e9eull},
-      {"doek", 0x8c771f31c369e8a5ull},
-      {"gewichten", 0x63508e6236fd4b6eull},
+     {{"bestanden", 0x8d703b5bb16a3661ull},
+      {"doek", 0x46750cd88f65eabbull},
+      {"gewichten", 0x2d4e5711b5c6b9c1ull},
       {"knopen", 0x8e3513ccb595187cull},
-      {"meldingen", 0x6529ff06c6862f70ull},
+      {"meldingen", 0xbc25383740c89185ull},
       {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0xb3241da3332b09dfull}}},
+      {"toestand", 0x4b5fada59c6f094bull}}},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "geometry/Afronding.h"
 #include "platform/Toetsen.h"
 #include "platform/qt/Plaatje.h"
+#include "platform/qt/QtAfbeeldingen.h"
 #include "platform/qt/QtDialogen.h"
 #include "platform/qt/QtVoorkeuren.h"
 #include "platform/qt/Twips.h"
@@ -66,7 +67,8 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     maak_basisdok();
     tolvane_ = std::make_unique<Tolvane>(TolvaneOmgeving{*this, *Doek_, *Knopen_, *meng_, *dialogen_,
                                                          gewichten_->doek(), *gewichten_,
-                                                         std::move(mappen), basis_, voorkeuren_.get()});
+                                                         std::move(mappen), basis_, voorkeuren_.get(),
+                                                         &afbeeldingen_});
     if (eigen_dialogen_) {
         eigen_dialogen_->zet_gewichten_venster(gewichten_);
         eigen_dialogen_->zet_instellingen_maker(
@@ -85,6 +87,9 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
                 tolvane_->Tb_ButtonClick(sleutel);
             na_gebeurtenis();
         });
+    // The basis-function window's export is in its own context menu too.
+    basis_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    basis_->addAction(balk_->menu_actie(Menu::mntBestandBasisExporteren));
     koppel_muis();
     koppel_verhouding();
     zet_ontwerpgrootte();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/ProgrammaMappen.h"
+#include "platform/qt/QtAfbeeldingen.h"
 #include "platform/Venster.h"
 
 class Commandobalk;
@@ -110,6 +111,7 @@ private:
 
     std::unique_ptr<QtDialogen> eigen_dialogen_;
     std::unique_ptr<QtVoorkeuren> voorkeuren_;
+    QtAfbeeldingen afbeeldingen_;
     Dialogen* dialogen_ = nullptr;
     QWidget* client_ = nullptr;
     Plaatje* Doek_ = nullptr;

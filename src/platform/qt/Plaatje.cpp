@@ -1,5 +1,6 @@
 #include "platform/qt/Plaatje.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -333,10 +334,14 @@ QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
     return uit;
 }
 
-bool Plaatje::bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const
+std::vector<unsigned char> Plaatje::png(const Tekenvlak* bovenop) const
 {
     const QImage beeld = zichtbaar_beeld(dynamic_cast<const Plaatje*>(bovenop));
-    return !beeld.isNull() && beeld.save(QString::fromStdString(pad), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (beeld.isNull() || !buffer.open(QIODevice::WriteOnly) || !beeld.save(&buffer, "PNG"))
+        return {};
+    return {bytes.begin(), bytes.end()};
 }
 
 void Plaatje::na_tekenen()

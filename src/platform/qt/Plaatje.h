@@ -63,7 +63,7 @@ public:
     // Measured with the font the box draws labels in.
     Vak tekstvak(double x, double y, const std::string& tekst) const override;
     void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
-    bool bewaar_png(const std::string& pad, const Tekenvlak* bovenop) const override;
+    std::vector<unsigned char> png(const Tekenvlak* bovenop) const override;
     bool bewaar_laag() override;
     bool herstel_laag() override;
 

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QDockWidget>
 #include <QMenu>
 #include <functional>
@@ -120,6 +124,16 @@ struct Geval {
 void PrintTo(const Geval& g, std::ostream* os) { *os << g.item; }
 
 const Geval gevallen[] = {
+    // Ctrl+Shift+C copies the canvas; Ctrl+C stays Exit.
+    {Menu::mntBestandKopieren, Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) {
+         const QMimeData* gegevens = QGuiApplication::clipboard()->mimeData();
+         ASSERT_NE(gegevens, nullptr);
+         EXPECT_TRUE(gegevens->hasImage());
+         EXPECT_EQ(qvariant_cast<QImage>(gegevens->imageData()).size(), o.w().Doek().zichtbaar_beeld().size());
+         EXPECT_TRUE(gegevens->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
+         EXPECT_FALSE(o.t().afgesloten());
+     }},
     {Menu::mntBestandNieuw, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.graad(), -1);

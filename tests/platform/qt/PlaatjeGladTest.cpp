@@ -186,10 +186,9 @@ TEST_F(PlaatjeHogeResolutie, PngInApparaatpixels)
 {
     const double d = verwachte_verhouding();
     p.lijn(20, 10, 180, 90, zwart);
-    const QTemporaryDir map;
-    const QString pad = QDir(map.path()).filePath(QStringLiteral("beeld.png"));
-    ASSERT_TRUE(p.bewaar_png(pad.toStdString(), nullptr));
-    const QImage gelezen(pad);
+    const std::vector<unsigned char> bytes = p.png(nullptr);
+    ASSERT_FALSE(bytes.empty());
+    const QImage gelezen = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
     EXPECT_EQ(gelezen.size(), QSize(naar_int(200 * d), naar_int(100 * d)));
     EXPECT_GT(tussentinten(grijzen(gelezen, gelezen.rect())), 80);
 }
