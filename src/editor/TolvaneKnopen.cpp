@@ -67,6 +67,7 @@ void Tolvane::toon_knopenvector()
     const double hoogte_venster = omgeving_.venster.client_hoogte();
     const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    strook_.volg_breedte(strook.ScaleWidth());  // the layout follows the strip as it is
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
 }
