@@ -503,7 +503,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"meldingen", 0x1c5e76cfcff3f118ull},
       {"meng", 0x685b08435077d782ull},
       {"svg", 0x45330ad4477a0320ull},
-      {"toestand", 0x576e61aea4d28f5cull}}},
+      {"toestand", 0xbcd155a4bf8b7ba0ull}}},
     {"willekeurig 69",
      {{"bestanden", 0x9ca504d4fea2bee3ull},
       {"doek", 0x2465e4666900eaccull},
@@ -511,7 +511,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x699b5ca72324553dull},
       {"meldingen", 0x9c2e538274f71276ull},
       {"meng", 0x3bc8a59ca343c9baull},
-      {"toestand", 0xe7eb3de95f07e7fdull}}},
+      {"toestand", 0x497b292ce365ebc3ull}}},
     {"willekeurig 81",
      {{"bestanden", 0x54187c375c65e423ull},
       {"doek", 0x51a0804b9b8324b1ull},
@@ -519,7 +519,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x286a96f323485f91ull},
       {"meldingen", 0x11f92abf840f360aull},
       {"meng", 0x5d39a98ea8ee8198ull},
-      {"toestand", 0xbebb8219ade603d3ull}}},
+      {"toestand", 0x74e669fca5265f92ull}}},
     {"willekeurig 106",
      {{"bestanden", 0x8c6bd2bc24ca112eull},
       {"doek", 0x1397df24243b879eull},
@@ -527,7 +527,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"knopen", 0x1c891ebbf0574cedull},
       {"meldingen", 0x46bd2466e9c49c45ull},
       {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0x53a77a140ca8892cull}}},
+      {"toestand", 0x2f4f04459b6b7c58ull}}},
 };
 
 }  // namespace
