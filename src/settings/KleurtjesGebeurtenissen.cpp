@@ -1,6 +1,5 @@
 // The settings dialog's events and the reading of its text boxes.
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <charconv>
 #include <cmath>
@@ -18,15 +17,16 @@ struct Maatvak {
     int TekenStijl::*maat;
     int record;
     std::int32_t laagste, hoogste;
-    const char* label;  // the box's label
-    const char* naam;   // the setting, in a sentence
+    const char* label;      // the box's label
+    const char* onderwerp;  // the setting, to begin a sentence
 };
 
 namespace {
 constexpr int enter = 13;
 
-constexpr Maatvak straalvak = {&TekenStijl::ControleStraal, 6, 1, 10000, "Straal", "de straal"};
-constexpr Maatvak bernvak = {&TekenStijl::berngrootte, 7, 100, 100000, "Grootte", "de grootte van de mengfuncties"};
+constexpr Maatvak straalvak = {&TekenStijl::ControleStraal, 6, 1, 10000, "Straal", "De straal"};
+constexpr Maatvak bernvak = {&TekenStijl::berngrootte, 7, 100, 100000, "Grootte",
+                               "De grootte van de mengfuncties"};
 
 // The nine colour buttons, the field each one sets and the record it writes.
 struct KleurKnop {
@@ -139,12 +139,12 @@ std::optional<std::int32_t> Kleurtjes::lees_maat(const Maatvak& vak, std::string
         if (waarde == nu || (waarde >= vak.laagste && waarde <= vak.hoogste))
             return waarde;
     }
-    const std::string getypt = tekst;
+    // A long text is named by its start.
+    const std::string getypt = tekst.size() > 40 ? tekst.substr(0, 40) + "\u2026" : tekst;
     tekst = als_tekst(nu);
     dialogen_.melding(std::string(vak.label) + ": \"" + getypt + "\" is geen getal van " +
-                          std::to_string(vak.laagste) + " tot en met " + std::to_string(vak.hoogste) +
-                          " (twips). " + char(std::toupper(vak.naam[0])) + (vak.naam + 1) + " blijft " +
-                          std::to_string(nu) + ".",
+                          std::to_string(vak.laagste) + " tot en met " + std::to_string(vak.hoogste) + " (twips). " +
+                          vak.onderwerp + " blijft " + std::to_string(nu) + ".",
                       titel_);
     return std::nullopt;
 }
