@@ -1,5 +1,6 @@
 #include "blossom/KrommeZoeker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -25,6 +26,18 @@ int aantal_monsterstappen(double lengte, float zoekstap)
     if (stappen > grootste_aantal_monsters)
         return grootste_aantal_monsters;
     return static_cast<int>(stappen);
+}
+
+// Where p projects onto the chord from A to B, as a fraction of the chord
+// kept within it: (p - A).(B - A) / |B - A|^2, in 64 bits. Beside a steep or
+// a flat chord both coordinates count, each as much as the chord runs along
+// it. NaN when A and B are one point.
+double fractie_op_koorde(const Punt& p, const Punt& A, const Punt& B)
+{
+    const double ux = static_cast<double>(B.X) - A.X, uy = static_cast<double>(B.Y) - A.Y;
+    const double f = ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) /
+                     (ux * ux + uy * uy);
+    return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : f;
 }
 
 }  // namespace
@@ -139,13 +152,9 @@ double KrommeZoeker::zoek_twaarde(const Punt& p)
     if (static_cast<double>(zoekmarge_) + dAB < dB) {
         t = t_dichtste;
     } else {
-        const double px = p.X, py = p.Y;
-        const float dy = naar_float(py - A.Y);
-        const float dx = naar_float(px - A.X);
-        const double f = dy < dx ? (px - A.X) / (static_cast<double>(B.X) - A.X)
-                                 : (py - A.Y) / (static_cast<double>(B.Y) - A.Y);
-        // Samples with the same coordinate (or a click without coordinates)
-        // give no fraction: the nearer sample is taken, as for a far click.
+        const double f = fractie_op_koorde(p, A, B);
+        // Samples at one place (or a click without coordinates) give no
+        // fraction: the nearer sample is taken, as for a far click.
         t = std::isfinite(f) ? domein->begin + (a + f) * monsterstap_ : t_dichtste;
     }
 

@@ -118,6 +118,7 @@ void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
     const KnoopVector& vec = kromme_.vec;
     const int k = kromme_.c.orde, m = vec.knopenlengte();
     double vrij_vanaf = -HUGE_VAL;  // pixels from the left where the next label may start
+    const double schaal = knopen_schaal(vec);
     for (int i = 0; i < m;) {
         int j = i;
         while (j + 1 < m && std::fabs(s.x(vec.knoop(j + 1)) - s.x(vec.knoop(i))) < std::fabs(s.ux))
@@ -126,7 +127,7 @@ void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
         const Kleur kleur = echt ? stijl_.Reeel : stijl_.virtueel;
         const double x = s.x(vec.knoop(i));
         vlak.lijn(x, s.y(0), x, s.y(0) + streep * s.uy, kleur);
-        std::string tekst = kort_getal(vec.knoop(i), 2);
+        std::string tekst = knoop_getal(vec.knoop(i), schaal);
         if (j > i)
             tekst += " (" + std::to_string(j - i + 1) + "\u00d7)";
         // Centred under the tick, but inside the surface.
@@ -154,7 +155,8 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
     vlak.zet_lijndikte(stijl_.dikte(4));
     vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
     vlak.zet_lijndikte(stijl_.dikte(1));
-    const std::string tekst = "domein [" + kort_getal(a) + ", " + kort_getal(b) + "]";
+    const double schaal = knopen_schaal(kromme_.vec);
+    const std::string tekst = "domein [" + knoop_getal(a, schaal) + ", " + knoop_getal(b, schaal) + "]";
     vlak.tekst(s.x(a) + 4 * s.ux, s.boven - 6 * s.uy, tekst, kleur);
 }
 

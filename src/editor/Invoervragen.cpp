@@ -14,8 +14,6 @@ namespace {
 constexpr double grootste_coordinaat = 10000000;
 constexpr double laagste_gewicht = 1.0 / 32, hoogste_gewicht = 32;
 
-std::string getal(double waarde) { return kort_getal(waarde, 6); }
-
 bool geheel_tussen(double waarde, double van, double tot)
 {
     return waarde >= van && waarde <= tot && waarde == std::floor(waarde);
@@ -85,32 +83,53 @@ bool pas_orde_toe(KrommeToestand& kromme, const std::vector<double>& antwoord)
     return true;
 }
 
+namespace {
+
+// The value typed for a stack as the question takes it: one that shows as a
+// neighbour shows is that neighbour (a person types what the dialog says);
+// nothing when it lies outside the neighbours.
+std::optional<double> genomen_knoopwaarde(double getypt, double links, double rechts, double schaal)
+{
+    if (knoop_getal(getypt, schaal) == knoop_getal(links, schaal))
+        return links;
+    if (knoop_getal(getypt, schaal) == knoop_getal(rechts, schaal))
+        return rechts;
+    if (getypt >= links && getypt <= rechts)
+        return getypt;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<GetalVraag> knoop_vraag(const KrommeToestand& kromme, const KnoopStapel& stapel)
 {
     const KnoopVector& vec = kromme.vec;
     const Beweegbaar b = beweegbaar(kromme, stapel);
     if (b.eerste > b.laatste || b.laatste >= vec.knopenlengte())
         return std::nullopt;
+    const double schaal = knopen_schaal(vec);
     const double links = vec.knoop(b.eerste - 1), rechts = vec.knoop(b.laatste + 1);
     const double van = vec.knoop(b.eerste), tot = vec.knoop(b.laatste);
     const std::string naam = knopen_naam(b);
+    const std::string buren = knoop_getal(links, schaal) + " en " + knoop_getal(rechts, schaal);
     GetalVraag vraag;
     if (b.eerste == b.laatste) {
         vraag.titel = "Knoop " + std::to_string(b.eerste);
-        vraag.uitleg = "Knoop " + std::to_string(b.eerste) + " ligt op " + getal(van) +
-                       "; een nieuwe waarde tussen zijn buren " + getal(links) + " en " + getal(rechts) + ":";
+        vraag.uitleg = "Knoop " + std::to_string(b.eerste) + " ligt op " + knoop_getal(van, schaal) +
+                       "; een nieuwe waarde tussen zijn buren " + buren + ":";
     } else {
         vraag.titel = "Knopen " + std::to_string(b.eerste) + " t/m " + std::to_string(b.laatste);
-        vraag.uitleg = "De " + naam + " liggen samen op " + getal(van) + " (" +
+        vraag.uitleg = "De " + naam + " liggen samen op " + knoop_getal(van, schaal) + " (" +
                        std::to_string(b.laatste - b.eerste + 1) + "\u00d7). Een lagere waarde verschuift knoop " +
                        std::to_string(b.eerste) + ", een hogere knoop " + std::to_string(b.laatste) +
-                       "; tussen de buren " + getal(links) + " en " + getal(rechts) + ":";
+                       "; tussen de buren " + buren + ":";
     }
-    vraag.velden.push_back({"Waarde", b.eerste == b.laatste ? van : (van + tot) / 2});
-    vraag.weigering = [links, rechts, naam, enkel = b.eerste == b.laatste](const std::vector<double>& a) -> std::string {
-        if (a.size() == 1 && a[0] >= links && a[0] <= rechts)
+    vraag.velden.push_back({"Waarde", knoop_afgerond(b.eerste == b.laatste ? van : (van + tot) / 2, schaal)});
+    vraag.weigering = [links, rechts, schaal, buren, naam,
+                       enkel = b.eerste == b.laatste](const std::vector<double>& a) -> std::string {
+        if (a.size() == 1 && genomen_knoopwaarde(a[0], links, rechts, schaal))
             return {};
-        return "De waarde moet tussen " + getal(links) + " en " + getal(rechts) + " liggen, de buren van de " + naam +
+        return "De waarde moet tussen " + buren + " liggen, de buren van de " + naam +
                (enkel ? "; de knoop houdt zijn waarde." : "; de knopen houden hun waarde.");
     };
     return vraag;
@@ -123,11 +142,18 @@ std::optional<int> pas_knoop_toe(KrommeToestand& kromme, const KnoopStapel& stap
         return std::nullopt;
     KnoopVector& vec = kromme.vec;
     const Beweegbaar b = beweegbaar(kromme, stapel);
-    const double waarde = antwoord[0];
+    const double schaal = knopen_schaal(vec);
+    const double van = vec.knoop(b.eerste), tot = vec.knoop(b.laatste);
+    // The value the dialog showed, or any that shows as the knots show, leaves them where they are.
+    if (knoop_getal(antwoord[0], schaal) == knoop_getal(van, schaal) ||
+        knoop_getal(antwoord[0], schaal) == knoop_getal(tot, schaal))
+        return std::nullopt;
+    const double waarde =
+        *genomen_knoopwaarde(antwoord[0], vec.knoop(b.eerste - 1), vec.knoop(b.laatste + 1), schaal);
     int index;
-    if (waarde < vec.knoop(b.eerste))
+    if (waarde < van)
         index = b.eerste;
-    else if (waarde > vec.knoop(b.laatste))
+    else if (waarde > tot)
         index = b.laatste;
     else
         return std::nullopt;  // where the knots are already

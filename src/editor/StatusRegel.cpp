@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editor/GetalTekst.h"
+#include "geometry/KnoopVector.h"
 
 void StatusRegel::muis(float x, float y, double eenheid, std::optional<double> t)
 {
@@ -17,28 +18,34 @@ void StatusRegel::muis(float x, float y, double eenheid, std::optional<double> t
     strook_.reset();
 }
 
-void StatusRegel::strook(int eerste, int laatste, double van, double tot)
+void StatusRegel::strook(int eerste, int laatste, double van, double tot, double schaal)
 {
     if (eerste == laatste) {
-        strook_ = "knoop " + std::to_string(eerste) + " = " + vast_getal(van, 6);
+        strook_ = "knoop " + std::to_string(eerste) + " = " + knoop_getal(van, schaal);
         return;
     }
-    const std::string waarde = van == tot ? vast_getal(van, 6) : vast_getal(van, 6) + " \u2026 " + vast_getal(tot, 6);
-    strook_ = "knopen " + std::to_string(eerste) + " t/m " + std::to_string(laatste) + " = " + waarde + " (" +
-              std::to_string(laatste - eerste + 1) + "\u00d7)";
+    const std::string a = knoop_getal(van, schaal), b = knoop_getal(tot, schaal);
+    strook_ = "knopen " + std::to_string(eerste) + " t/m " + std::to_string(laatste) + " = " +
+              (a == b ? a : a + " \u2026 " + b) + " (" + std::to_string(laatste - eerste + 1) + "\u00d7)";
 }
 
-std::string StatusRegel::kromme(int orde, int punten, double begin, double eind)
+std::string StatusRegel::kromme(int orde, int punten, const KnoopVector& vec)
 {
-    const int segmenten = punten - orde + 1;
-    return "orde " + std::to_string(orde) + ", " + std::to_string(punten) + " punten, domein [" + kort_getal(begin) +
-           ", " + kort_getal(eind) + "], " + std::to_string(segmenten) + (segmenten == 1 ? " segment" : " segmenten");
+    const double schaal = knopen_schaal(vec);
+    int segmenten = 0, leeg = 0;
+    for (int s = orde - 1; s < punten; ++s)
+        (vec.knoop(s) < vec.knoop(s + 1) ? segmenten : leeg) += 1;
+    std::string uit = "orde " + std::to_string(orde) + ", " + std::to_string(punten) + " punten, domein [" +
+                      knoop_getal(vec.knoop(orde - 1), schaal) + ", " + knoop_getal(vec.knoop(punten), schaal) +
+                      "], " + std::to_string(segmenten) + (segmenten == 1 ? " segment" : " segmenten");
+    if (leeg > 0)
+        uit += " (" + std::to_string(leeg) + " leeg)";
+    return uit;
 }
 
-void StatusRegel::knoop(int index, double waarde)
+void StatusRegel::knoop(int index, double waarde, double schaal)
 {
-    // Knots may lie a millionth apart: six decimals show them apart.
-    sleep_ = "knoop " + std::to_string(index) + " = " + vast_getal(waarde, 6);
+    sleep_ = "knoop " + std::to_string(index) + " = " + knoop_getal(waarde, schaal);
 }
 
 void StatusRegel::gewicht(int index, double waarde)

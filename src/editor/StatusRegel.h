@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+class KnoopVector;
+
 // The text of the status bar: where the mouse is on the canvas (with the
 // curve parameter of the nearest curve point once there is a curve), and
 // during a drag the value being dragged.
@@ -11,12 +13,15 @@ public:
     // coordinates show as many decimals as a pixel needs: a pixel of
     // eenheid canvas units (at normal zoom 15) gets whole numbers.
     void muis(float x, float y, double eenheid, std::optional<double> t);
-    // "knoop 4 = 2.500000": knot t(4) while it is dragged.
-    void knoop(int index, double waarde);
+    // Knot values show as knoop_getal gives them at the scale schaal of
+    // their knot vector.
+    // "knoop 4 = 2.5": knot t(4) while it is dragged.
+    void knoop(int index, double waarde, double schaal);
     // The knots t(eerste) ... t(laatste) under the mouse on the knot strip,
-    // "knoop 4 = 2.500000" or for a stack "knopen 2 t/m 4 = 0.000000 (3×)";
-    // shown until the mouse moves on the canvas.
-    void strook(int eerste, int laatste, double van, double tot);
+    // "knoop 4 = 2.5" or for a stack "knopen 2 t/m 4 = 0 (3×)" (with both
+    // ends when they show apart, "0 … 0.01"); shown until the mouse moves
+    // on the canvas.
+    void strook(int eerste, int laatste, double van, double tot, double schaal);
     // The control point under the mouse on the canvas: ", punt 3" after the position.
     void punt(std::optional<int> index) { punt_ = index ? ", punt " + std::to_string(*index) : std::string(); }
     // The mouse is on the strip but at no knot.
@@ -41,8 +46,11 @@ public:
         return strook_ ? *strook_ : positie_ + parameter_ + punt_;
     }
 
-    // "orde 4, 7 punten, domein [0, 4], 4 segmenten": the curve drawn.
-    static std::string kromme(int orde, int punten, double begin, double eind);
+    // "orde 4, 7 punten, domein [0, 4], 4 segmenten": the curve drawn, of
+    // order orde over the knots vec. Segments count where the domain's
+    // knots lie apart; the empty ones between equal knots are named apart,
+    // "4 segmenten (3 leeg)".
+    static std::string kromme(int orde, int punten, const KnoopVector& vec);
 
 private:
     std::string positie_;

@@ -66,9 +66,8 @@ void Tolvane::Form_Initialize()
     maak_opslag();
     lees_instellingen();
     stijl_.vul_kleuren();
-    strook_.breedtestap = 2000;
-    strook_.vectorlengte = static_cast<float>(omgeving_.Knopen.ScaleWidth() - strook_.breedtestap);
     strook_.hoogte = 500;
+    strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
     segment_ = false;
     bezierstat_ = false;
     mengstat_ = false;
@@ -135,7 +134,7 @@ void Tolvane::plaats_doek()
 void Tolvane::Form_Resize()
 {
     plaats_doek();
-    strook_.vectorlengte = static_cast<float>(omgeving_.venster.client_breedte() - strook_.breedtestap);
+    strook_.volg_breedte(omgeving_.venster.client_breedte());
     if (knopenstat_) {
         knopenstat_ = false;
         mntBeeldKnopenVector_Click();

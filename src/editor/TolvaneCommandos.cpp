@@ -101,7 +101,6 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
              std::to_string(KrommeToestand::hoogste_orde) + ". De kromme is niet veranderd.");
         return;
     }
-    strook_.vectorlengte = static_cast<float>(doek().ScaleWidth() - strook_.breedtestap);
     kromme_.zet_orde();
     sla_versie_op();
     knopenstat_ = true;

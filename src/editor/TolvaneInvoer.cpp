@@ -1,5 +1,6 @@
 // The commands that let the user type a value (the order, a knot), the
 // curve's line in the status bar and the enabling of the teaching instruments.
+#include "editor/GetalTekst.h"
 #include "editor/Invoervragen.h"
 #include "editor/StatusRegel.h"
 #include "editor/Tolvane.h"
@@ -57,7 +58,7 @@ void Tolvane::typ_knoop(const KnoopStapel& stapel)
     if (!verschoven)
         return;
     const double waarde = kromme_.vec.knoop(*verschoven);
-    statusregel_.strook(*verschoven, *verschoven, waarde, waarde);
+    statusregel_.strook(*verschoven, *verschoven, waarde, waarde, knopen_schaal(kromme_.vec));
     na_verandering();
 }
 
@@ -71,8 +72,7 @@ std::string Tolvane::krommetekst() const
 {
     if (!kromme_getekend())
         return {};
-    const int k = kromme_.c.orde, n = kromme_.c.graad();
-    return StatusRegel::kromme(k, n + 1, kromme_.vec.knoop(k - 1), kromme_.vec.knoop(n + 1));
+    return StatusRegel::kromme(kromme_.c.orde, kromme_.c.graad() + 1, kromme_.vec);
 }
 
 void Tolvane::zet_instrumenten()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blossom/MengPlot.h"
+#include "editor/GetalTekst.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -67,6 +68,7 @@ void Tolvane::toon_knopenvector()
     const double hoogte_venster = omgeving_.venster.client_hoogte();
     const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    strook_.volg_breedte(strook.ScaleWidth());  // the layout follows the strip as it is
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
 }
@@ -147,7 +149,7 @@ void Tolvane::volg_strook(float X)
         return;
     }
     aangewezen_.knoop = s->eerste;
-    statusregel_.strook(s->eerste, s->laatste, vec.knoop(s->eerste), vec.knoop(s->laatste));
+    statusregel_.strook(s->eerste, s->laatste, vec.knoop(s->eerste), vec.knoop(s->laatste), knopen_schaal(vec));
 }
 
 void Tolvane::Knopen_DblClick(int knop, float X, float Y)
@@ -166,7 +168,7 @@ void Tolvane::toon_knoop()
 {
     const int i = knoop_slepen_.index;
     if (i >= 0 && i < kromme_.vec.knopenlengte())
-        statusregel_.knoop(i, kromme_.vec.knoop(i));
+        statusregel_.knoop(i, kromme_.vec.knoop(i), knopen_schaal(kromme_.vec));
 }
 
 void Tolvane::toon_meng()

@@ -8,9 +8,20 @@ struct TekenStijl;
 // Where the knot strip draws: its base line runs from x = breedtestap / 2
 // over vectorlengte strip units at height hoogte.
 struct StrookMaat {
-    float breedtestap = 2000;
+    static constexpr float standaard_breedtestap = 2000;
+    float breedtestap = standaard_breedtestap;
     float vectorlengte = 0;
     float hoogte = 500;
+
+    // The layout for a strip this wide: a margin of half the step at each
+    // end (less on a strip narrower than two steps, so the line never runs
+    // backwards), the base line between them.
+    void volg_breedte(double breedte)
+    {
+        const double b = breedte > 0 ? breedte : 0;
+        breedtestap = static_cast<float>(b < 2 * standaard_breedtestap ? b / 2 : standaard_breedtestap);
+        vectorlengte = static_cast<float>(b - breedtestap);
+    }
 };
 
 // Knots the strip draws at one place: a run of consecutive knots t(eerste)

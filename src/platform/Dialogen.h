@@ -17,7 +17,7 @@ struct BestandsKeuze {
 struct GetalVeld {
     std::string naam;      // the label before the field: "Orde", "X", "Gewicht"
     double waarde = 0;     // what the field shows at first
-    bool geheel = false;   // a spin box of whole numbers from laagste to hoogste
+    bool geheel = false;   // a whole number from laagste to hoogste
     double laagste = 0, hoogste = 0;
 };
 

@@ -12,6 +12,7 @@
 class Dialogen;
 class Tekenvlak;
 struct TekenStijl;
+struct Maatvak;
 
 // The settings dialog's logic and the settings file "tolvane": 4-byte
 // little-endian integer records of colours and sizes. The file is opened when
@@ -67,7 +68,11 @@ public:
     // A click on one of the nine colour buttons, by control name ("Datakleur",
     // "Kromme", ...). True when a colour was chosen and applied.
     bool kleurknop_Click(const std::string& knop);
-    // Key presses by character code; Enter (13) applies the box's value.
+    // Key presses by character code; Enter (13) applies the box's value. A
+    // text that is no number in the box's range (the radius 1 to 10000, the
+    // panel 100 to 100000 twips; the value in use always) is refused with a
+    // message that gives the range: the box shows the value in use again, and
+    // the setting and its record keep it.
     void Straal_KeyPress(int KeyAscii);
     void bern_KeyPress(int KeyAscii);
     // Leaving a box applies its value.
@@ -78,6 +83,9 @@ public:
     // Text read as a number: blanks are skipped, the longest leading decimal
     // number is taken, 0 when the text does not begin with one.
     static double lees_getal(const std::string& tekst);
+    // The same when the whole text (blanks aside) is one finite number;
+    // nothing otherwise ("12abc", "", "1e").
+    static std::optional<double> lees_heel_getal(const std::string& tekst);
     // The same, rounded to a whole number (halves to even).
     static std::int32_t lees_geheel(const std::string& tekst);
     // Decimal text with a leading blank for numbers that are not negative.
@@ -93,8 +101,10 @@ private:
     void toon_waarden();
     void pas_straal_toe();
     void pas_bern_toe();
+    std::optional<std::int32_t> lees_maat(const Maatvak& vak, std::string& tekst);
     // A size from its text box into the style, the canvas drawn again and the record written.
-    void pas_maat_toe(int TekenStijl::*maat, const std::string& tekst, int record);
+    void pas_maat_toe(const Maatvak& vak, std::string& tekst);
+    static double lees_begin(const std::string& s, std::size_t& einde);
     void open_bestand();
     void maak_bestand();
     // Writes records eerste, eerste + 1, ... from waarden, and to disk.

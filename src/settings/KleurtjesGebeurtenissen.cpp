@@ -1,5 +1,6 @@
 // The settings dialog's events and the reading of its text boxes.
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,10 +11,22 @@
 #include "platform/Tekenvlak.h"
 #include "settings/Kleurtjes.h"
 
+// A size text box: the field it sets, its record, the range a typed value
+// must lie in, and how its message names it.
+struct Maatvak {
+    int TekenStijl::*maat;
+    int record;
+    std::int32_t laagste, hoogste;
+    const char* label;      // the box's label
+    const char* onderwerp;  // the setting, to begin a sentence
+};
+
 namespace {
-constexpr int record_straal = 6;
-constexpr int record_bern = 7;
 constexpr int enter = 13;
+
+constexpr Maatvak straalvak = {&TekenStijl::ControleStraal, 6, 1, 10000, "Straal", "De straal"};
+constexpr Maatvak bernvak = {&TekenStijl::berngrootte, 7, 100, 100000, "Grootte",
+                               "De grootte van de mengfuncties"};
 
 // The nine colour buttons, the field each one sets and the record it writes.
 struct KleurKnop {
@@ -40,6 +53,15 @@ const KleurKnop* zoek_knop(const std::string& naam)
 
 bool is_blanco(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool is_cijfer(char c) { return c >= '0' && c <= '9'; }
+
+std::string zonder_blanco(const std::string& tekst)
+{
+    std::string s;
+    for (char c : tekst)
+        if (!is_blanco(c))
+            s += c;
+    return s;
+}
 }  // namespace
 
 int Kleurtjes::record_van_knop(const std::string& knop)
@@ -100,25 +122,52 @@ void Kleurtjes::bern_KeyPress(int KeyAscii)
 void Kleurtjes::Straal_Validate() { pas_straal_toe(); }
 void Kleurtjes::bern_Validate() { pas_bern_toe(); }
 
-void Kleurtjes::pas_straal_toe() { pas_maat_toe(&TekenStijl::ControleStraal, Straal_Text, record_straal); }
+void Kleurtjes::pas_straal_toe() { pas_maat_toe(straalvak, Straal_Text); }
 
-void Kleurtjes::pas_bern_toe() { pas_maat_toe(&TekenStijl::berngrootte, bern_Text, record_bern); }
+void Kleurtjes::pas_bern_toe() { pas_maat_toe(bernvak, bern_Text); }
 
-void Kleurtjes::pas_maat_toe(int TekenStijl::*maat, const std::string& tekst, int record)
+// The value of a box, or nothing (and the box back at the value in use, and
+// a message that gives the range) when its text is no number in the range.
+// The value in use is taken as it is, also outside the range (from the file,
+// or a radius a zoom halved or doubled).
+std::optional<std::int32_t> Kleurtjes::lees_maat(const Maatvak& vak, std::string& tekst)
+{
+    const std::int32_t nu = velden_->*(vak.maat);
+    const std::optional<double> getal = lees_heel_getal(tekst);
+    if (getal) {
+        const std::int32_t waarde = naar_int(*getal);
+        if (waarde == nu || (waarde >= vak.laagste && waarde <= vak.hoogste))
+            return waarde;
+    }
+    // A long text is named by its start.
+    const std::string getypt = tekst.size() > 40 ? tekst.substr(0, 40) + "\u2026" : tekst;
+    tekst = als_tekst(nu);
+    dialogen_.melding(std::string(vak.label) + ": \"" + getypt + "\" is geen getal van " +
+                          std::to_string(vak.laagste) + " tot en met " + std::to_string(vak.hoogste) + " (twips). " +
+                          vak.onderwerp + " blijft " + std::to_string(nu) + ".",
+                      titel_);
+    return std::nullopt;
+}
+
+void Kleurtjes::pas_maat_toe(const Maatvak& vak, std::string& tekst)
 {
     if (!velden_)
         return;
-    velden_->*maat = lees_geheel(tekst);
+    const std::optional<std::int32_t> waarde = lees_maat(vak, tekst);
+    if (!waarde)
+        return;
+    velden_->*(vak.maat) = *waarde;
     if (herteken_doek_)
         herteken_doek_();
-    schrijf_record(record, lees_geheel(tekst));
+    schrijf_record(vak.record, *waarde);
 }
 
 void Kleurtjes::Exit_Click()
 {
     if (velden_) {
-        velden_->ControleStraal = lees_geheel(Straal_Text);
-        velden_->berngrootte = lees_geheel(bern_Text);
+        for (auto [vak, tekst] : {std::pair{&straalvak, &Straal_Text}, std::pair{&bernvak, &bern_Text}})
+            if (const std::optional<std::int32_t> waarde = lees_maat(*vak, *tekst))
+                velden_->*(vak->maat) = *waarde;
     }
     dialogen_.sluit_instellingen();
 }
@@ -138,10 +187,24 @@ std::int32_t Kleurtjes::lees_geheel(const std::string& tekst)
 // exponent (E or D, optional sign, at least one digit).
 double Kleurtjes::lees_getal(const std::string& tekst)
 {
-    std::string s;
-    for (char c : tekst)
-        if (!is_blanco(c))
-            s += c;
+    std::size_t einde = 0;
+    return lees_begin(zonder_blanco(tekst), einde);
+}
+
+std::optional<double> Kleurtjes::lees_heel_getal(const std::string& tekst)
+{
+    const std::string s = zonder_blanco(tekst);
+    std::size_t einde = 0;
+    const double waarde = lees_begin(s, einde);
+    if (einde == 0 || einde != s.size() || !std::isfinite(waarde))
+        return std::nullopt;
+    return waarde;
+}
+
+// The number at the start of s (no blanks in it), and in einde where it
+// ends: 0 when s does not begin with one.
+double Kleurtjes::lees_begin(const std::string& s, std::size_t& einde)
+{
     std::size_t i = 0;
     const bool negatief = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '-' || s[i] == '+'))
@@ -167,6 +230,7 @@ double Kleurtjes::lees_getal(const std::string& tekst)
     }
     if (cijfers == 0)
         return 0;
+    einde = i;
     long exponent = 0;
     if (i < s.size() && std::strchr("eEdD", s[i])) {
         std::size_t j = i + 1;
@@ -178,6 +242,7 @@ double Kleurtjes::lees_getal(const std::string& tekst)
                 exponent = std::min(exponent * 10 + (s[j] - '0'), 100000L);
             if (exp_negatief)
                 exponent = -exponent;
+            einde = j;
         }
     }
     const std::string getal = mantisse + "e" + std::to_string(exponent);

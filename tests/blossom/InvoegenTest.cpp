@@ -122,21 +122,25 @@ const std::vector<double> hoekknopen = {-0.5, 0, 0.5, 1, 1.5};  // samples every
 INSTANTIATE_TEST_SUITE_P(
     Zoektwaarde, Klikken,
     ::testing::Values(
-        // Past the end and before the start: the fraction leaves [0, 1] and is clamped.
+        // Past the end and before the start: the click projects beyond the chord and is clamped.
         Klikgeval{"VoorbijHetEinde", schuin, {}, {3100, 3100}, 1.0},
         Klikgeval{"VoorHetBegin", schuin, {}, {-100, -100}, 0.0},
         Klikgeval{"TussenMonsters", schuin, {}, {450, 450}, 0.15},
-        // p.Y - A.Y = -400 is below p.X - A.X = 100 with its sign: x gives the fraction.
-        Klikgeval{"CoordinaatMetTeken", schuin, {}, {100, -400}, 0.1 / 3},
+        // Beside the line the foot of the perpendicular counts: (400, 200) is beside sample 1
+        // (x alone gave 0.133).
+        Klikgeval{"LoodrechtErnaast", schuin, {}, {400, 200}, 0.1},
+        Klikgeval{"LoodrechtVoorDeKoorde", schuin, {}, {100, -400}, 0.0},
         // Samples 1 and 2 are equally far from a far click: the upper one is taken.
         Klikgeval{"VerGelijkeAfstand", vlak, {}, {450, 1000}, 0.2},
-        // The samples share their y: no fraction, the nearer sample is taken.
-        Klikgeval{"GeenVerschilInDeCoordinaat", vlak, {}, {320, 100}, 0.1},
+        // Beside a flat chord its x counts, however far the click is above it.
+        Klikgeval{"VlakkeKoorde", vlak, {}, {320, 100}, 0.1 + 20.0 / 3000},
+        // Every sample at one place: no fraction, the nearer sample is taken (of equals, b).
+        Klikgeval{"MonstersOpEenPlek", {{500, 500}, {500, 500}}, {}, {320, 100}, 0.1},
         // Around the corner, samples 4 and 6 are equally far from the click next to
-        // sample 5: the previous one brackets the pick.
-        Klikgeval{"BuurGelijk", hoek, hoekknopen, {1050, -50}, 0.525},
+        // sample 5: the previous one brackets the pick, which projects past its end onto the corner.
+        Klikgeval{"BuurGelijk", hoek, hoekknopen, {1050, -50}, 0.5},
         // Samples 4 and 6 are both nearest: sample 4 wins and brackets with 5.
-        Klikgeval{"DichtsteGelijk", hoek, hoekknopen, {850, 150}, 0.4}),
+        Klikgeval{"DichtsteGelijk", hoek, hoekknopen, {850, 150}, 0.425}),
     [](const ::testing::TestParamInfo<Klikgeval>& info) { return info.param.naam; });
 
 TEST(Zoektwaarde, ZonderKrommeGeenParameterEnGeenFout)

@@ -23,9 +23,10 @@ bool zelfde(const Punt& a, const Punt& b)
     return std::memcmp(&a.X, &b.X, sizeof a.X) == 0 && std::memcmp(&a.Y, &b.Y, sizeof a.Y) == 0;
 }
 
-// The pick as the program always made it: S + 1 samples 1/9 apart or a
-// little closer, each from the table of BlossomFunctie::blossom, the nearest
-// sample and a step towards its nearer neighbour.
+// The pick as the program makes it: S + 1 samples 1/9 apart or a little
+// closer, each from the table of BlossomFunctie::blossom, the nearest sample
+// and a step towards its nearer neighbour, as far as the click projects onto
+// the chord between them.
 class Referentiepick {
 public:
     explicit Referentiepick(const ModelOpstelling& o)
@@ -83,10 +84,11 @@ public:
         const double t_dichtste = begin_ + (dB > Mat::bereken_afstand(p, A) ? a : b) * stap_;
         double t = t_dichtste;
         if (!(500.0 + dAB < dB)) {
-            const float dy = naar_float(static_cast<double>(p.Y) - A.Y);
-            const float dx = naar_float(static_cast<double>(p.X) - A.X);
-            const double f = dy < dx ? (static_cast<double>(p.X) - A.X) / (static_cast<double>(B.X) - A.X)
-                                     : (static_cast<double>(p.Y) - A.Y) / (static_cast<double>(B.Y) - A.Y);
+            // The click projected onto the chord from A to B, within it.
+            const double ux = static_cast<double>(B.X) - A.X, uy = static_cast<double>(B.Y) - A.Y;
+            double f = ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) /
+                       (ux * ux + uy * uy);
+            f = f < 0 ? 0 : f > 1 ? 1 : f;
             if (std::isfinite(f))
                 t = begin_ + (a + f) * stap_;
         }
@@ -195,6 +197,40 @@ TEST(KrommeZoeker, MonstersVolgenElkeVerandering)
 
     kromme.zet_orde();
     verwacht_als_referentie(p, zoeker);
+}
+
+// Beside a steep or a flat line the click is projected onto the chord: one
+// coordinate alone gave 0.70 for a click 20 twips right of the middle of a
+// steep line, and the end of the domain for 300 twips.
+TEST(KrommeZoeker, NaastEenSteileOfVlakkeKoordeTeltDeLoodrechteProjectie)
+{
+    struct Geval {
+        const char* naam;
+        Punt van, tot;  // the two points of a line of order 2
+        float dx, dy;   // the click, from the middle of the line
+    };
+    const Geval gevallen[] = {
+        {"steep, 20 right", {0, 0}, {100, 10000}, 20, 0},
+        {"steep, 300 right", {0, 0}, {100, 10000}, 300, 0},
+        {"steep, 300 left", {0, 0}, {100, 10000}, -300, 0},
+        {"steep downwards, 300 right", {0, 10000}, {100, 0}, 300, 0},
+        {"flat, 300 above", {0, 0}, {10000, 100}, 0, 300},
+        {"flat, 20 below", {10000, 100}, {0, 0}, 0, -20},
+        {"slanted, on the perpendicular", {0, 0}, {4000, 3000}, -300, 400},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ModelOpstelling o;
+        o.zet_kromme({g.van, g.tot}, 2);
+        const double begin = o.vec->knoop(1), eind = o.vec->knoop(2);
+        const Punt midden((g.van.X + g.tot.X) / 2, (g.van.Y + g.tot.Y) / 2);
+        const double t = o.zoek_twaarde(Punt(midden.X + g.dx, midden.Y + g.dy));
+        // The foot of the perpendicular from the click, as a parameter of the line.
+        const double ux = g.tot.X - g.van.X, uy = g.tot.Y - g.van.Y;
+        const double u = ((midden.X + g.dx - g.van.X) * ux + (midden.Y + g.dy - g.van.Y) * uy) / (ux * ux + uy * uy);
+        EXPECT_NEAR((t - begin) / (eind - begin), u, 1e-4);
+        EXPECT_NEAR((t - begin) / (eind - begin), 0.5, 0.01);
+    }
 }
 
 }  // namespace

@@ -198,17 +198,30 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
     EXPECT_GT(gezocht, 0.2);
     EXPECT_LT(gezocht, 0.8);
 
-    // A knot drag on the strip shows the knot.
+    // A knot drag on the strip shows the knot, rounded to five decimals (the
+    // knots lie between -3 and 6) and trimmed.
+    auto verwacht_knoop = [this](int knoop) {
+        const std::string voor = "knoop " + std::to_string(knoop) + " = ";
+        const std::string tekst = t().statustekst();
+        ASSERT_EQ(tekst.rfind(voor, 0), 0u) << tekst;
+        const std::string getal = tekst.substr(voor.size());
+        EXPECT_NEAR(std::stod(getal), t().kromme().vec.knoop(knoop), 0.5e-5) << tekst;
+        const std::size_t punt = getal.find('.');
+        if (punt != std::string::npos) {
+            EXPECT_LE(getal.size() - punt - 1, 5u) << tekst;
+            EXPECT_NE(getal.back(), '0') << tekst;
+        }
+    };
     t().mntBeeldKnopenVector_Click();
     t().Knopen_MouseDown(2, t().strook().vectorlengte / 2, 700);
     const int knoop = t().knoop_slepen().index;
     ASSERT_GE(knoop, 0);
-    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    verwacht_knoop(knoop);
     t().Knopen_MouseMove(2, t().strook().vectorlengte / 2 + 300, 700);
-    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    verwacht_knoop(knoop);
     t().Knopen_MouseUp(2, t().strook().vectorlengte / 2 + 300, 700);
     // Released, the knot under the mouse is named where it lies now.
-    EXPECT_EQ(t().statustekst(), "knoop " + std::to_string(knoop) + " = " + vast_getal(t().kromme().vec.knoop(knoop), 6));
+    verwacht_knoop(knoop);
     t().Doek_MouseMove(0, 4500, 2500.4f);
     EXPECT_EQ(t().statustekst().rfind("x = 4500", 0), 0u) << t().statustekst();
 

@@ -91,14 +91,15 @@ TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
         std::int32_t bern;  // record 7 of the file
         const char* tekst;  // then typed in the dialog; empty for none
         double zijde;       // the panel's side
+        std::int32_t instelling;
     };
     const double klein = 7620;  // the client area's smaller side
     const std::vector<Geval> gevallen = {
-        {"from the file", 400000, "", klein},
-        {"typed in the dialog", 3000, "400000", klein},
-        {"as large as can be", 3000, "2147483647", klein},
-        {"negative", -5, "", 0},
-        {"fits", 2500, "", 2500},
+        {"from the file", 400000, "", klein, 400000},
+        {"typed in the dialog, the largest it takes", 3000, "100000", klein, 100000},
+        {"typed beyond what it takes: refused", 3000, "2147483647", 3000, 3000},
+        {"negative", -5, "", 0, -5},
+        {"fits", 2500, "", 2500, 2500},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -124,8 +125,7 @@ TEST(InstellingenEditor, HetMengpaneelIsNooitGroterDanHetVenster)
         ASSERT_TRUE(t.mengstat());
         EXPECT_EQ(o.meng.breedte(), g.zijde);
         EXPECT_EQ(o.meng.hoogte(), g.zijde);
-        EXPECT_EQ(t.stijl().berngrootte,
-                  *g.tekst ? Kleurtjes::lees_geheel(g.tekst) : g.bern);  // the setting itself stays
+        EXPECT_EQ(t.stijl().berngrootte, g.instelling);  // the setting itself stays
     }
 }
 

@@ -86,7 +86,7 @@ TEST(KnopenStrookVertelt, DeKnoopOnderDeMuisInDeStatusbalk)
 {
     LesOpstelling o(6, 3);  // knots -2 ... 6
     o.t().Knopen_MouseMove(0, o.strook_x(2), 700);
-    EXPECT_EQ(o.t().statustekst(), "knoop 4 = 2.000000");
+    EXPECT_EQ(o.t().statustekst(), "knoop 4 = 2");
     o.t().Knopen_MouseMove(0, o.strook_x(2.5), 700);
     EXPECT_EQ(o.t().statustekst(), "") << "between two knots the strip names none";
     o.t().Doek_MouseMove(0, 1500, 750);
@@ -94,7 +94,8 @@ TEST(KnopenStrookVertelt, DeKnoopOnderDeMuisInDeStatusbalk)
 
     o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);
     o.t().Knopen_MouseMove(0, o.strook_x(-2), 700);
-    EXPECT_EQ(o.t().statustekst(), "knopen 0 t/m 2 = -2.000000 \u2026 -1.999998 (3\u00d7)");
+    // The open uniform layout puts them a millionth apart, below what the file holds at this scale.
+    EXPECT_EQ(o.t().statustekst(), "knopen 0 t/m 2 = -2 (3\u00d7)");
 }
 
 class KnoopTypen : public ::testing::Test {
@@ -120,7 +121,7 @@ TEST_F(KnoopTypen, EenWaardeTussenDeBurenInEenVersie)
     EXPECT_EQ(o.dialogen.vragen[0].velden[0].waarde, 2);
     EXPECT_EQ(o.t().kromme().vec.knoop(4), 2.5);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
-    EXPECT_EQ(o.t().statustekst(), "knoop 4 = 2.500000");
+    EXPECT_EQ(o.t().statustekst(), "knoop 4 = 2.5");
 
     typ(4, 3.0);  // onto the neighbour: a double knot
     EXPECT_EQ(o.t().kromme().vec.knoop(4), 3);

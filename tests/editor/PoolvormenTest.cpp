@@ -91,8 +91,8 @@ TEST(StatusRegel, DecimalenNaarDeGrootteVanEenPixel)
     StatusRegel s;
     s.muis(10, 20, 15, 1.25);
     EXPECT_EQ(s.tekst(), "x = 10, y = 20, t = 1.25");
-    s.knoop(4, 2.5);
-    EXPECT_EQ(s.tekst(), "knoop 4 = 2.500000");
+    s.knoop(4, 2.5, 6);
+    EXPECT_EQ(s.tekst(), "knoop 4 = 2.5");
     s.gewicht(2, std::sqrt(2.0));
     EXPECT_EQ(s.tekst(), "gewicht 2 = 1.4142");
     s.sleep_klaar();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
@@ -64,9 +65,14 @@ public:
         const ModelMoment na = neem_moment(g_.t());
         if (g_.moest_blijven() && !(na == voor))
             return "veranderd: " + voor.beschrijving() + " werd " + na.beschrijving();
+        // A version was read or stored when the version shown is another one.
+        // The highest version alone may change without it: a double click on a
+        // control point takes its first click back, and the version that click
+        // stored over the redo goes with it, so the version shown is the one
+        // before, with the segment toggle still loose from it.
         const bool geopend = g_.koos_bestand() && g_.opstelling().dialogen.meldingen.size() == meldingen_voor;
-        if (geopend || na.versie != voor.versie || na.maxversie != voor.maxversie)
-            g_.segment_los = false;  // a version was read or stored
+        if (geopend || na.versie != voor.versie)
+            g_.segment_los = false;
         return controleer();
     }
 
@@ -163,6 +169,44 @@ TEST(StressVondst, KleinereOrdeNaHalverenVanEenGroteOrde)
     EXPECT_EQ(t.kromme().c.graad(), 6);  // one segment halved twice: four segments
     EXPECT_EQ(fout_in_model(t), "");
     EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)), "");
+}
+
+// Found by a long run (seed 20262218, action 46 599): with a version to redo
+// and the segment toggle changed since the version shown, a double click on
+// a control point stores its first click over the redo and takes it back.
+// The version shown is the one before again, and the toggle is as it was,
+// still not in its file: the editor is right, the test's model cleared its
+// note of the loose toggle when only the highest version changed.
+TEST(StressVondst, DubbelklikNaUndoHoudtDeLosseSegmentvlag)
+{
+    EditorOpstelling o;
+    o.start();
+    Tolvane& t = o.t();
+    for (int i = 0; i < 4; ++i)
+        o.klik(1000.0f + 1500 * i, 2000.0f + 1000 * (i % 2));
+    t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
+    ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplineHelft));  // stores the toggle on
+    ASSERT_TRUE(t.segment());
+    const Punt p = t.kromme().c.punten(1);
+    o.sleep(p.X, p.Y, p.X + 300, p.Y + 200);
+    ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenUndo));
+    const int versie = t.opslag().versie;
+    ASSERT_EQ(t.opslag().maxversie, versie + 1);
+    ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));  // off, no version
+    ASSERT_FALSE(t.segment());
+    const int punten = t.kromme().c.graad();
+
+    o.dialogen.getallen.push_back(std::nullopt);  // the point's dialog is cancelled
+    o.klik(p.X, p.Y);
+    t.Doek_DblClick(muis::links, p.X, p.Y);
+    t.Doek_MouseUp(muis::links, p.X, p.Y);
+
+    EXPECT_EQ(t.kromme().c.graad(), punten) << "the first click is taken back";
+    EXPECT_EQ(t.opslag().versie, versie);
+    EXPECT_EQ(t.opslag().maxversie, versie) << "the redo was written over";
+    EXPECT_FALSE(t.segment()) << "the toggle as it was before the double click";
+    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(versie), {.segment = false}), "");
+    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(versie)), "de segmentvlag verschilt");
 }
 
 }  // namespace

@@ -419,10 +419,6 @@ void speel_sessie(Sessie& s)
         t.kies_menu(Menu::mntBestandExporteren);
     });
     s.doe([&s](Tolvane& t) {
-        s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.tex").string());
-        t.kies_menu(Menu::mntBestandExporteren);
-    });
-    s.doe([&s](Tolvane& t) {
         s.opstelling().dialogen.te_exporteren.push_back((s.map() / "beeld.bmp").string());
         t.kies_menu(Menu::mntBestandExporteren);
     });
@@ -500,38 +496,38 @@ void speel_willekeurig(unsigned zaad, int acties)
 // Recorded with TOLVANE_VINGERAFDRUK_TONEN=1.
 const std::map<std::string, Verwacht> verwacht = {
     {"sessie",
-     {{"bestanden", 0x511ab9608473361bull},
-      {"doek", 0x73c97cd47db10759ull},
-      {"gewichten", 0xdd4c8b6faddd59f5ull},
-      {"knopen", 0x30543695a070a888ull},
-      {"meldingen", 0x27223c55a01555b3ull},
-      {"meng", 0x47e88a9f42f10e92ull},
-      {"svg", 0xd4656756363e89c8ull},
-      {"toestand", 0x84b769d58b0aaea8ull}}},
+     {{"bestanden", 0x6b5196fbcfb36cf3ull},
+      {"doek", 0xee250bc6569a7388ull},
+      {"gewichten", 0x2b21fb8b5837e990ull},
+      {"knopen", 0x78abfcc33944538bull},
+      {"meldingen", 0x1c5e76cfcff3f118ull},
+      {"meng", 0x685b08435077d782ull},
+      {"svg", 0x45330ad4477a0320ull},
+      {"toestand", 0xbcd155a4bf8b7ba0ull}}},
     {"willekeurig 69",
-     {{"bestanden", 0xf093ac5aa52e7012ull},
-      {"doek", 0x8a8388c6335556caull},
-      {"gewichten", 0x936d530fa0fe7cbull},
-      {"knopen", 0x22eb738474087c3full},
-      {"meldingen", 0x2dcc36254616813aull},
-      {"meng", 0xcaa87b2a2bd820ffull},
-      {"toestand", 0x3c62ac6f0d72ac9ull}}},
+     {{"bestanden", 0xc339ce6ebfc66817ull},
+      {"doek", 0xa9f86c164618635bull},
+      {"gewichten", 0x9fde3d3231ff586cull},
+      {"knopen", 0x4e63c002e36b6fceull},
+      {"meldingen", 0xf2e150d4486fb9bfull},
+      {"meng", 0xd371070a3cb9719eull},
+      {"toestand", 0xec1c4c59e3d59030ull}}},
     {"willekeurig 81",
-     {{"bestanden", 0x44115a07576e486bull},
-      {"doek", 0xa2bcbb842eada81cull},
-      {"gewichten", 0x70e3b15d90ca24b7ull},
-      {"knopen", 0xb9a6da0ca84673b0ull},
-      {"meldingen", 0x88918bd76e15198aull},
-      {"meng", 0x98505193e610d4b5ull},
-      {"toestand", 0x4f5332959a1ba63full}}},
+     {{"bestanden", 0xfa5f70121864c1c5ull},
+      {"doek", 0x44646671cfc3c84dull},
+      {"gewichten", 0xc2fd35323e6834ebull},
+      {"knopen", 0x286a96f323485f91ull},
+      {"meldingen", 0xc0122a6149dcf5f9ull},
+      {"meng", 0xab4c57adaffb67a7ull},
+      {"toestand", 0x74e669fca5265f92ull}}},
     {"willekeurig 106",
-     {{"bestanden", 0x8d703b5bb16a3661ull},
-      {"doek", 0x46750cd88f65eabbull},
-      {"gewichten", 0x2d4e5711b5c6b9c1ull},
-      {"knopen", 0x8e3513ccb595187cull},
-      {"meldingen", 0xbc25383740c89185ull},
+     {{"bestanden", 0x49a6c0f90a01a1d8ull},
+      {"doek", 0x77a1e26d9371a592ull},
+      {"gewichten", 0x709dfd422db47187ull},
+      {"knopen", 0x1c891ebbf0574cedull},
+      {"meldingen", 0xa6fcda93e471b218ull},
       {"meng", 0x8e3513ccb595187cull},
-      {"toestand", 0x4b5fada59c6f094bull}}},
+      {"toestand", 0x156ed8d3e199542cull}}},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "geometry/TekenStijl.h"
 #include "platform/OpnameTekenvlak.h"
@@ -18,6 +19,7 @@ protected:
     {
         k.koppel(
             &v, [this] { ++hertekeningen; }, &Doek);
+        dialogen.meldingen.clear();  // that the file is new
     }
 
     std::vector<unsigned char> bytes() const
@@ -115,8 +117,9 @@ TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
         std::string tekst;
         std::int32_t waarde;
     };
-    const Geval gevallen[] = {{"12abc", 12}, {"abc", 0}, {"2.5", 2}, {"3.5", 4},
-                              {" 60", 60},   {"-20", -20}, {"0", 0}};
+    // Decimals round to whole twips, halves to even; blanks count nowhere.
+    const Geval gevallen[] = {{"102.5", 102}, {"103.5", 104}, {" 600", 600}, {"1 2 0", 120},
+                              {"1e3", 1000},  {"10000", 10000}, {"150", 150}};
     for (const Geval& g : gevallen) {
         for (bool enter : {true, false}) {
             hertekeningen = 0;
@@ -131,9 +134,79 @@ TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
             EXPECT_EQ(k.lees_record(7), g.waarde) << g.tekst;
         }
     }
+    for (const Geval& g : {Geval{"1", 1}, Geval{"2.5", 2}}) {  // a radius may be small
+        k.Straal_Text = g.tekst;
+        k.Straal_Validate();
+        EXPECT_EQ(v.ControleStraal, g.waarde) << g.tekst;
+    }
+    k.Straal_Text = "150";
+    k.Straal_Validate();
+    EXPECT_TRUE(dialogen.meldingen.empty());
     const auto b = bytes();
     ASSERT_EQ(b.size(), 48u);
-    EXPECT_EQ(b[20], 0);  // record 6 holds the last value, 0
+    EXPECT_EQ(b[20], 150);  // record 6 holds the last value
+}
+
+// What is no number in a box's range is refused with a message that gives
+// the range: the box shows the value in use again, and the setting and its
+// record keep it ("abc" and Tab made every point vanish and wrote radius 0).
+TEST_F(KleurtjesDialoogTest, GeenGetalInHetBereikWordtGeweigerd)
+{
+    for (const char* fout : {"abc", "", "12abc", "0", "-20", "10001", "1e", "1e999", "0.4", "--3"}) {
+        for (bool enter : {true, false}) {
+            SCOPED_TRACE(std::string("\"") + fout + "\"" + (enter ? ", Enter" : ", Tab"));
+            dialogen.meldingen.clear();
+            hertekeningen = 0;
+            k.Straal_Text = fout;
+            enter ? k.Straal_KeyPress(13) : k.Straal_Validate();
+            EXPECT_EQ(v.ControleStraal, 60);
+            EXPECT_EQ(k.Straal_Text, " 60") << "the box shows the value in use";
+            ASSERT_EQ(dialogen.meldingen.size(), 1u);
+            EXPECT_EQ(dialogen.meldingen[0].tekst, std::string("Straal: \"") + fout +
+                                                       "\" is geen getal van 1 tot en met 10000 (twips). "
+                                                       "De straal blijft 60.");
+            EXPECT_EQ(hertekeningen, 0);
+        }
+    }
+    for (const char* fout : {"abc", "99", "100001"}) {
+        dialogen.meldingen.clear();
+        k.bern_Text = fout;
+        k.bern_Validate();
+        EXPECT_EQ(v.berngrootte, 3000) << fout;
+        EXPECT_EQ(k.bern_Text, " 3000") << fout;
+        ASSERT_EQ(dialogen.meldingen.size(), 1u) << fout;
+        EXPECT_EQ(dialogen.meldingen[0].tekst, std::string("Grootte: \"") + fout +
+                                                   "\" is geen getal van 100 tot en met 100000 (twips). "
+                                                   "De grootte van de mengfuncties blijft 3000.");
+    }
+    EXPECT_EQ(bytes(), nieuw) << "no record written";
+
+    // Exit takes what it can and says what it refuses.
+    dialogen.meldingen.clear();
+    k.Straal_Text = "abc";
+    k.bern_Text = "1500";
+    k.Exit_Click();
+    EXPECT_EQ(v.ControleStraal, 60);
+    EXPECT_EQ(v.berngrootte, 1500);
+    EXPECT_EQ(dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(dialogen.instellingen_gesloten, 1);
+}
+
+// A value in use outside the range (a radius a zoom halved to 0, a size from
+// the file) is taken as it is when the box is left unedited.
+TEST_F(KleurtjesDialoogTest, DeWaardeInGebruikBlijftAltijdMogelijk)
+{
+    v.ControleStraal = 0;
+    v.berngrootte = -5;
+    k.Form_Load();
+    k.Straal_Validate();
+    k.bern_KeyPress(13);
+    EXPECT_TRUE(dialogen.meldingen.empty());
+    EXPECT_EQ(v.ControleStraal, 0);
+    EXPECT_EQ(v.berngrootte, -5);
+    k.Straal_Text = "0";
+    k.Straal_Validate();
+    EXPECT_TRUE(dialogen.meldingen.empty());
 }
 
 TEST_F(KleurtjesDialoogTest, AndereToetsenPassenNietsToe)
@@ -197,6 +270,21 @@ TEST(KleurtjesGetal, DeLangsteGetalPrefixTelt)
     };
     for (const Geval& g : gevallen)
         EXPECT_DOUBLE_EQ(Kleurtjes::lees_getal(g.tekst), g.getal) << '"' << g.tekst << '"';
+}
+
+TEST(KleurtjesGetal, HeelDeTekstIsEenGetalOfNiets)
+{
+    struct Geval {
+        const char* tekst;
+        std::optional<double> getal;
+    };
+    const Geval gevallen[] = {
+        {" 60", 60},       {"1 2", 12},          {"-.5", -0.5},        {"5.", 5},   {"1.5E1", 15},
+        {"2d2", 200},      {"12abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+        {"1e", std::nullopt}, {"1,5", std::nullopt}, {"4.5.6", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(Kleurtjes::lees_heel_getal(g.tekst), g.getal) << '"' << g.tekst << '"';
 }
 
 TEST(KleurtjesGetal, AfrondenNaarEvenEnBegrensd)

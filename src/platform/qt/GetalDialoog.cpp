@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -20,15 +19,12 @@ GetalDialoog::GetalDialoog(GetalVraag vraag, QWidget* ouder) : QDialog(ouder), v
     }
     auto* formulier = new QFormLayout;
     for (const GetalVeld& v : vraag_.velden) {
-        QWidget* veld;
-        if (v.geheel) {
-            auto* draai = new QSpinBox(this);
-            draai->setRange(static_cast<int>(v.laagste), static_cast<int>(v.hoogste));
-            draai->setValue(static_cast<int>(std::lround(v.waarde)));
-            veld = draai;
-        } else {
-            veld = new QLineEdit(QString::number(v.waarde, 'g', 10), this);
-        }
+        // A line, also for a whole number: a spin box would drop a key that
+        // leaves its range without a word (150 typed where 100 is the highest
+        // gives 15) and put back its value when it loses the focus.
+        auto* veld = new QLineEdit(v.geheel ? QString::number(std::llround(v.waarde))
+                                            : QString::number(v.waarde, 'g', 10),
+                                   this);
         veld->setObjectName(QString::fromStdString(v.naam));
         formulier->addRow(QString::fromStdString(v.naam) + QLatin1Char(':'), veld);
         velden_.push_back(veld);
@@ -52,10 +48,7 @@ void GetalDialoog::showEvent(QShowEvent* event)
     if (velden_.empty())
         return;
     velden_.front()->setFocus();
-    if (auto* draai = qobject_cast<QSpinBox*>(velden_.front()))
-        draai->selectAll();
-    else if (auto* regel = qobject_cast<QLineEdit*>(velden_.front()))
-        regel->selectAll();
+    velden_.front()->selectAll();
 }
 
 double GetalDialoog::lees_getal(const QString& tekst)
@@ -70,28 +63,43 @@ double GetalDialoog::lees_getal(const QString& tekst)
 std::vector<double> GetalDialoog::waarden() const
 {
     std::vector<double> uit;
-    for (QWidget* veld : velden_) {
-        if (auto* draai = qobject_cast<QSpinBox*>(veld))
-            uit.push_back(draai->value());
-        else
-            uit.push_back(lees_getal(static_cast<QLineEdit*>(veld)->text()));
-    }
+    for (const QLineEdit* veld : velden_)
+        uit.push_back(lees_getal(veld->text()));
     return uit;
 }
 
 QString GetalDialoog::melding() const { return melding_->text(); }
 
+namespace {
+
+std::string getal_tekst(double waarde) { return QString::number(waarde, 'g', 10).toStdString(); }
+
+}  // namespace
+
+// A field without a number says so, with what the question asks of it; the
+// question's own check next; then a whole number outside its range.
+std::string GetalDialoog::weigering(const std::vector<double>& w) const
+{
+    const std::string vraag_weigert = vraag_.weigering ? vraag_.weigering(w) : std::string();
+    for (std::size_t i = 0; i < w.size(); ++i)
+        if (std::isnan(w[i]))
+            return "Bij " + vraag_.velden[i].naam + " staat geen getal." +
+                   (vraag_weigert.empty() ? std::string() : " " + vraag_weigert);
+    if (!vraag_weigert.empty())
+        return vraag_weigert;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const GetalVeld& v = vraag_.velden[i];
+        if (v.geheel && !(w[i] >= v.laagste && w[i] <= v.hoogste && w[i] == std::floor(w[i])))
+            return "Bij " + v.naam + " hoort een geheel getal van " + getal_tekst(v.laagste) + " tot en met " +
+                   getal_tekst(v.hoogste) + ".";
+    }
+    return {};
+}
+
 void GetalDialoog::accept()
 {
-    const std::vector<double> w = waarden();
-    std::string weigering;
-    for (std::size_t i = 0; i < w.size() && weigering.empty(); ++i)
-        if (std::isnan(w[i]))
-            weigering = "Bij " + vraag_.velden[i].naam + " staat geen getal.";
-    if (weigering.empty() && vraag_.weigering)
-        weigering = vraag_.weigering(w);
-    if (!weigering.empty()) {
-        melding_->setText(QString::fromStdString(weigering));
+    if (const std::string fout = weigering(waarden()); !fout.empty()) {
+        melding_->setText(QString::fromStdString(fout));
         melding_->show();
         adjustSize();  // room for what it says
         return;

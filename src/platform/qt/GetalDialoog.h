@@ -6,12 +6,14 @@
 #include "platform/Dialogen.h"
 
 class QLabel;
+class QLineEdit;
 
-// The small dialog that asks for numbers: the question's line, one field
-// per number (a spin box for a whole number in a range, a line for any
-// other, which takes a decimal point or comma), OK and Cancel. The first
-// field has the focus with its text selected, Enter accepts. Values the
-// question refuses are not accepted: the dialog says why and stays open.
+// The small dialog that asks for numbers: the question's line, one line per
+// number (which takes a decimal point or comma), OK and Cancel. The first
+// field has the focus with its text selected, Enter accepts. A field that
+// holds no number, a whole number outside its range and values the question
+// refuses are not accepted: the dialog says why, with what it takes, and
+// stays open with the fields as they are.
 class GetalDialoog : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +21,7 @@ public:
 
     // The values as they stand; a text that is no number gives NaN.
     std::vector<double> waarden() const;
-    QWidget* veld(std::size_t i) const { return velden_.at(i); }
+    QLineEdit* veld(std::size_t i) const { return velden_.at(i); }
     // What the dialog said about the values last refused; empty before.
     QString melding() const;
 
@@ -32,6 +34,9 @@ protected:
 
 private:
     GetalVraag vraag_;
-    std::vector<QWidget*> velden_;
+    // Why the values cannot be taken, or nothing when they can.
+    std::string weigering(const std::vector<double>& w) const;
+
+    std::vector<QLineEdit*> velden_;
     QLabel* melding_ = nullptr;
 };

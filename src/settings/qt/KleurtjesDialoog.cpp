@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/qt/QtKleur.h"
 #include "settings/Kleurtjes.h"
@@ -123,10 +124,12 @@ QLineEdit* KleurtjesDialoog::maak_vak(const char* naam)
     return vak;
 }
 
+// Only a text that differs is set, so the cursor and selection of a box stay.
 void KleurtjesDialoog::toon_vakken()
 {
-    Straal_->setText(QString::fromStdString(logica_.Straal_Text));
-    bern_->setText(QString::fromStdString(logica_.bern_Text));
+    for (auto [vak, tekst] : {std::pair{Straal_, &logica_.Straal_Text}, std::pair{bern_, &logica_.bern_Text}})
+        if (vak->text() != QString::fromStdString(*tekst))
+            vak->setText(QString::fromStdString(*tekst));
 }
 
 void KleurtjesDialoog::toon_kleuren()
@@ -162,8 +165,9 @@ bool KleurtjesDialoog::event(QEvent* event)
 }
 
 // A box applies its value on Enter and whenever the focus leaves it, edited
-// or not (Qt's editingFinished would skip a box left unedited). Every other
-// key reaches the box unchanged.
+// or not (Qt's editingFinished would skip a box left unedited); a value it
+// refuses puts its text back, which the box then shows. Every other key
+// reaches the box unchanged.
 bool KleurtjesDialoog::eventFilter(QObject* object, QEvent* event)
 {
     const bool is_straal = object == Straal_;
@@ -176,9 +180,12 @@ bool KleurtjesDialoog::eventFilter(QObject* object, QEvent* event)
         const int code = is_enter ? enter : (tekst.isEmpty() ? 0 : tekst.at(0).unicode());
         if (code != 0)
             is_straal ? logica_.Straal_KeyPress(code) : logica_.bern_KeyPress(code);
+        if (code == enter)
+            toon_vakken();
     } else if (event->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         is_straal ? logica_.Straal_Validate() : logica_.bern_Validate();
+        toon_vakken();
     }
     return QDialog::eventFilter(object, event);
 }

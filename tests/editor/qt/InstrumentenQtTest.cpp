@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -68,15 +67,27 @@ TEST(InstrumentenQt, ShiftF4MetEenGetypteOrdeInDeEchteDialoog)
     VensterOpstelling o(true, nullptr, true);
     vijf_punten(o);
     const int versie = o.t().opslag().versie;
-    bool spinbox_had_focus = false;
+    bool veld_had_focus = false;
+    QStringList meldingen;
     bij_dialoog([&](QWidget& d) {
-        auto* draai = qobject_cast<QSpinBox*>(QApplication::focusWidget());
-        spinbox_had_focus = draai && draai->window() == &d && draai->minimum() == 2 && draai->maximum() == 5;
-        QTest::keyClicks(QApplication::focusWidget(), "3");  // the text is selected: typed over
+        auto* veld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        veld_had_focus = veld && veld->window() == &d && veld->selectedText() == "4";
+        auto* melding = d.findChild<QLabel*>(QStringLiteral("melding"));
+        // Not a number, and numbers outside the range: said, and the dialog stays open.
+        for (const char* fout : {"abc", "150", "1", "2.5"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), fout);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            meldingen << (d.isVisible() && melding ? melding->text() : QString());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     o.toets("Shift+F4");
-    EXPECT_TRUE(spinbox_had_focus);
+    EXPECT_TRUE(veld_had_focus) << "the order's field, its value selected";
+    const QString bereik = "De orde is een geheel getal van 2 tot 5, het aantal punten.";
+    EXPECT_EQ(meldingen, (QStringList{"Bij Orde staat geen getal. " + bereik, bereik, bereik, bereik}));
     EXPECT_EQ(o.t().kromme().c.orde, 3);
     EXPECT_EQ(o.t().kromme().vec.knopenlengte(), 8);
     EXPECT_EQ(o.t().opslag().versie, versie + 1);
@@ -102,7 +113,7 @@ TEST(InstrumentenQt, DeDialoogZegtWaaromEnBlijftOpen)
     EXPECT_EQ(d.melding(), "De waarde moet tussen 1 en 3 liggen.");
     regel->setText("twee");
     d.accept();
-    EXPECT_EQ(d.melding(), "Bij Waarde staat geen getal.");
+    EXPECT_EQ(d.melding(), "Bij Waarde staat geen getal. De waarde moet tussen 1 en 3 liggen.");
     regel->setText("2,5");
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);

@@ -133,7 +133,7 @@ TEST_F(KleurtjesDialoogQtTest, EnterEnVerlatenPassenDeVakkenToe)
     QTest::mouseClick(straal, Qt::LeftButton);
     ASSERT_TRUE(straal->hasFocus());
     straal->selectAll();
-    QTest::keyClicks(straal, "12abc");
+    QTest::keyClicks(straal, "12");
     EXPECT_EQ(logica.lees_record(6), 60);  // typing alone applies nothing
     QTest::keyClick(straal, Qt::Key_Return);
     EXPECT_EQ(v.ControleStraal, 12);
@@ -156,5 +156,45 @@ TEST_F(KleurtjesDialoogQtTest, EnterEnVerlatenPassenDeVakkenToe)
     EXPECT_EQ(logica.lees_record(6), 4);
     EXPECT_EQ(dialogen.instellingen_gesloten, 1);
     EXPECT_FALSE(dialoog.isVisible());
+}
+
+// "abc" in Straal and Tab made every point vanish and wrote radius 0: now it
+// is refused with the range, the box shows the radius again and the setting
+// and its record keep it; so with Enter, and with a number out of range.
+TEST_F(KleurtjesDialoogQtTest, GeenGetalInHetBereikWordtGeweigerd)
+{
+    ASSERT_TRUE(klaar());
+    dialogen.meldingen.clear();
+    QLineEdit* straal = control<QLineEdit>("Straal");
+    QLineEdit* bern = control<QLineEdit>("bern");
+    QTest::mouseClick(straal, Qt::LeftButton);
+    ASSERT_TRUE(straal->hasFocus());
+    straal->selectAll();
+    QTest::keyClicks(straal, "abc");
+    QTest::keyClick(straal, Qt::Key_Tab);
+    EXPECT_TRUE(bern->hasFocus());
+    EXPECT_EQ(straal->text(), " 60");
+    EXPECT_EQ(v.ControleStraal, 60);
+    EXPECT_EQ(logica.lees_record(6), 60);
+    ASSERT_EQ(dialogen.meldingen.size(), 1u);
+    EXPECT_EQ(dialogen.meldingen[0].tekst, "Straal: \"abc\" is geen getal van 1 tot en met 10000 (twips). "
+                                          "De straal blijft 60.");
+    EXPECT_EQ(hertekeningen, 0);
+
+    bern->selectAll();
+    QTest::keyClicks(bern, "5");
+    QTest::keyClick(bern, Qt::Key_Return);
+    EXPECT_EQ(bern->text(), " 3000");
+    EXPECT_EQ(v.berngrootte, 3000);
+    ASSERT_EQ(dialogen.meldingen.size(), 2u);
+    EXPECT_EQ(dialogen.meldingen[1].tekst, "Grootte: \"5\" is geen getal van 100 tot en met 100000 (twips). "
+                                          "De grootte van de mengfuncties blijft 3000.");
+
+    QTest::mouseClick(control<QPushButton>("Exit"), Qt::LeftButton);
+    EXPECT_EQ(v.ControleStraal, 60);
+    EXPECT_EQ(v.berngrootte, 3000);
+    EXPECT_EQ(logica.lees_record(6), 60);
+    EXPECT_EQ(logica.lees_record(7), 3000);
+    EXPECT_EQ(dialogen.meldingen.size(), 2u) << "what the boxes show is taken";
 }
 }  // namespace
