@@ -81,10 +81,15 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!kromme_.kromme_bepaald())
         return;
+    const bool segment_voor = segment_;
     segment_ = true;  // the halves are there to insert knots in
     const KrommeToestand vorige = kromme_;
-    if (verfijn(splits_in_helft(kromme_)))
-        sla_versie_op(&vorige);
+    if (verfijn(splits_in_helft(kromme_))) {
+        if (buiten_grenzen("\"Helft\"", vorige))
+            segment_ = segment_voor;
+        else
+            sla_versie_op(&vorige);
+    }
     Doek_Paint();
     toon_knopenvector();
 }
@@ -129,6 +134,10 @@ void Tolvane::mntBewerkenWavelet_Click()
     const coordinaten& c = kromme_.c;
     const KrommeToestand vorige = kromme_;
     const Wavelet::Uitkomst uitkomst = wav_->geef_coordinaten(kromme_, c.orde, c.graad() + 2 - c.orde);
+    if (uitkomst == Wavelet::Uitkomst::gedaan && buiten_grenzen("De waveletstap", vorige)) {
+        Doek_Paint();
+        return;
+    }
     const bool gedaan = uitkomst == Wavelet::Uitkomst::gedaan;
     if (!gedaan)
         meld(wav_->melding());
