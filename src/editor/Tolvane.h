@@ -269,6 +269,8 @@ private:
     void zet_verfijning_menus();
     // A curve read from a file or a version becomes the curve shown.
     void toon_curve(const CurveGegevens& curve);
+    // A curve read from a file becomes the curve shown, as the next version.
+    void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
     // A refinement's message, when it has one, is shown; true when the curve changed.
     bool verfijn(const Verfijning& verfijning);

@@ -51,14 +51,19 @@ bool Tolvane::open_bestand(const std::string& pad)
         meld(fout);
         return false;
     }
+    neem_geopend(curve);
+    CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
+    return true;
+}
+
+void Tolvane::neem_geopend(const CurveGegevens& curve)
+{
     toon_curve(curve);
     details_.vergeet_getoonde();
-    CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
     sla_versie_op();
     Doek_Paint();
-    return true;
 }
 
 void Tolvane::mntBestandOpslaan_Click()
