@@ -5,7 +5,10 @@
 //
 // Runs only with TOLVANE_BENCH_ORDEGRENS set to a list of orders
 // ("100,200,300"), on curves of the order plus one points (two segments);
-// TOLVANE_BENCH_ORDEGRENS_PUNTEN adds rows with that many points.
+// TOLVANE_BENCH_ORDEGRENS_PUNTEN adds rows with that many points. The rows
+// "AllesAan..." do their action with every view on (alles_aan): what the
+// program's limits (Grenzen) are chosen by, on two cores
+// (taskset -c 0,1).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

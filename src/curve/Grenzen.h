@@ -11,7 +11,7 @@ struct Grenzen {
     // with the cube of the order.
     static constexpr int hoogste_orde = 100;
     // The most control points: every repaint draws each of them.
-    static constexpr int meeste_punten = 20000;
+    static constexpr int meeste_punten = 3000;
     // The most points times order: drawing, the Bézier points and the
     // blending functions grow with both.
     static constexpr long meeste_punten_maal_orde = 100000;
@@ -20,7 +20,7 @@ struct Grenzen {
 
     // Empty when a curve of punten points and order orde (0 or less: no
     // order set) lies within the limits; otherwise the Dutch reason, which
-    // names the limit and reads after the curve it is about: "telt 20001
-    // punten, meer dan het hoogste aantal punten (20000)".
+    // names the limit and reads after the curve it is about: "telt 3001
+    // punten, meer dan het hoogste aantal punten (3000)".
     static std::string toets(long punten, long orde);
 };

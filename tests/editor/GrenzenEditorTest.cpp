@@ -166,7 +166,7 @@ TEST(GrenzenEditor, HelftTotAanDeGrensEnNietVerder)
 
 TEST(GrenzenEditor, OrdeKiezenTotWatPuntenMaalOrdeToelaat)
 {
-    const int n = 5000;
+    const int n = 2000;
     const int hoogste = static_cast<int>(Grenzen::meeste_punten_maal_orde / n);
     Grensopstelling o(n, 0);
     o.dialogen.getallen.push_back(std::vector<double>{static_cast<double>(hoogste + 1)});
