@@ -253,15 +253,12 @@ private:
     void sla_versie_op(const KrommeToestand* vorige = nullptr);
     // A command's result replaces the curve, as one version.
     void vervang_kromme(const Kromme& nieuw);
-    // The program's limits (Grenzen) and the reader's rules for a command's
-    // result: empty when nieuw keeps them, else the reason, naming the limit.
-    std::string grensreden(const KrommeToestand& nieuw) const;
-    void meld_grens(const std::string& wat, const std::string& reden);
-    // After the command wat changed the curve: when the curve now passes
-    // them, the user is told, the curve becomes voor again and true is
-    // returned (no version is to be stored).
+    // The program's limits (Grenzen) and the reader's rules, after the
+    // command wat changed the curve: when the curve passes them, the user is
+    // told which, the curve becomes voor again and true is returned (no
+    // version is to be stored). binnen_grenzen: whether a command's result
+    // keeps them; if not, the user is told.
     bool buiten_grenzen(const std::string& wat, const KrommeToestand& voor);
-    // Whether a command's result keeps them; if not, the user is told.
     bool binnen_grenzen(const Kromme& nieuw, const std::string& wat);
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);

@@ -6,27 +6,32 @@
 #include "storage/CurveBestand.h"
 #include "storage/KrommeGegevens.h"
 
-std::string Tolvane::grensreden(const KrommeToestand& nieuw) const
+namespace {
+
+// Empty when nieuw keeps the limits and the reader's rules, else the reason, naming the limit.
+std::string grensreden(const KrommeToestand& nieuw, bool segment)
 {
     if (const std::string grens = Grenzen::toets(nieuw.c.graad() + 1, nieuw.c.orde); !grens.empty())
         return "de nieuwe kromme " + grens;
-    if (const std::string weigering = CurveBestand::toets(huidige_curve(nieuw, segment_)); !weigering.empty())
+    if (const std::string weigering = CurveBestand::toets(huidige_curve(nieuw, segment)); !weigering.empty())
         return "een curvebestand kan de nieuwe kromme niet bewaren, want " + weigering;
     return {};
 }
 
-void Tolvane::meld_grens(const std::string& wat, const std::string& reden)
+std::string grensmelding(const std::string& wat, const std::string& reden)
 {
-    meld(wat + " kan niet: " + reden + ". De kromme is niet veranderd.");
+    return wat + " kan niet: " + reden + ". De kromme is niet veranderd.";
 }
+
+}  // namespace
 
 bool Tolvane::buiten_grenzen(const std::string& wat, const KrommeToestand& voor)
 {
-    const std::string reden = grensreden(kromme_);
+    const std::string reden = grensreden(kromme_, segment_);
     if (reden.empty())
         return false;
     kromme_ = voor;
-    meld_grens(wat, reden);
+    meld(grensmelding(wat, reden));
     return true;
 }
 
@@ -34,8 +39,8 @@ bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat)
 {
     KrommeToestand proef;
     zet_kromme(nieuw, proef);
-    const std::string reden = grensreden(proef);
+    const std::string reden = grensreden(proef, segment_);
     if (!reden.empty())
-        meld_grens(wat, reden);
+        meld(grensmelding(wat, reden));
     return reden.empty();
 }

@@ -66,7 +66,7 @@ void Tolvane::verwijder_knoop_bij(float X)
         meld(zonder.melding + " De kromme is niet veranderd.");
         return;
     }
-    if (!binnen_grenzen(*zonder.kromme, "Knoop verwijderen"))
+    if (!binnen_grenzen(*zonder.kromme, "\"Knoop verwijderen\""))
         return;
     vervang_kromme(*zonder.kromme);
 }
