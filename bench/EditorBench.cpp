@@ -296,8 +296,11 @@ BENCHMARK(Mengfuncties)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b
 BENCHMARK(MengfunctiesQPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{200, 200}}); });
 BENCHMARK(Bezier)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{200, 200}}); });
 BENCHMARK(BezierQPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{200, 200}}); });
-BENCHMARK(GrootBestand)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{2000, 100}}); });
-BENCHMARK(GrootBestandQPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{2000, 100}}); });
+// The largest files the reader takes at the highest order and with the most points (Grenzen).
+BENCHMARK(GrootBestand)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{1000, 100}, {3000, 33}}); });
+BENCHMARK(GrootBestandQPainter)->Apply([](benchmark::internal::Benchmark* b) {
+    Afmetingen(b, {{1000, 100}, {3000, 33}});
+});
 
 // The rows of the worst files, minutes long with the tables alone.
 [[maybe_unused]] const bool zwaar = [] {

@@ -5,7 +5,10 @@
 //
 // Runs only with TOLVANE_BENCH_ORDEGRENS set to a list of orders
 // ("100,200,300"), on curves of the order plus one points (two segments);
-// TOLVANE_BENCH_ORDEGRENS_PUNTEN adds rows with that many points.
+// TOLVANE_BENCH_ORDEGRENS_PUNTEN adds rows with that many points. The rows
+// "AllesAan..." do their action with every view on (alles_aan): what the
+// program's limits (Grenzen) are chosen by, on two cores
+// (taskset -c 0,1).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -79,6 +82,8 @@ void alles_aan(BankEditor& e)
     t.mntBeeldDeBoor_Click();
     t.mntBeeldGewichten_Click();
     t.mntBeeldSegmentperControl_Click();
+    t.mntBeeldBasisfuncties_Click();
+    t.mntBeeldVorigeKromme_Click();
     const Punt p = midden(e);
     t.Doek_MouseDown(1, p.X, p.Y);
     zweef(e);  // the de Boor triangle where the mouse is
@@ -114,6 +119,12 @@ const std::vector<Handeling>& handelingen()
         {"ExportSvg", niets, [](BankEditor& e) { exporteer(e, "beeld.svg"); }},
         {"Undo", strook_los, [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
         {"AllesAanSleep", [](BankEditor& e) { alles_aan(e); rechts_druk(e); }, rechts_beweeg},
+        {"AllesAanHerteken", alles_aan, [](BankEditor& e) { e.t().Doek_Paint(); }},
+        {"AllesAanZweven", alles_aan, zweef},
+        {"AllesAanStrookLos", alles_aan, strook_los},
+        {"AllesAanHelft", alles_aan, [](BankEditor& e) { e.t().mntBewerkenSplineHelft_Click(); }},
+        {"AllesAanUndo", [](BankEditor& e) { alles_aan(e); strook_los(e); },
+         [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
     };
     return lijst;
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "FuzzHulp.h"
+#include "curve/Grenzen.h"
 #include "storage/CurveBestand.h"
 
 namespace {
@@ -29,7 +30,10 @@ void controleer_gezond(const CurveGegevens& c)
     for (std::size_t i = 0; i < n; ++i)
         eis(std::isfinite(c.punten[i].X) && std::isfinite(c.punten[i].Y) && std::isfinite(c.gewichten[i]),
             "niet eindig punt of gewicht aanvaard");
-    eis(std::isfinite(c.grootste_gewicht), "niet eindig grootste gewicht aanvaard");
+    for (std::size_t i = 0; i < n; ++i)
+        eis(c.gewichten[i] > 0, "gewicht van 0 of minder aanvaard");
+    eis(std::isfinite(c.grootste_gewicht) && c.grootste_gewicht > 0, "grootste gewicht niet eindig of niet positief");
+    eis(Grenzen::toets(static_cast<long>(n), c.orde).empty(), "kromme buiten de grenzen aanvaard");
     if (c.orde <= 0) {
         eis(c.knopen.empty(), "knopen zonder orde");
         return;

@@ -23,7 +23,7 @@ void KrommeToestand::zet_orde()
 
 bool KrommeToestand::zet_orde(int orde)
 {
-    if (orde < 2 || orde > c.graad() + 1 || orde > hoogste_orde)
+    if (orde < 2 || orde > c.graad() + 1 || !Grenzen::toets(c.graad() + 1, orde).empty())
         return false;
     c.zet_orde(orde);
     vec.dimensioneer_knopenvector(c.graad() + orde + 1);

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "curve/Grenzen.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/Punt.h"
 #include "geometry/coordinaten.h"
@@ -14,11 +15,10 @@
 // more than the order, and always one weight per point.
 class KrommeToestand {
 public:
-    // The highest order the editor takes: up to it every view and command
-    // answers within about a second (the de Boor triangle with its polar
-    // forms grows with the cube of the order). Curve files of a higher
-    // order are refused, and no command sets one.
-    static constexpr int hoogste_orde = 100;
+    // The highest order the editor takes (one of the program's limits, see
+    // Grenzen). Curve files of a higher order are refused, and no command
+    // sets one.
+    static constexpr int hoogste_orde = Grenzen::hoogste_orde;
 
     coordinaten c;
     KnoopVector vec;
@@ -30,7 +30,7 @@ public:
     // The order becomes the number of points, with uniform knots.
     void zet_orde();
     // The order becomes orde (2 ... the number of points, at most
-    // hoogste_orde), with uniform knots as zet_orde lays them out. False, and
+    // hoogste_orde, within the program's limits), with uniform knots as zet_orde lays them out. False, and
     // nothing changed, for another order.
     bool zet_orde(int orde);
     // Takes point index out with its weight. While the order is fixed the

@@ -41,10 +41,23 @@ std::string knopen_naam(const Beweegbaar& b)
 
 namespace {
 
-// The highest order the curve can take: its number of points, at most the editor's highest order.
+// The highest order the curve can take: its number of points, within the program's limits.
 int hoogste_orde_van(const KrommeToestand& kromme)
 {
-    return std::min(kromme.c.graad() + 1, KrommeToestand::hoogste_orde);
+    const int punten = std::max(kromme.c.graad() + 1, 1);
+    const auto volgens_product = static_cast<int>(Grenzen::meeste_punten_maal_orde / punten);
+    return std::min({punten, Grenzen::hoogste_orde, volgens_product});
+}
+
+std::string orde_grens(int hoogste, int punten)
+{
+    if (hoogste >= punten)
+        return ", het aantal punten";
+    if (hoogste == Grenzen::hoogste_orde)
+        return ", de hoogste orde die de editor aankan";
+    return ", de hoogste orde die de editor bij " + std::to_string(punten) +
+           " punten aankan (punten maal orde ten hoogste " + std::to_string(Grenzen::meeste_punten_maal_orde) +
+           ")";
 }
 
 }  // namespace
@@ -53,8 +66,7 @@ GetalVraag orde_vraag(const KrommeToestand& kromme)
 {
     const int punten = kromme.c.graad() + 1;
     const int hoogste = hoogste_orde_van(kromme);
-    const std::string grens = std::to_string(hoogste) +
-                              (hoogste < punten ? ", de hoogste orde die de editor aankan" : ", het aantal punten");
+    const std::string grens = std::to_string(hoogste) + orde_grens(hoogste, punten);
     const int nu = kromme.c.orde >= 2 && kromme.c.orde <= hoogste ? kromme.c.orde : std::min(4, hoogste);
     GetalVraag vraag;
     vraag.titel = "Orde kiezen";

@@ -288,6 +288,13 @@ private:
     void sla_versie_op(const KrommeToestand* vorige = nullptr);
     // A command's result replaces the curve, as one version.
     void vervang_kromme(const Kromme& nieuw);
+    // The program's limits (Grenzen) and the reader's rules, after the
+    // command wat changed the curve: when the curve passes them, the user is
+    // told which, the curve becomes voor again and true is returned (no
+    // version is to be stored). binnen_grenzen: whether a command's result
+    // keeps them; if not, the user is told.
+    bool buiten_grenzen(const std::string& wat, const KrommeToestand& voor);
+    bool binnen_grenzen(const Kromme& nieuw, const std::string& wat);
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;
@@ -303,6 +310,8 @@ private:
     std::string waarom_geen_deboorstap(Menu menu) const;
     // A curve read from a file or a version becomes the curve shown.
     void toon_curve(const CurveGegevens& curve);
+    // A curve read from a file becomes the curve shown, as the next version.
+    void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
     // A refinement's message, when it has one, is shown; true when the curve changed.
     bool verfijn(const Verfijning& verfijning);

@@ -51,14 +51,19 @@ bool Tolvane::open_bestand(const std::string& pad)
         meld(fout);
         return false;
     }
+    neem_geopend(curve);
+    CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
+    return true;
+}
+
+void Tolvane::neem_geopend(const CurveGegevens& curve)
+{
     toon_curve(curve);
     details_.vergeet_getoonde();
-    CD_.bestandsnaam = pad;  // the dialogs start from the open file, as after "&Openen"
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
     sla_versie_op();
     Doek_Paint();
-    return true;
 }
 
 void Tolvane::mntBestandOpslaan_Click()
@@ -81,10 +86,15 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!kromme_.kromme_bepaald())
         return;
+    const bool segment_voor = segment_;
     segment_ = true;  // the halves are there to insert knots in
     const KrommeToestand vorige = kromme_;
-    if (verfijn(splits_in_helft(kromme_)))
-        sla_versie_op(&vorige);
+    if (verfijn(splits_in_helft(kromme_))) {
+        if (buiten_grenzen("\"Helft\"", vorige))
+            segment_ = segment_voor;
+        else
+            sla_versie_op(&vorige);
+    }
     Doek_Paint();
     toon_knopenvector();
 }
@@ -128,6 +138,10 @@ void Tolvane::mntBewerkenWavelet_Click()
     const KrommeToestand vorige = kromme_;
     if (wav_->geef_coordinaten(kromme_, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
         meld(wav_->melding());  // nothing changed, and no version is stored
+        return;
+    }
+    if (buiten_grenzen("De waveletstap", vorige)) {
+        Doek_Paint();
         return;
     }
     // what the step left out is kept with the coarser curve

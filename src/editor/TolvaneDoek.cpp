@@ -42,13 +42,17 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
         }
         else if (segment_) {
             const KrommeToestand vorige = kromme_;
-            if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))))
+            if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))) &&
+                !buiten_grenzen("Een knoop invoegen", vorige))
                 sla_versie_op(&vorige);
         } else {
+            const KrommeToestand vorige = kromme_;
             kromme_.toevoegen(p);
-            sla_versie_op();
-            if (gewichten_.gewichtstat)
-                gewichten_.herschaal();
+            if (!buiten_grenzen("Een punt toevoegen", vorige)) {
+                sla_versie_op();
+                if (gewichten_.gewichtstat)
+                    gewichten_.herschaal();
+            }
         }
         laatste_klik_.versie_na = ops_->versie;
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();

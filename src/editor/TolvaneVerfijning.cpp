@@ -33,6 +33,8 @@ void Tolvane::mntBewerkenDetails_Click()
         meld(fijner.melding);
         return;
     }
+    if (!binnen_grenzen(*fijner.fijn, "\"Details terugzetten\""))
+        return;
     details_.na_terugzetten();
     vervang_kromme(*fijner.fijn);
 }
@@ -46,6 +48,8 @@ void Tolvane::mntBewerkenOrdeVerhogen_Click()
         meld(hoger.melding);
         return;
     }
+    if (!binnen_grenzen(*hoger.kromme, "\"Orde verhogen\""))
+        return;
     vervang_kromme(*hoger.kromme);
 }
 
@@ -68,6 +72,8 @@ void Tolvane::verwijder_knoop_bij(float X)
         meld(zonder.melding + " De kromme is niet veranderd.");
         return;
     }
+    if (!binnen_grenzen(*zonder.kromme, "\"Knoop verwijderen\""))
+        return;
     vervang_kromme(*zonder.kromme);
 }
 

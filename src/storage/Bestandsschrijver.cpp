@@ -74,7 +74,7 @@ struct Vervanging {
 // The bytes go into a temporary file in map that then takes the name naam.
 // With oud (the file under the name) its owner is kept too.
 Vervanging vervang(int map, const std::string& naam, Bytes bytes, mode_t rechten,
-                   const struct stat* oud, bool blijvend, const Schrijffunctie& schrijffunctie)
+                   const struct stat* oud, const Schrijffunctie& schrijffunctie)
 {
     auto tijdelijk = TijdelijkBestand::maak(map, naam, rechten);
     if (!tijdelijk) {
@@ -83,9 +83,12 @@ Vervanging vervang(int map, const std::string& naam, Bytes bytes, mode_t rechten
     }
     if (oud && !houd_eigenaar(tijdelijk->fd(), *oud))
         return {"", true};
-    if (!schrijf_alles(tijdelijk->fd(), bytes, schrijffunctie) ||
-        (blijvend && ::fsync(tijdelijk->fd()) != 0) || !tijdelijk->neem_naam_over(naam))
+    if (!schrijf_alles(tijdelijk->fd(), bytes, schrijffunctie) || ::fsync(tijdelijk->fd()) != 0 ||
+        !tijdelijk->neem_naam_over(naam))
         return {schrijfreden(errno)};
+    // The folder holds the new name only once it is on disk too. The file
+    // has its name by now, so a folder that cannot be flushed is no failure.
+    ::fsync(map);
     return {};
 }
 
@@ -119,7 +122,7 @@ std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes,
     if (::fstatat(map.fd(), naam.c_str(), &oud, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return schrijfreden(errno);
-        return vervang(map.fd(), naam, bytes, gewone_rechten(), nullptr, true, schrijffunctie)
+        return vervang(map.fd(), naam, bytes, gewone_rechten(), nullptr, schrijffunctie)
             .reden;
     }
     if (S_ISDIR(oud.st_mode))
@@ -136,7 +139,7 @@ std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes,
     if (oud.st_nlink > 1)
         return schrijf_ter_plaatse(schrijfbaar.fd(), bytes, schrijffunctie);
     const Vervanging v =
-        vervang(map.fd(), naam, bytes, oud.st_mode & 07777, &oud, true, schrijffunctie);
+        vervang(map.fd(), naam, bytes, oud.st_mode & 07777, &oud, schrijffunctie);
     return v.liever_ter_plaatse ? schrijf_ter_plaatse(schrijfbaar.fd(), bytes, schrijffunctie)
                                 : v.reden;
 }
@@ -153,7 +156,7 @@ std::string schrijf_eigen_bestand(const fs::path& bestand, Bytes bytes,
     const bool gewoon =
         ::fstatat(map.fd(), naam.c_str(), &oud, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(oud.st_mode);
     const mode_t rechten = gewoon ? oud.st_mode & 07777 : gewone_rechten();
-    return vervang(map.fd(), naam, bytes, rechten, nullptr, false, schrijffunctie).reden;
+    return vervang(map.fd(), naam, bytes, rechten, nullptr, schrijffunctie).reden;
 }
 
 }  // namespace

@@ -14,17 +14,20 @@ enum class Bestandssoort {
     // A file the user named. A symbolic link leads to the file it names,
     // which is written in its own folder; that file keeps its permissions,
     // its owner and its other names (hard links), and a file the user may
-    // not write is refused as the system refuses it. Forced to disk.
+    // not write is refused as the system refuses it.
     gebruiker,
     // A file in the program's own folders (a version file). No link is
     // followed, neither the folder nor the name: a link under the name is
-    // replaced, never written through. Not forced to disk.
+    // replaced, never written through.
     eigen,
 };
 
 // Writes whole files so that a name never holds a partial file: the bytes go
 // into a temporary file beside it, which then takes the name. On failure the
-// old file under the name is untouched and nothing is left behind.
+// old file under the name is untouched and nothing is left behind. Every
+// file is forced to disk before it takes the name, and its folder after, so
+// that after a power cut the name holds the new file (a version file is
+// then the only copy of the user's work).
 //
 // A user's file that cannot be replaced keeping what it is (it has other
 // names, its owner cannot be kept, or its folder takes no new file) is

@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
 #include "storage/Bestandsfout.h"
 
@@ -66,6 +65,9 @@ std::string lees_punten(Bytes bytes, std::size_t n, CurveGegevens& curve)
             return "de coördinaten van punt " + std::to_string(k) + " zijn geen eindige getallen";
         if (!std::isfinite(w))
             return "het gewicht van punt " + std::to_string(k) + " is geen eindig getal";
+        if (!(w > 0))
+            return "het gewicht van punt " + std::to_string(k) + " is " + tekst(w) +
+                   ", niet groter dan 0";
         curve.punten.emplace_back(naar_float(x), naar_float(y));
         curve.gewichten.push_back(w);
     }
@@ -97,9 +99,11 @@ std::string lees_orde(double waarde, int aantal_punten, int& orde)
     if (waarde > 0 && (waarde < 2 || waarde > aantal_punten))
         return "de orde " + tekst(waarde) + " ligt niet tussen 2 en het aantal punten (" +
                std::to_string(aantal_punten) + ")";
-    if (waarde > KrommeToestand::hoogste_orde)
-        return "de orde " + tekst(waarde) + " is hoger dan " + std::to_string(KrommeToestand::hoogste_orde) +
+    if (waarde > Grenzen::hoogste_orde)
+        return "de orde " + tekst(waarde) + " is hoger dan " + std::to_string(Grenzen::hoogste_orde) +
                ", de hoogste orde die de editor aankan";
+    if (const std::string grens = Grenzen::toets(aantal_punten, naar_int(waarde)); !grens.empty())
+        return "de kromme " + grens;
     // Any value of 0 or less means that no order is set; the editor keeps that as -1,
     // so that adding points never turns a stored 0 into an order of its own.
     orde = waarde > 0 ? naar_int(waarde) : -1;
@@ -123,8 +127,10 @@ std::string lees_knopenlengte(double waarde, int graad, int orde, std::size_t& L
 
 std::size_t CurveBestand::grootste_lengte()
 {
+    // The most points with the highest order the limits give them.
     const std::size_t n = hoogste_graad + 1;
-    const std::size_t L = n + KrommeToestand::hoogste_orde;  // graad + orde + 1 with the highest order
+    const std::size_t k = std::min<std::size_t>(Grenzen::hoogste_orde, Grenzen::meeste_punten_maal_orde / n);
+    const std::size_t L = n + k;  // graad + orde + 1
     return 4 * (staart_begin(n, 1, L) + 4);
 }
 
@@ -163,7 +169,10 @@ std::string CurveBestand::ontleed(Bytes bytes, CurveGegevens& uit)
     if (!is_geheel(g))
         return "de graad is geen geheel getal (" + tekst(g) + ")";
     if (g < -1 || g > hoogste_graad)
-        return "de graad " + tekst(g) + " ligt niet tussen -1 en " + std::to_string(hoogste_graad);
+        return "de graad " + tekst(g) + " ligt niet tussen -1 en " + std::to_string(hoogste_graad) +
+               (g > hoogste_graad ? ": de kromme telt meer punten dan het hoogste aantal punten (" +
+                                        std::to_string(Grenzen::meeste_punten) + ")"
+                                  : std::string());
     const int graad = naar_int(g);
     const std::size_t n = static_cast<std::size_t>(graad + 1);
     if (!heeft(3 * n + 4))
@@ -195,8 +204,16 @@ std::string CurveBestand::ontleed(Bytes bytes, CurveGegevens& uit)
     curve.grootste_gewicht = record(bytes, P + 4);
     if (!std::isfinite(curve.grootste_gewicht))
         return "het grootste gewicht is geen eindig getal";
+    if (!(curve.grootste_gewicht > 0))
+        return "het grootste gewicht is " + tekst(curve.grootste_gewicht) + ", niet groter dan 0";
     uit = std::move(curve);
     return {};
+}
+
+std::string CurveBestand::toets(const CurveGegevens& curve)
+{
+    CurveGegevens terug;
+    return ontleed(maak_bytes(curve), terug);
 }
 
 std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit,

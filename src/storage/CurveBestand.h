@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "curve/Grenzen.h"
 #include "geometry/Punt.h"
 #include "storage/Bestandsschrijver.h"
 
@@ -37,14 +38,20 @@ struct CurveGegevens {
 // against the file's length.
 class CurveBestand {
 public:
-    // The largest graad a file may hold.
-    static constexpr int hoogste_graad = 500000;
+    // The largest graad a file may hold: one point fewer than the most the
+    // program takes (Grenzen).
+    static constexpr int hoogste_graad = Grenzen::meeste_punten - 1;
 
     static std::vector<unsigned char> maak_bytes(const CurveGegevens& curve);
 
     // Parses a whole file's bytes. Empty on success (uit is then filled),
     // otherwise the Dutch reason the bytes are no curve (uit is untouched).
     static std::string ontleed(std::span<const unsigned char> bytes, CurveGegevens& uit);
+
+    // Whether the reader takes back what maak_bytes makes of curve: empty
+    // when it does, otherwise the reader's reason. Nothing is written that
+    // fails this.
+    static std::string toets(const CurveGegevens& curve);
 
     // Reads and parses a file; the reason also tells a missing or unreadable
     // file. A file of the program's own folders is not read through a link.

@@ -82,6 +82,11 @@ std::string Opslag::openen(const fs::path& file, CurveGegevens& curve)
 std::string Opslag::schrijf_curve(const fs::path& file, const CurveGegevens& curve, Bestandssoort soort)
 {
     const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(curve);
+    // Nothing is written that the reader would refuse.
+    CurveGegevens terug;
+    if (const std::string weigering = CurveBestand::ontleed(bytes, terug); !weigering.empty())
+        return "Het bestand \"" + file.string() + "\" is niet opgeslagen: het programma zou het niet terug "
+               "kunnen lezen, want " + weigering + ".";
     const std::string reden = Bestandsschrijver::schrijf(file, bytes, soort, schrijffunctie_);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden opgeslagen: " + reden + ".";

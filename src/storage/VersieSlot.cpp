@@ -1,5 +1,6 @@
 #include "storage/VersieSlot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -108,15 +109,23 @@ VersieSlot::~VersieSlot()
 
 std::optional<fs::path> VersieSlot::vorige_sessie(const fs::path& basis, const fs::path& eigen)
 {
+    std::vector<fs::path> versies = vorige_versies(basis, eigen);
+    if (versies.empty())
+        return std::nullopt;
+    return std::move(versies.front());
+}
+
+std::vector<fs::path> VersieSlot::vorige_versies(const fs::path& basis, const fs::path& eigen)
+{
     const Descriptor b(::open(basis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!b.open())
-        return std::nullopt;
+        return {};
     struct stat eigen_st {};
     const bool met_eigen = !eigen.empty() && ::stat(eigen.c_str(), &eigen_st) == 0;
-    std::optional<VorigeSessies::Versie> beste;
-    auto neem_mee = [&beste](std::optional<VorigeSessies::Versie> v) {
-        if (v && (!beste || v->later_dan(*beste)))
-            beste = std::move(v);
+    std::vector<VorigeSessies::Versie> alle;
+    auto neem_mee = [&alle](std::vector<VorigeSessies::Versie> versies) {
+        for (VorigeSessies::Versie& v : versies)
+            alle.push_back(std::move(v));
     };
     for (const std::string& naam : Descriptor::namen_in(b.fd())) {
         if (!is_versiemapnaam(naam))
@@ -130,10 +139,13 @@ std::optional<fs::path> VersieSlot::vorige_sessie(const fs::path& basis, const f
             met_eigen && st.st_dev == eigen_st.st_dev && st.st_ino == eigen_st.st_ino;
         const fs::path pad = basis / naam;
         if (!is_eigen && !wordt_gebruikt(map.fd()))
-            neem_mee(VorigeSessies::nieuwste_van_run(map.fd(), pad));
-        neem_mee(VorigeSessies::nieuwste_bewaarde(map.fd(), pad));
+            neem_mee(VorigeSessies::versies_van_run(map.fd(), pad));
+        neem_mee(VorigeSessies::bewaarde_versies(map.fd(), pad));
     }
-    if (!beste)
-        return std::nullopt;
-    return beste->pad;
+    std::sort(alle.begin(), alle.end(),
+              [](const VorigeSessies::Versie& a, const VorigeSessies::Versie& b) { return a.later_dan(b); });
+    std::vector<fs::path> paden;
+    for (VorigeSessies::Versie& v : alle)
+        paden.push_back(std::move(v.pad));
+    return paden;
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The version folder one running editor holds: "undoredo" in the program's
 // writable folder, or "undoredo-2", "undoredo-3", ... when another running
@@ -29,6 +30,11 @@ public:
     // own folder (empty for none).
     static std::optional<std::filesystem::path> vorige_sessie(const std::filesystem::path& basis,
                                                               const std::filesystem::path& eigen);
+    // Every version file of the runs that have ended (without the empty
+    // starts), newest first: where a restore looks when the newest cannot
+    // be read.
+    static std::vector<std::filesystem::path> vorige_versies(const std::filesystem::path& basis,
+                                                            const std::filesystem::path& eigen);
 
 private:
     VersieSlot(std::filesystem::path map, int fd) : map_(std::move(map)), fd_(fd) {}

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "storage/CurveBestand.h"
 #include "storage/Descriptor.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,25 @@ int maak_sessiemap(int map, std::time_t tijd)
     return -1;
 }
 
+// Whether the version files of map are only a run's empty start: version 1
+// of this user, a curve without points.
+bool alleen_lege_start(int map, const std::vector<std::string>& versies)
+{
+    if (versies.size() != 1 || versies[0] != "1.tvk")
+        return false;
+    const Descriptor bestand(::openat(map, versies[0].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    constexpr off_t langste_lege = 64;
+    if (!bestand.open() || ::fstat(bestand.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_size > langste_lege)
+        return false;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size));
+    if (::read(bestand.fd(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        return false;
+    CurveGegevens curve;
+    return CurveBestand::ontleed(bytes, curve).empty() && curve.punten.empty();
+}
+
 }  // namespace
 
 bool VorigeSessies::Versie::later_dan(const Versie& ander) const
@@ -87,6 +107,8 @@ bool VorigeSessies::bewaar(int map)
     }
     if (versies.empty())
         return true;
+    if (alleen_lege_start(map, versies) && ::unlinkat(map, versies[0].c_str(), 0) == 0)
+        return true;
     const Descriptor sessie(maak_sessiemap(map, laatste.tv_sec));
     if (!sessie.open())
         return false;
@@ -96,29 +118,23 @@ bool VorigeSessies::bewaar(int map)
     return alles;
 }
 
-std::optional<VorigeSessies::Versie> VorigeSessies::nieuwste_van_run(int map, const fs::path& pad)
+std::vector<VorigeSessies::Versie> VorigeSessies::versies_van_run(int map, const fs::path& pad)
 {
-    std::optional<Versie> nieuwste;
-    long hoogste = 0;
+    std::vector<Versie> versies;
     for (const std::string& naam : Descriptor::namen_in(map)) {
         const long nummer = versienummer(naam);
         struct stat st {};
-        if (nummer == 0 || ::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (nummer < 2 || ::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
             continue;
-        hoogste = std::max(hoogste, nummer);
-        Versie v{st.st_mtim, nummer, pad / naam};
-        if (!nieuwste || v.later_dan(*nieuwste))
-            nieuwste = std::move(v);
+        versies.push_back({st.st_mtim, nummer, pad / naam});
     }
-    if (hoogste < 2)
-        return std::nullopt;
-    return nieuwste;
+    return versies;
 }
 
-std::optional<VorigeSessies::Versie> VorigeSessies::nieuwste_bewaarde(int map, const fs::path& pad)
+std::vector<VorigeSessies::Versie> VorigeSessies::bewaarde_versies(int map, const fs::path& pad)
 {
-    std::optional<Versie> nieuwste;
+    std::vector<Versie> versies;
     for (const std::string& naam : Descriptor::namen_in(map)) {
         if (naam.rfind(voorvoegsel, 0) != 0)
             continue;
@@ -126,9 +142,8 @@ std::optional<VorigeSessies::Versie> VorigeSessies::nieuwste_bewaarde(int map, c
             ::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!sessie.open())
             continue;
-        auto v = nieuwste_van_run(sessie.fd(), pad / naam);
-        if (v && (!nieuwste || v->later_dan(*nieuwste)))
-            nieuwste = std::move(v);
+        for (Versie& v : versies_van_run(sessie.fd(), pad / naam))
+            versies.push_back(std::move(v));
     }
-    return nieuwste;
+    return versies;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The version files of runs that have ended. When an editor takes a version
 // folder, the files the run before it left there (after a crash, a power cut
@@ -24,14 +25,16 @@ public:
 
     // Moves the version files in the folder map (an open descriptor) into a
     // new dated folder inside it. True when no version file is left in map.
+    // A run that changed nothing leaves only its empty start, version 1:
+    // that file is removed, and no folder is made for it.
     static bool bewaar(int map);
 
-    // The newest version file of this user in the folder map (at pad) when
-    // the run it holds changed anything: a run with only version 1, the
-    // empty start, is passed by.
-    static std::optional<Versie> nieuwste_van_run(int map, const std::filesystem::path& pad);
-    // The newest version among the runs kept in map's dated folders.
-    static std::optional<Versie> nieuwste_bewaarde(int map, const std::filesystem::path& pad);
+    // The version files of this user in the folder map (at pad) when the run
+    // it holds changed anything, without version 1, the empty start: a run
+    // with only that one is passed by.
+    static std::vector<Versie> versies_van_run(int map, const std::filesystem::path& pad);
+    // Those of the runs kept in map's dated folders.
+    static std::vector<Versie> bewaarde_versies(int map, const std::filesystem::path& pad);
 
     // The number of a version file's name ("1.tvk", "2.tvk", ...), else 0.
     static long versienummer(const std::string& naam);

@@ -17,6 +17,7 @@
 
 #include "geometry/coordinaten.h"
 #include "platform/Muis.h"
+#include "storage/CurveBestand.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
@@ -46,6 +47,12 @@ std::string eerste_niet_eindige_opname(const OpnameTekenvlak& vlak, const char* 
         if (!std::isfinite(o.x1) || !std::isfinite(o.y1) || !std::isfinite(o.x2) || !std::isfinite(o.y2))
             return std::string("niet eindige tekening op ") + naam;
     return {};
+}
+
+std::string lezer_weigert(const std::vector<unsigned char>& bytes)
+{
+    CurveGegevens terug;
+    return CurveBestand::ontleed(bytes, terug);
 }
 
 class Stress {
@@ -113,6 +120,9 @@ private:
         met_orde_ += t.kromme().c.orde > 0 ? 1 : 0;
         if (t.opslag().versie < 1)
             return "geen versie na het starten";
+        // Every version written is the one shown right after: the reader takes it back.
+        if (std::string fout = lezer_weigert(o.versie_bytes(t.opslag().versie)); !fout.empty())
+            return "versie " + std::to_string(t.opslag().versie) + " wordt door de lezer geweigerd: " + fout;
         const std::string verschil = verschil_met_bestand(
             t, o.versie_bytes(t.opslag().versie), {.segment = !g_.segment_los});
         if (!verschil.empty())

@@ -240,7 +240,42 @@ TEST(VorigeSessie, DeMapVanEenDraaiendeEditorIsGeenVorigeSessie)
     EXPECT_EQ(b.dialogen.meldingen.size(), 1u);
 }
 
-TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
+// After a crash the newest version may be cut off (or a version the reader
+// of today refuses): the newest one that can be read is restored, and the
+// message says which were passed by.
+TEST(VorigeSessie, EenOnleesbareNieuwsteVersieWordtOvergeslagen)
+{
+    TijdelijkeMap gedeeld;
+    const ProgrammaMappen mappen = mappen_in(gedeeld);
+    Bytes tweede;
+    fs::path derde;
+    {
+        EditorOpstelling a(true, mappen);
+        a.start();
+        zet_punten(a, 2);
+        tweede = a.versie_bytes(2);
+        derde = a.t().opslag().versiebestand(3);
+        fs::resize_file(derde, 10);
+    }
+    EditorOpstelling b(true, mappen);
+    b.start();
+    zet_punten(b, 2);
+    const int versie = b.t().opslag().versie;
+    b.t().kies_menu(Menu::mntBestandVorigeSessie);
+    EXPECT_EQ(verschil_met_bestand(b.t(), tweede), "");
+    EXPECT_EQ(b.t().opslag().versie, versie + 1);
+    ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
+    const std::string& tekst = b.dialogen.meldingen[0].tekst;
+    EXPECT_EQ(tekst.rfind("De nieuwste versie kon niet worden gelezen en is overgeslagen (de nieuwste: Het bestand",
+                          0),
+              0u)
+        << tekst;
+    EXPECT_NE(tekst.find("3.tvk\" kan niet worden geopend: het bestand is te kort"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("Hersteld is de nieuwste die wel te lezen is, \""), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("2.tvk\"."), std::string::npos) << tekst;
+}
+
+TEST(VorigeSessie, GeenLeesbareVersieLaatDeKrommeZoalsZeIs)
 {
     TijdelijkeMap gedeeld;
     const ProgrammaMappen mappen = mappen_in(gedeeld);
@@ -249,6 +284,10 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
         a.start();
         zet_punten(a, 2);
         fs::resize_file(a.t().opslag().versiebestand(3), 10);
+        // A weight of 0: refused by the reader, as a file of an older program might hold it.
+        Bytes b = a.versie_bytes(2);
+        zet_record(b, 6, 0.0f);
+        OpslagOpstelling::schrijf_bytes(a.t().opslag().versiebestand(2), b);
     }
     EditorOpstelling b(true, mappen);
     b.start();
@@ -256,11 +295,34 @@ TEST(VorigeSessie, EenOnleesbareVersieWordtGeweigerdEnDeKrommeBlijft)
     const ModelMoment voor = neem_moment(b.t());
     b.t().kies_menu(Menu::mntBestandVorigeSessie);
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
-    const std::string& tekst = b.dialogen.meldingen[0].tekst;
-    EXPECT_NE(tekst.find("kan niet worden geopend: het bestand is te kort"), std::string::npos)
-        << tekst;
-    EXPECT_NE(tekst.find("3.tvk"), std::string::npos) << tekst;
+    EXPECT_EQ(b.dialogen.meldingen[0].tekst.rfind(
+                  "De vorige sessie kan niet worden hersteld: geen van de 2 versies van eerdere sessies kan worden "
+                  "gelezen (de nieuwste: Het bestand",
+                  0),
+              0u)
+        << b.dialogen.meldingen[0].tekst;
     EXPECT_EQ(neem_moment(b.t()), voor);
+}
+
+// A run that changed nothing stored only its empty start: the next start
+// keeps no folder for it.
+TEST(VorigeSessie, EenRunZonderVeranderingLaatGeenSessiemapAchter)
+{
+    TijdelijkeMap gedeeld;
+    const ProgrammaMappen mappen = mappen_in(gedeeld);
+    for (int i = 0; i < 3; ++i) {
+        EditorOpstelling a(true, mappen);
+        a.start();
+    }
+    EXPECT_TRUE(sessiemappen(gedeeld.pad() / "undoredo").empty());
+    {
+        EditorOpstelling a(true, mappen);
+        a.start();
+        zet_punten(a, 1);
+    }
+    EditorOpstelling b(true, mappen);
+    b.start();
+    EXPECT_EQ(sessiemappen(gedeeld.pad() / "undoredo").size(), 1u);
 }
 
 TEST(VorigeSessie, HetMenuBestandHeeftHetCommando)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "curve/KrommeToestand.h"
+#include "curve/Grenzen.h"
 #include "storage/CurveBestand.h"
 #include "support/OpslagOpstelling.h"
 
@@ -74,7 +75,7 @@ TEST(CurveBestandIndeling, OrdeNulOfMinderSchrijftGeenKnopen)
 TEST(CurveBestandLezen, HeenEnTerugInEnkeleNauwkeurigheid)
 {
     CurveGegevens curve = vier_punten_orde3();
-    curve.gewichten = {0.1, 1.0 / 3, 7.25, -0.5};
+    curve.gewichten = {0.1, 1.0 / 3, 7.25, 0.5};
     curve.knopen = {0.1, 0.2, 0.3, 1.0 / 3, 2, 3, 4.000001, 9};
     curve.grootste_gewicht = 7.25;
     const CurveGegevens terug = ontleed_goed(CurveBestand::maak_bytes(curve));
@@ -122,16 +123,6 @@ TEST(CurveBestandLezen, OrdeNulOfNegatiefBetekentGeenOrde)
     }
 }
 
-TEST(CurveBestandLezen, GewichtenVanNulOfMinderWordenAanvaard)
-{
-    CurveGegevens curve = vier_punten_orde3();
-    curve.gewichten = {0, -1, -0.0, 3};
-    curve.grootste_gewicht = 0;
-    const CurveGegevens terug = ontleed_goed(CurveBestand::maak_bytes(curve));
-    EXPECT_EQ(terug.gewichten, (std::vector<double>{0, -1, 0, 3}));
-    EXPECT_EQ(terug.grootste_gewicht, 0);
-}
-
 TEST(CurveBestandLezen, GelijkeKnopenEnEenKleinereReserveZijnGoed)
 {
     CurveGegevens curve = vier_punten_orde3();
@@ -160,19 +151,28 @@ TEST(CurveBestandLezen, DeHoogsteOrdeWordtGelezen)
     EXPECT_EQ(ontleed_goed(CurveBestand::maak_bytes(curve)).orde, k);
 }
 
-TEST(CurveBestandLezen, DeGrootsteGraadPastInDeLeesgrens)
+TEST(CurveBestandLezen, DeGrootsteKrommenPassenInDeLeesgrens)
 {
-    // A file of the most points and the highest order is read whole.
-    const std::size_t n = CurveBestand::hoogste_graad + 1;
-    const std::size_t k = KrommeToestand::hoogste_orde;
-    std::vector<unsigned char> bytes(4 * (3 * n + 7 + n + k + 4), 0);
-    EXPECT_EQ(bytes.size(), CurveBestand::grootste_lengte());
-    zet_record(bytes, 1, static_cast<float>(n - 1));
-    zet_record(bytes, 3 * n + 4, static_cast<float>(k));
-    zet_record(bytes, 3 * n + 5, static_cast<float>(n + k));
-    const CurveGegevens terug = ontleed_goed(bytes);
-    EXPECT_EQ(terug.graad(), CurveBestand::hoogste_graad);
-    EXPECT_EQ(terug.knopenlengte(), static_cast<int>(n + k));
+    // Files at the limits, the most points with the highest order they allow
+    // and the highest order with the most points it allows, are read whole.
+    const int meeste = Grenzen::meeste_punten;
+    const int hoogste = Grenzen::hoogste_orde;
+    const std::pair<int, int> maten[] = {
+        {meeste, static_cast<int>(Grenzen::meeste_punten_maal_orde / meeste)},
+        {static_cast<int>(Grenzen::meeste_punten_maal_orde / hoogste), hoogste}};
+    for (const auto& [n, k] : maten) {
+        CurveGegevens curve;
+        curve.punten.assign(static_cast<std::size_t>(n), Punt(1, 2));
+        curve.gewichten.assign(static_cast<std::size_t>(n), 1.0);
+        curve.orde = k;
+        for (int i = 0; i <= n + k; ++i)
+            curve.knopen.push_back(i);
+        const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(curve);
+        EXPECT_LE(bytes.size(), CurveBestand::grootste_lengte()) << n;
+        const CurveGegevens terug = ontleed_goed(bytes);
+        EXPECT_EQ(terug.graad(), n - 1);
+        EXPECT_EQ(terug.knopenlengte(), n + k);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include "curve/Grenzen.h"
 #include "curve/KrommeToestand.h"
 #include "storage/CurveBestand.h"
 #include "support/OpslagOpstelling.h"
@@ -44,19 +45,22 @@ Bytes alleen_graad(float graad, std::size_t lengte)
     return bytes;
 }
 
-// A valid curve of n points and order n, uniform knots.
-Bytes punten_van_orde(int n)
+// A valid curve of n points and order k (n by default), uniform knots.
+Bytes punten_van_orde(int n, int k = 0)
 {
     CurveGegevens curve;
     for (int i = 0; i < n; ++i) {
         curve.punten.emplace_back(static_cast<float>(100 * i), static_cast<float>(i % 7));
         curve.gewichten.push_back(1.0);
     }
-    curve.orde = n;
-    for (int i = 0; i <= 2 * n; ++i)
+    curve.orde = k > 0 ? k : n;
+    for (int i = 0; i <= n + curve.orde; ++i)
         curve.knopen.push_back(i);
     return CurveBestand::maak_bytes(curve);
 }
+
+const std::string graadgrens = std::to_string(Grenzen::meeste_punten - 1);
+const std::string puntengrens = std::to_string(Grenzen::meeste_punten);
 
 struct Geval {
     const char* naam;
@@ -74,23 +78,39 @@ std::vector<Geval> gevallen()
         {"graad nan", vier_punten(record_wordt(1, nan)), "de graad is geen geheel getal (nan)"},
         {"graad oneindig", vier_punten(record_wordt(1, oneindig)),
          "de graad is geen geheel getal (inf)"},
-        {"graad -2", vier_punten(record_wordt(1, -2)), "de graad -2 ligt niet tussen -1 en 500000"},
-        {"graad te groot", alleen_graad(500001, 36),
-         "de graad 500001 ligt niet tussen -1 en 500000"},
-        {"graad 1e30", alleen_graad(1e30f, 36), "de graad 1e+30 ligt niet tussen -1 en 500000"},
+        {"graad -2", vier_punten(record_wordt(1, -2)), "de graad -2 ligt niet tussen -1 en " + graadgrens},
+        {"een punt te veel", alleen_graad(Grenzen::meeste_punten, 36),
+         "de graad " + puntengrens + " ligt niet tussen -1 en " + graadgrens +
+             ": de kromme telt meer punten dan het hoogste aantal punten (" + puntengrens + ")"},
+        {"graad 1e30", alleen_graad(1e30f, 36),
+         "de graad 1e+30 ligt niet tussen -1 en " + graadgrens +
+             ": de kromme telt meer punten dan het hoogste aantal punten (" + puntengrens + ")"},
+        {"punten maal orde een te veel", punten_van_orde(1001, 100),
+         "de kromme telt 1001 punten van orde 100: punten maal orde is 100100, meer dan de grens van 100000"},
         {"orde 1e30", vier_punten(record_wordt(16, 1e30f)),
          "de orde 1e+30 ligt niet tussen 2 en het aantal punten (4)"},
         {"L 1e30", vier_punten(record_wordt(17, 1e30f)),
          "de knopenvector telt 1e+30 knopen, bij 4 punten van orde 3 horen er 7"},
         // A large count in a small file: refused before anything is sized from it.
-        {"graad groot, bestand klein", alleen_graad(400000, 36),
-         kort + "36 bytes en de aantallen erin vragen er minstens 4800028"},
+        {"graad groot, bestand klein", alleen_graad(static_cast<float>(Grenzen::meeste_punten - 1), 36),
+         kort + "36 bytes en de aantallen erin vragen er minstens " +
+             std::to_string(4 * (3 * Grenzen::meeste_punten + 4))},
         {"x oneindig", vier_punten(record_wordt(10, oneindig)),
          "de coördinaten van punt 2 zijn geen eindige getallen"},
         {"y nan", vier_punten(record_wordt(5, nan)),
          "de coördinaten van punt 0 zijn geen eindige getallen"},
         {"gewicht nan", vier_punten(record_wordt(9, nan)),
          "het gewicht van punt 1 is geen eindig getal"},
+        {"gewicht min oneindig", vier_punten(record_wordt(6, -oneindig)),
+         "het gewicht van punt 0 is geen eindig getal"},
+        {"gewicht 0", vier_punten(record_wordt(12, 0)), "het gewicht van punt 2 is 0, niet groter dan 0"},
+        {"gewicht -0", vier_punten(record_wordt(12, -0.0f)),
+         "het gewicht van punt 2 is -0, niet groter dan 0"},
+        {"gewicht negatief", vier_punten(record_wordt(15, -0.5f)),
+         "het gewicht van punt 3 is -0.5, niet groter dan 0"},
+        {"grootste gewicht 0", vier_punten(record_wordt(30, 0)), "het grootste gewicht is 0, niet groter dan 0"},
+        {"grootste gewicht negatief", vier_punten(record_wordt(30, -2)),
+         "het grootste gewicht is -2, niet groter dan 0"},
         {"orde half", vier_punten(record_wordt(16, 2.5f)), "de orde is geen geheel getal (2.5)"},
         {"orde nan", vier_punten(record_wordt(16, nan)), "de orde is geen geheel getal (nan)"},
         {"orde 1", vier_punten(record_wordt(16, 1)),

@@ -1,0 +1,46 @@
+// The program's limits at the commands that make a curve: a result that
+// would pass them, or that a curve file could not hold, is refused whole.
+#include "curve/Grenzen.h"
+#include "curve/KrommeWaarde.h"
+#include "editor/Tolvane.h"
+#include "storage/CurveBestand.h"
+#include "storage/KrommeGegevens.h"
+
+namespace {
+
+// Empty when nieuw keeps the limits and the reader's rules, else the reason, naming the limit.
+std::string grensreden(const KrommeToestand& nieuw, bool segment)
+{
+    if (const std::string grens = Grenzen::toets(nieuw.c.graad() + 1, nieuw.c.orde); !grens.empty())
+        return "de nieuwe kromme " + grens;
+    if (const std::string weigering = CurveBestand::toets(huidige_curve(nieuw, segment)); !weigering.empty())
+        return "een curvebestand kan de nieuwe kromme niet bewaren, want " + weigering;
+    return {};
+}
+
+std::string grensmelding(const std::string& wat, const std::string& reden)
+{
+    return wat + " kan niet: " + reden + ". De kromme is niet veranderd.";
+}
+
+}  // namespace
+
+bool Tolvane::buiten_grenzen(const std::string& wat, const KrommeToestand& voor)
+{
+    const std::string reden = grensreden(kromme_, segment_);
+    if (reden.empty())
+        return false;
+    kromme_ = voor;
+    meld(grensmelding(wat, reden));
+    return true;
+}
+
+bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat)
+{
+    KrommeToestand proef;
+    zet_kromme(nieuw, proef);
+    const std::string reden = grensreden(proef, segment_);
+    if (!reden.empty())
+        meld(grensmelding(wat, reden));
+    return reden.empty();
+}
