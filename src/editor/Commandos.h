@@ -61,6 +61,8 @@
     ITEM(mntBeeldPoolvormen, mntBeeld, "Poolvormen", "") \
     ITEM(mntBeeldDeBoor, mntBeeld, "de Boor", "") \
     ITEM(mntBeeldVorigeKromme, mntBeeld, "V&orige kromme", "") \
+    ITEM(mntBeeldAfgeleiden, mntBeeld, "&Afgeleiden", "") \
+    ITEM(mntBeeldKrommingskam, mntBeeld, "K&rommingskam", "") \
     MENU(mntBeeldDeBoorStappen, mntBeeld, "de Boor s&tap voor stap") \
     ITEM(mntBeeldDeBoorAfspelen, mntBeeldDeBoorStappen, "de Boor &afspelen", "Space") \
     ITEM(mntBeeldDeBoorVerder, mntBeeldDeBoorStappen, "&Volgend niveau", "PgDown") \

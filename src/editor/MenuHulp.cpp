@@ -30,6 +30,9 @@ const std::map<Menu, const char*>& hulpteksten()
         {Menu::mntBeeldPresentatieAnderhalf, "Presentatie op anderhalve grootte; de keuze wordt onthouden"},
         {Menu::mntBeeldPresentatieTwee, "Presentatie op dubbele grootte; de keuze wordt onthouden"},
         {Menu::mntBeeldPresentatieDrie, "Presentatie op driemaal de grootte; de keuze wordt onthouden"},
+        {Menu::mntBeeldAfgeleiden,
+         "C\u2032(t), C\u2033(t) en de kromtecirkel bij de muis; bij een knoop waar de kromme niet glad is beide kanten"},
+        {Menu::mntBeeldKrommingskam, "De krommingskam: lijnen langs de normaal, zo lang als de kromming"},
         {Menu::mntBeeldLiveSlepen,
          "De kromme volgt een knoop of gewicht al tijdens het slepen, niet pas bij het loslaten"},
     };

@@ -14,6 +14,7 @@ void StatusRegel::muis(float x, float y, double eenheid, std::optional<double> t
     positie_ = "x = " + kort_getal(x, decimalen) + ", y = " + kort_getal(y, decimalen);
     parameter_ = t ? ", t = " + kort_getal(*t) : std::string();
     punt_.clear();
+    afgeleide_.clear();
     strook_.reset();
 }
 
@@ -52,5 +53,6 @@ void StatusRegel::wis()
     parameter_.clear();
     sleep_.clear();
     punt_.clear();
+    afgeleide_.clear();
     strook_.reset();
 }

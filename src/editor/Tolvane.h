@@ -136,6 +136,9 @@ public:
     void mntBeeldPoolvormen_Click();
     void mntBeeldDeBoor_Click();
     void mntBeeldVorigeKromme_Click();
+    // The derivatives and the osculating circle at a parameter, and the curvature comb (TolvaneAnalyse).
+    void mntBeeldAfgeleiden_Click();
+    void mntBeeldKrommingskam_Click();
     void mntBeeldDeBoorAfspelen_Click();
     void mntBeeldDeBoorVerder_Click();
     void mntBeeldDeBoorTerug_Click();
@@ -206,6 +209,11 @@ public:
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
     bool verwijdermodus() const { return verwijdermodus_; }
+    bool afgeleidenstat() const { return afgeleidenstat_; }
+    bool kamstat() const { return kamstat_; }
+    // The parameter "&Afgeleiden" shows: the fixed one of de Boor's steps,
+    // else the last one under the mouse, else the middle of the domain.
+    double analyse_parameter() const;
     // The curve before the last refinement command, while no change followed.
     const VorigeKromme& vorige_kromme() const { return vorige_; }
     // The wavelet details of the curve shown, and of the versions.
@@ -327,6 +335,12 @@ private:
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
+    // The derivatives and the comb (TolvaneAnalyse): their menus, their
+    // drawing, and the parameter under the mouse (true when the canvas must
+    // be repainted for it).
+    void zet_analyse_menus();
+    void teken_analyse();
+    bool volg_analyse(std::optional<double> t);
     // The presentation size (TolvanePresentatie).
     void lees_presentatiefactor();
     void kies_presentatiefactor(double factor);
@@ -368,6 +382,9 @@ private:
     LaatsteKlik laatste_klik_;
     bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
     bool presentatie_ = false;
+    bool afgeleidenstat_ = false;
+    bool kamstat_ = false;
+    std::optional<double> muis_t_;  // the curve parameter last under the mouse
     double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
     // The modes of a left click and the views.

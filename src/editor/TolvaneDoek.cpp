@@ -181,6 +181,7 @@ void Tolvane::Doek_Paint()
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
+    teken_analyse();
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
     toon_knopenvector();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blossom/MengPlot.h"
+#include "editor/StrookContinuiteit.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -69,6 +70,7 @@ void Tolvane::toon_knopenvector()
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
+    teken_continuiteit(strook, kromme_, strook_, stijl_);
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()

@@ -36,6 +36,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_verfijning_menus();
+    zet_analyse_menus();
     zet_modi();
     zet_presentatie_menus();
 }
@@ -80,9 +81,10 @@ bool Tolvane::volg_muis(float X, float Y)
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
+    const bool analyse_verschoven = volg_analyse(t);
     // A fixed parameter stays where it is.
     if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
-        return false;
+        return analyse_verschoven;
     deboor_t_ = t;
     return true;
 }
