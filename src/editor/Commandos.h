@@ -39,6 +39,11 @@
     ITEM(mntBewerkenOrdeVerhogen, mntBewerken, "Orde &verhogen", "") \
     ITEM(mntBewerkenKnoopVerwijderen, mntBewerken, "Knoop verw&ijderen", "") \
     LIJN(mntBewerkenLijnPunten, mntBewerken) \
+    ITEM(mntBewerkenInterpoleren, mntBewerken, "Interpo&leren", "") \
+    MENU(mntBewerkenParameters, mntBewerken, "Parameters") \
+    ITEM(mntBewerkenParametersUniform, mntBewerkenParameters, "&Uniform", "") \
+    ITEM(mntBewerkenParametersKoordlengte, mntBewerkenParameters, "&Koordlengte", "") \
+    ITEM(mntBewerkenParametersCentripetaal, mntBewerkenParameters, "&Centripetaal", "") \
     ITEM(mntBewerkenPuntWijzigen, mntBewerken, "Controlepunt &wijzigen...", "") \
     ITEM(mntBewerkenPuntVerwijderen, mntBewerken, "C&ontrolepunt verwijderen", "") \
     LIJN(mntBewerkenLijn4, mntBewerken) \

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "analyse/Interpolatie.h"
 #include "bezier/Beeld.h"
 #include "blossom/BlossomInvoegen.h"
 #include "blossom/BlossomFunctie.h"
@@ -14,6 +15,7 @@
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
+#include "editor/Gegevenspunten.h"
 #include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
@@ -121,6 +123,11 @@ public:
     void mntBewerkenOrdeVerhogen_Click();
     // The mode in which a right click on a knot of the strip removes it.
     void mntBewerkenKnoopVerwijderen_Click();
+    // Global interpolation of the data points placed in its mode, and their parametrisation (TolvaneInterpolatie).
+    void mntBewerkenInterpoleren_Click();
+    void mntBewerkenParametersUniform_Click();
+    void mntBewerkenParametersKoordlengte_Click();
+    void mntBewerkenParametersCentripetaal_Click();
     void mntBewerkenUndo_Click();
     void mntBewerkenRedo_Click();
     void mntBeeldZoomInzoemen_Click();
@@ -209,6 +216,10 @@ public:
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
     bool verwijdermodus() const { return verwijdermodus_; }
+    bool interpolatiestat() const { return interpolatiestat_; }
+    analyse::Parametrisatie parametrisatie() const { return parametrisatie_; }
+    // The data points of the curve shown (drawn while the mode is on).
+    const std::vector<Punt>& gegevenspunten() const { return gegevens_.punten; }
     bool afgeleidenstat() const { return afgeleidenstat_; }
     bool kamstat() const { return kamstat_; }
     // The parameter "&Afgeleiden" shows: the fixed one of de Boor's steps,
@@ -341,6 +352,16 @@ private:
     void zet_analyse_menus();
     void teken_analyse();
     bool volg_analyse(std::optional<double> t);
+    // Interpolation (TolvaneInterpolatie): a data point added, the curve
+    // through the points (false, with the message when melden, when refused),
+    // the right drag of a data point, the marks and the menus.
+    void voeg_gegeven_toe(const Punt& p);
+    bool interpoleer_gegevens(bool melden);
+    bool begin_gegeven_slepen(float X, float Y);
+    void sleep_gegeven(float X, float Y, bool los);
+    void kies_parametrisatie(analyse::Parametrisatie soort);
+    void teken_gegevens();
+    void zet_interpolatie_menus();
     // The presentation size (TolvanePresentatie).
     void lees_presentatiefactor();
     void kies_presentatiefactor(double factor);
@@ -382,6 +403,15 @@ private:
     LaatsteKlik laatste_klik_;
     bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
     bool presentatie_ = false;
+    bool interpolatiestat_ = false;
+    analyse::Parametrisatie parametrisatie_ = analyse::Parametrisatie::koordlengte;
+    int interpolatie_orde_ = 4;  // the order wanted, while the points are fewer
+    Gegevenspunten gegevens_;
+    struct GegevenSlepen {
+        std::optional<int> index;
+        std::vector<Punt> punten_voor;
+        KrommeToestand kromme_voor;
+    } gegeven_slepen_;
     bool afgeleidenstat_ = false;
     bool kamstat_ = false;
     std::optional<double> muis_t_;  // the curve parameter last under the mouse

@@ -44,7 +44,9 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             const KrommeToestand vorige = kromme_;
             if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))))
                 sla_versie_op(&vorige);
-        } else {
+        } else if (interpolatiestat_)
+            voeg_gegeven_toe(p);
+        else {
             kromme_.toevoegen(p);
             sla_versie_op();
             if (gewichten_.gewichtstat)
@@ -55,6 +57,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
         Doek_Paint();
         toon_knopenvector();
     } else if (knop == rechts) {
+        if (interpolatiestat_ && begin_gegeven_slepen(X, Y))
+            return;
         // A drag needs a point to move: on an empty polygon the press is ignored.
         if (kromme_.c.graad() < 0)
             return;
@@ -75,6 +79,10 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     if (zicht_slepen_.bezig && (knop & midden)) {
         if (X != zicht_slepen_.x || Y != zicht_slepen_.y)
             verschuif_zicht(zicht_slepen_.x - X, zicht_slepen_.y - Y);
+        return;
+    }
+    if (gegeven_slepen_.index && knop == rechts) {
+        sleep_gegeven(X, Y, false);
         return;
     }
     // Only a right drag changes the curve; every move updates the status
@@ -99,6 +107,10 @@ void Tolvane::Doek_MouseUp(int knop, float X, float Y)
 {
     if (knop == midden) {
         zicht_slepen_.bezig = false;
+        return;
+    }
+    if (knop == rechts && gegeven_slepen_.index) {
+        sleep_gegeven(X, Y, true);
         return;
     }
     if (knop != rechts || !punt_slepen_.bezig)
@@ -182,6 +194,7 @@ void Tolvane::Doek_Paint()
     teken_overlays();
     teken_uitleg();
     teken_analyse();
+    teken_gegevens();
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
     toon_knopenvector();

@@ -37,6 +37,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_verfijning_menus();
     zet_analyse_menus();
+    zet_interpolatie_menus();
     zet_modi();
     zet_presentatie_menus();
 }
@@ -109,6 +110,8 @@ std::string Tolvane::modustekst() const
         tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
     else if (segment_)
         tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
+    else if (interpolatiestat_)
+        tekst = "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het";
     if (verwijdermodus_) {
         const std::string strook =
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
