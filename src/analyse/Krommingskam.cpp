@@ -41,7 +41,7 @@ Kam krommingskam(const Kromme& k, int monsters)
     const int per_interval = std::max(2, monsters / static_cast<int>(intervallen.size()));
     std::vector<std::vector<std::pair<Afgeleide, Kant>>> rijen(1);
     double xmin = std::numeric_limits<double>::max(), ymin = xmin, xmax = -xmin, ymax = -xmin;
-    double grootste = 0;
+    std::vector<double> krommingen;
     for (int l : intervallen) {
         const double van = k.knopen[static_cast<std::size_t>(l)], tot = k.knopen[static_cast<std::size_t>(l) + 1];
         for (int j = 0; j < per_interval; ++j) {
@@ -56,10 +56,18 @@ Kam krommingskam(const Kromme& k, int monsters)
             rijen.back().emplace_back(*a, kant);
             xmin = std::min(xmin, a->punt[0]), xmax = std::max(xmax, a->punt[0]);
             ymin = std::min(ymin, a->punt[1]), ymax = std::max(ymax, a->punt[1]);
-            grootste = std::max(grootste, std::fabs(a->kromming()));
+            krommingen.push_back(std::fabs(a->kromming()));
         }
     }
     const double grootte = std::hypot(xmax - xmin, ymax - ymin);
+    // The teeth are scaled by a high percentile, not the largest: one sharp
+    // bend (a curve's end, a knot) would leave every other tooth too short to see.
+    double grootste = 0;
+    if (!krommingen.empty()) {
+        const auto plek = krommingen.begin() + static_cast<std::ptrdiff_t>((krommingen.size() - 1) * kam_percentiel);
+        std::nth_element(krommingen.begin(), plek, krommingen.end());
+        grootste = *plek;
+    }
     // A curvature this small against the size is rounding on a straight curve: no comb.
     constexpr double recht = 1e-9;
     kam.schaal = grootste * grootte > recht ? rond_omlaag(grootte / 5 / grootste) : 0;

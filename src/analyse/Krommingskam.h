@@ -23,16 +23,18 @@ struct Kam {
     double schaal = 0;  // canvas units of tooth per unit of curvature
 };
 
-// At most this many samples over the whole domain, at least two on every
-// knot interval.
-constexpr int kam_monsters = 2400;
+// About this many teeth over the whole domain (a comb, not a filled band),
+// at least two on every knot interval.
+constexpr int kam_monsters = 160;
+constexpr double kam_percentiel = 0.9;
 
 // The comb of the curve, sampled on every knot interval from its begin to
 // its end (each end with the derivatives of the interval, so a jump at a
 // knot shows as two teeth). The scale is a round number (1, 2 or 5 times a
-// power of ten) that makes the longest tooth at most a fifth of the curve's
-// size (the diagonal of the box round its samples), so the comb grows with
-// the curve. Empty when the curve is not sound.
+// power of ten) that makes the teeth at most a fifth of the curve's size
+// (the diagonal of the box round its samples) but for the longest tenth
+// (kam_percentiel), so the comb grows with the curve. Empty when the curve
+// is not sound.
 Kam krommingskam(const Kromme& k, int monsters = kam_monsters);
 
 // The largest round number (1, 2 or 5 times a power of ten) not above x > 0.

@@ -31,6 +31,22 @@ double lengte(const Vector2& v) { return std::hypot(v[0], v[1]); }
 
 }  // namespace
 
+std::string schaal_tekst(double waarde)
+{
+    if (!(waarde > 0) || !std::isfinite(waarde))
+        return "0";
+    const int macht = static_cast<int>(std::floor(std::log10(waarde) + 1e-9));
+    if (macht >= -4 && macht <= 6)
+        return kort_getal(waarde, std::max(0, -macht));
+    static const char* const cijfers[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                          "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string exponent = macht < 0 ? "\u207b" : "";
+    for (char c : std::to_string(std::abs(macht)))
+        exponent += cijfers[c - '0'];
+    const double voor = waarde / std::pow(10.0, macht);
+    return kort_getal(voor, 0) + "\u00b710" + exponent;
+}
+
 std::string vier_cijfers(double waarde)
 {
     std::ostringstream uit;
@@ -123,14 +139,19 @@ void AfgeleidenBeeld::teken_kant(Tekenvlak& doek, const Afgeleide& a, bool flauw
         if (r <= cirkelgrens * grootte_) {
             doek.zet_vol_vullen(false);
             doek.cirkel((*m)[0], (*m)[1], r, tint(cirkel_kleur));
-            doek.tekst((*m)[0], (*m)[1], "r = " + kort_getal(r, 0), tint(cirkel_kleur));
+            // The radius as a line from the curve point towards the centre, written
+            // near the curve (a large circle's centre lies far off).
+            const double deel = std::min(1.0, grootte_ / 6 / r);
+            const Vector2 label = {a.punt[0] + ((*m)[0] - a.punt[0]) * deel, a.punt[1] + ((*m)[1] - a.punt[1]) * deel};
+            doek.lijn(a.punt[0], a.punt[1], label[0], label[1], tint(cirkel_kleur));
+            doek.tekst(label[0], label[1], "r = " + kort_getal(r, 0), tint(cirkel_kleur));
         }
     }
     const std::string zijde = flauw ? " (links)" : "";
     teken_pijl(doek, a.punt, {a.eerste[0] * schalen_.eerste, a.eerste[1] * schalen_.eerste}, tint(eerste_kleur),
-               "C\u2032 \u00d7 " + vier_cijfers(schalen_.eerste) + zijde);
+               "C\u2032 \u00d7 " + schaal_tekst(schalen_.eerste) + zijde);
     teken_pijl(doek, a.punt, {a.tweede[0] * schalen_.tweede, a.tweede[1] * schalen_.tweede}, tint(tweede_kleur),
-               "C\u2033 \u00d7 " + vier_cijfers(schalen_.tweede) + zijde);
+               "C\u2033 \u00d7 " + schaal_tekst(schalen_.tweede) + zijde);
 }
 
 double AfgeleidenBeeld::vangst(const Tekenvlak& doek) const
@@ -185,10 +206,10 @@ std::string AfgeleidenBeeld::statustekst(double t, double vangst) const
         return {};
     auto waarden = [](const Afgeleide& a) {
         const double kappa = a.kromming();
-        std::string tekst = "|C\u2032(t)| = " + vier_cijfers(a.snelheid()) + ", kromming = " +
+        std::string tekst = "|C\u2032| = " + vier_cijfers(a.snelheid()) + ", \u03ba = " +
                             (std::isfinite(kappa) ? vier_cijfers(kappa) : std::string("onbepaald"));
         if (std::isfinite(kappa) && kappa != 0)
-            tekst += " (straal " + vier_cijfers(std::fabs(1 / kappa)) + ")";
+            tekst += " (r = " + vier_cijfers(std::fabs(1 / kappa)) + ")";
         return tekst;
     };
     if (keuze.kanten.size() == 1)

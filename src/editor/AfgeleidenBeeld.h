@@ -47,7 +47,7 @@ public:
     // The joins below C1: at each, the curve point from the left and the
     // right ringed, with the continuity beside it.
     void teken_naden(Tekenvlak& doek) const;
-    // The status bar's part: "|C′(t)| = 1234, kromming = 0.0002 (straal 5000)",
+    // The status bar's part: "|C′| = 1234, κ = 0.0002 (r = 5000)",
     // at a knot with the values of both sides.
     std::string statustekst(double t, double vangst) const;
 
@@ -65,3 +65,5 @@ private:
 
 // Numbers of any size with four significant digits: 0.0002315, 4321, 1.2e+07.
 std::string vier_cijfers(double waarde);
+// A round scale (1, 2 or 5 times a power of ten): "0.05", "2000", "5·10⁶", "2·10⁻⁷".
+std::string schaal_tekst(double waarde);

@@ -68,6 +68,7 @@
     ITEM(mntBeeldVorigeKromme, mntBeeld, "V&orige kromme", "") \
     ITEM(mntBeeldAfgeleiden, mntBeeld, "&Afgeleiden", "") \
     ITEM(mntBeeldKrommingskam, mntBeeld, "K&rommingskam", "") \
+    ITEM(mntBeeldGewichtsbollen, mntBeeld, "Ge&wichtsbollen", "") \
     MENU(mntBeeldDeBoorStappen, mntBeeld, "de Boor s&tap voor stap") \
     ITEM(mntBeeldDeBoorAfspelen, mntBeeldDeBoorStappen, "de Boor &afspelen", "Space") \
     ITEM(mntBeeldDeBoorVerder, mntBeeldDeBoorStappen, "&Volgend niveau", "PgDown") \

@@ -28,6 +28,14 @@ void teken_krommingskam(Tekenvlak& doek, const analyse::Kam& kam, const TekenSti
         return;
     const double letters = doek.tekstgrootte();
     doek.zet_tekstgrootte(stijl.labelletters());
-    doek.tekst(langste->top[0], langste->top[1], "krommingskam \u00d7 " + vier_cijfers(kam.schaal), kamkleur);
+    // At the longest tooth, moved back inside the canvas where it would run off.
+    const std::string tekst = "krommingskam \u00d7 " + schaal_tekst(kam.schaal);
+    const Vak vak = doek.tekstvak(langste->top[0], langste->top[1], tekst);
+    const double links = doek.ScaleLeft(), rechts = doek.ScaleLeft() + doek.ScaleWidth();
+    double x = langste->top[0];
+    if (std::max(vak.x1, vak.x2) > std::max(links, rechts))
+        x -= std::max(vak.x1, vak.x2) - std::max(links, rechts);
+    x = std::max(x, std::min(links, rechts));
+    doek.tekst(x, langste->top[1], tekst, kamkleur);
     doek.zet_tekstgrootte(letters);
 }

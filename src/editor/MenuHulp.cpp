@@ -39,6 +39,8 @@ const std::map<Menu, const char*>& hulpteksten()
         {Menu::mntBeeldAfgeleiden,
          "C\u2032(t), C\u2033(t) en de kromtecirkel bij de muis; bij een knoop waar de kromme niet glad is beide kanten"},
         {Menu::mntBeeldKrommingskam, "De krommingskam: lijnen langs de normaal, zo lang als de kromming"},
+        {Menu::mntBeeldGewichtsbollen,
+         "Elk controlepunt als schijf met als oppervlak zijn aandeel in het krommepunt bij de muis"},
         {Menu::mntBeeldLiveSlepen,
          "De kromme volgt een knoop of gewicht al tijdens het slepen, niet pas bij het loslaten"},
     };

@@ -146,6 +146,8 @@ public:
     // The derivatives and the osculating circle at a parameter, and the curvature comb (TolvaneAnalyse).
     void mntBeeldAfgeleiden_Click();
     void mntBeeldKrommingskam_Click();
+    // Every control point as a disk of area its share in the curve point at that parameter.
+    void mntBeeldGewichtsbollen_Click();
     void mntBeeldDeBoorAfspelen_Click();
     void mntBeeldDeBoorVerder_Click();
     void mntBeeldDeBoorTerug_Click();
@@ -222,6 +224,7 @@ public:
     const std::vector<Punt>& gegevenspunten() const { return gegevens_.punten; }
     bool afgeleidenstat() const { return afgeleidenstat_; }
     bool kamstat() const { return kamstat_; }
+    bool bollenstat() const { return bollenstat_; }
     // The parameter "&Afgeleiden" shows: the fixed one of de Boor's steps,
     // else the last one under the mouse, else the middle of the domain.
     double analyse_parameter() const;
@@ -352,6 +355,7 @@ private:
     void zet_analyse_menus();
     void teken_analyse();
     bool volg_analyse(std::optional<double> t);
+    void schrijf_aandelen(Tekenvlak& basisvlak);
     // Interpolation (TolvaneInterpolatie): a data point added, the curve
     // through the points (false, with the message when melden, when refused),
     // the right drag of a data point, the marks and the menus.
@@ -414,6 +418,7 @@ private:
     } gegeven_slepen_;
     bool afgeleidenstat_ = false;
     bool kamstat_ = false;
+    bool bollenstat_ = false;
     std::optional<double> muis_t_;  // the curve parameter last under the mouse
     double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 

@@ -1,8 +1,10 @@
 // "&Afgeleiden" and "K&rommingskam": views of the curve's derivatives, no
 // change of the curve and no version.
+#include "analyse/Gewichtsbollen.h"
 #include "analyse/Krommingskam.h"
 #include "curve/KrommeWaarde.h"
 #include "editor/AfgeleidenBeeld.h"
+#include "editor/BollenBeeld.h"
 #include "editor/KamBeeld.h"
 #include "editor/Tolvane.h"
 
@@ -24,6 +26,13 @@ void Tolvane::mntBeeldKrommingskam_Click()
     Doek_Paint();
 }
 
+void Tolvane::mntBeeldGewichtsbollen_Click()
+{
+    bollenstat_ = !bollenstat_;
+    status.menu(Menu::mntBeeldGewichtsbollen).checked = bollenstat_;
+    Doek_Paint();
+}
+
 // A view that is on can always be switched off, also without a curve.
 void Tolvane::zet_analyse_menus()
 {
@@ -32,6 +41,8 @@ void Tolvane::zet_analyse_menus()
     status.menu(Menu::mntBeeldAfgeleiden).checked = afgeleidenstat_;
     status.menu(Menu::mntBeeldKrommingskam).enabled = kromme || kamstat_;
     status.menu(Menu::mntBeeldKrommingskam).checked = kamstat_;
+    status.menu(Menu::mntBeeldGewichtsbollen).enabled = kromme || bollenstat_;
+    status.menu(Menu::mntBeeldGewichtsbollen).checked = bollenstat_;
 }
 
 double Tolvane::analyse_parameter() const
@@ -50,18 +61,22 @@ bool Tolvane::volg_analyse(std::optional<double> t)
     const bool verschoven = t && t != muis_t_;
     if (t)
         muis_t_ = t;
-    if (!afgeleidenstat_ || !kromme_getekend())
+    if (!kromme_getekend())
         return false;
-    const AfgeleidenBeeld beeld(als_kromme(kromme_), stijl_);
-    statusregel_.afgeleide(beeld.statustekst(analyse_parameter(), beeld.vangst(doek())));
-    return verschoven && !deboor_stappen_.vast();
+    if (afgeleidenstat_) {
+        const AfgeleidenBeeld beeld(als_kromme(kromme_), stijl_);
+        statusregel_.afgeleide(beeld.statustekst(analyse_parameter(), beeld.vangst(doek())));
+    }
+    return verschoven && (afgeleidenstat_ || bollenstat_) && !deboor_stappen_.vast();
 }
 
 void Tolvane::teken_analyse()
 {
-    if (!kromme_getekend() || !(afgeleidenstat_ || kamstat_))
+    if (!kromme_getekend() || !(afgeleidenstat_ || kamstat_ || bollenstat_))
         return;
     const Kromme kromme = als_kromme(kromme_);
+    if (bollenstat_)
+        BollenBeeld::teken(doek(), kromme_, stijl_, analyse::aandelen(kromme, analyse_parameter()));
     if (kamstat_)
         teken_krommingskam(doek(), analyse::krommingskam(kromme), stijl_);
     if (afgeleidenstat_) {
@@ -69,4 +84,13 @@ void Tolvane::teken_analyse()
         beeld.teken_naden(doek());
         beeld.teken(doek(), analyse_parameter());
     }
+}
+
+// Beside the cursor of the basis-function window, the disks' shares.
+void Tolvane::schrijf_aandelen(Tekenvlak& vlak)
+{
+    if (!bollenstat_ || !kromme_getekend())
+        return;
+    const double t = analyse_parameter();
+    BollenBeeld::schrijf_bij_cursor(vlak, kromme_, stijl_, t, analyse::aandelen(als_kromme(kromme_), t));
 }

@@ -38,6 +38,8 @@ void Tolvane::basis_Paint()
     if (deboorstat_ && deboor_stappen_.vast())
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt);
+    if (cursor)
+        schrijf_aandelen(vlak);
 }
 
 // Over a function its line, its control point and the segments it works

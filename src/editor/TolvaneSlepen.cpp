@@ -27,7 +27,7 @@ bool Tolvane::kan_snel_slepen() const
     const int i = punt_slepen_.index;
     return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
            !kleuring_.segmentenstat() && !kleuring_.controlestat() && !deboorstat_ && !poolvormstat_ &&
-           !basis_.aan && !vorige_.aan && !afgeleidenstat_ && !kamstat_;
+           !basis_.aan && !vorige_.aan && !afgeleidenstat_ && !kamstat_ && !bollenstat_;
 }
 
 void Tolvane::begin_snel_slepen()

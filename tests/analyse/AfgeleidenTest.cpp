@@ -4,6 +4,7 @@
 // the quotient rule, and central differences of de Boor as a check of that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -210,7 +211,8 @@ TEST(Krommingskam, TandenZijnKrommingMaalSchaalLangsDeNormaal)
                 krommen::willekeurige_kromme(toeval, k, rationeel, willekeurige_knopen(toeval, k, 5));
             const analyse::Kam kam = analyse::krommingskam(kromme, 300);
             ASSERT_FALSE(kam.rijen.empty());
-            double grootste = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+            std::vector<double> lengtes;
+            double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
             for (const auto& rij : kam.rijen)
                 for (const analyse::Tand& tand : rij) {
                     const int l = analyse::knoopinterval(kromme, tand.t, tand.kant);
@@ -223,7 +225,7 @@ TEST(Krommingskam, TandenZijnKrommingMaalSchaalLangsDeNormaal)
                     // Along the normal, away from the centre of curvature.
                     EXPECT_NEAR(dx * v.eerste[0] + dy * v.eerste[1], 0, 1e-6 * (1 + std::hypot(dx, dy)) * snelheid);
                     EXPECT_LE((dx * -v.eerste[1] + dy * v.eerste[0]) * kappa, 1e-9);
-                    grootste = std::max(grootste, std::hypot(dx, dy));
+                    lengtes.push_back(std::hypot(dx, dy));
                     xmin = std::min(xmin, tand.voet[0]), xmax = std::max(xmax, tand.voet[0]);
                     ymin = std::min(ymin, tand.voet[1]), ymax = std::max(ymax, tand.voet[1]);
                 }
@@ -231,9 +233,12 @@ TEST(Krommingskam, TandenZijnKrommingMaalSchaalLangsDeNormaal)
                 EXPECT_EQ(kam.schaal, 0);  // straight pieces: no comb
                 continue;
             }
+            // All but the longest tenth at most a fifth of the size, and not much shorter.
             const double grootte = std::hypot(xmax - xmin, ymax - ymin);
-            EXPECT_LE(grootste, grootte / 5 * (1 + 1e-9));
-            EXPECT_GT(grootste, grootte / 5 / 2.5 * (1 - 1e-9));
+            std::sort(lengtes.begin(), lengtes.end());
+            const double negentigste = lengtes[(lengtes.size() - 1) * 9 / 10];
+            EXPECT_LE(negentigste, grootte / 5 * (1 + 1e-9));
+            EXPECT_GT(negentigste, grootte / 5 / 2.5 * (1 - 1e-9));
         }
 }
 

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "curve/KrommeWaarde.h"
+#include "analyse/Krommingskam.h"
 #include "editor/AfgeleidenBeeld.h"
+#include "editor/BollenBeeld.h"
 #include "editor/StrookContinuiteit.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
@@ -61,8 +63,8 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     const double u = 1.3;
     const leerboek::Punt2 p = punt(u);
     t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
-    EXPECT_NE(t().statustekst().find("|C\u2032(t)| = "), std::string::npos) << t().statustekst();
-    EXPECT_NE(t().statustekst().find("kromming = "), std::string::npos);
+    EXPECT_NE(t().statustekst().find("|C\u2032| = "), std::string::npos) << t().statustekst();
+    EXPECT_NE(t().statustekst().find("\u03ba = "), std::string::npos);
 
     // The shaft of C' from the curve point along the tangent (central differences here).
     const auto schachten = in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::eerste_kleur);
@@ -117,11 +119,18 @@ TEST_F(AnalyseEditorTest, EenHoekToontBeideKanten)
 TEST_F(AnalyseEditorTest, KrommingskamMetZijnSchaal)
 {
     kromme();
+    const std::size_t zonder = o.Doek.na_laatste_wis(Soort::Lijn).size();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldKrommingskam));
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldKrommingskam).checked);
     EXPECT_TRUE(heeft_tekst(o.Doek, "krommingskam \u00d7 "));
-    const auto lijnen = o.Doek.na_laatste_wis(Soort::Lijn);
-    EXPECT_GT(lijnen.size(), 2000u) << "teeth and the line joining their tops";
+    // Four intervals of a quarter of the teeth each, one row: a line a tooth and one between two tops.
+    EXPECT_EQ(o.Doek.na_laatste_wis(Soort::Lijn).size() - zonder, 2u * analyse::kam_monsters - 1);
+    for (const auto& tekst : o.Doek.na_laatste_wis(Soort::Tekst))
+        if (tekst.tekst.rfind("krommingskam", 0) == 0) {
+            const Vak vak = o.Doek.tekstvak(tekst.x1, tekst.y1, tekst.tekst);
+            EXPECT_GE(vak.x1, o.Doek.ScaleLeft());
+            EXPECT_LE(vak.x2, o.Doek.ScaleLeft() + o.Doek.ScaleWidth() + 1);
+        }
     // A point drag repaints it all, so the comb follows.
     o.sleep(5000, 1200, 5200, 1800);
     EXPECT_TRUE(heeft_tekst(o.Doek, "krommingskam \u00d7 "));
@@ -175,4 +184,55 @@ TEST_F(AnalyseEditorTest, ContinuiteitOnderDeKnopen)
     const auto veel = continuiteit_labels(o.Knopen, t().kromme(), t().strook(), t().stijl());
     EXPECT_LT(veel.size(), 200u);
     EXPECT_FALSE(veel.empty());
+}
+
+// The disks' areas are the shares of the basis functions (rational here),
+// summing to the area of the whole disk; the basis window writes them.
+TEST_F(AnalyseEditorTest, GewichtsbollenMetHunAandelen)
+{
+    kromme();
+    t().kromme_voor_test().gewichten.zet_gewichten(3, 4.0);
+    t().kromme_voor_test().zoek_grootste_gewicht();
+    t().kies_menu(Menu::mntBeeldBasisfuncties);
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldGewichtsbollen));
+    const double u = 2.4;
+    const leerboek::Punt2 p = punt(u);
+    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    const double tp = t().analyse_parameter();
+    const Kromme k = als_kromme(t().kromme());
+    const int l = leerboek::interval(k.knopen, k.orde, tp);
+    double noemer = 0;
+    for (int i = 0; i < k.aantal_punten(); ++i)
+        noemer += k.gewichten[i] * leerboek::basis(k.knopen, k.orde, i, l, tp);
+    const double totaal = BollenBeeld::totale_straal(o.Doek, t().stijl());
+    int schijven = 0;
+    double oppervlak = 0;
+    for (const auto& c : o.Doek.na_laatste_wis(Soort::Cirkel)) {
+        if (!c.vol || c.x2 == t().stijl().controle_straal())
+            continue;  // the control points themselves
+        for (int i = 0; i < k.aantal_punten(); ++i)
+            if (c.x1 == k.punten[i].X && c.y1 == k.punten[i].Y) {
+                const double aandeel = k.gewichten[i] * leerboek::basis(k.knopen, k.orde, i, l, tp) / noemer;
+                EXPECT_NEAR(c.x2 * c.x2 / (totaal * totaal), aandeel, 1e-9) << "point " << i;
+                ++schijven;
+                oppervlak += c.x2 * c.x2;
+            }
+    }
+    EXPECT_EQ(schijven, k.orde) << "the k points of the segment";
+    EXPECT_NEAR(oppervlak, totaal * totaal, 1e-6 * totaal * totaal);
+    int regels = 0;
+    for (const auto& tekst : o.basis.na_laatste_wis(Soort::Tekst))
+        regels += tekst.tekst.rfind("P", 0) == 0 && tekst.tekst.find(": ") != std::string::npos;
+    EXPECT_EQ(regels, k.orde);
+}
+
+TEST(SchaalTekst, RondeGetallenLeesbaar)
+{
+    EXPECT_EQ(schaal_tekst(0.05), "0.05");
+    EXPECT_EQ(schaal_tekst(2000), "2000");
+    EXPECT_EQ(schaal_tekst(5e6), "5000000");
+    EXPECT_EQ(schaal_tekst(2e7), "2\u00b710\u2077");
+    EXPECT_EQ(schaal_tekst(1e-7), "1\u00b710\u207b\u2077");
+    EXPECT_EQ(schaal_tekst(5e12), "5\u00b710\u00b9\u00b2");
+    EXPECT_EQ(schaal_tekst(0), "0");
 }
