@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "analyse/Interpolatie.h"
 #include "bezier/Beeld.h"
 #include "blossom/BlossomInvoegen.h"
 #include "blossom/BlossomFunctie.h"
@@ -15,7 +14,7 @@
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
-#include "editor/Gegevenspunten.h"
+#include "editor/Leerinstrumenten.h"
 #include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
@@ -123,7 +122,6 @@ public:
     void mntBewerkenOrdeVerhogen_Click();
     // The mode in which a right click on a knot of the strip removes it.
     void mntBewerkenKnoopVerwijderen_Click();
-    // Global interpolation of the data points placed in its mode, and their parametrisation (TolvaneInterpolatie).
     void mntBewerkenInterpoleren_Click();
     void mntBewerkenParametersUniform_Click();
     void mntBewerkenParametersKoordlengte_Click();
@@ -143,10 +141,8 @@ public:
     void mntBeeldPoolvormen_Click();
     void mntBeeldDeBoor_Click();
     void mntBeeldVorigeKromme_Click();
-    // The derivatives and the osculating circle at a parameter, and the curvature comb (TolvaneAnalyse).
     void mntBeeldAfgeleiden_Click();
     void mntBeeldKrommingskam_Click();
-    // Every control point as a disk of area its share in the curve point at that parameter.
     void mntBeeldGewichtsbollen_Click();
     void mntBeeldDeBoorAfspelen_Click();
     void mntBeeldDeBoorVerder_Click();
@@ -218,16 +214,7 @@ public:
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
     bool verwijdermodus() const { return verwijdermodus_; }
-    bool interpolatiestat() const { return interpolatiestat_; }
-    analyse::Parametrisatie parametrisatie() const { return parametrisatie_; }
-    // The data points of the curve shown (drawn while the mode is on).
-    const std::vector<Punt>& gegevenspunten() const { return gegevens_.punten; }
-    bool afgeleidenstat() const { return afgeleidenstat_; }
-    bool kamstat() const { return kamstat_; }
-    bool bollenstat() const { return bollenstat_; }
-    // The parameter "&Afgeleiden" shows: the fixed one of de Boor's steps,
-    // else the last one under the mouse, else the middle of the domain.
-    double analyse_parameter() const;
+    const Leerinstrumenten& instrumenten() const { return instrumenten_; }
     // The curve before the last refinement command, while no change followed.
     const VorigeKromme& vorige_kromme() const { return vorige_; }
     // The wavelet details of the curve shown, and of the versions.
@@ -266,6 +253,7 @@ public:
     Opslag& opslag_voor_test() { return *ops_; }
 
 private:
+    friend struct Instrumentenhulp;
     // The canvas and the panel: the window's boxes, except while a picture
     // of them is drawn elsewhere (an export).
     Tekenvlak& doek() { return *doek_; }
@@ -349,23 +337,6 @@ private:
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
-    // The derivatives and the comb (TolvaneAnalyse): their menus, their
-    // drawing, and the parameter under the mouse (true when the canvas must
-    // be repainted for it).
-    void zet_analyse_menus();
-    void teken_analyse();
-    bool volg_analyse(std::optional<double> t);
-    void schrijf_aandelen(Tekenvlak& basisvlak);
-    // Interpolation (TolvaneInterpolatie): a data point added, the curve
-    // through the points (false, with the message when melden, when refused),
-    // the right drag of a data point, the marks and the menus.
-    void voeg_gegeven_toe(const Punt& p);
-    bool interpoleer_gegevens(bool melden);
-    bool begin_gegeven_slepen(float X, float Y);
-    void sleep_gegeven(float X, float Y, bool los);
-    void kies_parametrisatie(analyse::Parametrisatie soort);
-    void teken_gegevens();
-    void zet_interpolatie_menus();
     // The presentation size (TolvanePresentatie).
     void lees_presentatiefactor();
     void kies_presentatiefactor(double factor);
@@ -407,19 +378,7 @@ private:
     LaatsteKlik laatste_klik_;
     bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
     bool presentatie_ = false;
-    bool interpolatiestat_ = false;
-    analyse::Parametrisatie parametrisatie_ = analyse::Parametrisatie::koordlengte;
-    int interpolatie_orde_ = 4;  // the order wanted, while the points are fewer
-    Gegevenspunten gegevens_;
-    struct GegevenSlepen {
-        std::optional<int> index;
-        std::vector<Punt> punten_voor;
-        KrommeToestand kromme_voor;
-    } gegeven_slepen_;
-    bool afgeleidenstat_ = false;
-    bool kamstat_ = false;
-    bool bollenstat_ = false;
-    std::optional<double> muis_t_;  // the curve parameter last under the mouse
+    Leerinstrumenten instrumenten_;
     double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
     // The modes of a left click and the views.

@@ -1,5 +1,5 @@
-// "&Afgeleiden" and "K&rommingskam": views of the curve's derivatives, no
-// change of the curve and no version.
+// "&Afgeleiden", "K&rommingskam" and "Ge&wichtsbollen": views of the curve's
+// derivatives and basis, no change of the curve and no version.
 #include "analyse/Gewichtsbollen.h"
 #include "analyse/Krommingskam.h"
 #include "curve/KrommeWaarde.h"
@@ -10,87 +10,95 @@
 
 void Tolvane::mntBeeldAfgeleiden_Click()
 {
-    afgeleidenstat_ = !afgeleidenstat_;
-    if (!afgeleidenstat_)
+    instrumenten_.afgeleiden = !instrumenten_.afgeleiden;
+    if (!instrumenten_.afgeleiden)
         statusregel_.afgeleide({});
     else
-        volg_analyse(std::nullopt);
-    status.menu(Menu::mntBeeldAfgeleiden).checked = afgeleidenstat_;
+        Instrumentenhulp::volg_muis(*this, std::nullopt);
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldKrommingskam_Click()
 {
-    kamstat_ = !kamstat_;
-    status.menu(Menu::mntBeeldKrommingskam).checked = kamstat_;
+    instrumenten_.kam = !instrumenten_.kam;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldGewichtsbollen_Click()
 {
-    bollenstat_ = !bollenstat_;
-    status.menu(Menu::mntBeeldGewichtsbollen).checked = bollenstat_;
+    instrumenten_.bollen = !instrumenten_.bollen;
     Doek_Paint();
 }
 
 // A view that is on can always be switched off, also without a curve.
-void Tolvane::zet_analyse_menus()
+void Instrumentenhulp::zet_menus(Tolvane& t)
 {
-    const bool kromme = kromme_getekend();
-    status.menu(Menu::mntBeeldAfgeleiden).enabled = kromme || afgeleidenstat_;
-    status.menu(Menu::mntBeeldAfgeleiden).checked = afgeleidenstat_;
-    status.menu(Menu::mntBeeldKrommingskam).enabled = kromme || kamstat_;
-    status.menu(Menu::mntBeeldKrommingskam).checked = kamstat_;
-    status.menu(Menu::mntBeeldGewichtsbollen).enabled = kromme || bollenstat_;
-    status.menu(Menu::mntBeeldGewichtsbollen).checked = bollenstat_;
+    const bool kromme = t.kromme_getekend();
+    const Leerinstrumenten& i = t.instrumenten_;
+    auto zet = [&](Menu m, bool aan) {
+        t.status.menu(m).enabled = kromme || aan;
+        t.status.menu(m).checked = aan;
+    };
+    zet(Menu::mntBeeldAfgeleiden, i.afgeleiden);
+    zet(Menu::mntBeeldKrommingskam, i.kam);
+    zet(Menu::mntBeeldGewichtsbollen, i.bollen);
+    t.status.menu(Menu::mntBewerkenInterpoleren).enabled = true;
+    t.status.menu(Menu::mntBewerkenInterpoleren).checked = i.interpoleren;
+    t.status.menu(Menu::mntBewerkenParameters).enabled = true;
+    using analyse::Parametrisatie;
+    t.status.menu(Menu::mntBewerkenParametersUniform).checked = i.parametrisatie == Parametrisatie::uniform;
+    t.status.menu(Menu::mntBewerkenParametersKoordlengte).checked = i.parametrisatie == Parametrisatie::koordlengte;
+    t.status.menu(Menu::mntBewerkenParametersCentripetaal).checked = i.parametrisatie == Parametrisatie::centripetaal;
 }
 
-double Tolvane::analyse_parameter() const
+double Instrumentenhulp::parameter(const Tolvane& t)
 {
-    if (const std::optional<double> vast = deboor_stappen_.vast())
+    if (const std::optional<double> vast = t.deboor_stappen_.vast())
         return *vast;
-    const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde;
-    if (muis_t_ || k < 1)
-        return muis_t_.value_or(0);
-    return (vec.knoop(k - 1) + vec.knoop(kromme_.c.graad() + 1)) / 2;
+    const KnoopVector& vec = t.kromme_.vec;
+    const int k = t.kromme_.c.orde;
+    if (t.instrumenten_.muis_t || k < 1)
+        return t.instrumenten_.muis_t.value_or(0);
+    return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
 }
 
-bool Tolvane::volg_analyse(std::optional<double> t)
+bool Instrumentenhulp::volg_muis(Tolvane& t, std::optional<double> onder_muis)
 {
-    const bool verschoven = t && t != muis_t_;
-    if (t)
-        muis_t_ = t;
-    if (!kromme_getekend())
+    Leerinstrumenten& i = t.instrumenten_;
+    const bool verschoven = onder_muis && onder_muis != i.muis_t;
+    if (onder_muis)
+        i.muis_t = onder_muis;
+    if (!t.kromme_getekend())
         return false;
-    if (afgeleidenstat_) {
-        const AfgeleidenBeeld beeld(als_kromme(kromme_), stijl_);
-        statusregel_.afgeleide(beeld.statustekst(analyse_parameter(), beeld.vangst(doek())));
+    if (i.afgeleiden) {
+        const AfgeleidenBeeld beeld(als_kromme(t.kromme_), t.stijl_);
+        t.statusregel_.afgeleide(beeld.statustekst(parameter(t), beeld.vangst(t.doek())));
     }
-    return verschoven && (afgeleidenstat_ || bollenstat_) && !deboor_stappen_.vast();
+    return verschoven && (i.afgeleiden || i.bollen) && !t.deboor_stappen_.vast();
 }
 
-void Tolvane::teken_analyse()
+void Instrumentenhulp::teken(Tolvane& t)
 {
-    if (!kromme_getekend() || !(afgeleidenstat_ || kamstat_ || bollenstat_))
-        return;
-    const Kromme kromme = als_kromme(kromme_);
-    if (bollenstat_)
-        BollenBeeld::teken(doek(), kromme_, stijl_, analyse::aandelen(kromme, analyse_parameter()));
-    if (kamstat_)
-        teken_krommingskam(doek(), analyse::krommingskam(kromme), stijl_);
-    if (afgeleidenstat_) {
-        const AfgeleidenBeeld beeld(kromme, stijl_);
-        beeld.teken_naden(doek());
-        beeld.teken(doek(), analyse_parameter());
+    const Leerinstrumenten& i = t.instrumenten_;
+    if (t.kromme_getekend() && (i.afgeleiden || i.kam || i.bollen)) {
+        const Kromme kromme = als_kromme(t.kromme_);
+        if (i.bollen)
+            BollenBeeld::teken(t.doek(), t.kromme_, t.stijl_, analyse::aandelen(kromme, parameter(t)));
+        if (i.kam)
+            teken_krommingskam(t.doek(), analyse::krommingskam(kromme), t.stijl_);
+        if (i.afgeleiden) {
+            const AfgeleidenBeeld beeld(kromme, t.stijl_);
+            beeld.teken_naden(t.doek());
+            beeld.teken(t.doek(), parameter(t));
+        }
     }
+    teken_gegevens(t);
 }
 
-// Beside the cursor of the basis-function window, the disks' shares.
-void Tolvane::schrijf_aandelen(Tekenvlak& vlak)
+void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak)
 {
-    if (!bollenstat_ || !kromme_getekend())
+    if (!t.instrumenten_.bollen || !t.kromme_getekend())
         return;
-    const double t = analyse_parameter();
-    BollenBeeld::schrijf_bij_cursor(vlak, kromme_, stijl_, t, analyse::aandelen(als_kromme(kromme_), t));
+    const double u = parameter(t);
+    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u));
 }

@@ -39,7 +39,7 @@ void Tolvane::basis_Paint()
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt);
     if (cursor)
-        schrijf_aandelen(vlak);
+        Instrumentenhulp::schrijf_aandelen(*this, vlak);
 }
 
 // Over a function its line, its control point and the segments it works

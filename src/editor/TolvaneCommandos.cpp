@@ -145,7 +145,7 @@ void Tolvane::mntBewerkenUndo_Click()
     if (const std::optional<CurveGegevens> curve = ops_->undo()) {
         toon_curve(*curve);
         details_.toon(ops_->versie);
-        gegevens_.toon(ops_->versie);
+        instrumenten_.gegevens.toon(ops_->versie);
     }
     Doek_Paint();
     toon_knopenvector();
@@ -156,7 +156,7 @@ void Tolvane::mntBewerkenRedo_Click()
     if (const std::optional<CurveGegevens> curve = ops_->redo()) {
         toon_curve(*curve);
         details_.toon(ops_->versie);
-        gegevens_.toon(ops_->versie);
+        instrumenten_.gegevens.toon(ops_->versie);
     }
     Doek_Paint();
     toon_knopenvector();

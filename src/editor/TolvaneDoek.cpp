@@ -44,8 +44,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             const KrommeToestand vorige = kromme_;
             if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))))
                 sla_versie_op(&vorige);
-        } else if (interpolatiestat_)
-            voeg_gegeven_toe(p);
+        } else if (instrumenten_.interpoleren)
+            Instrumentenhulp::voeg_gegeven_toe(*this, p);
         else {
             kromme_.toevoegen(p);
             sla_versie_op();
@@ -57,7 +57,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
         Doek_Paint();
         toon_knopenvector();
     } else if (knop == rechts) {
-        if (interpolatiestat_ && begin_gegeven_slepen(X, Y))
+        if (instrumenten_.interpoleren && Instrumentenhulp::begin_gegeven_slepen(*this, X, Y))
             return;
         // A drag needs a point to move: on an empty polygon the press is ignored.
         if (kromme_.c.graad() < 0)
@@ -81,8 +81,8 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
             verschuif_zicht(zicht_slepen_.x - X, zicht_slepen_.y - Y);
         return;
     }
-    if (gegeven_slepen_.index && knop == rechts) {
-        sleep_gegeven(X, Y, false);
+    if (instrumenten_.slepen.index && knop == rechts) {
+        Instrumentenhulp::sleep_gegeven(*this, X, Y, false);
         return;
     }
     // Only a right drag changes the curve; every move updates the status
@@ -109,8 +109,8 @@ void Tolvane::Doek_MouseUp(int knop, float X, float Y)
         zicht_slepen_.bezig = false;
         return;
     }
-    if (knop == rechts && gegeven_slepen_.index) {
-        sleep_gegeven(X, Y, true);
+    if (knop == rechts && instrumenten_.slepen.index) {
+        Instrumentenhulp::sleep_gegeven(*this, X, Y, true);
         return;
     }
     if (knop != rechts || !punt_slepen_.bezig)
@@ -193,8 +193,7 @@ void Tolvane::Doek_Paint()
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
-    teken_analyse();
-    teken_gegevens();
+    Instrumentenhulp::teken(*this);
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
     toon_knopenvector();

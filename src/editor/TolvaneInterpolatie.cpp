@@ -19,108 +19,126 @@ constexpr int merkdikte = 2;
 
 void Tolvane::mntBewerkenInterpoleren_Click()
 {
-    interpolatiestat_ = !interpolatiestat_;
+    Leerinstrumenten& i = instrumenten_;
+    i.interpoleren = !i.interpoleren;
     // The order of the curve shown is the order wanted; without one, 4.
-    if (interpolatiestat_)
-        interpolatie_orde_ = kromme_.c.orde >= 2 ? kromme_.c.orde : 4;
+    if (i.interpoleren)
+        i.orde = kromme_.c.orde >= 2 ? kromme_.c.orde : 4;
     Doek_Paint();
 }
 
-void Tolvane::mntBewerkenParametersUniform_Click() { kies_parametrisatie(analyse::Parametrisatie::uniform); }
-void Tolvane::mntBewerkenParametersKoordlengte_Click() { kies_parametrisatie(analyse::Parametrisatie::koordlengte); }
-void Tolvane::mntBewerkenParametersCentripetaal_Click() { kies_parametrisatie(analyse::Parametrisatie::centripetaal); }
+void Tolvane::mntBewerkenParametersUniform_Click()
+{
+    Instrumentenhulp::kies_parametrisatie(*this, analyse::Parametrisatie::uniform);
+}
+
+void Tolvane::mntBewerkenParametersKoordlengte_Click()
+{
+    Instrumentenhulp::kies_parametrisatie(*this, analyse::Parametrisatie::koordlengte);
+}
+
+void Tolvane::mntBewerkenParametersCentripetaal_Click()
+{
+    Instrumentenhulp::kies_parametrisatie(*this, analyse::Parametrisatie::centripetaal);
+}
 
 // Another parametrisation: the curve through the points shown anew, as one version.
-void Tolvane::kies_parametrisatie(analyse::Parametrisatie soort)
+void Instrumentenhulp::kies_parametrisatie(Tolvane& t, analyse::Parametrisatie soort)
 {
-    const analyse::Parametrisatie vorige = parametrisatie_;
-    parametrisatie_ = soort;
-    if (interpolatiestat_ && gegevens_.punten.size() >= 2 && soort != vorige) {
-        if (interpoleer_gegevens(true)) {
-            gegevens_.hoort_bij_volgende_versie();
-            sla_versie_op();
+    Leerinstrumenten& i = t.instrumenten_;
+    const analyse::Parametrisatie vorige = i.parametrisatie;
+    i.parametrisatie = soort;
+    if (i.interpoleren && i.gegevens.punten.size() >= 2 && soort != vorige) {
+        if (interpoleer(t, true)) {
+            i.gegevens.hoort_bij_volgende_versie();
+            t.sla_versie_op();
         } else
-            parametrisatie_ = vorige;
+            i.parametrisatie = vorige;
     }
-    Doek_Paint();
+    t.Doek_Paint();
 }
 
-bool Tolvane::interpoleer_gegevens(bool melden)
+bool Instrumentenhulp::interpoleer(Tolvane& t, bool melden)
 {
-    const int orde = std::min(interpolatie_orde_, KrommeToestand::hoogste_orde);
-    const analyse::Interpolant uit = analyse::interpoleer(gegevens_.punten, orde, parametrisatie_);
+    const Leerinstrumenten& i = t.instrumenten_;
+    const int orde = std::min(i.orde, KrommeToestand::hoogste_orde);
+    const analyse::Interpolant uit = analyse::interpoleer(i.gegevens.punten, orde, i.parametrisatie);
     if (!uit.kromme) {
         if (melden && !uit.melding.empty())
-            meld(uit.melding);
+            t.meld(uit.melding);
         return false;
     }
-    zet_kromme(*uit.kromme, kromme_);
-    if (gewichten_.gewichtstat)
-        gewichten_.herschaal();
+    zet_kromme(*uit.kromme, t.kromme_);
+    if (t.gewichten_.gewichtstat)
+        t.gewichten_.herschaal();
     return true;
 }
 
-void Tolvane::voeg_gegeven_toe(const Punt& p)
+void Instrumentenhulp::voeg_gegeven_toe(Tolvane& t, const Punt& p)
 {
-    gegevens_.punten.push_back(p);
+    Gegevenspunten& g = t.instrumenten_.gegevens;
+    g.punten.push_back(p);
     // One point makes no curve yet: the curve stays as it is until the second.
-    if (gegevens_.punten.size() < 2)
+    if (g.punten.size() < 2)
         return;
-    if (!interpoleer_gegevens(true)) {
-        gegevens_.punten.pop_back();
+    if (!interpoleer(t, true)) {
+        g.punten.pop_back();
         return;
     }
-    gegevens_.hoort_bij_volgende_versie();
-    sla_versie_op();
+    g.hoort_bij_volgende_versie();
+    t.sla_versie_op();
 }
 
-bool Tolvane::begin_gegeven_slepen(float X, float Y)
+bool Instrumentenhulp::begin_gegeven_slepen(Tolvane& t, float X, float Y)
 {
-    const DoekMaat maat(doek());
-    const double bereik = std::max(2.0 * stijl_.controle_straal(), 6.0 * std::fabs(maat.ux));
-    const std::optional<int> i = gegevens_.bij(X, Y, bereik);
-    if (!i)
+    Leerinstrumenten& i = t.instrumenten_;
+    const DoekMaat maat(t.doek());
+    const double bereik = std::max(2.0 * t.stijl_.controle_straal(), 6.0 * std::fabs(maat.ux));
+    const std::optional<int> gevonden = i.gegevens.bij(X, Y, bereik);
+    if (!gevonden)
         return false;
-    gegeven_slepen_ = {i, gegevens_.punten, kromme_};
+    i.slepen = {gevonden, i.gegevens.punten, t.kromme_};
     return true;
 }
 
 // While dragging, a position the curve cannot follow keeps the last curve;
 // at the release it is refused with its message and the points and the
-// curve are as before the drag.
-void Tolvane::sleep_gegeven(float X, float Y, bool los)
+// curve are as before the drag. A lone data point (no curve yet) just moves.
+void Instrumentenhulp::sleep_gegeven(Tolvane& t, float X, float Y, bool los)
 {
-    const auto i = static_cast<std::size_t>(*gegeven_slepen_.index);
-    if (i >= gegevens_.punten.size()) {
-        gegeven_slepen_.index.reset();
+    Leerinstrumenten& i = t.instrumenten_;
+    std::vector<Punt>& punten = i.gegevens.punten;
+    const auto index = static_cast<std::size_t>(*i.slepen.index);
+    if (index >= punten.size()) {
+        i.slepen.index.reset();
         return;
     }
-    gegevens_.punten[i] = Punt(X, Y);
-    const bool gelukt = interpoleer_gegevens(los);
+    punten[index] = Punt(X, Y);
+    const bool gelukt = punten.size() >= 2 && interpoleer(t, los);
     if (los) {
-        gegeven_slepen_.index.reset();
-        if (gelukt && gegevens_.punten.size() >= 2) {
-            gegevens_.hoort_bij_volgende_versie();
-            sla_versie_op();
-        } else {
-            gegevens_.punten = gegeven_slepen_.punten_voor;
-            kromme_ = gegeven_slepen_.kromme_voor;
+        i.slepen.index.reset();
+        if (gelukt) {
+            i.gegevens.hoort_bij_volgende_versie();
+            t.sla_versie_op();
+        } else if (punten.size() >= 2) {
+            punten = i.slepen.punten_voor;
+            t.kromme_ = i.slepen.kromme_voor;
         }
     }
-    volg_muis(X, Y);
-    Doek_Paint();
+    t.volg_muis(X, Y);
+    t.Doek_Paint();
 }
 
-void Tolvane::teken_gegevens()
+void Instrumentenhulp::teken_gegevens(Tolvane& t)
 {
-    if (!interpolatiestat_ || gegevens_.punten.empty())
+    if (!t.instrumenten_.interpoleren || t.instrumenten_.gegevens.punten.empty())
         return;
-    Tekenvlak& d = doek();
+    Tekenvlak& d = t.doek();
     const int dikte = d.lijndikte();
-    d.zet_lijndikte(stijl_.dikte(merkdikte));
+    d.zet_lijndikte(t.stijl_.dikte(merkdikte));
     const DoekMaat maat(d);
-    const double half = merkzijde * std::max(stijl_.controle_straal(), 3.0 * std::fabs(maat.ux)) / 2;
-    for (const Punt& p : gegevens_.punten) {
+    const double half = merkzijde * std::max(t.stijl_.controle_straal(), 3.0 * std::fabs(maat.ux)) / 2;
+    for (const Punt& p : t.instrumenten_.gegevens.punten) {
         const double x1 = p.X - half, x2 = p.X + half, y1 = p.Y - half, y2 = p.Y + half;
         d.lijn(x1, y1, x2, y1, gegevenskleur);
         d.lijn(x2, y1, x2, y2, gegevenskleur);
@@ -128,16 +146,4 @@ void Tolvane::teken_gegevens()
         d.lijn(x1, y2, x1, y1, gegevenskleur);
     }
     d.zet_lijndikte(dikte);
-}
-
-void Tolvane::zet_interpolatie_menus()
-{
-    status.menu(Menu::mntBewerkenInterpoleren).enabled = true;
-    status.menu(Menu::mntBewerkenInterpoleren).checked = interpolatiestat_;
-    status.menu(Menu::mntBewerkenParameters).enabled = true;
-    status.menu(Menu::mntBewerkenParametersUniform).checked = parametrisatie_ == analyse::Parametrisatie::uniform;
-    status.menu(Menu::mntBewerkenParametersKoordlengte).checked =
-        parametrisatie_ == analyse::Parametrisatie::koordlengte;
-    status.menu(Menu::mntBewerkenParametersCentripetaal).checked =
-        parametrisatie_ == analyse::Parametrisatie::centripetaal;
 }

@@ -36,8 +36,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_verfijning_menus();
-    zet_analyse_menus();
-    zet_interpolatie_menus();
+    Instrumentenhulp::zet_menus(*this);
     zet_modi();
     zet_presentatie_menus();
 }
@@ -82,7 +81,7 @@ bool Tolvane::volg_muis(float X, float Y)
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
-    const bool analyse_verschoven = volg_analyse(t);
+    const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);
     // A fixed parameter stays where it is.
     if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
         return analyse_verschoven;
@@ -110,7 +109,7 @@ std::string Tolvane::modustekst() const
         tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
     else if (segment_)
         tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
-    else if (interpolatiestat_)
+    else if (instrumenten_.interpoleren)
         tekst = "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het";
     if (verwijdermodus_) {
         const std::string strook =

@@ -39,7 +39,7 @@ protected:
     {
         o.start();
         ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenInterpoleren)) << "also on an empty canvas";
-        ASSERT_TRUE(t().interpolatiestat());
+        ASSERT_TRUE(t().instrumenten().interpoleren);
     }
     Tolvane& t() { return o.t(); }
     void klik_alle(std::size_t aantal = klikken.size())
@@ -58,23 +58,23 @@ TEST_F(InterpolatieEditorTest, ElkeKlikEenVersieDoorAlleGegevenspunten)
     o.klik(klikken[0].X, klikken[0].Y);
     EXPECT_EQ(t().kromme().c.graad(), -1) << "one point: no curve";
     EXPECT_EQ(t().opslag().versie, begin);
-    EXPECT_EQ(t().gegevenspunten().size(), 1u);
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), 1u);
     for (std::size_t i = 1; i < klikken.size(); ++i) {
         o.klik(klikken[i].X, klikken[i].Y);
         EXPECT_EQ(t().opslag().versie, begin + static_cast<int>(i));
         EXPECT_EQ(t().kromme().c.orde, std::min<int>(4, static_cast<int>(i) + 1));
-        EXPECT_LT(grootste_afstand(kromme(), t().gegevenspunten()), 0.5);
+        EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
     }
-    EXPECT_EQ(t().gegevenspunten().size(), klikken.size());
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), klikken.size());
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     EXPECT_NE(t().modustekst().find("gegevenspunt"), std::string::npos);
 
     // The version file holds the curve as it is in memory.
     const Kromme nu = kromme();
     t().kies_menu(Menu::mntBewerkenUndo);
-    EXPECT_EQ(t().gegevenspunten().size(), klikken.size() - 1) << "the version's own data points";
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), klikken.size() - 1) << "the version's own data points";
     t().kies_menu(Menu::mntBewerkenRedo);
-    EXPECT_EQ(t().gegevenspunten().size(), klikken.size());
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), klikken.size());
     const Kromme terug = kromme();
     EXPECT_EQ(terug.knopen, nu.knopen);
     for (int i = 0; i < nu.aantal_punten(); ++i) {
@@ -90,13 +90,13 @@ TEST_F(InterpolatieEditorTest, EenGegevenspuntSlepenIsEenVersie)
     const Punt doel(6500, 1000);
     t().Doek_MouseDown(2, klikken[2].X + 20, klikken[2].Y - 20);
     t().Doek_MouseMove(2, 6200, 1800);
-    EXPECT_NEAR(t().gegevenspunten()[2].X, 6200, 1e-3);
-    EXPECT_LT(grootste_afstand(kromme(), t().gegevenspunten()), 0.5) << "the curve follows live";
+    EXPECT_NEAR(t().instrumenten().gegevens.punten[2].X, 6200, 1e-3);
+    EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5) << "the curve follows live";
     EXPECT_EQ(t().opslag().versie, versie);
     t().Doek_MouseUp(2, doel.X, doel.Y);
     EXPECT_EQ(t().opslag().versie, versie + 1);
-    EXPECT_EQ(t().gegevenspunten()[2].X, doel.X);
-    EXPECT_LT(grootste_afstand(kromme(), t().gegevenspunten()), 0.5);
+    EXPECT_EQ(t().instrumenten().gegevens.punten[2].X, doel.X);
+    EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
     EXPECT_EQ(t().kromme().c.graad() + 1, static_cast<int>(klikken.size())) << "no control point moved or added";
 }
 
@@ -109,14 +109,14 @@ TEST_F(InterpolatieEditorTest, SamenvallendePuntenWordenGeweigerd)
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_NE(o.dialogen.meldingen[0].tekst.find("vallen samen"), std::string::npos);
     EXPECT_EQ(t().opslag().versie, versie);
-    EXPECT_EQ(t().gegevenspunten().size(), 3u);
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), 3u);
     EXPECT_EQ(kromme().knopen, voor.knopen);
 
     // Dragged onto its neighbour: refused at the release, all as before the drag.
     t().Doek_MouseDown(2, klikken[1].X, klikken[1].Y);
     t().Doek_MouseUp(2, klikken[0].X, klikken[0].Y);
     EXPECT_EQ(o.dialogen.meldingen.size(), 2u);
-    EXPECT_EQ(t().gegevenspunten()[1].X, klikken[1].X);
+    EXPECT_EQ(t().instrumenten().gegevens.punten[1].X, klikken[1].X);
     EXPECT_EQ(t().opslag().versie, versie);
     EXPECT_EQ(kromme().punten[1].X, voor.punten[1].X);
 }
@@ -135,9 +135,23 @@ TEST_F(InterpolatieEditorTest, AndereParametersEnDeModusUit)
 
     // Off: the curve stays an ordinary curve; a click adds a control point.
     t().kies_menu(Menu::mntBewerkenInterpoleren);
-    EXPECT_FALSE(t().interpolatiestat());
+    EXPECT_FALSE(t().instrumenten().interpoleren);
     EXPECT_EQ(kromme().knopen, uniform.knopen);
     o.klik(11000, 3000);
     EXPECT_EQ(t().kromme().c.graad() + 1, static_cast<int>(klikken.size()) + 1);
-    EXPECT_TRUE(t().gegevenspunten().empty()) << "an ordinary change leaves no data points";
+    EXPECT_TRUE(t().instrumenten().gegevens.punten.empty()) << "an ordinary change leaves no data points";
+}
+
+// A lone data point makes no curve: a right drag just moves it, with no version and no message.
+TEST_F(InterpolatieEditorTest, EenEnkelGegevenspuntVerschuift)
+{
+    const int versie = t().opslag().versie;
+    o.klik(klikken[0].X, klikken[0].Y);
+    o.sleep(klikken[0].X, klikken[0].Y, 4000, 4000);
+    ASSERT_EQ(t().instrumenten().gegevens.punten.size(), 1u);
+    EXPECT_EQ(t().instrumenten().gegevens.punten[0].X, 4000);
+    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_TRUE(o.dialogen.meldingen.empty());
+    o.klik(klikken[1].X, klikken[1].Y);
+    EXPECT_EQ(t().kromme().c.graad(), 1) << "two points: a line through both";
 }
