@@ -23,6 +23,8 @@ constexpr int schaalmonsters = 200;
 constexpr double pijldeel = 0.25;
 // In pixels at presentation size 1: the arrow heads, the rings of the joins.
 constexpr double pijlkop = 10, naadstraal = 9;
+// How near (pixels) the mouse's curve point must come to a knot's to show both sides.
+constexpr double vangst_pixels = 14;
 constexpr int pijldikte = 2;
 // An osculating circle more than this many times the curve's size shows as a straight line: left out.
 constexpr double cirkelgrens = 20;
@@ -156,7 +158,7 @@ void AfgeleidenBeeld::teken_kant(Tekenvlak& doek, const Afgeleide& a, bool flauw
 
 double AfgeleidenBeeld::vangst(const Tekenvlak& doek) const
 {
-    return naadstraal * stijl_.vergroting * std::fabs(DoekMaat(doek).ux);
+    return vangst_pixels * stijl_.vergroting * std::fabs(DoekMaat(doek).ux);
 }
 
 void AfgeleidenBeeld::teken(Tekenvlak& doek, double t) const

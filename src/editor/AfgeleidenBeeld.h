@@ -37,7 +37,7 @@ public:
     AfgeleidenBeeld(Kromme kromme, const TekenStijl& stijl);
 
     const Schalen& schalen() const { return schalen_; }
-    // How near (canvas units) the curve point of a knot must be to count as at it: nine pixels.
+    // How near (canvas units) the curve point of a knot must be to count as at it: fourteen pixels.
     double vangst(const Tekenvlak& doek) const;
     // The derivatives shown at t: those of the knot interval right of t, or
     // at a knot whose curve point lies within vangst canvas units of C(t)
