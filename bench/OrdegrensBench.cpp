@@ -114,6 +114,13 @@ const std::vector<Handeling>& handelingen()
         {"ExportSvg", niets, [](BankEditor& e) { exporteer(e, "beeld.svg"); }},
         {"Undo", strook_los, [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
         {"AllesAanSleep", [](BankEditor& e) { alles_aan(e); rechts_druk(e); }, rechts_beweeg},
+        // A repaint with one view of smoothness on; "Herteken" is their yardstick.
+        {"AfgeleidenHerteken", [](BankEditor& e) { e.t().mntBeeldAfgeleiden_Click(); zweef(e); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
+        {"KrommingskamHerteken", [](BankEditor& e) { e.t().mntBeeldKrommingskam_Click(); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
+        {"GewichtsbollenHerteken", [](BankEditor& e) { e.t().mntBeeldGewichtsbollen_Click(); zweef(e); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
     };
     return lijst;
 }
