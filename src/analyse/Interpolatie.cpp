@@ -154,8 +154,10 @@ Interpolant interpoleer(const std::vector<Punt>& punten, int orde, Parametrisati
     }
     bool bruikbaar = stelsel.los_op(x, y);
     for (int i = 0; bruikbaar && i < aantal; ++i) {
-        bruikbaar = std::fabs(x[std::size_t(i)]) < grootste_coordinaat && std::fabs(y[std::size_t(i)]) < grootste_coordinaat;
-        kromme.punten[std::size_t(i)] = Punt(static_cast<float>(x[std::size_t(i)]), static_cast<float>(y[std::size_t(i)]));
+        const double px = x[std::size_t(i)], py = y[std::size_t(i)];
+        bruikbaar = std::fabs(px) < grootste_coordinaat && std::fabs(py) < grootste_coordinaat;
+        if (bruikbaar)
+            kromme.punten[std::size_t(i)] = Punt(static_cast<float>(px), static_cast<float>(py));
     }
     if (!bruikbaar || kromme.gebrek()) {
         uit.melding = "Het stelsel van de interpolatie heeft geen bruikbare oplossing (liggen gegevenspunten te dicht "

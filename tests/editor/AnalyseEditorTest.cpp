@@ -236,3 +236,30 @@ TEST(SchaalTekst, RondeGetallenLeesbaar)
     EXPECT_EQ(schaal_tekst(5e12), "5\u00b710\u00b9\u00b2");
     EXPECT_EQ(schaal_tekst(0), "0");
 }
+
+// Curves no user makes by hand but a file can hold: every knot at one place
+// inside, points on top of each other, coordinates far out, extreme weights.
+// Every view of smoothness draws them without failing and the model stays.
+TEST_F(AnalyseEditorTest, VreemdeKrommenBrekenNiets)
+{
+    kromme();
+    for (Menu m : {Menu::mntBeeldAfgeleiden, Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen,
+                   Menu::mntBeeldKnopenVector, Menu::mntBeeldBasisfuncties})
+        ASSERT_TRUE(t().kies_menu(m));
+    const std::vector<std::vector<double>> knopen = {
+        {0, 0, 0, 0, 2, 2, 2, 4, 4, 4, 4}, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}, {-1e20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1e20}};
+    for (const auto& t_knopen : knopen)
+        for (float schaal : {0.0f, 1.0f, 1e15f}) {
+            KrommeToestand& k = t().kromme_voor_test();
+            for (int i = 0; i <= k.c.graad(); ++i)
+                k.c.zet_punt(i, Punt(schaal * (i % 3), schaal * (i % 2)));
+            for (int i = 0; i < static_cast<int>(t_knopen.size()); ++i)
+                k.vec.zet_knoop(i, t_knopen[i]);
+            k.gewichten.zet_gewichten(2, 32), k.gewichten.zet_gewichten(3, 1.0 / 32);
+            k.zoek_grootste_gewicht();
+            t().Doek_Paint();
+            t().Doek_MouseMove(0, 100, 100);
+            t().Doek_MouseMove(0, 5000, 3000);
+            EXPECT_EQ(t().kromme().c.graad(), 6);
+        }
+}
