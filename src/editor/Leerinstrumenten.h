@@ -49,5 +49,9 @@ struct Instrumentenhulp {
     static bool begin_gegeven_slepen(Tolvane& t, float X, float Y);
     static void sleep_gegeven(Tolvane& t, float X, float Y, bool los);
     static void kies_parametrisatie(Tolvane& t, analyse::Parametrisatie soort);
+    // An order chosen while the curve shown interpolates data points: it
+    // becomes the order wanted and the curve passes through them again
+    // (before the command stores its one version).
+    static void na_ordekeuze(Tolvane& t);
     static void teken_gegevens(Tolvane& t);
 };

@@ -45,6 +45,10 @@ void Instrumentenhulp::zet_menus(Tolvane& t)
     t.status.menu(Menu::mntBewerkenInterpoleren).enabled = true;
     t.status.menu(Menu::mntBewerkenInterpoleren).checked = i.interpoleren;
     t.status.menu(Menu::mntBewerkenParameters).enabled = true;
+    // A curve made by interpolation straight from an empty canvas has its order and
+    // knots as any curve: the knot commands (the order among them) reach it.
+    if (i.interpoleren && kromme)
+        t.status.menu(Menu::mntBewerkenKnopen).enabled = true;
     using analyse::Parametrisatie;
     t.status.menu(Menu::mntBewerkenParametersUniform).checked = i.parametrisatie == Parametrisatie::uniform;
     t.status.menu(Menu::mntBewerkenParametersKoordlengte).checked = i.parametrisatie == Parametrisatie::koordlengte;

@@ -103,6 +103,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     }
     strook_.vectorlengte = static_cast<float>(doek().ScaleWidth() - strook_.breedtestap);
     kromme_.zet_orde();
+    Instrumentenhulp::na_ordekeuze(*this);
     sla_versie_op();
     knopenstat_ = true;
     mntBeeldKnopenVector_Click();

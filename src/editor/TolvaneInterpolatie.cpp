@@ -58,6 +58,16 @@ void Instrumentenhulp::kies_parametrisatie(Tolvane& t, analyse::Parametrisatie s
     t.Doek_Paint();
 }
 
+void Instrumentenhulp::na_ordekeuze(Tolvane& t)
+{
+    Leerinstrumenten& i = t.instrumenten_;
+    if (!i.interpoleren || i.gegevens.punten.size() < 2 || t.kromme_.c.orde < 2)
+        return;
+    i.orde = t.kromme_.c.orde;
+    if (interpoleer(t, true))
+        i.gegevens.hoort_bij_volgende_versie();
+}
+
 bool Instrumentenhulp::interpoleer(Tolvane& t, bool melden)
 {
     const Leerinstrumenten& i = t.instrumenten_;

@@ -155,3 +155,24 @@ TEST_F(InterpolatieEditorTest, EenEnkelGegevenspuntVerschuift)
     o.klik(klikken[1].X, klikken[1].Y);
     EXPECT_EQ(t().kromme().c.graad(), 1) << "two points: a line through both";
 }
+
+// An order chosen in the mode is the order wanted: the curve of that order
+// passes through the data points again, as one version that keeps them.
+TEST_F(InterpolatieEditorTest, EenGekozenOrdeInterpoleertOpnieuw)
+{
+    klik_alle();
+    const int versie = t().opslag().versie;
+    o.dialogen.getallen.push_back(std::vector<double>{3});
+    ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen));
+    EXPECT_EQ(t().kromme().c.orde, 3);
+    EXPECT_EQ(t().opslag().versie, versie + 1);
+    EXPECT_EQ(t().instrumenten().gegevens.punten.size(), klikken.size());
+    EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
+    o.klik(11000, 2000);
+    EXPECT_EQ(t().kromme().c.orde, 3) << "the next data point keeps the order chosen";
+    EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
+    // ZetOrde: the order of the number of points, a single segment through them all.
+    ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
+    EXPECT_EQ(t().kromme().c.orde, static_cast<int>(klikken.size()) + 1);
+    EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
+}
