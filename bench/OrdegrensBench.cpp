@@ -125,6 +125,13 @@ const std::vector<Handeling>& handelingen()
         {"AllesAanHelft", alles_aan, [](BankEditor& e) { e.t().mntBewerkenSplineHelft_Click(); }},
         {"AllesAanUndo", [](BankEditor& e) { alles_aan(e); strook_los(e); },
          [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
+        // A repaint with one view of smoothness on; "Herteken" is their yardstick.
+        {"AfgeleidenHerteken", [](BankEditor& e) { e.t().mntBeeldAfgeleiden_Click(); zweef(e); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
+        {"KrommingskamHerteken", [](BankEditor& e) { e.t().mntBeeldKrommingskam_Click(); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
+        {"GewichtsbollenHerteken", [](BankEditor& e) { e.t().mntBeeldGewichtsbollen_Click(); zweef(e); },
+         [](BankEditor& e) { e.t().Doek_Paint(); }},
     };
     return lijst;
 }

@@ -42,6 +42,9 @@ void bekijk(EditorOpstelling& o)
     for (Menu naam : {Menu::mntBeeldMengFuncties, Menu::mntBeeldBezier, Menu::mntBeeldSegmentperControl,
                              Menu::mntBeeldKnopenVector})
         t.kies_menu(naam);
+    for (Menu naam : {Menu::mntBeeldAfgeleiden, Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen})
+        t.kies_menu(naam);
+    t.Doek_MouseMove(0, 4000, 3000);
     o.klik(4000, 3000);
     t.kies_menu(Menu::mntBeeldControlperSegment);
     o.klik(5000, 2000);

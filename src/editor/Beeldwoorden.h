@@ -20,6 +20,8 @@ inline constexpr Beeldwoord beeldwoorden[] = {
     {"bezier", Menu::mntBeeldBezier, false},
     {"knooppunten", Menu::mntBeeldKnooppunten, false},
     {"poolvormen", Menu::mntBeeldPoolvormen, false},
+    {"afgeleiden", Menu::mntBeeldAfgeleiden, false},
+    {"krommingskam", Menu::mntBeeldKrommingskam, false},
     {"presentatie", Menu::mntBeeldPresentatie, false},
     {"basis", Menu::mntBeeldBasisfuncties, true},
     {"vorige", Menu::mntBeeldVorigeKromme, true},

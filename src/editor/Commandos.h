@@ -51,6 +51,11 @@
     ITEM(mntBewerkenOrdeVerhogen, mntBewerken, "Orde &verhogen", "") \
     ITEM(mntBewerkenKnoopVerwijderen, mntBewerken, "Knoop verw&ijderen", "") \
     LIJN(mntBewerkenLijnPunten, mntBewerken) \
+    ITEM(mntBewerkenInterpoleren, mntBewerken, "Interpo&leren", "") \
+    MENU(mntBewerkenParameters, mntBewerken, "Parameters") \
+    ITEM(mntBewerkenParametersUniform, mntBewerkenParameters, "&Uniform", "") \
+    ITEM(mntBewerkenParametersKoordlengte, mntBewerkenParameters, "&Koordlengte", "") \
+    ITEM(mntBewerkenParametersCentripetaal, mntBewerkenParameters, "&Centripetaal", "") \
     ITEM(mntBewerkenPuntWijzigen, mntBewerken, "Controlepunt &wijzigen...", "") \
     ITEM(mntBewerkenPuntVerwijderen, mntBewerken, "C&ontrolepunt verwijderen", "") \
     LIJN(mntBewerkenLijn4, mntBewerken) \
@@ -73,6 +78,9 @@
     ITEM(mntBeeldPoolvormen, mntBeeld, "Poolvormen", "") \
     ITEM(mntBeeldDeBoor, mntBeeld, "de Boor", "") \
     ITEM(mntBeeldVorigeKromme, mntBeeld, "V&orige kromme", "") \
+    ITEM(mntBeeldAfgeleiden, mntBeeld, "&Afgeleiden", "") \
+    ITEM(mntBeeldKrommingskam, mntBeeld, "K&rommingskam", "") \
+    ITEM(mntBeeldGewichtsbollen, mntBeeld, "Ge&wichtsbollen", "") \
     MENU(mntBeeldDeBoorStappen, mntBeeld, "de Boor s&tap voor stap") \
     ITEM(mntBeeldDeBoorAfspelen, mntBeeldDeBoorStappen, "de Boor &afspelen", "Space") \
     ITEM(mntBeeldDeBoorVerder, mntBeeldDeBoorStappen, "&Volgend niveau", "PgDown") \

@@ -15,6 +15,7 @@ void StatusRegel::muis(float x, float y, double eenheid, std::optional<double> t
     positie_ = "x = " + kort_getal(x, decimalen) + ", y = " + kort_getal(y, decimalen);
     parameter_ = t ? ", t = " + kort_getal(*t) : std::string();
     punt_.clear();
+    afgeleide_.clear();
     strook_.reset();
 }
 
@@ -59,5 +60,6 @@ void StatusRegel::wis()
     parameter_.clear();
     sleep_.clear();
     punt_.clear();
+    afgeleide_.clear();
     strook_.reset();
 }

@@ -24,6 +24,8 @@ public:
     void strook(int eerste, int laatste, double van, double tot, double schaal);
     // The control point under the mouse on the canvas: ", punt 3" after the position.
     void punt(std::optional<int> index) { punt_ = index ? ", punt " + std::to_string(*index) : std::string(); }
+    // With "&Afgeleiden" on, the speed and curvature there, after the parameter.
+    void afgeleide(const std::string& tekst) { afgeleide_ = tekst.empty() ? tekst : "; " + tekst; }
     // The mouse is on the strip but at no knot.
     void strook_leeg() { strook_ = std::string(); }
     // "gewicht 2 = 1.4142": the weight of control point 2 while it is dragged.
@@ -36,14 +38,18 @@ public:
         strook_.reset();
     }
     // No curve is drawn: the position shows without a curve parameter.
-    void geen_kromme() { parameter_.clear(); }
+    void geen_kromme()
+    {
+        parameter_.clear();
+        afgeleide_.clear();
+    }
     void wis();
 
     std::string tekst() const
     {
         if (!sleep_.empty())
             return sleep_;
-        return strook_ ? *strook_ : positie_ + parameter_ + punt_;
+        return strook_ ? *strook_ : positie_ + parameter_ + afgeleide_ + punt_;
     }
 
     // "orde 4, 7 punten, domein [0, 4], 4 segmenten": the curve drawn, of
@@ -56,6 +62,7 @@ private:
     std::string positie_;
     std::string parameter_;
     std::string punt_;
+    std::string afgeleide_;
     std::string sleep_;
     std::optional<std::string> strook_;  // set while the mouse is on the knot strip
 };

@@ -212,6 +212,7 @@ void Tolvane::sla_versie_op(const KrommeToestand* vorige)
     const bool bewaard = ops_->versie != voor;
     details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie) : std::nullopt, kromme_.c.orde,
                         kromme_.c.graad() + 1);
+    instrumenten_.gegevens.opgeslagen(ops_->versie, bewaard);
     if (vorige)
         vorige_.zet(*vorige);
     else

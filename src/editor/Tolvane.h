@@ -15,6 +15,7 @@
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekZicht.h"
 #include "editor/Figuur.h"
+#include "editor/Leerinstrumenten.h"
 #include "editor/Kleuring.h"
 #include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
@@ -145,6 +146,10 @@ public:
     void mntBewerkenOrdeVerhogen_Click();
     // The mode in which a right click on a knot of the strip removes it.
     void mntBewerkenKnoopVerwijderen_Click();
+    void mntBewerkenInterpoleren_Click();
+    void mntBewerkenParametersUniform_Click();
+    void mntBewerkenParametersKoordlengte_Click();
+    void mntBewerkenParametersCentripetaal_Click();
     void mntBewerkenUndo_Click();
     void mntBewerkenRedo_Click();
     void mntBeeldZoomInzoemen_Click();
@@ -160,6 +165,9 @@ public:
     void mntBeeldPoolvormen_Click();
     void mntBeeldDeBoor_Click();
     void mntBeeldVorigeKromme_Click();
+    void mntBeeldAfgeleiden_Click();
+    void mntBeeldKrommingskam_Click();
+    void mntBeeldGewichtsbollen_Click();
     void mntBeeldDeBoorAfspelen_Click();
     void mntBeeldDeBoorVerder_Click();
     void mntBeeldDeBoorTerug_Click();
@@ -241,6 +249,7 @@ public:
     bool poolvormstat() const { return poolvormstat_; }
     bool deboorstat() const { return deboorstat_; }
     bool verwijdermodus() const { return verwijdermodus_; }
+    const Leerinstrumenten& instrumenten() const { return instrumenten_; }
     // The curve before the last refinement command, while no change followed.
     const VorigeKromme& vorige_kromme() const { return vorige_; }
     // The wavelet details of the curve shown, and of the versions.
@@ -279,6 +288,7 @@ public:
     Opslag& opslag_voor_test() { return *ops_; }
 
 private:
+    friend struct Instrumentenhulp;
     // The canvas and the panel: the window's boxes, except while a picture
     // of them is drawn elsewhere (an export).
     Tekenvlak& doek() { return *doek_; }
@@ -433,6 +443,7 @@ private:
     LaatsteKlik laatste_klik_;
     bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
     bool presentatie_ = false;
+    Leerinstrumenten instrumenten_;
     double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
     // The modes of a left click and the views.

@@ -42,6 +42,8 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
     if (deboorstat_ && deboor_stappen_.vast())
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt);
+    if (cursor)
+        Instrumentenhulp::schrijf_aandelen(*this, vlak);
 }
 
 // Over a function its line, its control point and the segments it works

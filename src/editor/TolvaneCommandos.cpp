@@ -112,6 +112,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
         return;
     }
     kromme_.zet_orde();
+    Instrumentenhulp::na_ordekeuze(*this);
     sla_versie_op();
     knopenstat_ = true;
     mntBeeldKnopenVector_Click();
@@ -157,6 +158,7 @@ void Tolvane::mntBewerkenUndo_Click()
     if (const std::optional<CurveGegevens> curve = ops_->undo()) {
         toon_curve(*curve);
         details_.toon(ops_->versie);
+        instrumenten_.gegevens.toon(ops_->versie);
     }
     Doek_Paint();
     toon_knopenvector();
@@ -167,6 +169,7 @@ void Tolvane::mntBewerkenRedo_Click()
     if (const std::optional<CurveGegevens> curve = ops_->redo()) {
         toon_curve(*curve);
         details_.toon(ops_->versie);
+        instrumenten_.gegevens.toon(ops_->versie);
     }
     Doek_Paint();
     toon_knopenvector();

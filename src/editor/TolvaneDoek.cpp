@@ -45,7 +45,9 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))) &&
                 !buiten_grenzen("Een knoop invoegen", vorige))
                 sla_versie_op(&vorige);
-        } else {
+        } else if (instrumenten_.interpoleren)
+            Instrumentenhulp::voeg_gegeven_toe(*this, p);
+        else {
             const KrommeToestand vorige = kromme_;
             kromme_.toevoegen(p);
             if (!buiten_grenzen("Een punt toevoegen", vorige)) {
@@ -59,6 +61,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
         Doek_Paint();
         toon_knopenvector();
     } else if (knop == rechts) {
+        if (instrumenten_.interpoleren && Instrumentenhulp::begin_gegeven_slepen(*this, X, Y))
+            return;
         // A drag needs a point to move: on an empty polygon the press is ignored.
         if (kromme_.c.graad() < 0)
             return;
@@ -79,6 +83,10 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     if (zicht_slepen_.bezig && (knop & midden)) {
         if (X != zicht_slepen_.x || Y != zicht_slepen_.y)
             verschuif_zicht(zicht_slepen_.x - X, zicht_slepen_.y - Y);
+        return;
+    }
+    if (instrumenten_.slepen.index && knop == rechts) {
+        Instrumentenhulp::sleep_gegeven(*this, X, Y, false);
         return;
     }
     // Only a right drag changes the curve; every move updates the status
@@ -103,6 +111,10 @@ void Tolvane::Doek_MouseUp(int knop, float X, float Y)
 {
     if (knop == midden) {
         zicht_slepen_.bezig = false;
+        return;
+    }
+    if (knop == rechts && instrumenten_.slepen.index) {
+        Instrumentenhulp::sleep_gegeven(*this, X, Y, true);
         return;
     }
     if (knop != rechts || !punt_slepen_.bezig)
@@ -185,6 +197,7 @@ void Tolvane::Doek_Paint()
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
+    Instrumentenhulp::teken(*this);
     teken_lesbijschrift();
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);

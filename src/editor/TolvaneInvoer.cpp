@@ -31,8 +31,10 @@ void Tolvane::mntBewerkenKnopenOrdeKiezen_Click()
 {
     if (kromme_.c.graad() < 1)  // an order needs two points
         return;
-    if (const auto antwoord = vraag(orde_vraag(kromme_)); antwoord && pas_orde_toe(kromme_, *antwoord))
+    if (const auto antwoord = vraag(orde_vraag(kromme_)); antwoord && pas_orde_toe(kromme_, *antwoord)) {
+        Instrumentenhulp::na_ordekeuze(*this);
         na_verandering();
+    }
 }
 
 void Tolvane::mntBewerkenKnopenKnoopTypen_Click()

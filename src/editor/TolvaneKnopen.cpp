@@ -6,6 +6,7 @@
 
 #include "blossom/MengPlot.h"
 #include "editor/GetalTekst.h"
+#include "editor/StrookContinuiteit.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -71,6 +72,7 @@ void Tolvane::toon_knopenvector()
     strook_.volg_breedte(strook.ScaleWidth());  // the layout follows the strip as it is
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
+    teken_continuiteit(strook, kromme_, strook_, stijl_);
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()

@@ -98,6 +98,7 @@ bool Tolvane::neem_klik_terug(float X, float Y)
     toon_curve(k.voor);
     ops_->versie = ops_->maxversie = k.versie_voor;
     details_.toon(k.versie_voor);
+    instrumenten_.gegevens.toon(k.versie_voor);
     laatste_klik_.veranderd = false;
     Doek_Paint();
     return true;

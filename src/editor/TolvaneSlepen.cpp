@@ -27,7 +27,8 @@ bool Tolvane::kan_snel_slepen() const
     const int i = punt_slepen_.index;
     return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
            !kleuring_.segmentenstat() && !kleuring_.controlestat() && !deboorstat_ && !poolvormstat_ &&
-           !basis_.aan && !vorige_.aan && !(les_ && !les_->huidige().bijschrift.empty());
+           !basis_.aan && !vorige_.aan && !instrumenten_.afgeleiden && !instrumenten_.kam &&
+           !instrumenten_.bollen && !(les_ && !les_->huidige().bijschrift.empty());
 }
 
 void Tolvane::begin_snel_slepen()

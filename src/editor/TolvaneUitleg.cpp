@@ -36,6 +36,7 @@ void Tolvane::zet_extra_menus()
     status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
     status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
     zet_verfijning_menus();
+    Instrumentenhulp::zet_menus(*this);
     zet_modi();
     zet_presentatie_menus();
 }
@@ -80,9 +81,10 @@ bool Tolvane::volg_muis(float X, float Y)
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
+    const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);
     // A fixed parameter stays where it is.
     if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
-        return false;
+        return analyse_verschoven;
     deboor_t_ = t;
     return true;
 }
@@ -107,6 +109,8 @@ std::string Tolvane::modustekst() const
         tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
     else if (segment_)
         tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
+    else if (instrumenten_.interpoleren)
+        tekst = "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het";
     if (verwijdermodus_) {
         const std::string strook =
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");

@@ -85,13 +85,17 @@ public:
     // first or last knot of the vector, which stay where they are.
     static int beweegbare_knoop(const KnoopStapel& stapel, int knopenlengte, int richting);
 
+    // The strip position of a knot value, and the baseline of the row under
+    // the knots where a stack's multiplicity is written.
+    double strook_x(double waarde, const StrookMaat& maat) const;
+    static double veelvoud_y(const StrookMaat& maat, double straal);
+
     // Entries 0 ... m (the knots and the spare entry).
     const std::vector<double>& waarden() const { return knoopwaarden_; }
 
 private:
     void neem_over(const std::vector<double>& knopen);
     void teken_stapels(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
-    double strook_x(double waarde, const StrookMaat& maat) const;
     double strook_waarde(double x, const StrookMaat& maat) const;
 
     int knopenlengte_ = 0;

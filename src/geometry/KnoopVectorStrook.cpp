@@ -106,9 +106,11 @@ void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, c
     }
     for (const KnoopStapel& s : alle)
         if (s.veelvoud() > 1)
-            strook.tekst(strook_x(knoop(s.eerste), v) - straal, v.hoogte + straal + veelvoud_regel,
+            strook.tekst(strook_x(knoop(s.eerste), v) - straal, veelvoud_y(v, straal),
                          std::to_string(s.veelvoud()) + "\u00d7", zwart);
 }
+
+double KnoopVector::veelvoud_y(const StrookMaat& v, double straal) { return v.hoogte + straal + veelvoud_regel; }
 
 int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const
 {

@@ -1,0 +1,108 @@
+// "&Afgeleiden", "K&rommingskam" and "Ge&wichtsbollen": views of the curve's
+// derivatives and basis, no change of the curve and no version.
+#include "analyse/Gewichtsbollen.h"
+#include "analyse/Krommingskam.h"
+#include "curve/KrommeWaarde.h"
+#include "editor/AfgeleidenBeeld.h"
+#include "editor/BollenBeeld.h"
+#include "editor/KamBeeld.h"
+#include "editor/Tolvane.h"
+
+void Tolvane::mntBeeldAfgeleiden_Click()
+{
+    instrumenten_.afgeleiden = !instrumenten_.afgeleiden;
+    if (!instrumenten_.afgeleiden)
+        statusregel_.afgeleide({});
+    else
+        Instrumentenhulp::volg_muis(*this, std::nullopt);
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldKrommingskam_Click()
+{
+    instrumenten_.kam = !instrumenten_.kam;
+    Doek_Paint();
+}
+
+void Tolvane::mntBeeldGewichtsbollen_Click()
+{
+    instrumenten_.bollen = !instrumenten_.bollen;
+    Doek_Paint();
+}
+
+// A view that is on can always be switched off, also without a curve.
+void Instrumentenhulp::zet_menus(Tolvane& t)
+{
+    const bool kromme = t.kromme_getekend();
+    const Leerinstrumenten& i = t.instrumenten_;
+    auto zet = [&](Menu m, bool aan) {
+        t.status.menu(m).enabled = kromme || aan;
+        t.status.menu(m).checked = aan;
+    };
+    zet(Menu::mntBeeldAfgeleiden, i.afgeleiden);
+    zet(Menu::mntBeeldKrommingskam, i.kam);
+    zet(Menu::mntBeeldGewichtsbollen, i.bollen);
+    t.status.menu(Menu::mntBewerkenInterpoleren).enabled = true;
+    t.status.menu(Menu::mntBewerkenInterpoleren).checked = i.interpoleren;
+    t.status.menu(Menu::mntBewerkenParameters).enabled = true;
+    // A curve made by interpolation straight from an empty canvas has its order and
+    // knots as any curve: the knot commands (the order among them) reach it.
+    if (i.interpoleren && kromme)
+        t.status.menu(Menu::mntBewerkenKnopen).enabled = true;
+    using analyse::Parametrisatie;
+    t.status.menu(Menu::mntBewerkenParametersUniform).checked = i.parametrisatie == Parametrisatie::uniform;
+    t.status.menu(Menu::mntBewerkenParametersKoordlengte).checked = i.parametrisatie == Parametrisatie::koordlengte;
+    t.status.menu(Menu::mntBewerkenParametersCentripetaal).checked = i.parametrisatie == Parametrisatie::centripetaal;
+}
+
+double Instrumentenhulp::parameter(const Tolvane& t)
+{
+    if (const std::optional<double> vast = t.deboor_stappen_.vast())
+        return *vast;
+    const KnoopVector& vec = t.kromme_.vec;
+    const int k = t.kromme_.c.orde;
+    if (t.instrumenten_.muis_t || k < 1)
+        return t.instrumenten_.muis_t.value_or(0);
+    return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
+}
+
+bool Instrumentenhulp::volg_muis(Tolvane& t, std::optional<double> onder_muis)
+{
+    Leerinstrumenten& i = t.instrumenten_;
+    const bool verschoven = onder_muis && onder_muis != i.muis_t;
+    if (onder_muis)
+        i.muis_t = onder_muis;
+    if (!t.kromme_getekend())
+        return false;
+    if (i.afgeleiden) {
+        const AfgeleidenBeeld beeld(als_kromme(t.kromme_), t.stijl_);
+        t.statusregel_.afgeleide(beeld.statustekst(parameter(t), beeld.vangst(t.doek())));
+    }
+    return verschoven && (i.afgeleiden || i.bollen) && !t.deboor_stappen_.vast();
+}
+
+void Instrumentenhulp::teken(Tolvane& t)
+{
+    const Leerinstrumenten& i = t.instrumenten_;
+    if (t.kromme_getekend() && (i.afgeleiden || i.kam || i.bollen)) {
+        const Kromme kromme = als_kromme(t.kromme_);
+        if (i.bollen)
+            BollenBeeld::teken(t.doek(), t.kromme_, t.stijl_, analyse::aandelen(kromme, parameter(t)));
+        if (i.kam)
+            teken_krommingskam(t.doek(), analyse::krommingskam(kromme), t.stijl_);
+        if (i.afgeleiden) {
+            const AfgeleidenBeeld beeld(kromme, t.stijl_);
+            beeld.teken_naden(t.doek());
+            beeld.teken(t.doek(), parameter(t));
+        }
+    }
+    teken_gegevens(t);
+}
+
+void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak)
+{
+    if (!t.instrumenten_.bollen || !t.kromme_getekend())
+        return;
+    const double u = parameter(t);
+    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u));
+}
