@@ -11,6 +11,7 @@
 #include "platform/Muis.h"
 #include "platform/qt/QtKleur.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/Vectorregisters.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ void Plaatje::maak_beeld(QSize maat)
     } else {
         maat = QSize(0, 0);
     }
+    vectorregisters::maak_schoon();  // after Qt's filling and painting
     beeld_ = nieuw;
     maat_ = maat;
     bijwerken_gevraagd_ = false;
@@ -193,6 +195,7 @@ void Plaatje::wis()
     if (beeld_.isNull())
         return;
     beeld_.fill(naar_qkleur(achtergrond_));
+    vectorregisters::maak_schoon();  // the drawing that follows is the program's own evaluation
     vraag_bijwerken();
 }
 
@@ -330,6 +333,7 @@ QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
         QPainter p(&uit);
         p.drawImage(QPointF(bovenop->pos() - pos() - deel.topLeft()), bovenop->beeld_);
     }
+    vectorregisters::maak_schoon();
     return uit;
 }
 
