@@ -7,6 +7,7 @@
 
 #include "DeBoor.h"
 #include "platform/qt/QtKleur.h"
+#include "platform/qt/Vectorregisters.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ void bemonster(const KrommeToestand& kromme, double stap, std::vector<Punt>& kro
 
 void KaalBeeld::teken(const KrommeToestand& kromme, const TekenStijl& stijl, float stap)
 {
+    // The curve is evaluated first, with the vector registers as clean as
+    // the editor keeps them (Vectorregisters.h): the yardstick pays nothing
+    // for Qt's painting of the drawing before.
+    vectorregisters::maak_schoon();
+    std::vector<Punt> krommepunten, knooppunten;
+    const bool kromme_getekend = kromme.c.orde >= 2 && kromme.kromme_bepaald();
+    if (kromme_getekend)
+        bemonster(kromme, kromme.c.orde == 2 ? stap / 20.0 : stap, krommepunten, knooppunten);
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
     beeld.fill(naar_qkleur(stijl.doekkleur));
@@ -62,10 +71,8 @@ void KaalBeeld::teken(const KrommeToestand& kromme, const TekenStijl& stijl, flo
     p.setPen(pen_van(stijl.controlkleur, 1, Qt::SquareCap));
     for (const QPointF& q : polygoon)
         p.drawEllipse(q, straal, straal);
-    if (kromme.c.orde < 2 || !kromme.kromme_bepaald())
+    if (!kromme_getekend)
         return;
-    std::vector<Punt> krommepunten, knooppunten;
-    bemonster(kromme, kromme.c.orde == 2 ? stap / 20.0 : stap, krommepunten, knooppunten);
     QPolygonF lijn;
     for (const Punt& q : krommepunten)
         lijn << pixel(q.X, q.Y);

@@ -77,8 +77,57 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
     return uit;
 }
 
-void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor) const
+std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const
 {
+    const KnoopVector& vec = kromme_.vec;
+    const int n = kromme_.c.graad(), m = vec.knopenlengte();
+    std::vector<double> uit{static_cast<double>(kromme_.c.orde), static_cast<double>(n), static_cast<double>(m),
+                            basis_.bruikbaar() ? 1.0 : 0.0, gemarkeerd ? 1.0 : 0.0,
+                            static_cast<double>(gemarkeerd.value_or(0)), vlak.ScaleLeft(), vlak.ScaleTop(),
+                            vlak.ScaleWidth(), vlak.ScaleHeight(), vlak.breedte(), vlak.hoogte(),
+                            vlak.tekstgrootte(), static_cast<double>(vlak.lijndikte())};
+    for (int i = 0; i < m; ++i)
+        uit.push_back(vec.knoop(i));
+    for (int i = 0; i <= n; ++i)
+        uit.push_back(kromme_.gewichten.gewicht(i));
+    return uit;
+}
+
+// A cursor exactly on a line of the domain covers it: a picture box that
+// paints both at once leaves that line out, one that paints the cursor over
+// a layer does not. There the plot is drawn whole, without keeping a layer.
+bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const
+{
+    return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
+}
+
+// The cursor over the kept layer; false where that would not give the
+// whole drawing's picture.
+bool BasisPlot::over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
+                          std::optional<double> cursor) const
+{
+    if (!laag.bewaard || laag.sleutel != sleutel || !(laag.stijl == stijl_))
+        return false;
+    const Schaal& s = laag.schaal;
+    const bool zichtbaar = cursor && eindig(*cursor);
+    if (cursor_op_domeinlijn(s, cursor) || !vlak.herstel_laag())
+        return false;
+    const int dikte = vlak.lijndikte();
+    if (zichtbaar)
+        teken_cursor(vlak, s, *cursor);
+    vlak.zet_lijndikte(dikte);
+    return true;
+}
+
+void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag) const
+{
+    std::vector<double> nu;
+    if (laag) {
+        nu = sleutel(vlak, gemarkeerd);
+        if (over_laag(vlak, *laag, nu, cursor))
+            return;
+        laag->bewaard = false;
+    }
     vlak.zet_achtergrond(stijl_.doekkleur);
     const std::optional<Plot> plot = bereken(vlak);
     if (!plot)
@@ -90,6 +139,12 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     teken_knopen(vlak, s);
     teken_functies(vlak, s, plot->monsters, gemarkeerd);
     teken_som(vlak, s, plot->monsters);
+    if (laag && !cursor_op_domeinlijn(s, cursor) && vlak.bewaar_laag()) {
+        laag->bewaard = true;
+        laag->sleutel = std::move(nu);
+        laag->stijl = stijl_;
+        laag->schaal = s;
+    }
     if (cursor && eindig(*cursor))
         teken_cursor(vlak, s, *cursor);
     vlak.zet_lijndikte(dikte);
