@@ -53,6 +53,6 @@ void Tolvane::basis_MouseMove(int knop, float x, float y)
     basis_.gemarkeerd = f;
     if (f)
         aangewezen_.punt = f;
-    Doek_Paint();
+    toon_markering();
 }
 

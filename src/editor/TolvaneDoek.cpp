@@ -85,12 +85,16 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     const bool driehoek_verschoven = volg_muis(X, Y);
     const std::optional<int> gemarkeerd = basis_.gemarkeerd;
     volg_aanwijzing(X, Y);
-    if (sleept && punt_slepen_.snel && teken_snel_slepen())
+    if (sleept && punt_slepen_.snel && teken_snel_slepen()) {
+        basis_Paint();  // its cursor follows the mouse
         return;
+    }
     // A highlight shows on the canvas only beside the basis-function window.
     const bool markering_veranderd = basis_.aan && basis_.gemarkeerd != gemarkeerd;
-    if (sleept || driehoek_verschoven || markering_veranderd)
+    if (sleept || driehoek_verschoven)
         Doek_Paint();
+    else if (markering_veranderd)
+        toon_markering();
     else
         basis_Paint();  // its cursor follows the mouse
 }
@@ -181,12 +185,7 @@ void Tolvane::Doek_Paint()
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
-    if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
-        teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
-    toon_knopenvector();
-    if (!kromme_getekend())
-        statusregel_.geen_kromme();
-    if (gewichten_.gewichtstat)
-        gewichten_.volg_tabel();
-    basis_Paint();
+    // Beside the basis-function window the highlight changes as the mouse
+    // moves: everything else is kept as a layer to draw it over.
+    teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());
 }

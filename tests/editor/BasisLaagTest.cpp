@@ -6,30 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 
 #include "editor/BasisPlot.h"
 #include "support/LesOpstelling.h"
+#include "support/ZelfdeTekening.h"
 
 namespace {
 using Opname = OpnameTekenvlak::Opname;
-
-auto velden(const Opname& o)
-{
-    return std::tie(o.soort, o.x1, o.y1, o.x2, o.y2, o.kleur, o.lijndikte, o.vulkleur, o.vol, o.tekst,
-                    o.tekstgrootte, o.dekking);
-}
-
-// The operations from the last clearing on.
-std::vector<Opname> laatste_tekening(const OpnameTekenvlak& v)
-{
-    auto begin = v.opnamen.end();
-    while (begin != v.opnamen.begin() && std::prev(begin)->soort != OpnameTekenvlak::Soort::Wis)
-        --begin;
-    if (begin != v.opnamen.begin())
-        --begin;
-    return {begin, v.opnamen.end()};
-}
+using zelfde_tekening::beeld;
+using zelfde_tekening::vergelijk;
 
 // The same window drawn whole, without a layer, from the editor's state.
 std::vector<Opname> hele_tekening(LesOpstelling& o)
@@ -43,14 +28,7 @@ std::vector<Opname> hele_tekening(LesOpstelling& o)
     const BasisVenster& venster = o.t().basisvenster();
     heel.vergeet();
     BasisPlot(o.t().kromme(), o.t().stijl()).teken(heel, venster.gemarkeerd, venster.cursor);
-    return laatste_tekening(heel);
-}
-
-void zelfde(const std::vector<Opname>& laag, const std::vector<Opname>& heel, const std::string& stap)
-{
-    ASSERT_EQ(laag.size(), heel.size()) << stap;
-    for (std::size_t i = 0; i < laag.size(); ++i)
-        ASSERT_TRUE(velden(laag[i]) == velden(heel[i])) << stap << ": operatie " << i;
+    return beeld(heel);
 }
 
 }  // namespace
@@ -92,7 +70,7 @@ TEST(BasisLaag, ElkeStapTekentWatEenHeleTekeningTekent)
     };
     for (const auto& [naam, stap] : stappen) {
         stap();
-        zelfde(laatste_tekening(o.basis), hele_tekening(o), naam);
+        vergelijk(beeld(o.basis), hele_tekening(o), naam);
         EXPECT_TRUE(o.t().basisvenster().laag.bewaard) << naam;
     }
 }
