@@ -71,7 +71,7 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
         const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
         for (int j = 0; j <= aantal; ++j) {
             const double t = j == aantal ? tot : van + (tot - van) * j / aantal;
-            uit.push_back({t, basis_.getoond(t, q)});
+            uit.push_back({t, basis_.getoond(t, q), q});
         }
     }
     return uit;
@@ -216,14 +216,24 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
 void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                                std::optional<int> gemarkeerd) const
 {
-    const int n = kromme_.c.graad();
+    const int n = kromme_.c.graad(), k = kromme_.c.orde;
+    // Taken in interval q, a sample is 0 for every function but q - k + 1 ... q
+    // (or not finite for all): function i has lines only from the sample
+    // before its first interval i to the one after its last, i + k - 1.
+    auto van_interval = [&](int q) {
+        return static_cast<std::size_t>(
+            std::lower_bound(monsters.begin(), monsters.end(), q,
+                             [](const Monster& m, int waarde) { return m.interval < waarde; }) -
+            monsters.begin());
+    };
     auto lijnen = [&](int i) {
         Kleur kleur = stijl_.kleur(i);
         if (gemarkeerd && *gemarkeerd != i)
             kleur = DeBoor::tint(kleur, stijl_.doekkleur, vervaagd);
         vlak.zet_lijndikte(stijl_.dikte(gemarkeerd == i ? 3 : 2));
         const auto plek = static_cast<std::size_t>(i);
-        for (std::size_t j = 1; j < monsters.size(); ++j) {
+        const std::size_t tot = std::min(monsters.size(), van_interval(i + k) + 1);
+        for (std::size_t j = std::max<std::size_t>(van_interval(i), 1); j < tot; ++j) {
             const double v0 = monsters[j - 1].waarden[plek], v1 = monsters[j].waarden[plek];
             // Where the function is 0 it lies on the axis: no line.
             if ((v0 == 0 && v1 == 0) || !eindig(v0) || !eindig(v1))
@@ -240,10 +250,13 @@ void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vect
 
 void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const
 {
-    auto som = [](const Monster& m) {
+    // The functions outside q - k + 1 ... q are 0 there and add nothing.
+    const int k = kromme_.c.orde;
+    auto som = [k](const Monster& m) {
+        const int n = static_cast<int>(m.waarden.size()) - 1;
         double uit = 0;
-        for (double w : m.waarden)
-            uit += w;
+        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, n); ++i)
+            uit += m.waarden[static_cast<std::size_t>(i)];
         return uit;
     };
     vlak.zet_lijndikte(stijl_.dikte(1));

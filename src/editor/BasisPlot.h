@@ -35,6 +35,7 @@ public:
     struct Monster {
         double t = 0;
         std::vector<double> waarden;
+        int interval = 0;  // the knot interval q it was taken in
     };
     struct Plot {
         Schaal schaal;
