@@ -52,10 +52,11 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
 
     Plot plot{s, bemonster(s)};
     double hoogste = 1;
-    for (const Monster& m : plot.monsters)
-        for (double w : m.waarden)
-            if (eindig(w))
-                hoogste = std::max(hoogste, w);
+    const int k = kromme_.c.orde;
+    for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
+        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1); ++i)
+            if (eindig(m.waarden[static_cast<std::size_t>(i)]))
+                hoogste = std::max(hoogste, m.waarden[static_cast<std::size_t>(i)]);
     plot.schaal.laagste = -0.06 * hoogste;
     plot.schaal.hoogste = 1.1 * hoogste;
     return plot;
@@ -65,13 +66,14 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
 {
     const KnoopVector& vec = kromme_.vec;
     std::vector<Monster> uit;
+    const bool rationeel = basis_.rationeel();
     for (int q : basis_.intervallen()) {
         const double van = vec.knoop(q), tot = vec.knoop(q + 1);
         const double pixels = std::fabs(s.x(tot) - s.x(van)) / std::fabs(s.ux);
         const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
         for (int j = 0; j <= aantal; ++j) {
             const double t = j == aantal ? tot : van + (tot - van) * j / aantal;
-            uit.push_back({t, basis_.getoond(t, q), q});
+            uit.push_back({t, basis_.getoond(t, q, rationeel), q});
         }
     }
     return uit;
