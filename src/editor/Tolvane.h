@@ -282,6 +282,8 @@ private:
     // The polygon; without point zonder and its two edges when given.
     void teken_polygoon(std::optional<int> zonder = std::nullopt);
     void teken_overlays();
+    // The colouring's pick, over the curve (part of teken_overlays).
+    void teken_kleuring();
     // A point drag that draws only what the point moves (TolvaneSlepen).
     bool kan_snel_slepen() const;
     void begin_snel_slepen();

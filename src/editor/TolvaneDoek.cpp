@@ -160,6 +160,11 @@ void Tolvane::teken_overlays()
         return;
     if (bezierstat_)
         be_.bereken_bezier_notatie(doek());
+    teken_kleuring();
+}
+
+void Tolvane::teken_kleuring()
+{
     if (kleuring_.segmentenstat() && kleuring_.gekozen_punt <= kromme_.c.graad())
         be_.kleur_segmenten(kleuring_.gekozen_punt, doek(), stap_);
     if (kleuring_.controlestat())

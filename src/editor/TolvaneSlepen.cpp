@@ -21,16 +21,16 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 
 }  // namespace
 
-// Only the plain views and the basis-function window (whose plot a point
-// does not change, and whose highlight on the canvas lies over everything
-// and is drawn over the moved parts): the others draw things a moved point
-// changes everywhere (colours, labels, the panel) or that lie over the curve.
+// Only the plain views, the colourings and the basis-function window (whose
+// plot a point does not change): the colouring and the window's highlight
+// lie over the curve and the polygon in a whole repaint too, and are drawn
+// over the moved parts. The others draw things a moved point changes
+// everywhere (colours, labels, the panel) or that lie under the colouring.
 bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
     return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
-           !kleuring_.segmentenstat() && !kleuring_.controlestat() && !deboorstat_ && !poolvormstat_ &&
-           !vorige_.aan;
+           !deboorstat_ && !poolvormstat_ && !vorige_.aan;
 }
 
 void Tolvane::begin_snel_slepen()
@@ -73,6 +73,7 @@ bool Tolvane::teken_snel_slepen()
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.van, bewogen.tot);
+        teken_kleuring();
         if (basis_.aan && basis_.gemarkeerd)
             teken_basis_markering(doek, kromme_, stijl_, stap_, *basis_.gemarkeerd);
     }
