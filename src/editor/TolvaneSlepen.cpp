@@ -21,16 +21,17 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 
 }  // namespace
 
-// Only the plain views, the colourings and the basis-function window (whose
-// plot a point does not change): the colouring and the window's highlight
-// lie over the curve and the polygon in a whole repaint too, and are drawn
-// over the moved parts. The others draw things a moved point changes
-// everywhere (colours, labels, the panel) or that lie under the colouring.
+// Only the plain views, the Bezier points (those of the moved segments move),
+// the colourings and the basis-function window (whose plot a point does not
+// change): the colouring and the window's highlight lie over the curve, the
+// polygon and the Bezier points in a whole repaint too, and are drawn over
+// the moved parts. The others draw things a moved point changes everywhere
+// (colours, labels, the panel).
 bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
-    return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
-           !deboorstat_ && !poolvormstat_ && !vorige_.aan;
+    return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !deboorstat_ &&
+           !poolvormstat_ && !vorige_.aan;
 }
 
 void Tolvane::begin_snel_slepen()
@@ -44,6 +45,8 @@ void Tolvane::begin_snel_slepen()
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, 0, bewogen.van);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.tot, tekenaar_.segmenten());
+        if (bezierstat_)
+            be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, false);
     }
     punt_slepen_.snel = doek.bewaar_laag();
     // The press shows the whole picture still.
@@ -73,6 +76,8 @@ bool Tolvane::teken_snel_slepen()
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.van, bewogen.tot);
+        if (bezierstat_)
+            be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, true);
         teken_kleuring();
         if (basis_.aan && basis_.gemarkeerd)
             teken_basis_markering(doek, kromme_, stijl_, stap_, *basis_.gemarkeerd);
