@@ -96,7 +96,11 @@ public:
     // On a knot: a dialog to type its value.
     void Knopen_DblClick(int knop, float X, float Y);
     void toon_meng();
+    void toon_meng(Tekenvlak& kromme_op);
     void meng_Paint();
+    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
+    // surface that draws nothing when the canvas has it already).
+    void meng_Paint(Tekenvlak& kromme_op);
 
     // Commands: menu items.
     void mntBestandNieuw_Click();

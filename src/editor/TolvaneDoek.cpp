@@ -143,13 +143,11 @@ void Tolvane::teken_polygoon(std::optional<int> zonder)
     const coordinaten& c = kromme_.c;
     const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
-        if (i == zonder)
-            continue;
-        if (!gekleurd)
+        if (!gekleurd && i != zonder)
             teken_punt(i, false);
-        else if (i == c.graad())
-            c.teken_controlepunten_in_kleur(doek(), stijl_);
-        if (i > 0 && i - 1 != zonder)
+        else if (gekleurd && i == c.graad())
+            c.teken_controlepunten_in_kleur(doek(), stijl_, zonder.value_or(-1));
+        if (i > 0 && i != zonder && i - 1 != zonder)
             teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     }
 }

@@ -8,6 +8,7 @@
 // repaints it all.
 #include "editor/BasisPlot.h"
 #include "editor/Tolvane.h"
+#include "platform/MeetTekenvlak.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
@@ -22,21 +23,28 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 }  // namespace
 
 // Only the plain views, the Bezier points (those of the moved segments move),
-// the colourings and the basis-function window (whose plot a point does not
-// change): the colouring and the window's highlight lie over the curve, the
-// polygon and the Bezier points in a whole repaint too, and are drawn over
-// the moved parts. The others draw things a moved point changes everywhere
-// (colours, labels, the panel).
+// the colourings, the blending panel and the basis-function window (whose
+// plots a point does not change): the colouring and the window's highlight
+// lie over the curve, the polygon and the Bezier points in a whole repaint
+// too, and are drawn over the moved parts. The others draw what a moved
+// point changes everywhere (labels, de Boor's triangle, the weights window)
+// or lies under all of it (the previous curve).
 bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
-    return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !deboorstat_ &&
-           !poolvormstat_ && !vorige_.aan;
+    return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !deboorstat_ && !poolvormstat_ &&
+           !vorige_.aan;
 }
 
 void Tolvane::begin_snel_slepen()
 {
     const int i = punt_slepen_.index;
+    if (mengstat_) {
+        // The panel at the drag's step, as a repaint during the drag draws
+        // it; the points do not change it, so the moves leave it as it is.
+        MeetTekenvlak niets;
+        toon_meng(niets);
+    }
     Tekenvlak& doek = this->doek();
     doek.zet_achtergrond(stijl_.doekkleur);
     doek.zet_lijndikte(stijl_.dikte(1));  // as the whole canvas is drawn
@@ -68,7 +76,10 @@ bool Tolvane::teken_snel_slepen()
     const int i = punt_slepen_.index;
     const coordinaten& c = kromme_.c;
     doek.zet_lijndikte(stijl_.dikte(1));
-    teken_punt(i, false);
+    if (mengstat_)
+        c.teken_controlepunt_in_kleur(doek, stijl_, i);  // beside the panel every point has its colour
+    else
+        teken_punt(i, false);
     if (i > 0)
         teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     if (i < c.graad())
