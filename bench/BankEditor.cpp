@@ -90,9 +90,10 @@ BankEditor::BankEditor()
     mappen.data = map_.pad();
     mappen.schrijf = map_.pad();
     std::ofstream(map_.pad() / "tolvane", std::ios::binary);  // settings: the defaults
+    basis_p.verplaats(0, 0, 380 * 15, 260 * 15);  // the basis-function window's least size
     editor_ = std::make_unique<Tolvane>(TolvaneOmgeving{venster_, Doek, Knopen, meng, dialogen_,
                                                         gewichten_doek_, gewichten_venster_,
-                                                        mappen});
+                                                        mappen, &basis});
     editor_->Form_Initialize();
     editor_->Form_Load();
     editor_->Form_Resize();
@@ -100,6 +101,18 @@ BankEditor::BankEditor()
 }
 
 BankEditor::~BankEditor() = default;
+
+KaalBeeld BankEditor::kaal() const
+{
+    KaalBeeld k;
+    const QPointF nul = doek_p.naar_pixels(0, 0), een = doek_p.naar_pixels(1, 1);
+    k.sx = een.x() - nul.x();
+    k.sy = een.y() - nul.y();
+    k.links = -nul.x() / k.sx;
+    k.boven = -nul.y() / k.sy;
+    k.beeld = QImage(doekmaat(), QImage::Format_RGB32);
+    return k;
+}
 
 void BankEditor::na_handler() { QCoreApplication::processEvents(); }
 

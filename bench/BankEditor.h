@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "KaalBeeld.h"
 #include "editor/Tolvane.h"
 #include "platform/qt/Plaatje.h"
 #include "storage/CurveBestand.h"
@@ -103,14 +104,14 @@ public:
     template <class F>
     std::vector<PixelOpname> neem_op(F&& f)
     {
-        for (Doorgeefvlak* v : {&Doek, &Knopen, &meng}) {
+        for (Doorgeefvlak* v : {&Doek, &Knopen, &meng, &basis}) {
             v->opnamen.clear();
             v->opnemen = true;
         }
         f();
         na_handler();
         std::vector<PixelOpname> alles;
-        for (Doorgeefvlak* v : {&Doek, &Knopen, &meng}) {
+        for (Doorgeefvlak* v : {&Doek, &Knopen, &meng, &basis}) {
             v->opnemen = false;
             alles.insert(alles.end(), v->opnamen.begin(), v->opnamen.end());
         }
@@ -118,12 +119,14 @@ public:
     }
     // The size of the canvas picture, for the yardstick's image.
     QSize doekmaat() const { return doek_p.beeld().size(); }
+    // The plain scene on an image of the canvas's size and mapping.
+    KaalBeeld kaal() const;
     // The dialogs' answers, and the program folder (for exports).
     NepDialogen& dialogen() { return dialogen_; }
     std::filesystem::path map() const { return map_.pad(); }
 
-    Plaatje doek_p, knopen_p, meng_p;
-    Doorgeefvlak Doek{doek_p}, Knopen{knopen_p}, meng{meng_p};
+    Plaatje doek_p, knopen_p, meng_p, basis_p;
+    Doorgeefvlak Doek{doek_p}, Knopen{knopen_p}, meng{meng_p}, basis{basis_p};
 
 private:
     TijdelijkeMap map_;

@@ -1,15 +1,20 @@
 // The editor's interactions on curves of lecture size, driven through its
 // handlers as the window forwards them, on the program's Qt picture boxes
-// (offscreen). Each row has its yardstick in the same run: the lines and
-// circles it draws drawn again by one QPainter alone ("...QPainter"), or for
-// the pick without a button a plain de Boor evaluation of the same picking
-// samples ("ZwevenDeBoor").
+// (offscreen). Each row has its yardsticks in the same run: the plain scene
+// of the curve as the row leaves it (KaalBeeld.h: counters kaal_ms, and
+// verhouding, the row's processor time per iteration over it; rows "Kaal"),
+// the lines and circles it draws drawn again by one QPainter alone
+// ("...QPainter"), or for the pick without a button a plain de Boor
+// evaluation of the same picking samples ("ZwevenDeBoor"). The rows with
+// "beelden" switch views on first: 1 the knot strip, 2 the blending panel,
+// 4 the Bezier points, 8 a colouring (F11), 16 the basis-function window.
 //
 // The very slow rows (files of order 300, 2000 and 5000) run only with
 // TOLVANE_BENCH_ZWAAR=1 in the environment.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -52,6 +57,38 @@ void meld_geheugen(benchmark::State& state)
     state.counters["piek_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
+// The plain scene of the curve, style and step as the editor has them now.
+void meld_kaal(benchmark::State& state, Rij& r)
+{
+    KaalBeeld kaal = r.e.kaal();
+    const double ms = kaal.meet_ms(r.e.t().kromme(), r.e.t().stijl(), r.e.t().stap());
+    state.counters["kaal_ms"] = ms;
+    state.counters["verhouding"] = benchmark::Counter(
+        ms / 1e3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The views of the row's third argument switched on.
+void zet_beelden(Rij& r, int beelden)
+{
+    Tolvane& t = r.e.t();
+    if (beelden & 1)
+        t.mntBeeldKnopenVector_Click();
+    if (beelden & 2)
+        t.mntBeeldMengFuncties_Click();
+    if (beelden & 4)
+        t.mntBeeldBezier_Click();
+    if (beelden & 8) {
+        t.mntBeeldControlperSegment_Click();
+        const Punt p = r.punt(r.graad() / 2);
+        t.Doek_MouseDown(1, p.X, p.Y);
+        t.Doek_MouseUp(1, p.X, p.Y);
+    }
+    if (beelden & 16)
+        t.mntBeeldBasisfuncties_Click();
+    BankEditor::na_handler();
+}
+int beelden(const benchmark::State& s) { return static_cast<int>(s.range(2)); }
+
 // The yardstick: what one action draws, drawn again by one QPainter per run.
 template <class Opzet, class Actie>
 void met_een_painter(benchmark::State& state, Opzet opzet, Actie actie)
@@ -77,15 +114,31 @@ void sleep_actie(Rij& r, int i)
     r.e.t().Doek_MouseMove(2, p.X + (i % 2 ? 60.f : -60.f), p.Y);
 }
 
-void Sleep(benchmark::State& state)
+void sleep_met(benchmark::State& state, int beelden)
 {
     Rij r(state);
+    zet_beelden(r, beelden);
     sleep_opzet(r);
     int i = 0;
     for (auto _ : state) {
         sleep_actie(r, i++);
         BankEditor::na_handler();
     }
+    meld_kaal(state, r);
+}
+void Sleep(benchmark::State& state) { sleep_met(state, 0); }
+// The same with views on.
+void SleepBeelden(benchmark::State& state) { sleep_met(state, beelden(state)); }
+
+// The plain scene alone, at the editor's step of a drag (sleep = 1) or of a repaint.
+void Kaal(benchmark::State& state)
+{
+    Rij r(state);
+    if (state.range(2))
+        sleep_opzet(r);
+    KaalBeeld kaal = r.e.kaal();
+    for (auto _ : state)
+        kaal.teken(r.e.t().kromme(), r.e.t().stijl(), r.e.t().stap());
 }
 void SleepQPainter(benchmark::State& state)
 {
@@ -96,12 +149,15 @@ void SleepQPainter(benchmark::State& state)
 void Zweven(benchmark::State& state)
 {
     Rij r(state);
+    if (state.range(2) >= 0)
+        zet_beelden(r, beelden(state));
     int i = 0;
     for (auto _ : state) {
         const Punt p = r.punt((i++ * 37) % (r.graad() + 1));
         r.e.t().Doek_MouseMove(0, p.X + 30, p.Y - 20);
         BankEditor::na_handler();
     }
+    meld_kaal(state, r);
 }
 
 // The same picking samples (spacing 1/9 over the domain) by de Boor, and the nearest.
@@ -140,6 +196,18 @@ void herteken_na(benchmark::State& state, void (*opzet)(Rij&))
         r.e.t().Doek_Paint();
         BankEditor::na_handler();
     }
+    meld_kaal(state, r);
+}
+
+void DoekBeelden(benchmark::State& state)
+{
+    Rij r(state);
+    zet_beelden(r, beelden(state));
+    for (auto _ : state) {
+        r.e.t().Doek_Paint();
+        BankEditor::na_handler();
+    }
+    meld_kaal(state, r);
 }
 void herteken_na_met_een_painter(benchmark::State& state, void (*opzet)(Rij&))
 {
@@ -175,6 +243,7 @@ void StrookLos(benchmark::State& state)
         strook_los(r);
         BankEditor::na_handler();
     }
+    meld_kaal(state, r);
 }
 void StrookLosQPainter(benchmark::State& state) { met_een_painter(state, [](Rij&) {}, strook_los); }
 
@@ -191,6 +260,8 @@ void telkens_opnieuw(benchmark::State& state, Actie actie)
         r.e.open(curve);
         state.ResumeTiming();
     }
+    actie(r);  // the plain scene of the result
+    meld_kaal(state, r);
 }
 
 // A click on the curve with "&Punt" on: a knot inserted, repaint and a version.
@@ -284,7 +355,29 @@ TOLVANE_RIJ(MengPaneel, {{100, 12}});
 TOLVANE_RIJ(StrookLos, {{1000, 4}});
 TOLVANE_RIJ(Invoegklik, {{1000, 4}});
 TOLVANE_RIJ(Helft, {{1000, 4}});
-BENCHMARK(Zweven)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });
+BENCHMARK(Zweven)->Apply([](benchmark::internal::Benchmark* b) {
+    for (const auto& [n, k, v] : std::initializer_list<std::array<int, 3>>{
+             {1000, 4, -1}, {3000, 4, -1}, {1000, 4, 16}, {1000, 4, 31}, {1000, 12, 31}})
+        b->Args({n, k, v});
+    b->ArgNames({"punten", "orde", "beelden"})->Unit(benchmark::kMillisecond);
+});
+
+// Every combination the issue of lecture sizes names, with all views on as the worst.
+void MetBeelden(benchmark::internal::Benchmark* b, std::initializer_list<int> beelden, std::initializer_list<int> ordes)
+{
+    for (int k : ordes)
+        for (int v : beelden)
+            b->Args({1000, k, v});
+    b->ArgNames({"punten", "orde", "beelden"})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(Kaal)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int k : {2, 4, 12})
+        for (int sleep : {0, 1})
+            b->Args({1000, k, sleep});
+    b->ArgNames({"punten", "orde", "sleep"})->Unit(benchmark::kMillisecond);
+});
+BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 1, 2, 31}, {2, 4, 12}); });
+BENCHMARK(SleepBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {2, 4, 8, 16, 31}, {4, 12}); });
 BENCHMARK(ZwevenDeBoor)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });
 
 void EenKeer(benchmark::internal::Benchmark* b, std::initializer_list<std::pair<int, int>> maten)

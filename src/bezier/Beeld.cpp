@@ -105,12 +105,22 @@ std::vector<Punt> Beeld::bezierpunten() const
 void Beeld::bereken_bezier_notatie(Tekenvlak& doek) const
 {
     const std::vector<Punt> punten = bezierpunten();
-    teken_bezierpolygoon(punten, static_cast<int>(punten.size()), doek);
+    teken_bezierpolygoon(punten, static_cast<int>(punten.size()), doek, [](int, int) { return true; });
+}
+
+void Beeld::teken_bezier_deel(Tekenvlak& doek, int van, int tot, bool bewogen) const
+{
+    const std::vector<Punt> punten = bezierpunten();
+    const int k = b_.kromme().c.orde;
+    auto raakt = [&](int i) { return i >= k * van && i < k * tot; };
+    teken_bezierpolygoon(punten, static_cast<int>(punten.size()), doek,
+                         [&](int a, int b) { return (raakt(a) || raakt(b)) == bewogen; });
 }
 
 // Each point is joined to the one before it and marked with a dot; the dot
 // of point 0 comes last. Points without finite coordinates are left out.
-void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const
+template <class Deel>
+void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek, Deel&& deel) const
 {
     if (aantal < 1 || static_cast<std::size_t>(aantal) > punten.size())
         return;
@@ -121,12 +131,12 @@ void Beeld::teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Te
     for (int i = 1; i < aantal; ++i) {
         const Punt& p = punt(i);
         const Punt& vorige = punt(i - 1);
-        if (is_eindig(p) && is_eindig(vorige))
+        if (is_eindig(p) && is_eindig(vorige) && deel(i - 1, i))
             doek.lijn(p.X, p.Y, vorige.X, vorige.Y, kleur);
-        if (is_eindig(p))
+        if (is_eindig(p) && deel(i, i))
             doek.cirkel(p.X, p.Y, v.controle_straal(), kleur);
     }
-    if (is_eindig(punt(0)))
+    if (is_eindig(punt(0)) && deel(0, 0))
         doek.cirkel(punt(0).X, punt(0).Y, v.controle_straal(), kleur);
 }
 

@@ -22,6 +22,10 @@ public:
     }
 
     void bereken_bezier_notatie(Tekenvlak& doek) const;
+    // The same drawing in two parts, for a point drag: with bewogen only the
+    // lines and dots that touch the points of segments van ... tot - 1,
+    // without it all the others.
+    void teken_bezier_deel(Tekenvlak& doek, int van, int tot, bool bewogen) const;
     void kleur_segmenten(int index, Tekenvlak& doek, float stap) const;
     void kleur_controlepunten(double t, Tekenvlak& doek, float stap) const;
 
@@ -32,7 +36,9 @@ public:
     void zet_benaderen(bool aan) { benaderen_ = aan; }
 
 private:
-    void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek) const;
+    // Only the lines from point a to b and the dots (a == b) where deel(a, b) holds.
+    template <class Deel>
+    void teken_bezierpolygoon(const std::vector<Punt>& punten, int aantal, Tekenvlak& doek, Deel&& deel) const;
 
     // One segment's points and what they were made from: its k control
     // points and weights and the 2k knots of their basis functions.

@@ -113,20 +113,22 @@ double BasisFuncties::noemer(double t, int q) const
     }
     const std::vector<double> N = waarden(t, q);
     double som = 0;
-    for (int i = 0; i <= n; ++i)
+    for (int i = std::max(q - k + 1, 0); i <= std::min(q, n); ++i)  // the others are 0
         som += kromme_.gewichten.gewicht(i) * N[static_cast<std::size_t>(i)];
     return som;
 }
 
-std::vector<double> BasisFuncties::getoond(double t, int q) const
+std::vector<double> BasisFuncties::getoond(double t, int q, bool rationeel) const
 {
     std::vector<double> N = waarden(t, q);
-    if (!rationeel())
+    if (!rationeel)
         return N;
     const double D = noemer(t, q);
     if (!(D > 0) || !std::isfinite(D))  // weights that cancel: only a file holds them
         return N;
-    for (std::size_t i = 0; i < N.size(); ++i)
-        N[i] *= kromme_.gewichten.gewicht(static_cast<int>(i)) / D;
+    // Only q - k + 1 ... q are not 0 (waarden): the others stay 0.
+    const int n = static_cast<int>(N.size()) - 1;
+    for (int i = std::max(q - kromme_.c.orde + 1, 0); i <= std::min(q, n); ++i)
+        N[static_cast<std::size_t>(i)] *= kromme_.gewichten.gewicht(i) / D;
     return N;
 }

@@ -29,7 +29,9 @@ public:
     // w(j) N(j, k) at t inside the domain and at the nearer end of the
     // domain outside it. Inside the domain these sum to 1; outside they run
     // on continuously, falling off as the plain functions do.
-    std::vector<double> getoond(double t, int q) const;
+    std::vector<double> getoond(double t, int q) const { return getoond(t, q, rationeel()); }
+    // The same for a caller that asked rationeel() once for many samples.
+    std::vector<double> getoond(double t, int q, bool rationeel) const;
     bool rationeel() const;
 
     // The domain [t(k-1), t(n+1)].

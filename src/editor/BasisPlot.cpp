@@ -52,10 +52,11 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
 
     Plot plot{s, bemonster(s)};
     double hoogste = 1;
-    for (const Monster& m : plot.monsters)
-        for (double w : m.waarden)
-            if (eindig(w))
-                hoogste = std::max(hoogste, w);
+    const int k = kromme_.c.orde;
+    for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
+        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1); ++i)
+            if (eindig(m.waarden[static_cast<std::size_t>(i)]))
+                hoogste = std::max(hoogste, m.waarden[static_cast<std::size_t>(i)]);
     plot.schaal.laagste = -0.06 * hoogste;
     plot.schaal.hoogste = 1.1 * hoogste;
     return plot;
@@ -65,20 +66,70 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
 {
     const KnoopVector& vec = kromme_.vec;
     std::vector<Monster> uit;
+    const bool rationeel = basis_.rationeel();
     for (int q : basis_.intervallen()) {
         const double van = vec.knoop(q), tot = vec.knoop(q + 1);
         const double pixels = std::fabs(s.x(tot) - s.x(van)) / std::fabs(s.ux);
         const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
         for (int j = 0; j <= aantal; ++j) {
             const double t = j == aantal ? tot : van + (tot - van) * j / aantal;
-            uit.push_back({t, basis_.getoond(t, q)});
+            uit.push_back({t, basis_.getoond(t, q, rationeel), q});
         }
     }
     return uit;
 }
 
-void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor) const
+std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const
 {
+    const KnoopVector& vec = kromme_.vec;
+    const int n = kromme_.c.graad(), m = vec.knopenlengte();
+    std::vector<double> uit{static_cast<double>(kromme_.c.orde), static_cast<double>(n), static_cast<double>(m),
+                            basis_.bruikbaar() ? 1.0 : 0.0, gemarkeerd ? 1.0 : 0.0,
+                            static_cast<double>(gemarkeerd.value_or(0)), vlak.ScaleLeft(), vlak.ScaleTop(),
+                            vlak.ScaleWidth(), vlak.ScaleHeight(), vlak.breedte(), vlak.hoogte(),
+                            vlak.tekstgrootte(), static_cast<double>(vlak.lijndikte())};
+    for (int i = 0; i < m; ++i)
+        uit.push_back(vec.knoop(i));
+    for (int i = 0; i <= n; ++i)
+        uit.push_back(kromme_.gewichten.gewicht(i));
+    return uit;
+}
+
+// A cursor exactly on a line of the domain covers it: a picture box that
+// paints both at once leaves that line out, one that paints the cursor over
+// a layer does not. There the plot is drawn whole, without keeping a layer.
+bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const
+{
+    return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
+}
+
+// The cursor over the kept layer; false where that would not give the
+// whole drawing's picture.
+bool BasisPlot::over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
+                          std::optional<double> cursor) const
+{
+    if (!laag.bewaard || laag.sleutel != sleutel || !(laag.stijl == stijl_))
+        return false;
+    const Schaal& s = laag.schaal;
+    const bool zichtbaar = cursor && eindig(*cursor);
+    if (cursor_op_domeinlijn(s, cursor) || !vlak.herstel_laag())
+        return false;
+    const int dikte = vlak.lijndikte();
+    if (zichtbaar)
+        teken_cursor(vlak, s, *cursor);
+    vlak.zet_lijndikte(dikte);
+    return true;
+}
+
+void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag) const
+{
+    std::vector<double> nu;
+    if (laag) {
+        nu = sleutel(vlak, gemarkeerd);
+        if (over_laag(vlak, *laag, nu, cursor))
+            return;
+        laag->bewaard = false;
+    }
     vlak.zet_achtergrond(stijl_.doekkleur);
     const std::optional<Plot> plot = bereken(vlak);
     if (!plot)
@@ -90,6 +141,12 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     teken_knopen(vlak, s);
     teken_functies(vlak, s, plot->monsters, gemarkeerd);
     teken_som(vlak, s, plot->monsters);
+    if (laag && !cursor_op_domeinlijn(s, cursor) && vlak.bewaar_laag()) {
+        laag->bewaard = true;
+        laag->sleutel = std::move(nu);
+        laag->stijl = stijl_;
+        laag->schaal = s;
+    }
     if (cursor && eindig(*cursor))
         teken_cursor(vlak, s, *cursor);
     vlak.zet_lijndikte(dikte);
@@ -163,14 +220,24 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
 void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                                std::optional<int> gemarkeerd) const
 {
-    const int n = kromme_.c.graad();
+    const int n = kromme_.c.graad(), k = kromme_.c.orde;
+    // Taken in interval q, a sample is 0 for every function but q - k + 1 ... q
+    // (or not finite for all): function i has lines only from the sample
+    // before its first interval i to the one after its last, i + k - 1.
+    auto van_interval = [&](int q) {
+        return static_cast<std::size_t>(
+            std::lower_bound(monsters.begin(), monsters.end(), q,
+                             [](const Monster& m, int waarde) { return m.interval < waarde; }) -
+            monsters.begin());
+    };
     auto lijnen = [&](int i) {
         Kleur kleur = stijl_.kleur(i);
         if (gemarkeerd && *gemarkeerd != i)
             kleur = DeBoor::tint(kleur, stijl_.doekkleur, vervaagd);
         vlak.zet_lijndikte(stijl_.dikte(gemarkeerd == i ? 3 : 2));
         const auto plek = static_cast<std::size_t>(i);
-        for (std::size_t j = 1; j < monsters.size(); ++j) {
+        const std::size_t tot = std::min(monsters.size(), van_interval(i + k) + 1);
+        for (std::size_t j = std::max<std::size_t>(van_interval(i), 1); j < tot; ++j) {
             const double v0 = monsters[j - 1].waarden[plek], v1 = monsters[j].waarden[plek];
             // Where the function is 0 it lies on the axis: no line.
             if ((v0 == 0 && v1 == 0) || !eindig(v0) || !eindig(v1))
@@ -187,10 +254,13 @@ void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vect
 
 void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const
 {
-    auto som = [](const Monster& m) {
+    // The functions outside q - k + 1 ... q are 0 there and add nothing.
+    const int k = kromme_.c.orde;
+    auto som = [k](const Monster& m) {
+        const int n = static_cast<int>(m.waarden.size()) - 1;
         double uit = 0;
-        for (double w : m.waarden)
-            uit += w;
+        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, n); ++i)
+            uit += m.waarden[static_cast<std::size_t>(i)];
         return uit;
     };
     vlak.zet_lijndikte(stijl_.dikte(1));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "blossom/BasisFuncties.h"
+#include "geometry/TekenStijl.h"
 
 class KrommeToestand;
 class Tekenvlak;
@@ -34,6 +35,7 @@ public:
     struct Monster {
         double t = 0;
         std::vector<double> waarden;
+        int interval = 0;  // the knot interval q it was taken in
     };
     struct Plot {
         Schaal schaal;
@@ -44,11 +46,29 @@ public:
     // or the surface is too small to hold it.
     std::optional<Plot> bereken(const Tekenvlak& vlak) const;
 
-    void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor) const;
+    // The plot without its cursor kept as the surface's layer, with what it
+    // was drawn from (the knots, weights and order, not the points; the
+    // style, the highlight, the surface's size and scale).
+    struct Laag {
+        bool bewaard = false;
+        std::vector<double> sleutel;
+        TekenStijl stijl;
+        Schaal schaal;
+    };
+
+    // With a layer given: while all it was drawn from stays, the layer shows
+    // again and only the cursor is drawn over it, the same picture as a
+    // whole drawing; otherwise the whole plot is drawn and kept in it.
+    void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor,
+               Laag* laag = nullptr) const;
     // The function whose line passes within a few pixels of (x, y).
     std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y) const;
 
 private:
+    std::vector<double> sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const;
+    bool cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const;
+    bool over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
+                   std::optional<double> cursor) const;
     std::vector<Monster> bemonster(const Schaal& schaal) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;

@@ -109,7 +109,11 @@ public:
     // On a knot: a dialog to type its value.
     void Knopen_DblClick(int knop, float X, float Y);
     void toon_meng();
+    void toon_meng(Tekenvlak& kromme_op);
     void meng_Paint();
+    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
+    // surface that draws nothing when the canvas has it already).
+    void meng_Paint(Tekenvlak& kromme_op);
 
     // Commands: menu items.
     void mntBestandNieuw_Click();
@@ -290,8 +294,13 @@ public:
 private:
     friend struct Instrumentenhulp;
     // The canvas and the panel: the window's boxes, except while a picture
-    // of them is drawn elsewhere (an export).
-    Tekenvlak& doek() { return *doek_; }
+    // of them is drawn elsewhere (an export). Whatever may draw on the
+    // canvas takes it through doek(), which forgets the canvas's kept layer.
+    Tekenvlak& doek()
+    {
+        doek_laag_ = nullptr;
+        return *doek_;
+    }
     Tekenvlak& mengpaneel() { return *meng_; }
     // ops.save: the curve as the next version. After a refinement command
     // vorige is the curve before it, which "V&orige kromme" shows.
@@ -329,10 +338,19 @@ private:
     void lees_instellingen();
     void maak_undoredo_map();
     void plaats_doek();
+    // The end of a repaint: the highlight of the basis-function window over
+    // the rest, then the other boxes; with laag the canvas kept a layer of
+    // everything but the highlight just before it.
+    void teken_markering_en_rest(bool laag);
+    // Only the highlight changed: over the kept layer, or a whole repaint.
+    void toon_markering();
+    std::vector<double> doeksleutel() const;
     void sluit_af();
     // The polygon; without point zonder and its two edges when given.
     void teken_polygoon(std::optional<int> zonder = std::nullopt);
     void teken_overlays();
+    // The colouring's pick, over the curve (part of teken_overlays).
+    void teken_kleuring();
     // A point drag that draws only what the point moves (TolvaneSlepen).
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
@@ -438,6 +456,11 @@ private:
     VorigeKromme vorige_;
     VersieDetails details_;
     DeBoorStapper deboor_stappen_;
+    // The canvas that holds a layer of its last repaint without the
+    // highlight, while nothing else has drawn on it since; otherwise null.
+    const Tekenvlak* doek_laag_ = nullptr;
+    std::vector<double> doeksleutel_;  // what it was drawn from
+    TekenStijl doekstijl_;
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;

@@ -10,6 +10,7 @@ void Tolvane::mntBeeldBasisfuncties_Click()
     if (basis_.aan && !kromme_getekend())
         basis_.aan = false;  // the window plots the functions of a curve
     basis_.gemarkeerd.reset();
+    basis_.laag.bewaard = false;  // drawn whole when it opens
     status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
     Doek_Paint();
 }
@@ -41,7 +42,7 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
     std::optional<double> cursor = basis_.cursor;
     if (deboorstat_ && deboor_stappen_.vast())
         cursor = deboor_stappen_.vast();
-    BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt);
+    BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt, &basis_.laag);
     if (cursor)
         Instrumentenhulp::schrijf_aandelen(*this, vlak);
 }
@@ -58,6 +59,6 @@ void Tolvane::basis_MouseMove(int knop, float x, float y)
     basis_.gemarkeerd = f;
     if (f)
         aangewezen_.punt = f;
-    Doek_Paint();
+    toon_markering();
 }
 

@@ -97,12 +97,16 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
     const bool driehoek_verschoven = volg_muis(X, Y);
     const std::optional<int> gemarkeerd = basis_.gemarkeerd;
     volg_aanwijzing(X, Y);
-    if (sleept && punt_slepen_.snel && teken_snel_slepen())
+    if (sleept && punt_slepen_.snel && teken_snel_slepen()) {
+        basis_Paint();  // its cursor follows the mouse
         return;
+    }
     // A highlight shows on the canvas only beside the basis-function window.
     const bool markering_veranderd = basis_.aan && basis_.gemarkeerd != gemarkeerd;
-    if (sleept || driehoek_verschoven || markering_veranderd)
+    if (sleept || driehoek_verschoven)
         Doek_Paint();
+    else if (markering_veranderd)
+        toon_markering();
     else
         basis_Paint();  // its cursor follows the mouse
 }
@@ -155,13 +159,11 @@ void Tolvane::teken_polygoon(std::optional<int> zonder)
     const coordinaten& c = kromme_.c;
     const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
-        if (i == zonder)
-            continue;
-        if (!gekleurd)
+        if (!gekleurd && i != zonder)
             teken_punt(i, false);
-        else if (i == c.graad())
-            c.teken_controlepunten_in_kleur(doek(), stijl_);
-        if (i > 0 && i - 1 != zonder)
+        else if (gekleurd && i == c.graad())
+            c.teken_controlepunten_in_kleur(doek(), stijl_, zonder.value_or(-1));
+        if (i > 0 && i != zonder && i - 1 != zonder)
             teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     }
 }
@@ -172,6 +174,11 @@ void Tolvane::teken_overlays()
         return;
     if (bezierstat_)
         be_.bereken_bezier_notatie(doek());
+    teken_kleuring();
+}
+
+void Tolvane::teken_kleuring()
+{
     if (kleuring_.segmentenstat() && kleuring_.gekozen_punt <= kromme_.c.graad())
         be_.kleur_segmenten(kleuring_.gekozen_punt, doek(), stap_);
     if (kleuring_.controlestat())
@@ -199,12 +206,7 @@ void Tolvane::Doek_Paint()
     teken_uitleg();
     Instrumentenhulp::teken(*this);
     teken_lesbijschrift();
-    if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
-        teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
-    toon_knopenvector();
-    if (!kromme_getekend())
-        statusregel_.geen_kromme();
-    if (gewichten_.gewichtstat)
-        gewichten_.volg_tabel();
-    basis_Paint();
+    // Beside the basis-function window the highlight changes as the mouse
+    // moves: everything else is kept as a layer to draw it over.
+    teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());
 }

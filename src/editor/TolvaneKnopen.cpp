@@ -173,7 +173,9 @@ void Tolvane::toon_knoop()
         statusregel_.knoop(i, kromme_.vec.knoop(i), knopen_schaal(kromme_.vec));
 }
 
-void Tolvane::toon_meng()
+void Tolvane::toon_meng() { toon_meng(doek()); }
+
+void Tolvane::toon_meng(Tekenvlak& kromme_op)
 {
     // The top-right corner of the client area, at every zoom.
     Tekenvlak& paneel = mengpaneel();
@@ -181,7 +183,7 @@ void Tolvane::toon_meng()
     const double zijde = mengpaneel_zijde();
     paneel.verplaats(w - zijde, 0, zijde, zijde);
     paneel.zet_achtergrond(stijl_.doekkleur);
-    meng_Paint();
+    meng_Paint(kromme_op);
 }
 
 // berngrootte as the settings give it, but never larger than the client area
@@ -193,7 +195,9 @@ double Tolvane::mengpaneel_zijde() const
     return std::clamp(static_cast<double>(stijl_.berngrootte), 0.0, std::max(grootste, 0.0));
 }
 
-void Tolvane::meng_Paint()
+void Tolvane::meng_Paint() { meng_Paint(doek()); }
+
+void Tolvane::meng_Paint(Tekenvlak& kromme_op)
 {
     Tekenvlak& paneel = mengpaneel();
     if (!mengstat_) {
@@ -207,7 +211,7 @@ void Tolvane::meng_Paint()
         teken_knopen_in_meng();
         MengPlot plot(b_, paneel, stijl_, stap_);
         plot.teken_linker_virtuele_mengfuncties();
-        tekenaar_.teken_spline(doek(), stap_, &plot);
+        tekenaar_.teken_spline(kromme_op, stap_, &plot);
         plot.teken_rechter_virtuele_mengfuncties();
     }
     teken_assen();

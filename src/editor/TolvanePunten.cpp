@@ -22,7 +22,7 @@ std::optional<int> Tolvane::punt_bij(const coordinaten& c, float X, float Y)
     const int i = c.zoek_punt(X, Y);
     if (i < 0)
         return std::nullopt;
-    const DoekMaat maat(doek());
+    const DoekMaat maat(*doek_);  // only read: the kept layer of the canvas stays
     const double bereik = std::max(2.0 * stijl_.controle_straal(), bereik_pixels * std::fabs(maat.ux));
     if (!(Mat::bereken_afstand(Punt(X, Y), c.punten(i)) <= bereik))
         return std::nullopt;

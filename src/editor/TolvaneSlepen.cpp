@@ -6,7 +6,9 @@
 // top where a moved line crosses one that stays, and at the joins of the
 // moved segments with the others (their ends drawn apart). The release
 // repaints it all.
+#include "editor/BasisPlot.h"
 #include "editor/Tolvane.h"
+#include "platform/MeetTekenvlak.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
@@ -20,20 +22,30 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 
 }  // namespace
 
-// Only the plain views: the others draw things a moved point changes
-// everywhere (colours, labels, the panel) or that lie over the curve.
+// Only the plain views, the Bezier points (those of the moved segments move),
+// the colourings, the blending panel and the basis-function window (whose
+// plots a point does not change): the colouring and the window's highlight
+// lie over the curve, the polygon and the Bezier points in a whole repaint
+// too, and are drawn over the moved parts. The others draw what a moved
+// point changes everywhere (labels, de Boor's triangle, the weights window)
+// or lies under all of it (the previous curve).
 bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
-    return i >= 0 && i <= kromme_.c.graad() && !mengstat_ && !gewichten_.gewichtstat && !bezierstat_ &&
-           !kleuring_.segmentenstat() && !kleuring_.controlestat() && !deboorstat_ && !poolvormstat_ &&
-           !basis_.aan && !vorige_.aan && !instrumenten_.afgeleiden && !instrumenten_.kam &&
-           !instrumenten_.bollen && !(les_ && !les_->huidige().bijschrift.empty());
+    return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !deboorstat_ && !poolvormstat_ &&
+           !vorige_.aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
+           !instrumenten_.interpoleren && !(les_ && !les_->huidige().bijschrift.empty());
 }
 
 void Tolvane::begin_snel_slepen()
 {
     const int i = punt_slepen_.index;
+    if (mengstat_) {
+        // The panel at the drag's step, as a repaint during the drag draws
+        // it; the points do not change it, so the moves leave it as it is.
+        MeetTekenvlak niets;
+        toon_meng(niets);
+    }
     Tekenvlak& doek = this->doek();
     doek.zet_achtergrond(stijl_.doekkleur);
     doek.zet_lijndikte(stijl_.dikte(1));  // as the whole canvas is drawn
@@ -42,6 +54,8 @@ void Tolvane::begin_snel_slepen()
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, 0, bewogen.van);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.tot, tekenaar_.segmenten());
+        if (bezierstat_)
+            be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, false);
     }
     punt_slepen_.snel = doek.bewaar_laag();
     // The press shows the whole picture still.
@@ -63,7 +77,10 @@ bool Tolvane::teken_snel_slepen()
     const int i = punt_slepen_.index;
     const coordinaten& c = kromme_.c;
     doek.zet_lijndikte(stijl_.dikte(1));
-    teken_punt(i, false);
+    if (mengstat_)
+        c.teken_controlepunt_in_kleur(doek, stijl_, i);  // beside the panel every point has its colour
+    else
+        teken_punt(i, false);
     if (i > 0)
         teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
     if (i < c.graad())
@@ -71,6 +88,11 @@ bool Tolvane::teken_snel_slepen()
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.van, bewogen.tot);
+        if (bezierstat_)
+            be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, true);
+        teken_kleuring();
+        if (basis_.aan && basis_.gemarkeerd)
+            teken_basis_markering(doek, kromme_, stijl_, stap_, *basis_.gemarkeerd);
     }
     return true;
 }

@@ -78,7 +78,7 @@ bool Tolvane::volg_muis(float X, float Y)
     std::optional<double> t;
     if (kromme_getekend())
         t = zoeker_.zoek_twaarde(Punt(X, Y));
-    const DoekMaat maat(doek());
+    const DoekMaat maat(*doek_);  // only read: the kept layer of the canvas stays
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
     const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);

@@ -39,6 +39,8 @@ struct TekenStijl {
     Kleur kleur(double index) const;
     void vul_kleuren();
 
+    bool operator==(const TekenStijl&) const = default;
+
 private:
     std::array<Kleur, 9> kleuren{};
 };

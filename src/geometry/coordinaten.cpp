@@ -29,15 +29,28 @@ void coordinaten::dimensioneer_punten(int aantal)
     puntenlijst_.assign(static_cast<std::size_t>(aantal), Punt{});
 }
 
-void coordinaten::teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStijl& v) const
+void coordinaten::teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStijl& v, int zonder) const
 {
     doek.zet_vol_vullen(true);
     for (int i = 0; i <= graad_; ++i) {
+        if (i == zonder)
+            continue;
         const Kleur k = v.kleur(i);
         doek.zet_vulkleur(k);
         const Punt& p = puntenlijst_[static_cast<std::size_t>(i)];
         doek.cirkel(p.X, p.Y, v.controle_straal(), k);
     }
+    doek.zet_vulkleur(v.controlkleur);
+}
+
+void coordinaten::teken_controlepunt_in_kleur(Tekenvlak& doek, const TekenStijl& v, int i) const
+{
+    if (i < 0 || i > graad_)
+        return;
+    doek.zet_vol_vullen(true);
+    doek.zet_vulkleur(v.kleur(i));
+    const Punt& p = puntenlijst_[static_cast<std::size_t>(i)];
+    doek.cirkel(p.X, p.Y, v.controle_straal(), v.kleur(i));
     doek.zet_vulkleur(v.controlkleur);
 }
 

@@ -21,8 +21,10 @@ public:
     void splits(const std::vector<Punt>& nieuwe_punten);
     // Empties the polygon and makes room for aantal points, to be filled with zet_punt.
     void dimensioneer_punten(int aantal);
-    // Every point in its colour of the eight-colour table.
-    void teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStijl& stijl) const;
+    // Every point in its colour of the eight-colour table (but point zonder).
+    void teken_controlepunten_in_kleur(Tekenvlak& doek, const TekenStijl& stijl, int zonder = -1) const;
+    // Point i alone as teken_controlepunten_in_kleur draws it.
+    void teken_controlepunt_in_kleur(Tekenvlak& doek, const TekenStijl& stijl, int i) const;
     // Index of the nearest point (lowest index on a tie); -1 for an empty polygon.
     int zoek_punt(float X, float Y) const;
     void zet_punt(int index, const Punt& p);

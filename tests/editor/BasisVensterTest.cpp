@@ -3,6 +3,7 @@
 // highlight that links a function, its control point and its segments.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "editor/BasisPlot.h"
@@ -141,4 +142,62 @@ TEST_F(BasisVensterTest, UitEnDichtDoorHetVenster)
     LesOpstelling zonder(3, 0);
     zonder.t().mntBeeldBasisfuncties_Click();
     EXPECT_FALSE(zonder.t().basisstat()) << "without a curve there is nothing to plot";
+}
+
+// Each function's lines run only over the samples around its support; they
+// are every line between two samples of which one is not 0, both finite,
+// in the order of the functions (the highlighted one last), as a walk over
+// all samples finds them: with a jump at a knot of full multiplicity, with
+// weights, and with a highlight.
+TEST_F(BasisVensterTest, ElkeFunctieHeeftAlleLijnenVanEenWandelingOverAlleMonsters)
+{
+    KrommeToestand& kromme = o.t().kromme_voor_test();
+    kromme.vec.zet_knoop(4, 1.0);  // knots -2 -1 0 1 1 1 4 5 6: a triple knot at 1, where
+    kromme.vec.zet_knoop(5, 1.0);  // the functions of order 3 jump
+    kromme.gewichten.zet_gewichten(2, 5);
+    kromme.gewichten.zet_gewichten(3, 0.2);
+    for (std::optional<int> gemarkeerd : {std::optional<int>{}, std::optional<int>{3}}) {
+        o.basis.vergeet();
+        plot().teken(o.basis, gemarkeerd, std::nullopt);
+        const BasisPlot::Plot p = *plot().bereken(o.basis);
+        std::vector<std::array<double, 4>> verwacht;
+        std::vector<int> volgorde;
+        for (int i = 0; i <= 5; ++i)
+            if (gemarkeerd != i)
+                volgorde.push_back(i);
+        if (gemarkeerd)
+            volgorde.push_back(*gemarkeerd);
+        for (int i : volgorde)
+            for (std::size_t j = 1; j < p.monsters.size(); ++j) {
+                const double v0 = p.monsters[j - 1].waarden[i], v1 = p.monsters[j].waarden[i];
+                if ((v0 == 0 && v1 == 0) || !std::isfinite(v0) || !std::isfinite(v1))
+                    continue;
+                verwacht.push_back({p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t),
+                                    p.schaal.y(v1)});
+            }
+        std::vector<std::array<double, 4>> getekend;
+        for (const auto& l : o.basis.na_laatste_wis(Soort::Lijn))
+            if (l.lijndikte == 2 || l.lijndikte == 3)
+                getekend.push_back({l.x1, l.y1, l.x2, l.y2});
+        EXPECT_EQ(getekend, verwacht) << (gemarkeerd ? "met markering" : "zonder");
+        EXPECT_GT(getekend.size(), 30u);
+        // The sum of all functions, the last lines in the colour of the axes.
+        std::vector<std::array<double, 4>> som_verwacht, som_getekend;
+        for (std::size_t j = 1; j < p.monsters.size(); ++j) {
+            double v0 = 0, v1 = 0;
+            for (double w : p.monsters[j - 1].waarden)
+                v0 += w;
+            for (double w : p.monsters[j].waarden)
+                v1 += w;
+            if (std::isfinite(v0) && std::isfinite(v1))
+                som_verwacht.push_back({p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t),
+                                        p.schaal.y(v1)});
+        }
+        for (const auto& l : o.basis.na_laatste_wis(Soort::Lijn))
+            if (l.kleur == o.t().stijl().lijnkleur && l.lijndikte == 1)
+                som_getekend.push_back({l.x1, l.y1, l.x2, l.y2});
+        ASSERT_GE(som_getekend.size(), som_verwacht.size());
+        som_getekend.erase(som_getekend.begin(), som_getekend.end() - static_cast<long>(som_verwacht.size()));
+        EXPECT_EQ(som_getekend, som_verwacht);
+    }
 }

@@ -30,6 +30,7 @@
 #include "platform/qt/QtDialogen.h"
 #include "platform/qt/QtVoorkeuren.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/Vectorregisters.h"
 #include "settings/qt/KleurtjesDialoog.h"
 #include "weights/qt/GewichtenVenster.h"
 
@@ -41,6 +42,7 @@ constexpr double ontwerp_hoogte = 7620;
 
 HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
 {
+    vectorregisters::bewaak_gebeurtenissen();
     setWindowTitle(QString::fromUtf8(Tolvane::caption));
     if (!dialogen) {
         eigen_dialogen_ = std::make_unique<QtDialogen>(this);

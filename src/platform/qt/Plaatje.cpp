@@ -12,6 +12,7 @@
 #include "platform/Muis.h"
 #include "platform/qt/QtKleur.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/Vectorregisters.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void Plaatje::maak_beeld(QSize maat)
     } else {
         maat = QSize(0, 0);
     }
+    vectorregisters::maak_schoon();  // after Qt's filling and painting
     beeld_ = nieuw;
     maat_ = maat;
     bijwerken_gevraagd_ = false;
@@ -194,6 +196,7 @@ void Plaatje::wis()
     if (beeld_.isNull())
         return;
     beeld_.fill(naar_qkleur(achtergrond_));
+    vectorregisters::maak_schoon();  // the drawing that follows is the program's own evaluation
     vraag_bijwerken();
 }
 
@@ -331,6 +334,7 @@ QImage Plaatje::zichtbaar_beeld(const Plaatje* bovenop) const
         QPainter p(&uit);
         p.drawImage(QPointF(bovenop->pos() - pos() - deel.topLeft()), bovenop->beeld_);
     }
+    vectorregisters::maak_schoon();
     return uit;
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/qt/Vectorregisters.h"
+
 namespace {
 
 bool zelfde(QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); }
@@ -299,5 +301,8 @@ void Tekenopdrachten::teken()
             }
         }
     }
+    // The box paints in the middle of the program's drawing walks too (when
+    // many operations wait): they go on with clean vector registers.
+    vectorregisters::maak_schoon();
     vergeet();
 }
