@@ -14,10 +14,12 @@
 
 namespace {
 
-// Margins around the plot area and sizes of marks, in pixels.
+// Margins around the plot area and sizes of marks, in pixels at normal size
+// (the presentation size multiplies them, and the letters).
 constexpr double marge_links = 40, marge_rechts = 16, marge_boven = 22, marge_onder = 34;
 constexpr double streep = 5;
 constexpr double teken_breedte = 6.5;  // of one character of a label
+constexpr double lettergrootte = 11;
 constexpr double kleinste_plot = 24;
 // Samples per knot interval, about one every few pixels.
 constexpr double pixels_per_monster = 3;
@@ -28,6 +30,12 @@ constexpr double vervaagd = 0.6;  // how far the other functions fade to the bac
 
 bool eindig(double a) { return std::isfinite(a); }
 
+// One pixel of the design is this many of the surface's: the presentation size.
+double factor(const TekenStijl& stijl)
+{
+    return stijl.vergroting > 0 && eindig(stijl.vergroting) ? stijl.vergroting : 1;
+}
+
 }  // namespace
 
 std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
@@ -37,8 +45,8 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
     const KnoopVector& vec = kromme_.vec;
     const DoekMaat maat(vlak);
     Schaal s;
-    s.ux = maat.ux;
-    s.uy = maat.uy;
+    s.ux = maat.ux * factor(stijl_);
+    s.uy = maat.uy * factor(stijl_);
     s.links = vlak.ScaleLeft() + marge_links * s.ux;
     s.rechts = vlak.ScaleLeft() + vlak.ScaleWidth() - marge_rechts * s.ux;
     s.boven = vlak.ScaleTop() + marge_boven * s.uy;
@@ -84,7 +92,9 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     if (!plot)
         return;
     const int dikte = vlak.lijndikte();
+    const double letters = vlak.tekstgrootte();
     const Schaal& s = plot->schaal;
+    vlak.zet_tekstgrootte(lettergrootte * factor(stijl_));
     teken_domein(vlak, s);
     teken_assen(vlak, s);
     teken_knopen(vlak, s);
@@ -93,6 +103,7 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     if (cursor && eindig(*cursor))
         teken_cursor(vlak, s, *cursor);
     vlak.zet_lijndikte(dikte);
+    vlak.zet_tekstgrootte(letters);
 }
 
 // The lines at 0 and 1, the vertical axis at the first knot with 0, 0.5 and 1.
@@ -208,7 +219,15 @@ void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
     vlak.zet_lijndikte(stijl_.dikte(1));
     const double x = s.x(t);
     vlak.lijn(x, s.y(s.laagste), x, s.y(s.hoogste), kleur);
-    vlak.tekst(x + 4 * s.ux, s.y(s.hoogste) + 12 * s.uy, "t = " + kort_getal(t), kleur);
+    // Right of the cursor, or left of it where the surface ends first.
+    const std::string tekst = "t = " + kort_getal(t);
+    const Vak vak = vlak.tekstvak(0, 0, tekst);
+    const double breedte = std::fabs(vak.x2 - vak.x1);
+    const double rand = vlak.ScaleLeft() + vlak.ScaleWidth() - 2 * s.ux;
+    double links = x + 4 * s.ux;
+    if (links + breedte > rand)
+        links = std::max(x - 4 * s.ux - breedte, vlak.ScaleLeft());
+    vlak.tekst(links, s.y(s.hoogste) + 12 * s.uy, tekst, kleur);
 }
 
 std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const

@@ -67,7 +67,7 @@ void Tolvane::Form_Initialize()
     stijl_.vul_kleuren();
     strook_.breedtestap = 2000;
     strook_.vectorlengte = static_cast<float>(omgeving_.Knopen.ScaleWidth() - strook_.breedtestap);
-    strook_.hoogte = 500;
+    strook_.hoogte = 420;
     segment_ = false;
     bezierstat_ = false;
     mengstat_ = false;

@@ -176,8 +176,11 @@ public:
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
-    // While a mode decides what a left click on the canvas does, what it does.
+    // While a mode decides what a left click on the canvas does, what it does;
+    // while de Boor's triangle shows, its level and how to step through it.
     std::string modustekst() const;
+    // The zoom in per cent of normal: "zoom 200 %".
+    std::string zoomtekst() const;
     // The weights window's mouse, which the window hands to the editor:
     // the table changes there, the version and the repaint here.
     void gewichten_MouseDown(int knop, float x, float y);
@@ -325,6 +328,8 @@ private:
     bool neem_klik_terug(float X, float Y);
     void zet_deboor_vast(float X, float Y);
     double deboor_parameter() const;
+    // What the status bar says of de Boor's triangle while it shows.
+    std::string deboor_hulp() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
     // The presentation size (TolvanePresentatie).
@@ -360,6 +365,11 @@ private:
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;
+    // Where the mouse was last on the canvas; whether deboor_t_ was found
+    // there since the last repaint (else the repaint finds it again, on the
+    // curve as it is now).
+    std::optional<Punt> laatste_muis_;
+    bool deboor_gevolgd_ = false;
     VorigeKromme vorige_;
     VersieDetails details_;
     DeBoorStapper deboor_stappen_;

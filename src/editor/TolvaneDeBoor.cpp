@@ -1,5 +1,6 @@
 // De Boor's algorithm step by step: a parameter fixed with Shift + a
 // click, the levels one by one, and the playback over the domain.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/DeBoor.h"
@@ -34,13 +35,15 @@ void Tolvane::zet_deboor_vast(float X, float Y)
 }
 
 // The fixed parameter, else the one under the mouse, else (until the mouse
-// has been over the curve) the middle of the domain.
+// has been over the curve) the middle of the domain; inside the domain of
+// the curve as it is now (a new order moves its ends).
 double Tolvane::deboor_parameter() const
 {
     const KnoopVector& vec = kromme_.vec;
     const int k = kromme_.c.orde;
-    const double midden = (vec.knoop(k - 1) + vec.knoop(vec.knopenlengte() - k)) / 2;
-    return deboor_stappen_.vast().value_or(deboor_t_.value_or(midden));
+    const double begin = vec.knoop(k - 1), eind = vec.knoop(vec.knopenlengte() - k);
+    const double t = deboor_stappen_.vast().value_or(deboor_t_.value_or((begin + eind) / 2));
+    return begin <= eind ? std::clamp(t, begin, eind) : t;
 }
 
 

@@ -19,6 +19,8 @@ constexpr int rechts = muis::rechts;
 constexpr double paneelbreedte = 1000000.0;
 constexpr double paneelhoogte = 100.0;
 constexpr double streeplengte = -10.0;
+// The height of the strip's base line at normal size, in twips: room for three knots of a stack.
+constexpr double strook_basis = 420;
 
 // Panel x positions of knot values: (v - t(0)) / u with u the knot width of
 // one panel unit as a 32-bit float. A range so narrow (or so wide) that u
@@ -65,7 +67,8 @@ void Tolvane::toon_knopenvector()
     }
     const double breedte = omgeving_.venster.client_breedte();
     const double hoogte_venster = omgeving_.venster.client_hoogte();
-    const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
+    strook_.hoogte = static_cast<float>(strook_basis * stijl_.vergroting);
+    const double strookhoogte = KnoopVector::strookhoogte(strook_, stijl_);
     strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);

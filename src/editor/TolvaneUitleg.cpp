@@ -55,6 +55,9 @@ void Tolvane::teken_uitleg()
 {
     if (!kromme_getekend() || !(deboorstat_ || poolvormstat_))
         return;
+    if (deboorstat_ && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
+        deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
+    deboor_gevolgd_ = false;
     LabelLaag labels(doek(), stijl_);
     const double straal = std::max(0.0, stijl_.controle_straal());
     for (int i = 0; i <= kromme_.c.graad(); ++i)
@@ -80,6 +83,8 @@ bool Tolvane::volg_muis(float X, float Y)
     const DoekMaat maat(doek());
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
+    laatste_muis_ = Punt(X, Y);
+    deboor_gevolgd_ = t.has_value();
     // A fixed parameter stays where it is.
     if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
         return false;
@@ -112,7 +117,20 @@ std::string Tolvane::modustekst() const
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
         tekst = tekst.empty() ? strook : tekst + "; " + strook;
     }
+    if (const std::string deboor = deboor_hulp(); !deboor.empty())
+        tekst = tekst.empty() ? deboor : tekst + "; " + deboor;
     return tekst;
+}
+
+std::string Tolvane::deboor_hulp() const
+{
+    if (!deboorstat_ || !kromme_getekend())
+        return {};
+    if (!deboor_stappen_.vast())
+        return "de Boor: Shift + klik op de kromme zet t vast";
+    const int k = kromme_.c.orde;
+    return "de Boor: niveau " + std::to_string(deboor_stappen_.niveaus(k)) + " van " + std::to_string(k) +
+           " (Page Down verder, Page Up terug, Escape laat t los)";
 }
 
 // The status bar shows the weight a right drag in the weights window moves.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "editor/GetalTekst.h"
 #include "editor/Tolvane.h"
 #include "geometry/Afronding.h"
 #include "platform/MeetTekenvlak.h"
@@ -175,4 +176,14 @@ void Tolvane::mntbeeldsleepdetail_Click()
 {
     sleepdetail_ = !sleepdetail_;
     status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+}
+
+// Whole per cents from 10 % on; below that as many decimals as show the step.
+std::string Tolvane::zoomtekst() const
+{
+    const double procent = 100 / zicht_.eenheid();
+    if (!std::isfinite(procent) || !(procent > 0))
+        return {};
+    const std::string getal = procent >= 10 ? kort_getal(procent, 0) : kort_getal(procent, 2);
+    return "zoom " + getal + " %";
 }

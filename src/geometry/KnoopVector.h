@@ -6,7 +6,8 @@ class Tekenvlak;
 struct TekenStijl;
 
 // Where the knot strip draws: its base line runs from x = breedtestap / 2
-// over vectorlengte strip units at height hoogte.
+// over vectorlengte strip units at height hoogte (which grows with the
+// presentation size).
 struct StrookMaat {
     float breedtestap = 2000;
     float vectorlengte = 0;
@@ -59,6 +60,9 @@ public:
     // times as wide at a presentation size.
     void teken_lijn(Tekenvlak& strook, const StrookMaat& maat, double vergroting = 1) const;
     void teken_vector(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
+    // The height of the strip, in twips: its base line, and below it room
+    // for the knots and the multiplicities of its stacks.
+    static double strookhoogte(const StrookMaat& maat, const TekenStijl& stijl);
     int zoek_knooppunt(float X, const StrookMaat& maat) const;
     void plaats_knooppunt(float X, int index, const StrookMaat& maat);
 

@@ -17,6 +17,7 @@ using Soort = OpnameTekenvlak::Soort;
 namespace {
 
 constexpr const char* factor_naam = "presentatie/factor";
+constexpr const char* aan_naam = "presentatie/aan";
 
 // The radii of the circles, or the widths of the lines, of colour kleur
 // since the last clear.
@@ -91,6 +92,7 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
         EXPECT_TRUE(t().presentatie()) << "choosing a factor switches it on";
         EXPECT_EQ(t().presentatiefactor(), g.factor);
         EXPECT_EQ(o.voorkeuren.getallen[factor_naam], g.factor);
+        EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
         for (Menu m : {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee,
                        Menu::mntBeeldPresentatieDrie})
             EXPECT_EQ(t().status.menu(m).checked, m == g.item);
@@ -102,10 +104,12 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
 
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
     EXPECT_FALSE(t().presentatie());
+    EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 0);
     verwacht_getekend(1);
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
     verwacht_getekend(2);
-    EXPECT_EQ(o.voorkeuren.geschreven, 3) << "switching on and off writes nothing";
+    EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
+    EXPECT_EQ(o.voorkeuren.getallen[factor_naam], 2) << "switching on and off keeps the factor";
     EXPECT_EQ(o.aantal_versies(), versies) << "no change of the curve";
     EXPECT_EQ(o.versiebestanden(), bestanden);
 }
@@ -116,17 +120,24 @@ TEST(PresentatieFactor, DeFactorVanEenVorigeRun)
     struct Geval {
         std::optional<double> bewaard;
         double factor;
+        std::optional<double> aan;  // as kept: 1 on, anything else off
+        bool presentatie;
     };
-    for (const Geval g : {Geval{3.0, 3}, Geval{1.5, 1.5}, Geval{std::nullopt, 2}, Geval{7.0, 2},
-                          Geval{0.0, 2}, Geval{-3.0, 2}, Geval{nan, 2}}) {
-        SCOPED_TRACE(g.bewaard ? std::to_string(*g.bewaard) : "niets");
+    for (const Geval g : {Geval{3.0, 3, std::nullopt, false}, Geval{1.5, 1.5, 0.0, false},
+                          Geval{std::nullopt, 2, std::nullopt, false}, Geval{7.0, 2, std::nullopt, false},
+                          Geval{0.0, 2, nan, false}, Geval{-3.0, 2, 5.0, false}, Geval{nan, 2, std::nullopt, false},
+                          Geval{3.0, 3, 1.0, true}, Geval{std::nullopt, 2, 1.0, true}}) {
+        SCOPED_TRACE((g.bewaard ? std::to_string(*g.bewaard) : "niets") + ", aan " +
+                     (g.aan ? std::to_string(*g.aan) : "niets"));
         EditorOpstelling o;
         if (g.bewaard)
             o.voorkeuren.getallen[factor_naam] = *g.bewaard;
+        if (g.aan)
+            o.voorkeuren.getallen[aan_naam] = *g.aan;
         o.start();
         EXPECT_EQ(o.t().presentatiefactor(), g.factor);
-        EXPECT_FALSE(o.t().presentatie()) << "the program starts at the designed size";
-        EXPECT_EQ(o.t().stijl().vergroting, 1);
+        EXPECT_EQ(o.t().presentatie(), g.presentatie) << "the program starts as the last run ended";
+        EXPECT_EQ(o.t().stijl().vergroting, g.presentatie ? g.factor : 1);
         EXPECT_EQ(o.voorkeuren.geschreven, 0);
     }
 }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -22,6 +23,8 @@
 
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
+#include "editor/qt/AfkortLabel.h"
+#include "editor/qt/StatusVelden.h"
 #include "editor/qt/VensterPlaats.h"
 #include "geometry/Afronding.h"
 #include "platform/Toetsen.h"
@@ -48,15 +51,7 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     dialogen_ = dialogen;
     voorkeuren_ = std::make_unique<QtVoorkeuren>();
     maak_client_gebied();
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("status"));
-    statusBar()->addWidget(status_, 1);
-    kromme_ = new QLabel(this);
-    kromme_->setObjectName(QStringLiteral("kromme"));
-    statusBar()->addPermanentWidget(kromme_);
-    modus_ = new QLabel(this);
-    modus_->setObjectName(QStringLiteral("modus"));
-    statusBar()->addPermanentWidget(modus_);
+    status_ = std::make_unique<StatusVelden>(*statusBar());
     setAcceptDrops(true);
 
     // The weights window exists before the editor: the editor draws on its canvas.
@@ -453,9 +448,23 @@ void HoofdVenster::toon_status()
 {
     if (!tolvane_ || !status_)
         return;
-    status_->setText(QString::fromStdString(tolvane_->statustekst()));
-    modus_->setText(QString::fromStdString(tolvane_->modustekst()));
-    kromme_->setText(QString::fromStdString(tolvane_->krommetekst()));
+    status_->toon({QString::fromStdString(tolvane_->statustekst()), QString::fromStdString(tolvane_->modustekst()),
+                   QString::fromStdString(tolvane_->zoomtekst()), QString::fromStdString(tolvane_->krommetekst())},
+                  tolvane_->stijl().vergroting);
+}
+
+QLabel& HoofdVenster::statustekst() { return status_->positie(); }
+QLabel& HoofdVenster::modustekst() { return status_->modus(); }
+QLabel& HoofdVenster::krommetekst() { return status_->kromme(); }
+QLabel& HoofdVenster::zoomtekst() { return status_->zoom(); }
+
+bool HoofdVenster::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && status_) {
+        status_->zet_tip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* event)
