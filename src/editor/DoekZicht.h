@@ -28,6 +28,9 @@ public:
     bool pas_in(const Omvang& inhoud, const Omvang& gebied, double rand);
     // Canvas units per window unit.
     double eenheid() const { return eenheid_; }
+    // Where canvas point (x, y) shows, in window units from the canvas's top-left corner.
+    double venster_x(double x) const { return (x - links_) / eenheid_; }
+    double venster_y(double y) const { return (y - boven_) / eenheid_; }
     // Sets the canvas's coordinate system from its size in window units.
     void zet_op(Tekenvlak& doek) const;
 

@@ -22,6 +22,7 @@
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
+#include "platform/Tekenvlak.h"
 #include "wavelet/VersieDetails.h"
 #include "weights/GewichtenForm.h"
 
@@ -34,6 +35,16 @@ class Tekenvlak;
 class Venster;
 class VersieSlot;
 class Voorkeuren;
+
+// The canvas's size and what lies over it (the knot strip, the blending
+// panel; empty boxes when they are off), in window units.
+struct DoekBedekking {
+    double breedte = 0, hoogte = 0;
+    Omvang strook, paneel;
+    // Whether window point (x, y) of the canvas shows, clear of the boxes over it.
+    bool vrij(double x, double y) const;
+    bool operator==(const DoekBedekking& ander) const;
+};
 
 // What the window shell gives the editor: its window, the three picture
 // boxes, the dialogs, the weights window's canvas and the program's folders.
@@ -217,6 +228,8 @@ public:
     std::optional<double> deboor_t() const { return deboor_t_; }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
     const BasisVenster& basisvenster() const { return basis_; }
+    // Where the labels of the last drawing of the canvas lie, in its pixels.
+    const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
     bool live_slepen() const { return live_slepen_; }
     bool presentatie() const { return presentatie_; }
@@ -295,6 +308,12 @@ private:
     std::optional<Omvang> getekende_omvang();
     // The parts of the canvas (window units) the knot strip and the blending panel leave free.
     std::vector<Omvang> vrije_doekvlakken() const;
+    // After a repaint (TolvaneInZicht): when the canvas changed size or the
+    // strip or the panel came, went or grew, and a control point or a part
+    // of the curve that showed before now lies under them or off the
+    // canvas, the view fits once as "&Passend" does.
+    void bewaak_zicht();
+    DoekBedekking bedekking() const;
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
@@ -369,6 +388,8 @@ private:
     // there since the last repaint (else the repaint finds it again, on the
     // curve as it is now).
     std::optional<Punt> laatste_muis_;
+    std::optional<DoekBedekking> bedekking_;  // as at the last repaint
+    std::vector<Vak> labelvakken_;
     bool deboor_gevolgd_ = false;
     VorigeKromme vorige_;
     VersieDetails details_;

@@ -184,6 +184,7 @@ void Tolvane::Doek_Paint()
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
     toon_knopenvector();
+    bewaak_zicht();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
     if (gewichten_.gewichtstat)

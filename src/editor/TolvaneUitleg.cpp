@@ -58,7 +58,11 @@ void Tolvane::teken_uitleg()
     if (deboorstat_ && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
         deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
     deboor_gevolgd_ = false;
+    labelvakken_.clear();
     LabelLaag labels(doek(), stijl_);
+    // Clear of the strip and the panel, which lie over the canvas (window units, 15 a pixel).
+    for (const Omvang& vak : {bedekking().strook, bedekking().paneel})
+        labels.bedek(vak.links / 15, vak.boven / 15, vak.rechts / 15, vak.onder / 15);
     const double straal = std::max(0.0, stijl_.controle_straal());
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);
@@ -72,7 +76,7 @@ void Tolvane::teken_uitleg()
     else if (bezierstat_)
         for (const Punt& p : be_.bezierpunten())
             labels.punt(p.X, p.Y, straal);
-    labels.teken(doek(), stijl_);
+    labelvakken_ = labels.teken(doek(), stijl_);
 }
 
 bool Tolvane::volg_muis(float X, float Y)

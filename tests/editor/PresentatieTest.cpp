@@ -42,11 +42,12 @@ void allemaal(const std::vector<double>& v, double verwacht, const char* wat)
 
 class PresentatieTest : public ::testing::Test {
 protected:
-    // Four points and "ZetOrde": order 4, one segment, the knot strip on.
+    // Four points and "ZetOrde": order 4, one segment, the knot strip on
+    // (above the strip at every factor, so the view stays).
     void kromme()
     {
         o.start();
-        for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
+        for (auto [x, y] : {std::pair{1500, 4500}, {3000, 1500}, {6000, 1500}, {7500, 4500}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
         if (!t().knopenstat()) {

@@ -166,8 +166,10 @@ void HoofdVenster::maak_basisdok()
 
 // The dock shows while the editor's window is on; the editor hears when the
 // window system closes it. Docked beside the client area, it makes the
-// window wider by its own width as far as the screen allows, so the canvas
-// keeps its size, and narrower again when it goes.
+// window wider by its own width as far as the screen allows (moving it left
+// where the screen ends on its right), so the canvas keeps its size, and
+// narrower again when it goes. What the canvas must give up still is made
+// good by the editor, which fits the view when a point would leave it.
 void HoofdVenster::volg_basisdok()
 {
     const bool aan = tolvane_->basisstat();
@@ -186,8 +188,13 @@ void HoofdVenster::volg_basisdok()
     const int breedte = basisdok_->minimumSizeHint().width();
     dok_verbreding_ = 0;
     if (!vrij && screen()) {
-        const int ruimte = screen()->availableGeometry().right() - frameGeometry().right();
-        dok_verbreding_ = std::clamp(ruimte, 0, breedte);
+        // Where the screen ends on the right, the window first moves left as far as it can.
+        const QRect scherm = screen()->availableGeometry();
+        const int rechts = scherm.right() - frameGeometry().right();
+        const int naar_links = std::clamp(breedte - rechts, 0, std::max(frameGeometry().left() - scherm.left(), 0));
+        if (naar_links > 0)
+            move(pos() - QPoint(naar_links, 0));
+        dok_verbreding_ = std::clamp(rechts + naar_links, 0, breedte);
         resize(width() + dok_verbreding_, height());
     }
     resizeDocks({basisdok_}, {breedte}, Qt::Horizontal);
