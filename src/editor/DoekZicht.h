@@ -17,6 +17,9 @@ public:
     // Canvas units per window unit times factor, about the middle of a
     // canvas of breedte x hoogte window units.
     void zoem(double factor, double breedte, double hoogte);
+    // Canvas units per window unit times factor, about window point (x, y),
+    // which keeps showing the same canvas point.
+    void zoem_om(double factor, double x, double y);
     // The view moved dx, dy canvas units: what showed at (x, y) now shows
     // where (x - dx, y - dy) showed.
     void verschuif(double dx, double dy);

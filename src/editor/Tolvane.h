@@ -98,6 +98,10 @@ public:
     // An arrow key (toets::links ... toets::omlaag) while the canvas has the
     // focus pans the view a tenth of its width or height; false for other keys.
     bool Doek_KeyDown(int toets);
+    // The mouse wheel turned stappen notches (> 0 away from the user) over
+    // canvas point (X, Y): the view zooms in (or out) about that point, a
+    // notch a factor of the square root of 2. A change of the view only.
+    void Doek_MouseWheel(float X, float Y, double stappen);
 
     // The knot strip and the blending panel.
     void toon_knopenvector();

@@ -41,8 +41,10 @@ void Commandobalk::maak_menus(QMainWindow& venster)
         }
         QAction* actie = ouder->addAction(caption);
         actie->setObjectName(QString::fromStdString(m.naam));
-        if (!m.sneltoets.empty())
-            actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
+        QList<QKeySequence> toetsen;
+        for (const std::string& toets : sneltoetsen(m))
+            toetsen.push_back(QKeySequence(QString::fromStdString(toets)));
+        actie->setShortcuts(toetsen);
         if (const std::string hulp = menu_hulp(m.id); !hulp.empty())
             actie->setStatusTip(QString::fromStdString(hulp));
         const Menu naam = m.id;

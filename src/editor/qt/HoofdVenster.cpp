@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "editor/Tolvane.h"
@@ -419,6 +420,14 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
             na_gebeurtenis();
             return true;
         }
+    }
+    if (object == Doek_ && event->type() == QEvent::Wheel && actief()) {
+        const auto* wiel = static_cast<QWheelEvent*>(event);
+        const QPointF plek = Doek_->naar_gebruiker(wiel->position());
+        tolvane_->Doek_MouseWheel(static_cast<float>(plek.x()), static_cast<float>(plek.y()),
+                                  wiel->angleDelta().y() / 120.0);
+        na_gebeurtenis();
+        return true;
     }
     if (object == client_ && event->type() == QEvent::Resize && actief() &&
         client_->size() != client_gemeld_)
