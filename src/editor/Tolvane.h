@@ -105,6 +105,9 @@ public:
 
     // The knot strip and the blending panel.
     void toon_knopenvector();
+    // The strip's place and size as the window and the presentation size
+    // ask (nothing while it is off); false when it is off.
+    bool plaats_knopenstrook();
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
     void Knopen_MouseUp(int knop, float X, float Y);

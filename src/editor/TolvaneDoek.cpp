@@ -167,6 +167,7 @@ void Tolvane::Doek_Paint()
     if (!ops_)
         return;  // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
+    plaats_knopenstrook();  // first: the labels keep clear of it
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
     vorige_.teken(doek(), stijl_, stap_);  // under everything else

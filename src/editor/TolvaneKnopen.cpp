@@ -58,18 +58,28 @@ private:
 bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 && kromme.kromme_bepaald(); }
 }  // namespace
 
-void Tolvane::toon_knopenvector()
+bool Tolvane::plaats_knopenstrook()
 {
     Tekenvlak& strook = omgeving_.Knopen;
     if (!ops_ || kromme_.c.orde <= 0 || !knopenstat_) {
         strook.verplaats(0, 0, 0, 0);
-        return;
+        return false;
     }
     const double breedte = omgeving_.venster.client_breedte();
     const double hoogte_venster = omgeving_.venster.client_hoogte();
     strook_.hoogte = static_cast<float>(strook_basis * stijl_.vergroting);
     const double strookhoogte = KnoopVector::strookhoogte(strook_, stijl_);
-    strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    if (strook.boven() != hoogte_venster - strookhoogte || strook.breedte() != breedte ||
+        strook.hoogte() != strookhoogte || strook.links() != 0)
+        strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    return true;
+}
+
+void Tolvane::toon_knopenvector()
+{
+    if (!plaats_knopenstrook())
+        return;
+    Tekenvlak& strook = omgeving_.Knopen;
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
 }
