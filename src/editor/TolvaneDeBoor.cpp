@@ -14,7 +14,7 @@
 // The parameter written beside the curve point, above it, clear of the
 // polar forms that go below right.
 void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToestand& kromme, const TekenStijl& stijl,
-                    double t)
+                    double t, const std::string& erbij)
 {
     const std::optional<DeBoor::Driehoek> d = DeBoor(kromme, stijl).driehoek(t);
     if (!d || d->niveaus.empty() || d->niveaus.back().empty())
@@ -25,7 +25,7 @@ void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToesta
     const DoekMaat maat(doek);
     const int niveaus = static_cast<int>(d->niveaus.size());
     const double straal = DeBoor::straal_pixels(niveaus - 1, niveaus) * stijl.vergroting * std::fabs(maat.ux);
-    labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t), stijl.krommekleur);
+    labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t) + erbij, stijl.krommekleur);
 }
 
 void Tolvane::zet_deboor_vast(float X, float Y)

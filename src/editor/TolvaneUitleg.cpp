@@ -69,7 +69,12 @@ void Tolvane::teken_uitleg()
     if (deboorstat_) {
         const double t = deboor_parameter();
         DeBoor(kromme_, stijl_).teken(doek(), t, labels, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
-        teken_deboor_t(doek(), labels, kromme_, stijl_, t);
+        // Step by step, the level shows beside t, where the class looks.
+        const int k = kromme_.c.orde;
+        const std::string niveau = deboor_stappen_.vast() ? ", niveau " + std::to_string(deboor_stappen_.niveaus(k)) +
+                                                                " van " + std::to_string(k)
+                                                          : std::string();
+        teken_deboor_t(doek(), labels, kromme_, stijl_, t, niveau);
     }
     if (poolvormstat_)
         Poolvormen(kromme_, stijl_).teken(labels, bezierstat_ ? &be_ : nullptr);
@@ -133,8 +138,8 @@ std::string Tolvane::deboor_hulp() const
     if (!deboor_stappen_.vast())
         return "de Boor: Shift + klik op de kromme zet t vast";
     const int k = kromme_.c.orde;
-    return "de Boor: niveau " + std::to_string(deboor_stappen_.niveaus(k)) + " van " + std::to_string(k) +
-           " (Page Down verder, Page Up terug, Escape laat t los)";
+    return "niveau " + std::to_string(deboor_stappen_.niveaus(k)) + " van " + std::to_string(k) +
+           " van de Boor: Page Down verder, Page Up terug, Escape laat t los";
 }
 
 // The status bar shows the weight a right drag in the weights window moves.
