@@ -15,6 +15,8 @@ StatusVelden::StatusVelden(QStatusBar& balk) : balk_(balk), letter_(balk.font())
     zoom_->setObjectName(QStringLiteral("zoom"));
     kromme_ = new QLabel(&balk);
     kromme_->setObjectName(QStringLiteral("kromme"));
+    for (QLabel* veld : {static_cast<QLabel*>(positie_), static_cast<QLabel*>(modus_), zoom_, kromme_})
+        veld->setContentsMargins(6, 0, 6, 0);  // the fields apart
     // Both fields that give way share what the two fixed ones leave.
     positie_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modus_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
