@@ -30,6 +30,14 @@ constexpr double vervaagd = 0.6;  // how far the other functions fade to the bac
 
 bool eindig(double a) { return std::isfinite(a); }
 
+// Where tekst starting at links ends inside the surface: moved left as far as it must, never past its left edge.
+double binnen_de_rand(const Tekenvlak& vlak, const BasisPlot::Schaal& s, double links, const std::string& tekst)
+{
+    const Vak vak = vlak.tekstvak(0, 0, tekst);
+    const double rand = vlak.ScaleLeft() + vlak.ScaleWidth() - 2 * s.ux;
+    return std::max(std::min(links, rand - std::fabs(vak.x2 - vak.x1)), vlak.ScaleLeft());
+}
+
 // One pixel of the design is this many of the surface's: the presentation size.
 double factor(const TekenStijl& stijl)
 {
@@ -166,7 +174,7 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
     vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
     vlak.zet_lijndikte(stijl_.dikte(1));
     const std::string tekst = "domein [" + kort_getal(a) + ", " + kort_getal(b) + "]";
-    vlak.tekst(s.x(a) + 4 * s.ux, s.boven - 6 * s.uy, tekst, kleur);
+    vlak.tekst(binnen_de_rand(vlak, s, s.x(a) + 4 * s.ux, tekst), s.boven - 6 * s.uy, tekst, kleur);
 }
 
 void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
@@ -219,15 +227,15 @@ void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
     vlak.zet_lijndikte(stijl_.dikte(1));
     const double x = s.x(t);
     vlak.lijn(x, s.y(s.laagste), x, s.y(s.hoogste), kleur);
-    // Right of the cursor, or left of it where the surface ends first.
+    // Right of the cursor, or left of it where the surface ends first; below
+    // the line at 1, clear of "som" above it and of the domain over the plot.
     const std::string tekst = "t = " + kort_getal(t);
     const Vak vak = vlak.tekstvak(0, 0, tekst);
     const double breedte = std::fabs(vak.x2 - vak.x1);
-    const double rand = vlak.ScaleLeft() + vlak.ScaleWidth() - 2 * s.ux;
     double links = x + 4 * s.ux;
-    if (links + breedte > rand)
+    if (binnen_de_rand(vlak, s, links, tekst) < links)
         links = std::max(x - 4 * s.ux - breedte, vlak.ScaleLeft());
-    vlak.tekst(links, s.y(s.hoogste) + 12 * s.uy, tekst, kleur);
+    vlak.tekst(links, s.y(1) + (lettergrootte + 4) * s.uy, tekst, kleur);
 }
 
 std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QObject>
 #include <QString>
 
 class AfkortLabel;
@@ -10,9 +11,10 @@ class QStatusBar;
 // position under the mouse (or the help of the menu item under it), what a
 // click does in the mode that is on, the zoom, and the curve drawn. The
 // curve and the zoom keep their whole text; the other two give way and end
-// in an ellipsis where the bar is too narrow. The letters grow with the
-// presentation size.
-class StatusVelden {
+// in an ellipsis where the bar is too narrow (and only a bar too narrow for
+// the zoom and the curve alone shortens those, the zoom first). The letters
+// grow with the presentation size.
+class StatusVelden : public QObject {
 public:
     explicit StatusVelden(QStatusBar& balk);
 
@@ -27,18 +29,23 @@ public:
 
     AfkortLabel& positie() { return *positie_; }
     AfkortLabel& modus() { return *modus_; }
-    QLabel& zoom() { return *zoom_; }
-    QLabel& kromme() { return *kromme_; }
+    AfkortLabel& zoom() { return *zoom_; }
+    AfkortLabel& kromme() { return *kromme_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void toon_positie();
+    // The least widths of the zoom and the curve: their whole text where the bar has room.
+    void verdeel();
 
     QStatusBar& balk_;
     QFont letter_;  // the bar's letters at normal size
     double vergroting_ = 1;
     AfkortLabel* positie_ = nullptr;
     AfkortLabel* modus_ = nullptr;
-    QLabel* zoom_ = nullptr;
-    QLabel* kromme_ = nullptr;
+    AfkortLabel* zoom_ = nullptr;
+    AfkortLabel* kromme_ = nullptr;
     QString positie_tekst_, tip_;
 };

@@ -262,10 +262,12 @@ TEST(VoorDeKlasQt, DeTekstenVanDeStatusbalkPassenBij1024Breed)
     QAction* actie = o.menu(Menu::mntBewerkenKnopenOrdeKiezen);
     ASSERT_FALSE(actie->statusTip().isEmpty());
 
-    for (double factor : {1.0, 2.0}) {
+    for (double factor : {1.0, 2.0, 3.0}) {
         SCOPED_TRACE(factor);
-        if (factor != 1)
+        if (factor == 2)
             o.menu(Menu::mntBeeldPresentatieTwee)->trigger();
+        if (factor == 3)
+            o.menu(Menu::mntBeeldPresentatieDrie)->trigger();
         QStatusTipEvent tip(actie->statusTip());
         QApplication::sendEvent(&o.w(), &tip);
         QCoreApplication::processEvents();
@@ -280,14 +282,17 @@ TEST(VoorDeKlasQt, DeTekstenVanDeStatusbalkPassenBij1024Breed)
                 EXPECT_FALSE(plek.intersects(ander)) << veld->objectName().toStdString();
             velden.push_back(plek);
             const auto* afkort = qobject_cast<AfkortLabel*>(veld);
-            const QString getoond = afkort ? afkort->getoond() : veld->text();
+            ASSERT_NE(afkort, nullptr);
+            const QString getoond = afkort->getoond();
             EXPECT_LE(veld->fontMetrics().horizontalAdvance(getoond), veld->contentsRect().width())
                 << veld->objectName().toStdString() << ": " << getoond.toStdString();
         }
         EXPECT_EQ(o.w().krommetekst().text(), "orde 4, 6 punten, domein [0, 3], 3 segmenten");
-        EXPECT_GE(o.w().krommetekst().contentsRect().width(),
-                  o.w().krommetekst().fontMetrics().horizontalAdvance(o.w().krommetekst().text()))
-            << "the curve facts keep their place, whole";
+        if (factor < 3) {  // at 3 times the letters the curve facts alone are wider than the bar
+            EXPECT_GE(o.w().krommetekst().contentsRect().width(),
+                      o.w().krommetekst().fontMetrics().horizontalAdvance(o.w().krommetekst().text()))
+                << "the curve facts keep their place, whole";
+        }
         EXPECT_TRUE(o.w().statustekst().text() == actie->statusTip());
         EXPECT_TRUE(qobject_cast<AfkortLabel*>(&o.w().statustekst())->getoond().endsWith(QChar(0x2026)) ||
                     qobject_cast<AfkortLabel*>(&o.w().statustekst())->getoond() == actie->statusTip());
