@@ -13,6 +13,7 @@
 #include "editor/BasisVenster.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
+#include "editor/DoekBedekking.h"
 #include "editor/DoekZicht.h"
 #include "editor/Kleuring.h"
 #include "editor/ProgrammaMappen.h"
@@ -35,16 +36,6 @@ class Tekenvlak;
 class Venster;
 class VersieSlot;
 class Voorkeuren;
-
-// The canvas's size and what lies over it (the knot strip, the blending
-// panel; empty boxes when they are off), in window units.
-struct DoekBedekking {
-    double breedte = 0, hoogte = 0;
-    Omvang strook, paneel;
-    // Whether window point (x, y) of the canvas shows, clear of the boxes over it.
-    bool vrij(double x, double y) const;
-    bool operator==(const DoekBedekking& ander) const;
-};
 
 // What the window shell gives the editor: its window, the three picture
 // boxes, the dialogs, the weights window's canvas and the program's folders.
@@ -98,15 +89,13 @@ public:
     // An arrow key (toets::links ... toets::omlaag) while the canvas has the
     // focus pans the view a tenth of its width or height; false for other keys.
     bool Doek_KeyDown(int toets);
-    // The mouse wheel turned stappen notches (> 0 away from the user) over
-    // canvas point (X, Y): the view zooms in (or out) about that point, a
-    // notch a factor of the square root of 2. A change of the view only.
+    // The wheel turned stappen notches (> 0 away from the user) over canvas point (X, Y):
+    // the view zooms in (out) about it, a notch a factor √2. A change of the view only.
     void Doek_MouseWheel(float X, float Y, double stappen);
 
     // The knot strip and the blending panel.
     void toon_knopenvector();
-    // The strip's place and size as the window and the presentation size
-    // ask (nothing while it is off); false when it is off.
+    // The strip's place and size as the window and the presentation size ask; false while off.
     bool plaats_knopenstrook();
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
@@ -315,10 +304,8 @@ private:
     std::optional<Omvang> getekende_omvang();
     // The parts of the canvas (window units) the knot strip and the blending panel leave free.
     std::vector<Omvang> vrije_doekvlakken() const;
-    // After a repaint (TolvaneInZicht): when the canvas changed size or the
-    // strip or the panel came, went or grew, and a control point or a part
-    // of the curve that showed before now lies under them or off the
-    // canvas, the view fits once as "&Passend" does.
+    // After a repaint (TolvaneInZicht): a point that showed and that a new size of the canvas,
+    // strip or panel hides now makes the view fit once, as "&Passend" does.
     void bewaak_zicht();
     DoekBedekking bedekking() const;
     void teken_knopen_in_meng();
@@ -391,9 +378,8 @@ private:
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;
-    // Where the mouse was last on the canvas; whether deboor_t_ was found
-    // there since the last repaint (else the repaint finds it again, on the
-    // curve as it is now).
+    // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
+    // repaint (else the repaint finds it again, on the curve as it is now).
     std::optional<Punt> laatste_muis_;
     std::optional<DoekBedekking> bedekking_;  // as at the last repaint
     std::vector<Vak> labelvakken_;
