@@ -138,6 +138,7 @@ void Tolvane::Form_Resize()
         knopenstat_ = false;
         mntBeeldKnopenVector_Click();
     }
+    bewaak_zicht();  // a smaller canvas may take away what showed
 }
 
 // The new, empty curve is stored as the next version, not as version 1: the
