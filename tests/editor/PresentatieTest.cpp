@@ -3,6 +3,7 @@
 // stay as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -170,4 +171,36 @@ TEST(PresentatieDeBoor, NiveausEnSnijpuntenZijnTeZien)
         EXPECT_EQ(snijpunten, 3 + 2 + 1);
         EXPECT_EQ(doek.lijndikte(), 1) << "set back";
     }
+}
+
+// At a presentation size the blending functions take the eight colours of
+// Okabe and Ito, all eight apart and none of them the canvas's; the canvas,
+// the curve and the polygon keep the settings' colours, and at normal size
+// the settings' table is back.
+TEST_F(PresentatieTest, EenPaletDatOpEenProjectorUitElkaarBlijft)
+{
+    kromme();
+    std::vector<Kleur> gewoon;
+    for (int i = 0; i < 8; ++i)
+        gewoon.push_back(stijl().kleur(i));
+    const TekenStijl voor = stijl();
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatieTwee));
+    const std::vector<Kleur> okabe_ito = {rgb(0, 114, 178),   rgb(213, 94, 0),   rgb(0, 158, 115), rgb(204, 121, 167),
+                                          rgb(230, 159, 0),   rgb(86, 180, 233), rgb(0, 0, 0),     rgb(240, 228, 66)};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(stijl().kleur(i), okabe_ito[static_cast<std::size_t>(i % 8)]) << i;
+        EXPECT_NE(stijl().kleur(i), stijl().doekkleur) << i;
+    }
+    EXPECT_EQ(stijl().doekkleur, voor.doekkleur);
+    EXPECT_EQ(stijl().krommekleur, voor.krommekleur);
+    EXPECT_EQ(stijl().lijnkleur, voor.lijnkleur);
+    // The panel draws its functions in them.
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldMengFuncties));
+    int in_palet = 0;
+    for (const auto& l : o.meng.na_laatste_wis(OpnameTekenvlak::Soort::Lijn))
+        in_palet += std::find(okabe_ito.begin(), okabe_ito.end(), l.kleur) != okabe_ito.end();
+    EXPECT_GT(in_palet, 20);
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(stijl().kleur(i), gewoon[static_cast<std::size_t>(i)]) << "normal size: the settings' table";
 }
