@@ -123,7 +123,7 @@ void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
     knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
     if (!knoop_slepen_.gekozen)
         return;
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     toon_knoop();
     if (live_slepen_)
         Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
@@ -140,7 +140,7 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
     if (!knopen_sleepbaar(kromme_))
         return;
     knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     kromme_.vec.openuniform = false;
     sla_versie_op();
     Doek_Paint();

@@ -64,7 +64,8 @@ public:
     // for the knots and the multiplicities of its stacks.
     static double strookhoogte(const StrookMaat& maat, const TekenStijl& stijl);
     int zoek_knooppunt(float X, const StrookMaat& maat) const;
-    void plaats_knooppunt(float X, int index, const StrookMaat& maat);
+    // vangst: within this many strip units of a neighbour the knot goes onto it (a stack).
+    void plaats_knooppunt(float X, int index, const StrookMaat& maat, double vangst = 0);
 
     // The stacks of the strip from left to right, for knots of radius straal.
     std::vector<KnoopStapel> stapels(const StrookMaat& maat, double straal) const;

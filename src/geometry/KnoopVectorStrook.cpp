@@ -142,7 +142,7 @@ int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const
     return std::abs(knoop(i - 1) - waarde) < std::abs(knoop(i) - waarde) ? i - 1 : i;
 }
 
-void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat)
+void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat, double vangst)
 {
     const int m = knopenlengte_;
     // The first and the last knot never move.
@@ -157,6 +157,11 @@ void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat)
     // so a knot can be dragged onto it to make a double knot.
     const double links = knoop(index - 1);
     const double rechts = knoop(index + 1);
+    // Dropped on a neighbour's disk: onto the neighbour, as when dragged past it.
+    if (waarde < rechts && strook_x(rechts, maat) - X <= vangst)
+        waarde = HUGE_VAL;
+    else if (waarde > links && X - strook_x(links, maat) <= vangst)
+        waarde = -HUGE_VAL;
     if (waarde > rechts)
         waarde = rechts - miljoenste;
     else if (waarde < links)

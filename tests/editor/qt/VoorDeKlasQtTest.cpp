@@ -126,11 +126,11 @@ TEST(VoorDeKlasQt, BijFactorDrieToontEenStapelVanVierZijnVeelvoudInDeStrook)
     verwacht_veelvoud(o, 0, QStringLiteral("4\u00d7"));
     verwacht_veelvoud(o, 9, QStringLiteral("4\u00d7"));
 
-    // Knot 4 dragged onto knot 5 with the right button: a stack of two.
+    // Knot 4 dragged onto knot 5's disk with the right button (a little short of its middle): a stack of two.
     const int y = static_cast<int>(o.w().Knopen().naar_pixels(0, o.t().strook().hoogte).y());
     const double rechts = o.t().kromme().vec.knoop(5);
     const QPoint van(static_cast<int>(std::lround(strook_x(o, 4))), y);
-    const QPoint naar(static_cast<int>(std::lround(strook_x(o, 5))) + 20, y);
+    const QPoint naar(static_cast<int>(std::lround(strook_x(o, 5))) - 4, y);
     druk_op(o, o.w().Knopen(), van, Qt::RightButton);
     QTest::mouseMove(o.w().windowHandle(), o.in_venster(o.w().Knopen(), naar));
     QTest::mouseRelease(o.w().windowHandle(), Qt::RightButton, {}, o.in_venster(o.w().Knopen(), naar));
