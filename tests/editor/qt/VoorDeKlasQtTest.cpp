@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -299,4 +300,30 @@ TEST(VoorDeKlasQt, DeTekstenVanDeStatusbalkPassenBij1024Breed)
     }
     EXPECT_GT(o.w().statusBar()->font().pointSizeF(), QApplication::font().pointSizeF() * 1.5)
         << "the letters grow with the factor";
+}
+
+// A window at the screen's right edge moves left for the basis window, so
+// the canvas keeps its size and the curve its place.
+TEST(VoorDeKlasQt, BasisfunctiesAanDeRandVanHetSchermSchuivenHetVensterOpzij)
+{
+    VensterOpstelling o;
+    const QRect scherm = o.w().screen()->availableGeometry();
+    o.w().resize(380, 360);  // room for the dock on its left, on the smallest screen of the tests
+    QCoreApplication::processEvents();
+    const QRect kader = o.w().frameGeometry();
+    o.w().move(o.w().pos() + QPoint(scherm.right() - kader.right(), 0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(o.w().frameGeometry().right(), scherm.right());
+    for (QPoint p : {QPoint{40, 60}, {150, 40}, {250, 200}, {340, 80}})
+        o.punt(p.x(), p.y());
+    o.toets("F4");
+    const QSize doek = o.w().Doek().size();
+    const int links = o.w().frameGeometry().left();
+    o.toets("Ctrl+F3");
+    QTest::qWait(20);  // the window's layout takes the dock in
+    ASSERT_TRUE(o.t().basisstat());
+    EXPECT_LT(o.w().frameGeometry().left(), links) << "the window moved left";
+    EXPECT_LE(o.w().frameGeometry().right(), scherm.right()) << "and stays on the screen";
+    EXPECT_NEAR(o.w().Doek().width(), doek.width(), 12) << "the canvas keeps its width";
+    verwacht_alle_punten_vrij(o, "beside the basis window");
 }
