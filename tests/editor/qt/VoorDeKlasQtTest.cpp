@@ -121,6 +121,8 @@ void verwacht_alle_punten_vrij(VensterOpstelling& o, const char* wat)
 TEST(VoorDeKlasQt, BijFactorDrieToontEenStapelVanVierZijnVeelvoudInDeStrook)
 {
     VensterOpstelling o;
+    o.w().resize(640, 480);  // also on the small screen of a scale factor of 2
+    QCoreApplication::processEvents();
     zes_punten_open_uniform(o);
     o.menu(Menu::mntBeeldPresentatieDrie)->trigger();
     ASSERT_EQ(o.t().stijl().vergroting, 3);
@@ -308,6 +310,8 @@ TEST(VoorDeKlasQt, BasisfunctiesAanDeRandVanHetSchermSchuivenHetVensterOpzij)
 {
     VensterOpstelling o;
     const QRect scherm = o.w().screen()->availableGeometry();
+    if (scherm.width() < 800)
+        GTEST_SKIP() << "a screen too narrow for the window and the dock side by side";
     o.w().resize(380, 360);  // room for the dock on its left, on the smallest screen of the tests
     QCoreApplication::processEvents();
     const QRect kader = o.w().frameGeometry();
