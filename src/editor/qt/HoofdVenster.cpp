@@ -460,10 +460,26 @@ void HoofdVenster::na_gebeurtenis()
         sluit();
 }
 
+// At a presentation size the docked basis window grows with its letters, as
+// far as a third of the screen.
+void HoofdVenster::volg_vergroting()
+{
+    const double f = tolvane_->stijl().vergroting;
+    if (f == basis_vergroting_)
+        return;
+    basis_vergroting_ = f;
+    const int derde = screen() ? screen()->availableGeometry().width() / 3 : 0;
+    const int breedte = std::clamp(naar_int(basis_breedte * f), basis_breedte, std::max(basis_breedte, derde));
+    basis_houder_->setMinimumWidth(breedte);
+    if (basis_getoond_ && !basisdok_->isFloating())
+        resizeDocks({basisdok_}, {basisdok_->minimumSizeHint().width()}, Qt::Horizontal);
+}
+
 void HoofdVenster::toon_status()
 {
     if (!tolvane_ || !status_)
         return;
+    volg_vergroting();
     status_->toon({QString::fromStdString(tolvane_->statustekst()), QString::fromStdString(tolvane_->modustekst()),
                    QString::fromStdString(tolvane_->zoomtekst()), QString::fromStdString(tolvane_->krommetekst())},
                   tolvane_->stijl().vergroting);

@@ -88,6 +88,7 @@ private:
     void maak_client_gebied();
     void maak_basisdok();
     void volg_basisdok();
+    void volg_vergroting();
     void speel_deboor();
     void zet_ontwerpgrootte();
     // The frame the window system draws around the client area: as it is once
@@ -123,7 +124,8 @@ private:
     QTimer* speler_ = nullptr;
     QElapsedTimer klok_;
     bool basis_getoond_ = false;
-    int dok_verbreding_ = 0;  // how much wider the docked basis window made the main window
+    int dok_verbreding_ = 0;
+    double basis_vergroting_ = 1;  // the presentation size the basis window was sized for  // how much wider the docked basis window made the main window
     GewichtenVenster* gewichten_ = nullptr;
     std::unique_ptr<StatusVelden> status_;
     std::unique_ptr<Commandobalk> balk_;
