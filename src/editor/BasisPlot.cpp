@@ -14,10 +14,12 @@
 
 namespace {
 
-// Margins around the plot area and sizes of marks, in pixels.
+// Margins around the plot area and sizes of marks, in pixels at normal size
+// (the presentation size multiplies them, and the letters).
 constexpr double marge_links = 40, marge_rechts = 16, marge_boven = 22, marge_onder = 34;
 constexpr double streep = 5;
 constexpr double teken_breedte = 6.5;  // of one character of a label
+constexpr double lettergrootte = 11;
 constexpr double kleinste_plot = 24;
 // Samples per knot interval, about one every few pixels.
 constexpr double pixels_per_monster = 3;
@@ -28,6 +30,20 @@ constexpr double vervaagd = 0.6;  // how far the other functions fade to the bac
 
 bool eindig(double a) { return std::isfinite(a); }
 
+// Where tekst starting at links ends inside the surface: moved left as far as it must, never past its left edge.
+double binnen_de_rand(const Tekenvlak& vlak, const BasisPlot::Schaal& s, double links, const std::string& tekst)
+{
+    const Vak vak = vlak.tekstvak(0, 0, tekst);
+    const double rand = vlak.ScaleLeft() + vlak.ScaleWidth() - 2 * s.ux;
+    return std::max(std::min(links, rand - std::fabs(vak.x2 - vak.x1)), vlak.ScaleLeft());
+}
+
+// One pixel of the design is this many of the surface's: the presentation size.
+double factor(const TekenStijl& stijl)
+{
+    return stijl.vergroting > 0 && eindig(stijl.vergroting) ? stijl.vergroting : 1;
+}
+
 }  // namespace
 
 std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
@@ -37,8 +53,8 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
     const KnoopVector& vec = kromme_.vec;
     const DoekMaat maat(vlak);
     Schaal s;
-    s.ux = maat.ux;
-    s.uy = maat.uy;
+    s.ux = maat.ux * factor(stijl_);
+    s.uy = maat.uy * factor(stijl_);
     s.links = vlak.ScaleLeft() + marge_links * s.ux;
     s.rechts = vlak.ScaleLeft() + vlak.ScaleWidth() - marge_rechts * s.ux;
     s.boven = vlak.ScaleTop() + marge_boven * s.uy;
@@ -115,9 +131,12 @@ bool BasisPlot::over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<d
     if (cursor_op_domeinlijn(s, cursor) || !vlak.herstel_laag())
         return false;
     const int dikte = vlak.lijndikte();
+    const double letters = vlak.tekstgrootte();
+    vlak.zet_tekstgrootte(lettergrootte * factor(stijl_));  // as the whole drawing writes it
     if (zichtbaar)
         teken_cursor(vlak, s, *cursor);
     vlak.zet_lijndikte(dikte);
+    vlak.zet_tekstgrootte(letters);
     return true;
 }
 
@@ -135,7 +154,9 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     if (!plot)
         return;
     const int dikte = vlak.lijndikte();
+    const double letters = vlak.tekstgrootte();
     const Schaal& s = plot->schaal;
+    vlak.zet_tekstgrootte(lettergrootte * factor(stijl_));
     teken_domein(vlak, s);
     teken_assen(vlak, s);
     teken_knopen(vlak, s);
@@ -150,6 +171,7 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     if (cursor && eindig(*cursor))
         teken_cursor(vlak, s, *cursor);
     vlak.zet_lijndikte(dikte);
+    vlak.zet_tekstgrootte(letters);
 }
 
 // The lines at 0 and 1, the vertical axis at the first knot with 0, 0.5 and 1.
@@ -214,7 +236,7 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
     vlak.zet_lijndikte(stijl_.dikte(1));
     const double schaal = knopen_schaal(kromme_.vec);
     const std::string tekst = "domein [" + knoop_getal(a, schaal) + ", " + knoop_getal(b, schaal) + "]";
-    vlak.tekst(s.x(a) + 4 * s.ux, s.boven - 6 * s.uy, tekst, kleur);
+    vlak.tekst(binnen_de_rand(vlak, s, s.x(a) + 4 * s.ux, tekst), s.boven - 6 * s.uy, tekst, kleur);
 }
 
 void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
@@ -280,7 +302,15 @@ void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
     vlak.zet_lijndikte(stijl_.dikte(1));
     const double x = s.x(t);
     vlak.lijn(x, s.y(s.laagste), x, s.y(s.hoogste), kleur);
-    vlak.tekst(x + 4 * s.ux, s.y(s.hoogste) + 12 * s.uy, "t = " + kort_getal(t), kleur);
+    // Right of the cursor, or left of it where the surface ends first; below
+    // the line at 1, clear of "som" above it and of the domain over the plot.
+    const std::string tekst = "t = " + kort_getal(t);
+    const Vak vak = vlak.tekstvak(0, 0, tekst);
+    const double breedte = std::fabs(vak.x2 - vak.x1);
+    double links = x + 4 * s.ux;
+    if (binnen_de_rand(vlak, s, links, tekst) < links)
+        links = std::max(x - 4 * s.ux - breedte, vlak.ScaleLeft());
+    vlak.tekst(links, s.y(1) + (lettergrootte + 4) * s.uy, tekst, kleur);
 }
 
 std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const

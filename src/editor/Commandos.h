@@ -124,7 +124,8 @@
     KNOP(Spline, "Spline aanklikken", mntBewerkenSplinePunt) \
     KNOP(Inzoemen, "Inzoemen", mntBeeldZoomInzoemen) \
     KNOP(Uitzoemen, "Uitzoemen", mntBeeldZoomUitzoemen) \
-    KNOP(Normaal, "Normaal", mntBeeldZoomNormaal)
+    KNOP(Normaal, "Normaal", mntBeeldZoomNormaal) \
+    KNOP(Passend, "Passend", mntBeeldZoomPassend)
 // clang-format on
 
 #define TOLVANE_WAARDE(naam, ...) naam,

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 class KrommeToestand;
 class Tekenvlak;
@@ -43,6 +44,7 @@ private:
 };
 
 class LabelLaag;
-// The parameter t as a label beside the curve point of de Boor's triangle at t.
+// The parameter t as a label beside the curve point of de Boor's triangle at
+// t, with erbij after it (", niveau 2 van 4").
 void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToestand& kromme, const TekenStijl& stijl,
-                    double t);
+                    double t, const std::string& erbij = {});

@@ -21,6 +21,14 @@ void DoekZicht::zoem(double factor, double breedte, double hoogte)
     boven_ = midden_y - eenheid_ * hoogte / 2;
 }
 
+void DoekZicht::zoem_om(double factor, double x, double y)
+{
+    const double punt_x = links_ + eenheid_ * x, punt_y = boven_ + eenheid_ * y;
+    eenheid_ *= factor;
+    links_ = punt_x - eenheid_ * x;
+    boven_ = punt_y - eenheid_ * y;
+}
+
 void DoekZicht::verschuif(double dx, double dy)
 {
     links_ += dx;

@@ -17,6 +17,9 @@ public:
     // Canvas units per window unit times factor, about the middle of a
     // canvas of breedte x hoogte window units.
     void zoem(double factor, double breedte, double hoogte);
+    // Canvas units per window unit times factor, about window point (x, y),
+    // which keeps showing the same canvas point.
+    void zoem_om(double factor, double x, double y);
     // The view moved dx, dy canvas units: what showed at (x, y) now shows
     // where (x - dx, y - dy) showed.
     void verschuif(double dx, double dy);
@@ -28,6 +31,9 @@ public:
     bool pas_in(const Omvang& inhoud, const Omvang& gebied, double rand);
     // Canvas units per window unit.
     double eenheid() const { return eenheid_; }
+    // Where canvas point (x, y) shows, in window units from the canvas's top-left corner.
+    double venster_x(double x) const { return (x - links_) / eenheid_; }
+    double venster_y(double y) const { return (y - boven_) / eenheid_; }
     // Sets the canvas's coordinate system from its size in window units.
     void zet_op(Tekenvlak& doek) const;
 

@@ -31,6 +31,12 @@ LabelLaag::LabelLaag(const Tekenvlak& doek, const TekenStijl& stijl)
     ruimte_ = std::isfinite(breedte_ * hoogte_) ? breedte_ * hoogte_ : 0;
 }
 
+void LabelLaag::bedek(double links, double boven, double rechts, double onder)
+{
+    if (links < rechts && boven < onder)
+        bedekt_.push_back({links, boven, rechts, onder});
+}
+
 void LabelLaag::label(double x, double y, double straal, Kant kant, std::string tekst, Kleur kleur)
 {
     if (!eindig(x, y, straal) || vol() || ux_ == 0 || uy_ == 0)
@@ -93,11 +99,12 @@ void verbindingslijn(Tekenvlak& doek, const Pixels& p, double ax, double ay, dou
 
 }  // namespace
 
-void LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) const
+std::vector<Vak> LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) const
 {
     const Pixels p(doek);
+    std::vector<Vak> getoond;
     if (labels_.empty() || !p.bruikbaar())
-        return;
+        return getoond;
     const double tekstgrootte = doek.tekstgrootte();
     const int lijndikte = doek.lijndikte();
     doek.zet_tekstgrootte(stijl.labelletters());
@@ -120,7 +127,10 @@ void LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) const
     schijven.reserve(punten_.size());
     for (const Punt& q : punten_)
         schijven.push_back({p.px(q.x), p.py(q.y), p.straal(q.straal)});
-    const std::vector<lp::Plek> plekken = lp::plaats(wensen, schijven, p.zichtbaar);
+    std::vector<lp::Rechthoek> bedekt;
+    for (const Vak& v : bedekt_)
+        bedekt.push_back({v.x1, v.y1, v.x2, v.y2});
+    const std::vector<lp::Plek> plekken = lp::plaats(wensen, schijven, p.zichtbaar, bedekt);
 
     for (std::size_t i = 0; i < labels_.size(); ++i)
         if (plekken[i].getoond && plekken[i].verplaatst)
@@ -131,10 +141,12 @@ void LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) const
             continue;
         const Label& l = labels_[i];
         const lp::Rechthoek& r = plekken[i].vak;
+        getoond.push_back({r.links, r.boven, r.rechts, r.onder});
         doek.rechthoek(p.x(r.links), p.y(r.boven), p.x(r.rechts), p.y(r.onder), stijl.doekkleur, dekking);
         const double dx = r.links - gemeten[i].links, dy = r.boven - gemeten[i].boven;
         doek.tekst(l.x + dx * p.ux, l.y + dy * p.uy, l.tekst, l.kleur);
     }
     doek.zet_tekstgrootte(tekstgrootte);
     doek.zet_lijndikte(lijndikte);
+    return getoond;
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Kleur.h"
+#include "platform/Tekenvlak.h"
 
-class Tekenvlak;
 struct TekenStijl;
 
 // The labels of one drawing of the canvas (the polar forms, de Boor's cut
@@ -30,16 +30,22 @@ public:
     // point or label at no finite place is left out.
     void label(double x, double y, double straal, Kant kant, std::string tekst, Kleur kleur);
 
+    // A part of the box that something lies over (the blending panel), in
+    // pixels from the box's top-left corner: no label touches it.
+    void bedek(double links, double boven, double rechts, double onder);
+
     bool leeg() const { return labels_.empty(); }
     // No room for another label: what would add one need not make its text.
     bool vol() const { return bezet_ >= ruimte_; }
 
-    void teken(Tekenvlak& doek, const TekenStijl& stijl) const;
+    // Returns where the labels shown lie (with their patches), in pixels from the box's top-left corner.
+    std::vector<Vak> teken(Tekenvlak& doek, const TekenStijl& stijl) const;
 
     // The margin of the background around the letters, in pixels, and how
-    // much of the canvas it covers.
+    // much of the canvas it covers: the letters stand out, and a line under
+    // them keeps half its contrast.
     static constexpr double rand_x = 2, rand_y = 1;
-    static constexpr double dekking = 0.75;
+    static constexpr double dekking = 0.5;
 
 private:
     struct Punt {
@@ -57,4 +63,5 @@ private:
     double ruimte_ = 0, bezet_ = 0;       // the view's area and the labels' least area, in pixels
     std::vector<Punt> punten_;
     std::vector<Label> labels_;
+    std::vector<Vak> bedekt_;
 };

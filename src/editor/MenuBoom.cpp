@@ -8,16 +8,31 @@ namespace {
 
 std::vector<MenuItem> maak_menuboom()
 {
-#define BALK(naam, caption) {Menu::naam, #naam, std::nullopt, caption, "", nullptr, true},
-#define MENU(naam, ouder, caption) {Menu::naam, #naam, Menu::ouder, caption, "", nullptr, true},
+#define BALK(naam, caption) {Menu::naam, #naam, std::nullopt, caption, "", {}, nullptr, true},
+#define MENU(naam, ouder, caption) {Menu::naam, #naam, Menu::ouder, caption, "", {}, nullptr, true},
 #define ITEM(naam, ouder, caption, sneltoets) \
-    {Menu::naam, #naam, Menu::ouder, caption, sneltoets, &Tolvane::naam##_Click, false},
-#define LIJN(naam, ouder) {Menu::naam, #naam, Menu::ouder, "-", "", nullptr, false},
-    return {TOLVANE_MENUS(BALK, MENU, ITEM, LIJN)};
+    {Menu::naam, #naam, Menu::ouder, caption, sneltoets, {}, &Tolvane::naam##_Click, false},
+#define LIJN(naam, ouder) {Menu::naam, #naam, Menu::ouder, "-", "", {}, nullptr, false},
+    std::vector<MenuItem> boom{TOLVANE_MENUS(BALK, MENU, ITEM, LIJN)};
 #undef BALK
 #undef MENU
 #undef ITEM
 #undef LIJN
+    // The keys of desktop programs, where they are not the program's own.
+    const std::pair<Menu, std::vector<std::string>> andere[] = {
+        {Menu::mntBewerkenUndo, {"Ctrl+Z"}},
+        {Menu::mntBewerkenRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+        {Menu::mntBestandOpenen, {"Ctrl+O"}},
+        {Menu::mntBestandOpslaan, {"Ctrl+S"}},
+        {Menu::mntBestandNieuw, {"Ctrl+N"}},
+        {Menu::mntBestandExit, {"Ctrl+Q"}},
+        {Menu::mntBeeldZoomInzoemen, {"Ctrl++"}},
+        {Menu::mntBeeldZoomUitzoemen, {"Ctrl+-"}},
+        {Menu::mntBeeldZoomPassend, {"Ctrl+0"}},
+    };
+    for (const auto& [menu, toetsen] : andere)
+        boom[static_cast<std::size_t>(menu)].andere_sneltoetsen = toetsen;
+    return boom;
 }
 
 std::vector<KnopItem> maak_knoppenbalk()
@@ -66,9 +81,23 @@ std::ostream& operator<<(std::ostream& uit, Menu menu) { return uit << menu_naam
 
 std::ostream& operator<<(std::ostream& uit, Knop knop) { return uit << knop_naam(knop); }
 
+std::vector<std::string> sneltoetsen(const MenuItem& item)
+{
+    std::vector<std::string> uit;
+    if (!item.sneltoets.empty())
+        uit.push_back(item.sneltoets);
+    uit.insert(uit.end(), item.andere_sneltoetsen.begin(), item.andere_sneltoetsen.end());
+    return uit;
+}
+
 std::string knop_tooltip(const KnopItem& knop)
 {
-    if (!knop.menuitem || menuitem(*knop.menuitem).sneltoets.empty())
+    const std::vector<std::string> toetsen = knop.menuitem ? sneltoetsen(menuitem(*knop.menuitem))
+                                                           : std::vector<std::string>{};
+    if (toetsen.empty())
         return knop.tooltip;
-    return knop.tooltip + " (" + menuitem(*knop.menuitem).sneltoets + ")";
+    std::string uit = knop.tooltip + " (";
+    for (std::size_t i = 0; i < toetsen.size(); ++i)
+        uit += (i ? ", " : "") + toetsen[i];
+    return uit + ")";
 }

@@ -16,6 +16,8 @@ struct MenuItem {
     std::optional<Menu> ouder;  // the menu that holds it; nothing for a menu of the bar
     std::string caption;       // "&Nieuw"; "-" for a separator
     std::string sneltoets;     // "Del", "Ctrl+C", "F4", ...; empty for none
+    // The keys desktop programs use for the command, beside its own: "Ctrl+Z".
+    std::vector<std::string> andere_sneltoetsen;
     void (Tolvane::*handler)() = nullptr;  // nullptr for a menu or separator
     bool is_menu = false;
 };
@@ -36,6 +38,8 @@ const MenuItem& menuitem(Menu menu);
 // through a lesson), and the key belongs to the one that is enabled.
 bool deelt_sneltoets(Menu menu);
 const KnopItem& knopitem(Knop knop);
-// The tooltip a button shows: its own text with the shortcut of its menu
-// item, "Ongedaan maken (F1)"; the bare text when that item has none.
+// Every key of a menu item, its own first: {"F1", "Ctrl+Z"}.
+std::vector<std::string> sneltoetsen(const MenuItem& item);
+// The tooltip a button shows: its own text with every key of its menu
+// item, "Ongedaan maken (F1, Ctrl+Z)"; the bare text when that item has none.
 std::string knop_tooltip(const KnopItem& knop);

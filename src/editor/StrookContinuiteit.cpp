@@ -31,29 +31,31 @@ std::vector<StrookLabel> continuiteit_labels(const Tekenvlak& strook, const Krom
         return uit;
     const std::vector<double> knopen(vec.waarden().begin(), vec.waarden().begin() + vec.knopenlengte());
     const double straal = stijl.bollen_straal();
-    const double y = KnoopVector::veelvoud_y(maat, straal);
     // What the strip wrote already: the multiplicities of its stacks.
     const std::vector<KnoopStapel> stapels = vec.stapels(maat, straal);
     std::vector<Vak> bezet;
     std::vector<int> stapel_eerste;
     for (const KnoopStapel& s : stapels)
         if (s.veelvoud() > 1) {
-            bezet.push_back(strook.tekstvak(vec.strook_x(vec.knoop(s.eerste), maat) - straal, y,
-                                            veelvoud_tekst(s.veelvoud())));
+            const std::string tekst = veelvoud_tekst(s.veelvoud());
+            const Vak plek = KnoopVector::veelvoud_plek(strook, maat, vec.strook_x(vec.knoop(s.eerste), maat),
+                                                        straal, tekst);
+            bezet.push_back(strook.tekstvak(plek.x1, plek.y1, tekst));
             stapel_eerste.push_back(s.eerste);
         }
     const double rechts = strook.ScaleLeft() + strook.ScaleWidth();
     for (const analyse::Knoopverbinding& v : analyse::binnenknopen(knopen, k, punten)) {
-        const double x = vec.strook_x(v.waarde, maat) - straal;
         const std::string continuiteit = analyse::continuiteit_tekst(v.continuiteit);
-        StrookLabel label{x, y, veelvoud_tekst(v.veelvoud()) + " " + continuiteit};
+        const std::string tekst = veelvoud_tekst(v.veelvoud()) + " " + continuiteit;
+        const Vak plek = KnoopVector::veelvoud_plek(strook, maat, vec.strook_x(v.waarde, maat), straal, tekst);
+        StrookLabel label{plek.x1, plek.y1, tekst};
         // A knot the strip drew as a stack of its own has its multiplicity written: the continuity goes beside it.
         std::size_t eigen = bezet.size();
         for (std::size_t i = 0; i < stapel_eerste.size(); ++i)
             if (stapel_eerste[i] == v.eerste && vec.stapel_van(v.eerste, maat, straal).laatste == v.laatste)
                 eigen = i;
         if (eigen < bezet.size())
-            label = {bezet[eigen].x2, y, " " + continuiteit};
+            label = {bezet[eigen].x2, plek.y1, " " + continuiteit};
         const Vak vak = strook.tekstvak(label.x, label.y, label.tekst);
         bool vrij = vak.x2 <= rechts;
         for (std::size_t i = 0; i < bezet.size() && vrij; ++i)
@@ -69,6 +71,7 @@ std::vector<StrookLabel> continuiteit_labels(const Tekenvlak& strook, const Krom
 void teken_continuiteit(Tekenvlak& strook, const KrommeToestand& kromme, const StrookMaat& maat,
                         const TekenStijl& stijl)
 {
+    strook.zet_tekstgrootte(stijl.labelletters());  // the letters of the multiplicities beside them
     for (const StrookLabel& l : continuiteit_labels(strook, kromme, maat, stijl)) {
         const bool breuk = l.tekst.find("C0") != std::string::npos || l.tekst.find("\u2014") != std::string::npos;
         strook.tekst(l.x, l.y, l.tekst, breuk ? breukkleur : zwart);

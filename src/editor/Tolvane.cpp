@@ -66,7 +66,7 @@ void Tolvane::Form_Initialize()
     maak_opslag();
     lees_instellingen();
     stijl_.vul_kleuren();
-    strook_.hoogte = 500;
+    strook_.hoogte = 420;
     strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
     segment_ = false;
     bezierstat_ = false;
@@ -139,6 +139,7 @@ void Tolvane::Form_Resize()
         knopenstat_ = false;
         mntBeeldKnopenVector_Click();
     }
+    bewaak_zicht();  // a smaller canvas may take away what showed
 }
 
 // The new, empty curve is stored as the next version, not as version 1: the

@@ -13,6 +13,7 @@
 #include "editor/BasisVenster.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
+#include "editor/DoekBedekking.h"
 #include "editor/DoekZicht.h"
 #include "editor/Figuur.h"
 #include "editor/Leerinstrumenten.h"
@@ -25,6 +26,7 @@
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
+#include "platform/Tekenvlak.h"
 #include "wavelet/VersieDetails.h"
 #include "weights/GewichtenForm.h"
 
@@ -100,9 +102,14 @@ public:
     // An arrow key (toets::links ... toets::omlaag) while the canvas has the
     // focus pans the view a tenth of its width or height; false for other keys.
     bool Doek_KeyDown(int toets);
+    // The wheel turned stappen notches (> 0 away from the user) over canvas point (X, Y):
+    // the view zooms in (out) about it, a notch a factor √2. A change of the view only.
+    void Doek_MouseWheel(float X, float Y, double stappen);
 
     // The knot strip and the blending panel.
     void toon_knopenvector();
+    // The strip's place and size as the window and the presentation size ask; false while off.
+    bool plaats_knopenstrook();
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
     void Knopen_MouseUp(int knop, float X, float Y);
@@ -221,8 +228,11 @@ public:
 
     // The status bar's text, and what the weights window tells of a drag in it.
     std::string statustekst() const { return statusregel_.tekst(); }
-    // While a mode decides what a left click on the canvas does, what it does.
+    // While a mode decides what a left click on the canvas does, what it does;
+    // while de Boor's triangle shows, its level and how to step through it.
     std::string modustekst() const;
+    // The zoom in per cent of normal: "zoom 200 %".
+    std::string zoomtekst() const;
     // The weights window's mouse, which the window hands to the editor:
     // the table changes there, the version and the repaint here.
     void gewichten_MouseDown(int knop, float x, float y);
@@ -262,6 +272,8 @@ public:
     std::optional<double> deboor_t() const { return deboor_t_; }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
     const BasisVenster& basisvenster() const { return basis_; }
+    // Where the labels of the last drawing of the canvas lie, in its pixels.
+    const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
     bool live_slepen() const { return live_slepen_; }
     bool presentatie() const { return presentatie_; }
@@ -373,6 +385,10 @@ private:
     std::optional<Omvang> getekende_omvang();
     // The parts of the canvas (window units) the knot strip and the blending panel leave free.
     std::vector<Omvang> vrije_doekvlakken() const;
+    // After a repaint (TolvaneInZicht): a point that showed and that a new size of the canvas,
+    // strip or panel hides now makes the view fit once, as "&Passend" does.
+    void bewaak_zicht();
+    DoekBedekking bedekking() const;
     void teken_knopen_in_meng();
     double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
@@ -407,6 +423,8 @@ private:
     bool neem_klik_terug(float X, float Y);
     void zet_deboor_vast(float X, float Y);
     double deboor_parameter() const;
+    // What the status bar says of de Boor's triangle while it shows.
+    std::string deboor_hulp() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
     // The presentation size (TolvanePresentatie).
@@ -453,6 +471,12 @@ private:
     bool poolvormstat_ = false;
     bool deboorstat_ = false;
     std::optional<double> deboor_t_;
+    // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
+    // repaint (else the repaint finds it again, on the curve as it is now).
+    std::optional<Punt> laatste_muis_;
+    std::optional<DoekBedekking> bedekking_;  // as at the last repaint
+    std::vector<Vak> labelvakken_;
+    bool deboor_gevolgd_ = false;
     VorigeKromme vorige_;
     VersieDetails details_;
     DeBoorStapper deboor_stappen_;

@@ -211,6 +211,7 @@ void Tolvane::mntBeeldMengFuncties_Click()
         status.knop(Knop::Mengfuncties).checked = true;
     }
     toon_meng();
+    bewaak_zicht();  // a panel over points that showed fits the view
 }
 
 void Tolvane::mntBeeldControlperSegment_Click() { wissel_kleuring(Kleuring::Soort::controlepunten_per_segment); }

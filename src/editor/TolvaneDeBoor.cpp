@@ -1,5 +1,6 @@
 // De Boor's algorithm step by step: a parameter fixed with Shift + a
 // click, the levels one by one, and the playback over the domain.
+#include <algorithm>
 #include <cmath>
 
 #include "editor/DeBoor.h"
@@ -13,7 +14,7 @@
 // The parameter written beside the curve point, above it, clear of the
 // polar forms that go below right.
 void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToestand& kromme, const TekenStijl& stijl,
-                    double t)
+                    double t, const std::string& erbij)
 {
     const std::optional<DeBoor::Driehoek> d = DeBoor(kromme, stijl).driehoek(t);
     if (!d || d->niveaus.empty() || d->niveaus.back().empty())
@@ -24,7 +25,7 @@ void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToesta
     const DoekMaat maat(doek);
     const int niveaus = static_cast<int>(d->niveaus.size());
     const double straal = DeBoor::straal_pixels(niveaus - 1, niveaus) * stijl.vergroting * std::fabs(maat.ux);
-    labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t), stijl.krommekleur);
+    labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t) + erbij, stijl.krommekleur);
 }
 
 void Tolvane::zet_deboor_vast(float X, float Y)
@@ -40,13 +41,15 @@ void Tolvane::toon_deboor_bij(double t)
 }
 
 // The fixed parameter, else the one under the mouse, else (until the mouse
-// has been over the curve) the middle of the domain.
+// has been over the curve) the middle of the domain; inside the domain of
+// the curve as it is now (a new order moves its ends).
 double Tolvane::deboor_parameter() const
 {
     const KnoopVector& vec = kromme_.vec;
     const int k = kromme_.c.orde;
-    const double midden = (vec.knoop(k - 1) + vec.knoop(vec.knopenlengte() - k)) / 2;
-    return deboor_stappen_.vast().value_or(deboor_t_.value_or(midden));
+    const double begin = vec.knoop(k - 1), eind = vec.knoop(vec.knopenlengte() - k);
+    const double t = deboor_stappen_.vast().value_or(deboor_t_.value_or((begin + eind) / 2));
+    return begin <= eind ? std::clamp(t, begin, eind) : t;
 }
 
 

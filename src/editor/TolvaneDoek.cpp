@@ -190,6 +190,7 @@ void Tolvane::Doek_Paint()
     if (!ops_)
         return;  // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
+    plaats_knopenstrook();  // first: the labels keep clear of it
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
     vorige_.teken(doek(), stijl_, stap_);  // under everything else
@@ -209,4 +210,5 @@ void Tolvane::Doek_Paint()
     // Beside the basis-function window the highlight changes as the mouse
     // moves: everything else is kept as a layer to draw it over.
     teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());
+    bewaak_zicht();
 }

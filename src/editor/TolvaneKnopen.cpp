@@ -21,6 +21,8 @@ constexpr int rechts = muis::rechts;
 constexpr double paneelbreedte = 1000000.0;
 constexpr double paneelhoogte = 100.0;
 constexpr double streeplengte = -10.0;
+// The height of the strip's base line at normal size, in twips: room for three knots of a stack.
+constexpr double strook_basis = 420;
 
 // Panel x positions of knot values: (v - t(0)) / u with u the knot width of
 // one panel unit as a 32-bit float. A range so narrow (or so wide) that u
@@ -58,18 +60,29 @@ private:
 bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 && kromme.kromme_bepaald(); }
 }  // namespace
 
-void Tolvane::toon_knopenvector()
+bool Tolvane::plaats_knopenstrook()
 {
     Tekenvlak& strook = omgeving_.Knopen;
     if (!ops_ || kromme_.c.orde <= 0 || !knopenstat_) {
         strook.verplaats(0, 0, 0, 0);
-        return;
+        return false;
     }
     const double breedte = omgeving_.venster.client_breedte();
     const double hoogte_venster = omgeving_.venster.client_hoogte();
-    const double strookhoogte = strook_.hoogte * (3.0 / 2.0);
-    strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
+    strook_.hoogte = static_cast<float>(strook_basis * stijl_.vergroting);
+    const double strookhoogte = KnoopVector::strookhoogte(strook_, stijl_);
+    if (strook.boven() != hoogte_venster - strookhoogte || strook.breedte() != breedte ||
+        strook.hoogte() != strookhoogte || strook.links() != 0)
+        strook.verplaats(0, hoogte_venster - strookhoogte, breedte, strookhoogte);
     strook_.volg_breedte(strook.ScaleWidth());  // the layout follows the strip as it is
+    return true;
+}
+
+void Tolvane::toon_knopenvector()
+{
+    if (!plaats_knopenstrook())
+        return;
+    Tekenvlak& strook = omgeving_.Knopen;
     kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
     teken_continuiteit(strook, kromme_, strook_, stijl_);
@@ -114,7 +127,7 @@ void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
     knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
     if (!knoop_slepen_.gekozen)
         return;
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     toon_knoop();
     if (live_slepen_)
         Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
@@ -131,7 +144,7 @@ void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
     if (!knopen_sleepbaar(kromme_))
         return;
     knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_);
+    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     kromme_.vec.openuniform = false;
     sla_versie_op();
     Doek_Paint();

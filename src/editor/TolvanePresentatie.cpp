@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* factor_naam = "presentatie/factor";
+constexpr const char* aan_naam = "presentatie/aan";
 constexpr double standaard_factor = 2;
 
 // The factors the menu offers, with their items.
@@ -28,13 +29,17 @@ bool aangeboden(double factor)
 
 }  // namespace
 
-// The factor chosen in an earlier run; one the menu does not offer is not taken.
+// The factor chosen in an earlier run, and whether the presentation size was
+// on at its end; a factor the menu does not offer is not taken.
 void Tolvane::lees_presentatiefactor()
 {
-    std::optional<double> factor;
-    if (omgeving_.voorkeuren)
+    std::optional<double> factor, aan;
+    if (omgeving_.voorkeuren) {
         factor = omgeving_.voorkeuren->getal(factor_naam);
+        aan = omgeving_.voorkeuren->getal(aan_naam);
+    }
     presentatiefactor_ = factor && aangeboden(*factor) ? *factor : standaard_factor;
+    presentatie_ = aan == 1.0;
     stijl_.vergroting = presentatie_ ? presentatiefactor_ : 1;
     zet_presentatie_menus();
 }
@@ -56,10 +61,14 @@ void Tolvane::kies_presentatiefactor(double factor)
 
 void Tolvane::zet_presentatie(bool aan, double factor)
 {
+    if (omgeving_.voorkeuren && aan != presentatie_)
+        omgeving_.voorkeuren->zet_getal(aan_naam, aan ? 1 : 0);
     presentatie_ = aan;
     presentatiefactor_ = factor;
     stijl_.vergroting = aan ? factor : 1;
     zet_presentatie_menus();
+    if (gewichten_.gewichtstat)
+        gewichten_.herschaal();  // its marks grow too
     Doek_Paint();
 }
 

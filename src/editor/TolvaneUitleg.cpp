@@ -56,21 +56,33 @@ void Tolvane::teken_uitleg()
 {
     if (!kromme_getekend() || !(deboorstat_ || poolvormstat_))
         return;
+    if (deboorstat_ && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
+        deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
+    deboor_gevolgd_ = false;
+    labelvakken_.clear();
     LabelLaag labels(doek(), stijl_);
+    // Clear of the strip and the panel, which lie over the canvas (window units, 15 a pixel).
+    for (const Omvang& vak : {bedekking().strook, bedekking().paneel})
+        labels.bedek(vak.links / 15, vak.boven / 15, vak.rechts / 15, vak.onder / 15);
     const double straal = std::max(0.0, stijl_.controle_straal());
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);
     if (deboorstat_) {
         const double t = deboor_parameter();
         DeBoor(kromme_, stijl_).teken(doek(), t, labels, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
-        teken_deboor_t(doek(), labels, kromme_, stijl_, t);
+        // Step by step, the level shows beside t, where the class looks.
+        const int k = kromme_.c.orde;
+        const std::string niveau = deboor_stappen_.vast() ? ", niveau " + std::to_string(deboor_stappen_.niveaus(k)) +
+                                                                " van " + std::to_string(k)
+                                                          : std::string();
+        teken_deboor_t(doek(), labels, kromme_, stijl_, t, niveau);
     }
     if (poolvormstat_)
         Poolvormen(kromme_, stijl_).teken(labels, bezierstat_ ? &be_ : nullptr);
     else if (bezierstat_)
         for (const Punt& p : be_.bezierpunten())
             labels.punt(p.X, p.Y, straal);
-    labels.teken(doek(), stijl_);
+    labelvakken_ = labels.teken(doek(), stijl_);
 }
 
 bool Tolvane::volg_muis(float X, float Y)
@@ -82,6 +94,8 @@ bool Tolvane::volg_muis(float X, float Y)
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
     const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);
+    laatste_muis_ = Punt(X, Y);
+    deboor_gevolgd_ = t.has_value();
     // A fixed parameter stays where it is.
     if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
         return analyse_verschoven;
@@ -118,7 +132,20 @@ std::string Tolvane::modustekst() const
     }
     if (const std::string les = lestekst(); !les.empty())
         tekst = tekst.empty() ? les : les + "; " + tekst;
+    if (const std::string deboor = deboor_hulp(); !deboor.empty())
+        tekst = tekst.empty() ? deboor : tekst + "; " + deboor;
     return tekst;
+}
+
+std::string Tolvane::deboor_hulp() const
+{
+    if (!deboorstat_ || !kromme_getekend())
+        return {};
+    if (!deboor_stappen_.vast())
+        return "de Boor: Shift + klik op de kromme zet t vast";
+    const int k = kromme_.c.orde;
+    return "niveau " + std::to_string(deboor_stappen_.niveaus(k)) + " van " + std::to_string(k) +
+           " van de Boor: Page Down verder, Page Up terug, Escape laat t los";
 }
 
 // The status bar shows the weight a right drag in the weights window moves.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "editor/GetalTekst.h"
 #include "editor/Tolvane.h"
 #include "geometry/Afronding.h"
 #include "platform/MeetTekenvlak.h"
@@ -66,6 +67,24 @@ void Tolvane::zoem(double factor, int straal)
     zicht_.zet_op(doek);
     stijl_.ControleStraal = straal;
     Doek_Paint();
+}
+
+void Tolvane::Doek_MouseWheel(float X, float Y, double stappen)
+{
+    const Tekenvlak& doek = *doek_;
+    const double factor = std::exp2(-stappen / 2);
+    if (!std::isfinite(factor) || factor == 1 || !zoom_past())
+        return;
+    // The same bounds as the menu's steps: no empty coordinate system, no
+    // arithmetic beyond 32 bits.
+    if (factor < 1 && (std::fabs(doek.ScaleWidth() * factor) < 1 || std::fabs(doek.ScaleHeight() * factor) < 1))
+        return;
+    if (factor > 1 && !past_in_32_bits(static_cast<std::int64_t>(std::ceil(std::fabs(doek.ScaleWidth()) * factor))))
+        return;
+    zicht_.zoem_om(factor, zicht_.venster_x(X), zicht_.venster_y(Y));
+    const double straal = std::nearbyint(instellingen().lees_record(6).value_or(60) * zicht_.eenheid());
+    stijl_.ControleStraal = static_cast<int>(std::clamp(straal, 0.0, static_cast<double>(INT32_MAX)));
+    toon_zicht();
 }
 
 void Tolvane::toon_zicht()
@@ -175,4 +194,14 @@ void Tolvane::mntbeeldsleepdetail_Click()
 {
     sleepdetail_ = !sleepdetail_;
     status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+}
+
+// Whole per cents from 10 % on; below that as many decimals as show the step.
+std::string Tolvane::zoomtekst() const
+{
+    const double procent = 100 / zicht_.eenheid();
+    if (!std::isfinite(procent) || !(procent > 0))
+        return {};
+    const std::string getal = procent >= 10 ? kort_getal(procent, 0) : kort_getal(procent, 2);
+    return "zoom " + getal + " %";
 }

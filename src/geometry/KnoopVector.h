@@ -1,12 +1,16 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "platform/Tekenvlak.h"
 
 class Tekenvlak;
 struct TekenStijl;
 
 // Where the knot strip draws: its base line runs from x = breedtestap / 2
-// over vectorlengte strip units at height hoogte.
+// over vectorlengte strip units at height hoogte (which grows with the
+// presentation size).
 struct StrookMaat {
     static constexpr float standaard_breedtestap = 2000;
     float breedtestap = standaard_breedtestap;
@@ -70,8 +74,12 @@ public:
     // times as wide at a presentation size.
     void teken_lijn(Tekenvlak& strook, const StrookMaat& maat, double vergroting = 1) const;
     void teken_vector(Tekenvlak& strook, const StrookMaat& maat, int orde, const TekenStijl& stijl) const;
+    // The height of the strip, in twips: its base line, and below it room
+    // for the knots and the multiplicities of its stacks.
+    static double strookhoogte(const StrookMaat& maat, const TekenStijl& stijl);
     int zoek_knooppunt(float X, const StrookMaat& maat) const;
-    void plaats_knooppunt(float X, int index, const StrookMaat& maat);
+    // vangst: within this many strip units of a neighbour the knot goes onto it (a stack).
+    void plaats_knooppunt(float X, int index, const StrookMaat& maat, double vangst = 0);
 
     // The stacks of the strip from left to right, for knots of radius straal.
     std::vector<KnoopStapel> stapels(const StrookMaat& maat, double straal) const;
@@ -88,7 +96,11 @@ public:
     // The strip position of a knot value, and the baseline of the row under
     // the knots where a stack's multiplicity is written.
     double strook_x(double waarde, const StrookMaat& maat) const;
-    static double veelvoud_y(const StrookMaat& maat, double straal);
+    // Where a multiplicity label (tekst, in the strip's text size now set) of
+    // a stack at strip position x goes: x1, y1 the left end of its baseline,
+    // centred under the stack; x2, y2 its right end and its bottom.
+    static Vak veelvoud_plek(const Tekenvlak& strook, const StrookMaat& maat, double x, double straal,
+                             const std::string& tekst);
 
     // Entries 0 ... m (the knots and the spare entry).
     const std::vector<double>& waarden() const { return knoopwaarden_; }

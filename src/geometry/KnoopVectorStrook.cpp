@@ -15,9 +15,19 @@ constexpr Kleur zwart = 0;
 constexpr int strooklijndikte = 4;
 // The knots of a stack lie this many radii above one another.
 constexpr double stapelafstand = 2.2;
-// The baseline of a stack's multiplicity, below its bottom circle, in strip units.
-constexpr double veelvoud_regel = 180;
+// The gap between a stack's bottom circle and its multiplicity, and below
+// the multiplicity, in radii.
+constexpr double veelvoud_rand = 0.5;
+// A line of letters is this many times their size high; the strip is in twips, 15 a pixel.
+constexpr double regelhoogte = 1.25;
+constexpr double twips_per_pixel = 15;
 }  // namespace
+
+double KnoopVector::strookhoogte(const StrookMaat& v, const TekenStijl& stijl)
+{
+    const double letters = stijl.labelletters() * twips_per_pixel * regelhoogte;
+    return v.hoogte + stijl.bollen_straal() * (1 + 2 * veelvoud_rand) + letters;
+}
 
 // The first knot sits at the left end of the base line, the last at its
 // right end. When all knots are equal the range has no width: every knot is
@@ -80,8 +90,9 @@ void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, co
 
 // Every stack of knots at its place: one circle on the base line for a
 // single knot, the knots of a stack one above the other (as many as fit
-// below the ticks) with their multiplicity under the line. Real knots are
-// drawn after the virtual ones, so they lie on top where both meet.
+// below the ticks) with their multiplicity under the line, in the letters of
+// the labels (strookhoogte leaves room for it). Real knots are drawn after
+// the virtual ones, so they lie on top where both meet.
 void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, const TekenStijl& stijl) const
 {
     const int m = knopenlengte_;
@@ -104,13 +115,24 @@ void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, c
             }
         }
     }
-    for (const KnoopStapel& s : alle)
-        if (s.veelvoud() > 1)
-            strook.tekst(strook_x(knoop(s.eerste), v) - straal, veelvoud_y(v, straal),
-                         std::to_string(s.veelvoud()) + "\u00d7", zwart);
+    strook.zet_tekstgrootte(stijl.labelletters());
+    for (const KnoopStapel& s : alle) {
+        if (s.veelvoud() <= 1)
+            continue;
+        const std::string tekst = std::to_string(s.veelvoud()) + "\u00d7";
+        const Vak plek = veelvoud_plek(strook, v, strook_x(knoop(s.eerste), v), straal, tekst);
+        strook.tekst(plek.x1, plek.y1, tekst, zwart);
+    }
 }
 
-double KnoopVector::veelvoud_y(const StrookMaat& v, double straal) { return v.hoogte + straal + veelvoud_regel; }
+Vak KnoopVector::veelvoud_plek(const Tekenvlak& strook, const StrookMaat& v, double x, double straal,
+                              const std::string& tekst)
+{
+    const Vak vak = strook.tekstvak(0, 0, tekst);  // the baseline at 0
+    const double boven = v.hoogte + straal * (1 + veelvoud_rand);
+    const double links = x - (vak.x2 - vak.x1) / 2;
+    return {links, boven + std::fabs(vak.y1), links + (vak.x2 - vak.x1), boven + std::fabs(vak.y1) + vak.y2};
+}
 
 int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const
 {
@@ -128,7 +150,7 @@ int KnoopVector::zoek_knooppunt(float X, const StrookMaat& maat) const
     return std::abs(knoop(i - 1) - waarde) < std::abs(knoop(i) - waarde) ? i - 1 : i;
 }
 
-void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat)
+void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat, double vangst)
 {
     const int m = knopenlengte_;
     // The first and the last knot never move.
@@ -143,6 +165,11 @@ void KnoopVector::plaats_knooppunt(float X, int index, const StrookMaat& maat)
     // so a knot can be dragged onto it to make a double knot.
     const double links = knoop(index - 1);
     const double rechts = knoop(index + 1);
+    // Dropped on a neighbour's disk: onto the neighbour, as when dragged past it.
+    if (waarde < rechts && strook_x(rechts, maat) - X <= vangst)
+        waarde = HUGE_VAL;
+    else if (waarde > links && X - strook_x(links, maat) <= vangst)
+        waarde = -HUGE_VAL;
     if (waarde > rechts)
         waarde = rechts - miljoenste;
     else if (waarde < links)

@@ -144,7 +144,10 @@ std::vector<Rechthoek> kandidaten(const Wens& wens, const Rechthoek& zichtbaar)
 Plek kies(const Wens& wens, const Rechthoek& zichtbaar, Rooster& rooster)
 {
     std::int64_t werk = werk_per_label;
-    const Rooster::Uitslag eerst = rooster.toets(wens.voorkeur, werk);
+    // A label that the edge of what shows would cut looks for another place
+    // (one wholly outside it shows nowhere and may stay).
+    const bool afgesneden = wens.voorkeur.snijdt(zichtbaar) && !wens.voorkeur.binnen(zichtbaar);
+    const Rooster::Uitslag eerst = afgesneden ? Rooster::Uitslag::bezet : rooster.toets(wens.voorkeur, werk);
     if (eerst != Rooster::Uitslag::bezet)
         return {wens.voorkeur, false, eerst == Rooster::Uitslag::vrij};
     for (const Rechthoek& r : kandidaten(wens, zichtbaar)) {
@@ -160,7 +163,7 @@ Plek kies(const Wens& wens, const Rechthoek& zichtbaar, Rooster& rooster)
 }  // namespace
 
 std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten,
-                         const Rechthoek& zichtbaar)
+                         const Rechthoek& zichtbaar, const std::vector<Rechthoek>& bedekt)
 {
     std::vector<Plek> uit;
     uit.reserve(labels.size());
@@ -178,6 +181,9 @@ std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schi
     for (const Schijf& p : punten)
         if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.straal) && p.straal > 0)
             rooster.voeg_toe({{p.x - p.straal, p.y - p.straal, p.x + p.straal, p.y + p.straal}, true, p});
+    for (const Rechthoek& r : bedekt)
+        if (eindig(r))
+            rooster.voeg_toe({r, false, {}});
     for (const Wens& w : labels) {
         if (!eindig(w.voorkeur) || !std::isfinite(w.x) || !std::isfinite(w.y)) {
             uit.push_back({w.voorkeur, false, false});

@@ -3,7 +3,8 @@
 #include <vector>
 
 // Places labels so that they overprint neither each other nor the points of
-// a drawing. Each label goes to its preferred place when that is free, else
+// a drawing. Each label goes to its preferred place when that is free (and
+// wholly in view), else
 // to the nearest free place of a bounded set around its point (wholly in
 // view); when none is free or the search has used up its share of work, it
 // is not shown. Earlier labels choose first.
@@ -50,9 +51,10 @@ struct Plek {
 // The most work (cells looked at and things compared) one label may take.
 constexpr std::int64_t werk_per_label = 1 << 14;
 
-// zichtbaar: the part of the drawing that shows; what lies outside it
-// overprints nothing that shows.
+// zichtbaar: the part of the drawing that shows; a label lies wholly inside
+// it or is left out. bedekt: parts of it that something else covers (a panel
+// over the drawing), which no label may touch.
 std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten,
-                         const Rechthoek& zichtbaar);
+                         const Rechthoek& zichtbaar, const std::vector<Rechthoek>& bedekt = {});
 
 }  // namespace labelplaatsing

@@ -35,7 +35,8 @@ struct TekenStijl {
     // The letters of the labels in pixels at the presentation size.
     double labelletters() const { return labelgrootte * vergroting; }
 
-    // Colour number index of the eight-colour table (index taken modulo 8).
+    // Colour number index of the eight-colour table (index taken modulo 8);
+    // at a presentation size, of the eight colours of Okabe and Ito.
     Kleur kleur(double index) const;
     void vul_kleuren();
 

@@ -48,14 +48,16 @@ void GewichtenForm::volg_tabel()
 void GewichtenForm::teken_schaal()
 {
     const double h = doekhoogte_, r = rand_, e = eenheid_;
-    doek_.zet_lijndikte(1);
+    // Ticks and lines grow with the presentation size.
+    const double streep = 50 * stijl_.vergroting;
+    doek_.zet_lijndikte(stijl_.dikte(1));
     doek_.lijn(0, h / 2, doekbreedte_, h / 2, lijn_kleur);
-    doek_.zet_lijndikte(4);
+    doek_.zet_lijndikte(stijl_.dikte(4));
     for (int i = 1; i <= aantal_gewichten(); ++i) {
         const double x = i * static_cast<double>(kolombreedte_);
         doek_.lijn(x, r, x, h * 4 / 5 + r, schaal_kleur);
         for (int j = 0; j <= 10; ++j)
-            doek_.lijn(x - 50, j * e + r, x + 50, j * e + r, schaal_kleur);
+            doek_.lijn(x - streep, j * e + r, x + streep, j * e + r, schaal_kleur);
     }
 }
 
@@ -67,7 +69,7 @@ void GewichtenForm::teken_gewichten()
         if (!heeft_plaats(i))
             continue;
         const Punt p = positie_gewicht(i);
-        doek_.cirkel(p.X, p.Y, velden.BollenStraal, velden.kleur(i));
+        doek_.cirkel(p.X, p.Y, velden.bollen_straal(), velden.kleur(i));
     }
 }
 

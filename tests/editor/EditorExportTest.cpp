@@ -177,6 +177,37 @@ TEST_F(EditorExportTest, MetMengfunctiesKomtHetPaneelOpZijnPlaats)
     EXPECT_DOUBLE_EQ(o.Doek.ScaleWidth(), o.venster.client_b);
 }
 
+// Crowded polar forms with the panel on: every label's patch in the drawing
+// lies inside the canvas and clear of the panel, in the canvas's units.
+TEST_F(EditorExportTest, LabelsInDeSvgBlijvenBinnenHetDoekEnVrijVanHetPaneel)
+{
+    for (int i = 0; i < 12; ++i)
+        for (auto [x, y] : {std::pair{200 + i * 700, 150}, {9100, 300 + i * 550}, {200, 300 + i * 550}})
+            o.klik(static_cast<float>(x), static_cast<float>(y));
+    t().kies_menu(Menu::mntBeeldMengFuncties);
+    ASSERT_TRUE(t().mengstat());
+    t().mntBeeldBezier_Click();
+    t().kies_menu(Menu::mntBeeldPoolvormen);
+    const auto vlakken = exporteer("labels.svg");
+    ASSERT_EQ(vlakken.size(), 2u);
+    const OpnameTekenvlak& d = o.Doek;
+    const double ex = d.ScaleWidth() / d.breedte(), ey = d.ScaleHeight() / d.hoogte();
+    const double paneel_x1 = d.ScaleLeft() + o.meng.links() * ex, paneel_y2 = d.ScaleTop() + o.meng.hoogte() * ey;
+    int patches = 0;
+    for (const svg::Element& r : svg::van_soort(vlakken[0].inhoud, "rect")) {
+        if (!r.attributen.count("fill-opacity"))
+            continue;  // the background
+        ++patches;
+        const double x1 = r.getal("x"), y1 = r.getal("y"), x2 = x1 + r.getal("width"), y2 = y1 + r.getal("height");
+        EXPECT_GE(x1, d.ScaleLeft() - 1e-6);
+        EXPECT_GE(y1, d.ScaleTop() - 1e-6);
+        EXPECT_LE(x2, d.ScaleLeft() + d.ScaleWidth() + 1e-6);
+        EXPECT_LE(y2, d.ScaleTop() + d.ScaleHeight() + 1e-6);
+        EXPECT_FALSE(x2 > paneel_x1 && y1 < paneel_y2) << "on the panel: " << x1 << ", " << y1;
+    }
+    EXPECT_GT(patches, 10);
+}
+
 TEST_F(EditorExportTest, KeuzeWeigeringEnAfbreken)
 {
     // Cancelled: nothing happens.

@@ -198,12 +198,12 @@ TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
 TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
 {
     const std::map<Knop, std::string> verwacht = {
-        {Knop::Nieuw, "Nieuwe kromme tekenen (Del)"},
-        {Knop::Openen, "Openen"},
-        {Knop::Opslaan, "Kromme opslaan"},
-        {Knop::Exit, "Exit (Ctrl+C)"},
-        {Knop::Undo, "Ongedaan maken (F1)"},
-        {Knop::Redo, "Herdoen (F2)"},
+        {Knop::Nieuw, "Nieuwe kromme tekenen (Del, Ctrl+N)"},
+        {Knop::Openen, "Openen (Ctrl+O)"},
+        {Knop::Opslaan, "Kromme opslaan (Ctrl+S)"},
+        {Knop::Exit, "Exit (Ctrl+C, Ctrl+Q)"},
+        {Knop::Undo, "Ongedaan maken (F1, Ctrl+Z)"},
+        {Knop::Redo, "Herdoen (F2, Ctrl+Shift+Z, Ctrl+Y)"},
         {Knop::Mengfuncties, "Mengfuncties tonen (F3)"},
         {Knop::ZetOrde, "Zet Orde (F4)"},
         {Knop::Gewicht, "Gewicht (Ctrl+F5)"},
@@ -211,6 +211,10 @@ TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
         {Knop::Uniform, "Uniform (F7)"},
         {Knop::Helft, "Alle splines in helft splitsen (F8)"},
         {Knop::Spline, "Spline aanklikken"},
+        {Knop::Inzoemen, "Inzoemen (Ctrl++)"},
+        {Knop::Uitzoemen, "Uitzoemen (Ctrl+-)"},
+        {Knop::Normaal, "Normaal"},
+        {Knop::Passend, "Passend (Ctrl+0)"},
     };
     for (const KnopItem& k : knoppenbalk()) {
         if (k.scheiding)

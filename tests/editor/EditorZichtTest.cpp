@@ -277,7 +277,8 @@ TEST(EditorZicht, SchuivenZoemenEnVergrotenBlijvenSamenKloppen)
     o.t().mntBeeldZoomInzoemen_Click();
     zoem(0.5);
     verwacht_zicht(o.Doek, model, "pan, zoom in");
-    vergroot(12000, 5000);
+    // Larger windows show more, and hide nothing that showed (which would fit the view).
+    vergroot(12000, 8000);
     verwacht_zicht(o.Doek, model, "pan, zoom in, resize");
     ASSERT_TRUE(o.t().Doek_KeyDown(toets::omlaag));
     model.boven += model.ey * o.Doek.hoogte() / 10;
@@ -286,7 +287,7 @@ TEST(EditorZicht, SchuivenZoemenEnVergrotenBlijvenSamenKloppen)
     o.t().mntBeeldZoomUitzoemen_Click();
     zoem(2);
     verwacht_zicht(o.Doek, model, "pan again, zoom out");
-    vergroot(6000, 9000);
+    vergroot(12500, 9000);
     verwacht_zicht(o.Doek, model, "resized again");
 
     o.t().mntBeeldZoomPassend_Click();

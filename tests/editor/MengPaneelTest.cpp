@@ -62,18 +62,18 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     t().mntBeeldKnopenVector_Click();
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.links(), 0);
-    EXPECT_EQ(o.Knopen.boven(), 7620 - 750);
+    EXPECT_EQ(o.Knopen.boven(), 7620 - 790);
     EXPECT_EQ(o.Knopen.breedte(), 9210);
-    EXPECT_EQ(o.Knopen.hoogte(), 750);
+    EXPECT_EQ(o.Knopen.hoogte(), 790);  // base line 420, a knot below it, the line of a multiplicity
     EXPECT_EQ(o.Knopen.van_soort(Soort::Cirkel).size() % 9, 0u);
     EXPECT_FALSE(o.Knopen.van_soort(Soort::Cirkel).empty());
 
     o.venster.client_b = 12000;
     o.venster.client_h = 9000;
     t().Form_Resize();
-    EXPECT_EQ(o.Knopen.boven(), 9000 - 750);
+    EXPECT_EQ(o.Knopen.boven(), 9000 - 790);
     EXPECT_EQ(o.Knopen.breedte(), 12000);
-    EXPECT_EQ(o.Knopen.hoogte(), 750);
+    EXPECT_EQ(o.Knopen.hoogte(), 790);  // base line 420, a knot below it, the line of a multiplicity
 
     t().mntBeeldKnopenVector_Click();
     EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);

@@ -3,6 +3,7 @@
 // stay as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ using Soort = OpnameTekenvlak::Soort;
 namespace {
 
 constexpr const char* factor_naam = "presentatie/factor";
+constexpr const char* aan_naam = "presentatie/aan";
 
 // The radii of the circles, or the widths of the lines, of colour kleur
 // since the last clear.
@@ -41,11 +43,12 @@ void allemaal(const std::vector<double>& v, double verwacht, const char* wat)
 
 class PresentatieTest : public ::testing::Test {
 protected:
-    // Four points and "ZetOrde": order 4, one segment, the knot strip on.
+    // Four points and "ZetOrde": order 4, one segment, the knot strip on
+    // (above the strip at every factor, so the view stays).
     void kromme()
     {
         o.start();
-        for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}})
+        for (auto [x, y] : {std::pair{1500, 4500}, {3000, 1500}, {6000, 1500}, {7500, 4500}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
         if (!t().knopenstat()) {
@@ -91,6 +94,7 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
         EXPECT_TRUE(t().presentatie()) << "choosing a factor switches it on";
         EXPECT_EQ(t().presentatiefactor(), g.factor);
         EXPECT_EQ(o.voorkeuren.getallen[factor_naam], g.factor);
+        EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
         for (Menu m : {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee,
                        Menu::mntBeeldPresentatieDrie})
             EXPECT_EQ(t().status.menu(m).checked, m == g.item);
@@ -102,10 +106,12 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
 
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
     EXPECT_FALSE(t().presentatie());
+    EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 0);
     verwacht_getekend(1);
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
     verwacht_getekend(2);
-    EXPECT_EQ(o.voorkeuren.geschreven, 3) << "switching on and off writes nothing";
+    EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
+    EXPECT_EQ(o.voorkeuren.getallen[factor_naam], 2) << "switching on and off keeps the factor";
     EXPECT_EQ(o.aantal_versies(), versies) << "no change of the curve";
     EXPECT_EQ(o.versiebestanden(), bestanden);
 }
@@ -116,17 +122,24 @@ TEST(PresentatieFactor, DeFactorVanEenVorigeRun)
     struct Geval {
         std::optional<double> bewaard;
         double factor;
+        std::optional<double> aan;  // as kept: 1 on, anything else off
+        bool presentatie;
     };
-    for (const Geval g : {Geval{3.0, 3}, Geval{1.5, 1.5}, Geval{std::nullopt, 2}, Geval{7.0, 2},
-                          Geval{0.0, 2}, Geval{-3.0, 2}, Geval{nan, 2}}) {
-        SCOPED_TRACE(g.bewaard ? std::to_string(*g.bewaard) : "niets");
+    for (const Geval g : {Geval{3.0, 3, std::nullopt, false}, Geval{1.5, 1.5, 0.0, false},
+                          Geval{std::nullopt, 2, std::nullopt, false}, Geval{7.0, 2, std::nullopt, false},
+                          Geval{0.0, 2, nan, false}, Geval{-3.0, 2, 5.0, false}, Geval{nan, 2, std::nullopt, false},
+                          Geval{3.0, 3, 1.0, true}, Geval{std::nullopt, 2, 1.0, true}}) {
+        SCOPED_TRACE((g.bewaard ? std::to_string(*g.bewaard) : "niets") + ", aan " +
+                     (g.aan ? std::to_string(*g.aan) : "niets"));
         EditorOpstelling o;
         if (g.bewaard)
             o.voorkeuren.getallen[factor_naam] = *g.bewaard;
+        if (g.aan)
+            o.voorkeuren.getallen[aan_naam] = *g.aan;
         o.start();
         EXPECT_EQ(o.t().presentatiefactor(), g.factor);
-        EXPECT_FALSE(o.t().presentatie()) << "the program starts at the designed size";
-        EXPECT_EQ(o.t().stijl().vergroting, 1);
+        EXPECT_EQ(o.t().presentatie(), g.presentatie) << "the program starts as the last run ended";
+        EXPECT_EQ(o.t().stijl().vergroting, g.presentatie ? g.factor : 1);
         EXPECT_EQ(o.voorkeuren.geschreven, 0);
     }
 }
@@ -158,4 +171,36 @@ TEST(PresentatieDeBoor, NiveausEnSnijpuntenZijnTeZien)
         EXPECT_EQ(snijpunten, 3 + 2 + 1);
         EXPECT_EQ(doek.lijndikte(), 1) << "set back";
     }
+}
+
+// At a presentation size the blending functions take the eight colours of
+// Okabe and Ito, all eight apart and none of them the canvas's; the canvas,
+// the curve and the polygon keep the settings' colours, and at normal size
+// the settings' table is back.
+TEST_F(PresentatieTest, EenPaletDatOpEenProjectorUitElkaarBlijft)
+{
+    kromme();
+    std::vector<Kleur> gewoon;
+    for (int i = 0; i < 8; ++i)
+        gewoon.push_back(stijl().kleur(i));
+    const TekenStijl voor = stijl();
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatieTwee));
+    const std::vector<Kleur> okabe_ito = {rgb(0, 114, 178),   rgb(213, 94, 0),   rgb(0, 158, 115), rgb(204, 121, 167),
+                                          rgb(230, 159, 0),   rgb(86, 180, 233), rgb(0, 0, 0),     rgb(240, 228, 66)};
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(stijl().kleur(i), okabe_ito[static_cast<std::size_t>(i % 8)]) << i;
+        EXPECT_NE(stijl().kleur(i), stijl().doekkleur) << i;
+    }
+    EXPECT_EQ(stijl().doekkleur, voor.doekkleur);
+    EXPECT_EQ(stijl().krommekleur, voor.krommekleur);
+    EXPECT_EQ(stijl().lijnkleur, voor.lijnkleur);
+    // The panel draws its functions in them.
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldMengFuncties));
+    int in_palet = 0;
+    for (const auto& l : o.meng.na_laatste_wis(OpnameTekenvlak::Soort::Lijn))
+        in_palet += std::find(okabe_ito.begin(), okabe_ito.end(), l.kleur) != okabe_ito.end();
+    EXPECT_GT(in_palet, 20);
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(stijl().kleur(i), gewoon[static_cast<std::size_t>(i)]) << "normal size: the settings' table";
 }

@@ -115,6 +115,26 @@ TEST_F(KnopenStrook, PlaatstEenKnoopTussenZijnBuren)
     }
 }
 
+// Dropped within vangst of a neighbour (knots 1, 2, 3 at x = 400, 500, 600),
+// a knot goes onto it as when dragged past it: a stack the strip shows.
+TEST_F(KnopenStrook, OpDeSchijfVanEenBuurGaatDeKnoopErOp)
+{
+    const struct {
+        float X;
+        double waarde;
+        int veelvoud;  // of knot 4's stack
+    } gevallen[] = {
+        {580, 3 - 0.000001, 2}, {570, 3 - 0.000001, 2}, {560, 2.6, 1}, {600, 3, 2},
+        {420, 1 + 0.000001, 2}, {430, 1 + 0.000001, 2}, {440, 1.4, 1}, {500, 2, 1},
+    };
+    for (const auto& g : gevallen) {
+        SetUp();
+        o.plaats_knooppunt(g.X, 4, 30);
+        EXPECT_DOUBLE_EQ(o.vec->knoop(4), g.waarde) << "X = " << g.X;
+        EXPECT_EQ(o.vec->stapel_van(4, o.maat, 60).veelvoud(), g.veelvoud) << "X = " << g.X;
+    }
+}
+
 TEST_F(KnopenStrook, EersteEnLaatsteKnoopBewegenNooit)
 {
     for (int index : {-1, 0, 8, 9}) {

@@ -156,7 +156,9 @@ TEST(Labelplaatsing, WatOpzijGaatIsVrijVanWatErAlStond)
 // Labels wider than the view find no place wholly in it: each stays where
 // it wanted to be when that is free of those shown before it, and is left
 // out otherwise.
-TEST(Labelplaatsing, BredeLabelsBlijvenOpHunPlek)
+// Labels wider than the view can lie wholly inside it nowhere: all are left
+// out, each after its bounded search.
+TEST(Labelplaatsing, TeBredeLabelsVallenWeg)
 {
     std::vector<Wens> labels;
     for (int i = 0; i < 3000; ++i) {
@@ -165,18 +167,41 @@ TEST(Labelplaatsing, BredeLabelsBlijvenOpHunPlek)
     }
     const std::vector<Plek> plekken = plaats(labels, {}, beeld);
     ASSERT_EQ(plekken.size(), labels.size());
-    std::vector<Rechthoek> getoond;
     for (std::size_t i = 0; i < plekken.size(); ++i) {
         EXPECT_FALSE(plekken[i].verplaatst) << i;
-        const bool vrij = std::none_of(getoond.begin(), getoond.end(), [&](const Rechthoek& r) {
-            return in_beeld(r).snijdt(in_beeld(labels[i].voorkeur));
-        });
-        EXPECT_EQ(plekken[i].getoond, vrij) << i;
-        if (plekken[i].getoond)
-            getoond.push_back(plekken[i].vak);
+        EXPECT_FALSE(plekken[i].getoond) << i;
     }
-    EXPECT_GT(getoond.size(), 10u);
-    EXPECT_LT(getoond.size(), 60u);
+}
+
+// A label at the edge of the view, or on a covered part of it, moves wholly
+// inside the free part, or is left out where there is none.
+TEST(Labelplaatsing, AanDeRandOfOpEenBedektDeelSchuiftHetLabel)
+{
+    const Rechthoek paneel{600, 0, 800, 200};
+    const struct {
+        const char* wat;
+        Wens label;
+        std::vector<Rechthoek> bedekt;
+        bool getoond;
+    } gevallen[] = {
+        {"past the right edge", label_bij(790, 300), {paneel}, true},
+        {"past the top", label_bij(300, 10), {paneel}, true},
+        {"on the panel", label_bij(610, 100), {paneel}, true},
+        {"half on the panel", label_bij(560, 100), {paneel}, true},
+        {"all of the view covered", label_bij(300, 300), {beeld}, false},
+        {"past the edge, the rest covered", label_bij(790, 300), {{0, 0, 800, 590}}, false},
+    };
+    for (const auto& g : gevallen) {
+        const std::vector<Plek> plekken = plaats({g.label}, {}, beeld, g.bedekt);
+        ASSERT_EQ(plekken.size(), 1u);
+        const Plek& p = plekken[0];
+        EXPECT_EQ(p.getoond, g.getoond) << g.wat;
+        if (!p.getoond)
+            continue;
+        EXPECT_TRUE(p.vak.binnen(beeld)) << g.wat;
+        EXPECT_FALSE(p.vak.snijdt(paneel)) << g.wat;
+        EXPECT_LT(afstand(g.label.x, g.label.y, p.vak), 5 * g.label.voorkeur.hoogte()) << g.wat;
+    }
 }
 
 TEST(Labelplaatsing, GeenBruikbaarBeeldOfGeenGetallen)

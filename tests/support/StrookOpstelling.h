@@ -33,7 +33,7 @@ public:
     void teken_vector() { vec->teken_vector(Knopen, maat, c->orde, editorvelden); }
     void teken_lijn() { vec->teken_lijn(Knopen, maat); }
     int zoek_knooppunt(float X) const { return vec->zoek_knooppunt(X, maat); }
-    void plaats_knooppunt(float X, int index) { vec->plaats_knooppunt(X, index, maat); }
+    void plaats_knooppunt(float X, int index, double vangst = 0) { vec->plaats_knooppunt(X, index, maat, vangst); }
 
     StrookMaat maat;
 };

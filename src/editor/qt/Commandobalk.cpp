@@ -43,8 +43,10 @@ void Commandobalk::maak_menus(QMainWindow& venster)
         }
         QAction* actie = ouder->addAction(caption);
         actie->setObjectName(QString::fromStdString(m.naam));
-        if (!m.sneltoets.empty())
-            actie->setShortcut(QKeySequence(QString::fromStdString(m.sneltoets)));
+        QList<QKeySequence> toetsen;
+        for (const std::string& toets : sneltoetsen(m))
+            toetsen.push_back(QKeySequence(QString::fromStdString(toets)));
+        actie->setShortcuts(toetsen);
         zet_tip(*actie, menu_hulp(m.id));
         const Menu naam = m.id;
         QObject::connect(actie, &QAction::triggered, actie, [this, naam] { bij_menu_(naam); });

@@ -14,14 +14,18 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
+#include "editor/qt/AfkortLabel.h"
+#include "editor/qt/StatusVelden.h"
 #include "editor/qt/VensterPlaats.h"
 #include "geometry/Afronding.h"
 #include "platform/Toetsen.h"
@@ -51,15 +55,7 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
     dialogen_ = dialogen;
     voorkeuren_ = std::make_unique<QtVoorkeuren>();
     maak_client_gebied();
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("status"));
-    statusBar()->addWidget(status_, 1);
-    kromme_ = new QLabel(this);
-    kromme_->setObjectName(QStringLiteral("kromme"));
-    statusBar()->addPermanentWidget(kromme_);
-    modus_ = new QLabel(this);
-    modus_->setObjectName(QStringLiteral("modus"));
-    statusBar()->addPermanentWidget(modus_);
+    status_ = std::make_unique<StatusVelden>(*statusBar());
     setAcceptDrops(true);
 
     // The weights window exists before the editor: the editor draws on its canvas.
@@ -178,8 +174,10 @@ void HoofdVenster::maak_basisdok()
 
 // The dock shows while the editor's window is on; the editor hears when the
 // window system closes it. Docked beside the client area, it makes the
-// window wider by its own width as far as the screen allows, so the canvas
-// keeps its size, and narrower again when it goes.
+// window wider by its own width as far as the screen allows (moving it left
+// where the screen ends on its right), so the canvas keeps its size, and
+// narrower again when it goes. What the canvas must give up still is made
+// good by the editor, which fits the view when a point would leave it.
 void HoofdVenster::volg_basisdok()
 {
     const bool aan = tolvane_->basisstat();
@@ -198,8 +196,13 @@ void HoofdVenster::volg_basisdok()
     const int breedte = basisdok_->minimumSizeHint().width();
     dok_verbreding_ = 0;
     if (!vrij && screen()) {
-        const int ruimte = screen()->availableGeometry().right() - frameGeometry().right();
-        dok_verbreding_ = std::clamp(ruimte, 0, breedte);
+        // Where the screen ends on the right, the window first moves left as far as it can.
+        const QRect scherm = screen()->availableGeometry();
+        const int rechts = scherm.right() - frameGeometry().right();
+        const int naar_links = std::clamp(breedte - rechts, 0, std::max(frameGeometry().left() - scherm.left(), 0));
+        if (naar_links > 0)
+            move(pos() - QPoint(naar_links, 0));
+        dok_verbreding_ = std::clamp(rechts + naar_links, 0, breedte);
         resize(width() + dok_verbreding_, height());
     }
     resizeDocks({basisdok_}, {breedte}, Qt::Horizontal);
@@ -428,6 +431,14 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
             return true;
         }
     }
+    if (object == Doek_ && event->type() == QEvent::Wheel && actief()) {
+        const auto* wiel = static_cast<QWheelEvent*>(event);
+        const QPointF plek = Doek_->naar_gebruiker(wiel->position());
+        tolvane_->Doek_MouseWheel(static_cast<float>(plek.x()), static_cast<float>(plek.y()),
+                                  wiel->angleDelta().y() / 120.0);
+        na_gebeurtenis();
+        return true;
+    }
     if (object == client_ && event->type() == QEvent::Resize && actief() &&
         client_->size() != client_gemeld_)
         client_vergroot();
@@ -466,13 +477,43 @@ void HoofdVenster::na_gebeurtenis()
         sluit();
 }
 
+// At a presentation size the docked basis window grows with its letters, as
+// far as a third of the screen.
+void HoofdVenster::volg_vergroting()
+{
+    const double f = tolvane_->stijl().vergroting;
+    if (f == basis_vergroting_)
+        return;
+    basis_vergroting_ = f;
+    const int derde = screen() ? screen()->availableGeometry().width() / 3 : 0;
+    const int breedte = std::clamp(naar_int(basis_breedte * f), basis_breedte, std::max(basis_breedte, derde));
+    basis_houder_->setMinimumWidth(breedte);
+    if (basis_getoond_ && !basisdok_->isFloating())
+        resizeDocks({basisdok_}, {basisdok_->minimumSizeHint().width()}, Qt::Horizontal);
+}
+
 void HoofdVenster::toon_status()
 {
     if (!tolvane_ || !status_)
         return;
-    status_->setText(QString::fromStdString(tolvane_->statustekst()));
-    modus_->setText(QString::fromStdString(tolvane_->modustekst()));
-    kromme_->setText(QString::fromStdString(tolvane_->krommetekst()));
+    volg_vergroting();
+    status_->toon({QString::fromStdString(tolvane_->statustekst()), QString::fromStdString(tolvane_->modustekst()),
+                   QString::fromStdString(tolvane_->zoomtekst()), QString::fromStdString(tolvane_->krommetekst())},
+                  tolvane_->stijl().vergroting);
+}
+
+QLabel& HoofdVenster::statustekst() { return status_->positie(); }
+QLabel& HoofdVenster::modustekst() { return status_->modus(); }
+QLabel& HoofdVenster::krommetekst() { return status_->kromme(); }
+QLabel& HoofdVenster::zoomtekst() { return status_->zoom(); }
+
+bool HoofdVenster::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && status_) {
+        status_->zet_tip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void HoofdVenster::closeEvent(QCloseEvent* event)

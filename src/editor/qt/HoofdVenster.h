@@ -18,6 +18,7 @@ class QLabel;
 class QSettings;
 class QTimer;
 class QtDialogen;
+class StatusVelden;
 class QtVoorkeuren;
 class Tolvane;
 
@@ -62,9 +63,10 @@ public:
     QDockWidget& basisdok() { return *basisdok_; }
     GewichtenVenster& gewichten_venster() { return *gewichten_; }
     Commandobalk& commandos() { return *balk_; }
-    QLabel& statustekst() { return *status_; }
-    QLabel& modustekst() { return *modus_; }
-    QLabel& krommetekst() { return *kromme_; }
+    QLabel& statustekst();
+    QLabel& modustekst();
+    QLabel& krommetekst();
+    QLabel& zoomtekst();
 
     // Venster: sizes in twips.
     double client_breedte() const override;
@@ -76,6 +78,8 @@ public:
     void sluit() override;
 
 protected:
+    // The help of a menu item goes to the status bar's first field, which shortens it to fit.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -85,6 +89,7 @@ private:
     void maak_client_gebied();
     void maak_basisdok();
     void volg_basisdok();
+    void volg_vergroting();
     void speel_deboor();
     void zet_ontwerpgrootte();
     // The frame the window system draws around the client area: as it is once
@@ -123,11 +128,10 @@ private:
     QTimer* speler_ = nullptr;
     QElapsedTimer klok_;
     bool basis_getoond_ = false;
-    int dok_verbreding_ = 0;  // how much wider the docked basis window made the main window
+    int dok_verbreding_ = 0;
+    double basis_vergroting_ = 1;  // the presentation size the basis window was sized for  // how much wider the docked basis window made the main window
     GewichtenVenster* gewichten_ = nullptr;
-    QLabel* status_ = nullptr;
-    QLabel* modus_ = nullptr;
-    QLabel* kromme_ = nullptr;
+    std::unique_ptr<StatusVelden> status_;
     std::unique_ptr<Commandobalk> balk_;
     std::unique_ptr<Tolvane> tolvane_;
     QSize client_gemeld_;  // the client size the editor last heard of

@@ -226,6 +226,13 @@ void loep(QPainter& p, const QString& teken)
         p.drawLine(QPointF(9, 10.5), QPointF(17, 10.5));
         p.drawLine(QPointF(9, 15.5), QPointF(17, 15.5));
     }
+    if (teken == "[]") {  // a frame with corners: everything fitted
+        p.setPen(pen(inkt, 1.8));
+        p.drawPolyline(QPolygonF({{7.5, 11}, {7.5, 7.5}, {11, 7.5}}));
+        p.drawPolyline(QPolygonF({{15, 7.5}, {18.5, 7.5}, {18.5, 11}}));
+        p.drawPolyline(QPolygonF({{18.5, 15}, {18.5, 18.5}, {15, 18.5}}));
+        p.drawPolyline(QPolygonF({{11, 18.5}, {7.5, 18.5}, {7.5, 15}}));
+    }
 }
 
 const std::map<std::string, Tekening>& tekeningen()
@@ -247,6 +254,7 @@ const std::map<std::string, Tekening>& tekeningen()
         {"Inzoemen", [](QPainter& p) { loep(p, "+"); }},
         {"Uitzoemen", [](QPainter& p) { loep(p, "-"); }},
         {"Normaal", [](QPainter& p) { loep(p, "="); }},
+        {"Passend", [](QPainter& p) { loep(p, "[]"); }},
     };
     return alle;
 }

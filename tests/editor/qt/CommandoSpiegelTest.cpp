@@ -204,7 +204,7 @@ TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
         EXPECT_EQ(o.knop(k.id)->toolTip().toStdString(), knop_tooltip(k));
         EXPECT_FALSE(o.knop(k.id)->icon().isNull()) << k.sleutel;
     }
-    EXPECT_EQ(o.knop(Knop::Undo)->toolTip(), "Ongedaan maken (F1)");
+    EXPECT_EQ(o.knop(Knop::Undo)->toolTip(), "Ongedaan maken (F1, Ctrl+Z)");
     EXPECT_EQ(o.knop(Knop::Undo)->text(), "Ongedaan maken");
     EXPECT_EQ(balk->widgetForAction(o.knop(Knop::Nieuw))->accessibleDescription(), "Niewe kromme");
     EXPECT_FALSE(balk->isMovable());

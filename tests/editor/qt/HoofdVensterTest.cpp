@@ -161,7 +161,7 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     o.toets("F5");
     Plaatje& strook = o.w().Knopen();
     ASSERT_TRUE(o.t().knopenstat());
-    EXPECT_DOUBLE_EQ(strook.boven(), o.w().client_hoogte() - 750);
+    EXPECT_DOUBLE_EQ(strook.boven(), o.w().client_hoogte() - 790);
     EXPECT_DOUBLE_EQ(strook.breedte(), o.w().client_breedte());
     EXPECT_EQ(strook.geometry().bottom(), strook.parentWidget()->height() - 1);
 
@@ -197,7 +197,7 @@ TEST(HoofdVenster, ResizeGivesTheCanvasTheNewClientSizeAndMovesTheStrip)
     EXPECT_DOUBLE_EQ(o.w().Doek().breedte(), o.w().client_breedte());
     EXPECT_DOUBLE_EQ(o.w().Doek().hoogte(), o.w().client_hoogte());
     EXPECT_EQ(o.w().Doek().beeld().size(), o.w().Doek().size());
-    EXPECT_DOUBLE_EQ(o.w().Knopen().boven(), o.w().client_hoogte() - 750);
+    EXPECT_DOUBLE_EQ(o.w().Knopen().boven(), o.w().client_hoogte() - 790);
     EXPECT_DOUBLE_EQ(o.w().Knopen().breedte(), o.w().client_breedte());
     // The coordinate system grows with the client area; the scale stays.
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleLeft(), 0);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -207,5 +208,8 @@ TEST(InstrumentenQt, HetMenuItemZegtInDeStatusbalkWatHetDoet)
     ASSERT_FALSE(menu_hulp(Menu::mntBeeldBasisfuncties).empty());
     EXPECT_EQ(actie->statusTip().toStdString(), menu_hulp(Menu::mntBeeldBasisfuncties));
     actie->showStatusText(&o.w());
-    EXPECT_EQ(o.w().statusBar()->currentMessage(), actie->statusTip());
+    EXPECT_EQ(o.w().statustekst().text(), actie->statusTip()) << "in the first field, in place of the position";
+    QStatusTipEvent leeg{QString()};
+    QApplication::sendEvent(&o.w(), &leeg);
+    EXPECT_NE(o.w().statustekst().text(), actie->statusTip()) << "the position again";
 }

@@ -76,6 +76,7 @@ TEST(PresentatieQt, DeFactorBlijftVoorDeGebruikerBewaard)
     const std::unique_ptr<QSettings> gebruiker = gebruikersinstellingen();
     EXPECT_TRUE(QFileInfo::exists(gebruiker->fileName())) << gebruiker->fileName().toStdString();
     EXPECT_EQ(QtVoorkeuren().getal("presentatie/factor"), 3.0);
+    EXPECT_EQ(QtVoorkeuren().getal("presentatie/aan"), 1.0) << "on at the end of the run";
 
     VensterOpstelling opnieuw;
     EXPECT_EQ(opnieuw.t().presentatiefactor(), 3);

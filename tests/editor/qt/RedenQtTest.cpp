@@ -1,6 +1,7 @@
 // The status bar says why a command is disabled while the mouse is over its
 // menu item or toolbar button, as it shows the help of an enabled item.
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTest>
@@ -27,7 +28,8 @@ QMenu& wijs_aan(VensterOpstelling& o, Menu ouder, Menu item)
     return menu;
 }
 
-std::string bericht(VensterOpstelling& o) { return o.w().statusBar()->currentMessage().toStdString(); }
+// What the status bar's first field shows: a menu item's help (or reason) while one is under the mouse.
+std::string bericht(VensterOpstelling& o) { return o.w().statustekst().text().toStdString(); }
 
 }  // namespace
 
@@ -46,7 +48,7 @@ TEST(RedenQt, UitgeschakeldMenuItemZegtWaarom)
     QTest::qWait(10);
     EXPECT_EQ(bericht(o), o.t().waarom_uit(Menu::mntBewerkenDetails));
     menu.hide();
-    EXPECT_EQ(bericht(o), "");
+    EXPECT_NE(bericht(o), o.t().waarom_uit(Menu::mntBewerkenDetails)) << "the position shows again";
 }
 
 // An enabled item shows its help again, and a disabled toolbar button the

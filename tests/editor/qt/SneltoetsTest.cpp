@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenu>
 #include <functional>
 #include <gtest/gtest.h>
@@ -139,6 +140,16 @@ const Geval gevallen[] = {
          EXPECT_EQ(o.t().kromme().c.graad(), -1);
          EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
      }},
+    {Menu::mntBestandOpenen, Begin::TweePunten,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.dialogen.bestandsdialogen, 1); }},
+    {Menu::mntBestandOpslaan, Begin::TweePunten,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.dialogen.bestandsdialogen, 1); }},
+    {Menu::mntBeeldZoomInzoemen, Begin::Leeg,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.w().zoomtekst().text(), "zoom 200 %"); }},
+    {Menu::mntBeeldZoomUitzoemen, Begin::Leeg,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.w().zoomtekst().text(), "zoom 50 %"); }},
+    {Menu::mntBeeldZoomPassend, Begin::Orde,
+     [](VensterOpstelling& o, const Voor&) { EXPECT_NE(o.w().zoomtekst().text(), "zoom 100 %"); }},
     {Menu::mntBestandExit, Begin::Leeg,
      [](VensterOpstelling& o, const Voor&) {
          EXPECT_TRUE(o.t().afgesloten());
@@ -231,20 +242,28 @@ class Sneltoets : public ::testing::TestWithParam<Geval> {};
 
 }  // namespace
 
+// Every key of the item, its own and those of desktop programs, each in a window of its own.
 TEST_P(Sneltoets, KeyReachesItsCommand)
 {
     const Geval& g = GetParam();
     const MenuItem* item = &menuitem(g.item);
-    VensterOpstelling o;
-    bereid_voor(o, g.begin);
-    QAction* actie = o.menu(g.item);
-    ASSERT_NE(actie, nullptr);
-    EXPECT_EQ(actie->shortcut(), QKeySequence(QString::fromStdString(item->sneltoets)));
-    ASSERT_TRUE(actie->isEnabled()) << "the command is available in this state";
+    ASSERT_FALSE(sneltoetsen(*item).empty());
+    for (const std::string& toets : sneltoetsen(*item)) {
+        SCOPED_TRACE(toets);
+        VensterOpstelling o;
+        bereid_voor(o, g.begin);
+        QAction* actie = o.menu(g.item);
+        ASSERT_NE(actie, nullptr);
+        EXPECT_TRUE(actie->shortcuts().contains(QKeySequence(QString::fromStdString(toets))));
+        EXPECT_EQ(actie->shortcut(), QKeySequence(QString::fromStdString(sneltoetsen(*item).front())))
+            << "the menu shows the item's own key";
+        ASSERT_TRUE(actie->isEnabled()) << "the command is available in this state";
 
-    const Voor voor{o.t().kromme().c.graad(), o.t().opslag().versie, o.t().stijl().knooppunten, o.t().knopenstat()};
-    o.toets(item->sneltoets);
-    g.controle(o, voor);
+        const Voor voor{o.t().kromme().c.graad(), o.t().opslag().versie, o.t().stijl().knooppunten,
+                        o.t().knopenstat()};
+        o.toets(toets);
+        g.controle(o, voor);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menuboom, Sneltoets, ::testing::ValuesIn(gevallen),
@@ -256,8 +275,8 @@ TEST(Sneltoetsen, EveryShortcutOfTheMenuTreeIsTried)
     for (const Geval& g : gevallen)
         geprobeerd.insert(g.item);
     for (const MenuItem& m : menuboom()) {
-        if (!m.sneltoets.empty()) {
-            EXPECT_TRUE(geprobeerd.count(m.id)) << m.naam << " " << m.sneltoets;
+        if (!sneltoetsen(m).empty()) {
+            EXPECT_TRUE(geprobeerd.count(m.id)) << m.naam << " " << sneltoetsen(m).front();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "editor/Tolvane.h"
 #include "editor/qt/Commandobalk.h"
 #include "platform/qt/Plaatje.h"
+#include "platform/qt/QtVoorkeuren.h"
 
 VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen,
                                      QSettings* plaatsen)
@@ -19,6 +20,8 @@ VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere,
         QFile instellingen(map.filePath("tolvane"));
         EXPECT_TRUE(instellingen.open(QIODevice::WriteOnly));  // empty: the defaults
     }
+    // Every window starts at the designed size, whatever a test before it left for the user.
+    QtVoorkeuren().zet_getal("presentatie/aan", 0);
     ProgrammaMappen mappen;
     mappen.data = TOLVANE_DATA_DIR;
     mappen.schrijf = map.path().toStdString();
