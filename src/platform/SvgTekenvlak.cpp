@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/SvgTekst.h"
 
@@ -68,8 +69,11 @@ SvgTekenvlak::Groep& SvgTekenvlak::groep(const Afbeelding& a)
         a.in_gebruikerseenheden ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
                                       " " + getal(-a.boven * a.sy) + ")"
                                 : std::string();
-    if (groepen_.empty() || groepen_.back().omzetting != omzetting)
-        groepen_.push_back({omzetting, {}, {}});
+    if (groepen_.empty() || groepen_.back().omzetting != omzetting) {
+        Groep nieuw;
+        nieuw.omzetting = omzetting;
+        groepen_.push_back(std::move(nieuw));
+    }
     return groepen_.back();
 }
 
