@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr double lettergrootte = 24;  // pixels at normal size
+constexpr double lettergrootte = 20;  // pixels at normal size
 constexpr double marge = 8;            // pixels around the text
+constexpr double twips_per_pixel = 15;
 
 double breedte_pixels(const Tekenvlak& doek, const DoekMaat& maat, const std::string& tekst)
 {
@@ -41,29 +42,31 @@ std::vector<std::string> regels(const Tekenvlak& doek, const DoekMaat& maat, con
 
 }  // namespace
 
-void teken_bijschrift(Tekenvlak& doek, const TekenStijl& stijl, const std::string& tekst, double breedte)
+Omvang teken_bijschrift(Tekenvlak& doek, const TekenStijl& stijl, const std::string& tekst, double breedte)
 {
     const DoekMaat maat(doek);
     if (maat.ux == 0 || maat.uy == 0)
-        return;
+        return {};
     const double grootte_voor = doek.tekstgrootte();
     const double letters = lettergrootte * stijl.vergroting;
     doek.zet_tekstgrootte(letters);
-    const double ruimte = std::max(0.0, std::min(breedte, doek.breedte()) / 15.0 - 2 * marge);
+    const double ruimte = std::max(0.0, std::min(breedte, doek.breedte()) / twips_per_pixel - 2 * marge);
     const std::vector<std::string> lijst = regels(doek, maat, tekst, ruimte);
     const double regelhoogte = letters * 1.3;
+    Omvang bedekt;
     if (!lijst.empty()) {
         double breedst = 0;
         for (const std::string& r : lijst)
             breedst = std::max(breedst, breedte_pixels(doek, maat, r));
         const double x0 = doek.ScaleLeft(), y0 = doek.ScaleTop();
-        doek.rechthoek(x0, y0, x0 + (breedst + 2 * marge) * maat.ux,
-                       y0 + (regelhoogte * static_cast<double>(lijst.size()) + 2 * marge) * maat.uy, stijl.doekkleur,
-                       0.85);
+        const double b = breedst + 2 * marge, h = regelhoogte * static_cast<double>(lijst.size()) + 2 * marge;
+        doek.rechthoek(x0, y0, x0 + b * maat.ux, y0 + h * maat.uy, stijl.doekkleur, 0.85);
+        bedekt = {0, 0, b * twips_per_pixel, h * twips_per_pixel};
         for (std::size_t i = 0; i < lijst.size(); ++i) {
             const double basislijn = marge + regelhoogte * static_cast<double>(i) + letters;
             doek.tekst(x0 + marge * maat.ux, y0 + basislijn * maat.uy, lijst[i], stijl.krommekleur);
         }
     }
     doek.zet_tekstgrootte(grootte_voor);
+    return bedekt;
 }

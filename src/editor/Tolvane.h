@@ -510,4 +510,5 @@ private:
     std::optional<LesSpeler> les_;
     std::optional<LesOpname> opname_;
     BestandsKeuze les_keuze_{"les", "lessen (*.les)", ""};
+    Omvang bijschrift_vak_;  // what the caption of the lesson's step covers, in window units
 };

@@ -39,7 +39,8 @@ public:
 
 bool DoekBedekking::vrij(double x, double y) const
 {
-    return x >= 0 && x <= breedte && y >= 0 && y <= hoogte && !binnen(strook, x, y) && !binnen(paneel, x, y);
+    return x >= 0 && x <= breedte && y >= 0 && y <= hoogte && !binnen(strook, x, y) && !binnen(paneel, x, y) &&
+           !binnen(bijschrift, x, y);
 }
 
 bool DoekBedekking::operator==(const DoekBedekking& a) const
@@ -47,12 +48,13 @@ bool DoekBedekking::operator==(const DoekBedekking& a) const
     auto gelijk = [](const Omvang& p, const Omvang& q) {
         return p.links == q.links && p.boven == q.boven && p.rechts == q.rechts && p.onder == q.onder;
     };
-    return breedte == a.breedte && hoogte == a.hoogte && gelijk(strook, a.strook) && gelijk(paneel, a.paneel);
+    return breedte == a.breedte && hoogte == a.hoogte && gelijk(strook, a.strook) && gelijk(paneel, a.paneel) &&
+           gelijk(bijschrift, a.bijschrift);
 }
 
 DoekBedekking Tolvane::bedekking() const
 {
-    DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}};
+    DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}, bijschrift_vak_};
     if (mengstat_)
         uit.paneel = vak_van(*meng_);
     return uit;

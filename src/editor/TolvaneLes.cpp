@@ -212,11 +212,19 @@ std::string Tolvane::lestekst() const
     return {};
 }
 
+// The caption covers the top of the canvas: the view keeps the drawing clear of it.
 void Tolvane::teken_lesbijschrift()
 {
-    if (!les_ || les_->huidige().bijschrift.empty())
+    const bool venster = doek_ == &omgeving_.Doek;  // an export draws elsewhere
+    if (!les_ || les_->huidige().bijschrift.empty()) {
+        if (venster)
+            bijschrift_vak_ = {};
         return;
-    teken_bijschrift(doek(), stijl_, les_->huidige().bijschrift, vrije_doekvlakken().front().breedte());
+    }
+    const Omvang bedekt =
+        teken_bijschrift(doek(), stijl_, les_->huidige().bijschrift, vrije_doekvlakken().front().breedte());
+    if (venster)
+        bijschrift_vak_ = bedekt;
 }
 
 std::string Tolvane::waarom_geen_lesstap(Menu menu) const

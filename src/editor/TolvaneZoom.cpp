@@ -171,11 +171,13 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
     double onder = doek_->hoogte();
     if (strook.breedte() > 0 && strook.hoogte() > 0)
         onder = std::min(onder, strook.boven());
+    const double boven = bijschrift_vak_.onder;  // a lesson's caption across the top
     const Tekenvlak& paneel = *meng_;
     if (!mengstat_ || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
-        return {{0, 0, breedte, onder}};
+        return {{0, boven, breedte, onder}};
     // The panel lies in the top-right corner: beside it or below it.
-    return {{0, 0, paneel.links(), onder}, {0, paneel.boven() + paneel.hoogte(), breedte, onder}};
+    return {{0, boven, paneel.links(), onder},
+            {0, std::max(boven, paneel.boven() + paneel.hoogte()), breedte, onder}};
 }
 
 void Tolvane::zet_detail(Menu item, float stap)

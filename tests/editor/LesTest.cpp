@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 
 #include "editor/Les.h"
 #include "editor/Beeldwoorden.h"
@@ -257,6 +258,25 @@ TEST(Les, HandgeschrevenLesOpentMetZijnBeelden)
     ASSERT_NE(t.vorige_kromme().kromme(), nullptr);
     EXPECT_TRUE(t.vorige_kromme().aan);
     EXPECT_EQ(t.vorige_kromme().kromme()->c.orde, 3) << "the curve of step 2";
+}
+
+// The caption lies over the top of the canvas: a control point it would
+// cover (the zigzag starts high up at the left) is brought clear of it.
+TEST(Les, HetBijschriftBedektGeenControlepunt)
+{
+    HandLes hand("1.tvk\tpresentatie\tEen lang bijschrift dat over de hele breedte van het doek loopt en nog verder, "
+                 "zodat het op meer dan een regel staat\n2.tvk\t\n3.tvk\t\n");
+    Tolvane& t = hand.o.t();
+    ASSERT_TRUE(t.open_les(hand.map.string()));
+    std::optional<OpnameTekenvlak::Opname> vlak;
+    for (const auto& op : hand.o.Doek.na_laatste_wis(OpnameTekenvlak::Soort::Rechthoek))
+        if (!vlak && op.x1 == hand.o.Doek.ScaleLeft() && op.y1 == hand.o.Doek.ScaleTop())
+            vlak = op;
+    ASSERT_TRUE(vlak) << "the caption's patch at the canvas's top-left corner";
+    for (const Punt& p : t.kromme().c.alle_punten()) {
+        const bool tussen_x = (p.X - vlak->x1) * (p.X - vlak->x2) < 0, tussen_y = (p.Y - vlak->y1) * (p.Y - vlak->y2) < 0;
+        EXPECT_FALSE(tussen_x && tussen_y) << "under the caption: " << p.X << ", " << p.Y;
+    }
 }
 
 TEST(Les, EenVeranderingInDeKlasBewaartDeStapEnDeLesGaatVerder)
