@@ -9,6 +9,7 @@
 #include "editor/DeBoor.h"
 #include "editor/DoekMaat.h"
 #include "editor/GetalTekst.h"
+#include "editor/LabelLaag.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
@@ -110,8 +111,8 @@ AfgeleidenBeeld::Keuze AfgeleidenBeeld::kies(double t, double vangst) const
     return keuze;
 }
 
-void AfgeleidenBeeld::teken_pijl(Tekenvlak& doek, const Vector2& van, const Vector2& v, Kleur kleur,
-                                 const std::string& tekst) const
+void AfgeleidenBeeld::teken_pijl(Tekenvlak& doek, LabelLaag& labels, const Vector2& van, const Vector2& v,
+                                 Kleur kleur, const std::string& tekst) const
 {
     const Vector2 tot = {van[0] + v[0], van[1] + v[1]};
     if (!std::isfinite(tot[0]) || !std::isfinite(tot[1]))
@@ -130,10 +131,10 @@ void AfgeleidenBeeld::teken_pijl(Tekenvlak& doek, const Vector2& van, const Vect
             doek.lijn(tot[0], tot[1], tot[0] + hx * maat.ux, tot[1] + hy * maat.uy, kleur);
         }
     }
-    doek.tekst(tot[0] + 4 * maat.ux, tot[1], tekst, kleur);
+    labels.label(tot[0], tot[1], 0, LabelLaag::rechtsboven, tekst, kleur);
 }
 
-void AfgeleidenBeeld::teken_kant(Tekenvlak& doek, const Afgeleide& a, bool flauw) const
+void AfgeleidenBeeld::teken_kant(Tekenvlak& doek, LabelLaag& labels, const Afgeleide& a, bool flauw) const
 {
     auto tint = [&](Kleur k) { return flauw ? DeBoor::tint(k, stijl_.doekkleur, 0.45) : k; };
     if (const std::optional<Vector2> m = a.middelpunt()) {
@@ -146,13 +147,13 @@ void AfgeleidenBeeld::teken_kant(Tekenvlak& doek, const Afgeleide& a, bool flauw
             const double deel = std::min(1.0, grootte_ / 6 / r);
             const Vector2 label = {a.punt[0] + ((*m)[0] - a.punt[0]) * deel, a.punt[1] + ((*m)[1] - a.punt[1]) * deel};
             doek.lijn(a.punt[0], a.punt[1], label[0], label[1], tint(cirkel_kleur));
-            doek.tekst(label[0], label[1], "r = " + kort_getal(r, 0), tint(cirkel_kleur));
+            labels.label(label[0], label[1], 0, LabelLaag::rechtsonder, "r = " + kort_getal(r, 0), tint(cirkel_kleur));
         }
     }
     const std::string zijde = flauw ? " (links)" : "";
-    teken_pijl(doek, a.punt, {a.eerste[0] * schalen_.eerste, a.eerste[1] * schalen_.eerste}, tint(eerste_kleur),
+    teken_pijl(doek, labels, a.punt, {a.eerste[0] * schalen_.eerste, a.eerste[1] * schalen_.eerste}, tint(eerste_kleur),
                "C\u2032 \u00d7 " + schaal_tekst(schalen_.eerste) + zijde);
-    teken_pijl(doek, a.punt, {a.tweede[0] * schalen_.tweede, a.tweede[1] * schalen_.tweede}, tint(tweede_kleur),
+    teken_pijl(doek, labels, a.punt, {a.tweede[0] * schalen_.tweede, a.tweede[1] * schalen_.tweede}, tint(tweede_kleur),
                "C\u2033 \u00d7 " + schaal_tekst(schalen_.tweede) + zijde);
 }
 
@@ -169,8 +170,13 @@ void AfgeleidenBeeld::teken(Tekenvlak& doek, double t) const
     const double letters = doek.tekstgrootte();
     doek.zet_lijndikte(stijl_.dikte(pijldikte));
     doek.zet_tekstgrootte(stijl_.labelletters());
+    // The scales and the radius placed clear of each other and of the curve point.
+    LabelLaag labels(doek, stijl_);
+    for (const Afgeleide& a : keuze.kanten)
+        labels.punt(a.punt[0], a.punt[1], 0);
     for (std::size_t i = 0; i < keuze.kanten.size(); ++i)
-        teken_kant(doek, keuze.kanten[i], keuze.kanten.size() > 1 && i == 0);
+        teken_kant(doek, labels, keuze.kanten[i], keuze.kanten.size() > 1 && i == 0);
+    labels.teken(doek, stijl_);
     doek.zet_lijndikte(dikte);
     doek.zet_vol_vullen(vol);
     doek.zet_tekstgrootte(letters);

@@ -8,6 +8,7 @@
 #include "geometry/Kromme.h"
 #include "platform/Kleur.h"
 
+class LabelLaag;
 class Tekenvlak;
 struct TekenStijl;
 
@@ -52,8 +53,9 @@ public:
     std::string statustekst(double t, double vangst) const;
 
 private:
-    void teken_kant(Tekenvlak& doek, const analyse::Afgeleide& a, bool flauw) const;
-    void teken_pijl(Tekenvlak& doek, const analyse::Vector2& van, const analyse::Vector2& v, Kleur kleur,
+    void teken_kant(Tekenvlak& doek, LabelLaag& labels, const analyse::Afgeleide& a, bool flauw) const;
+    void teken_pijl(Tekenvlak& doek, LabelLaag& labels, const analyse::Vector2& van, const analyse::Vector2& v,
+                    Kleur kleur,
                     const std::string& tekst) const;
 
     Kromme kromme_;  // a copy: the editor hands a value made for the call

@@ -1,6 +1,7 @@
 // "&Afgeleiden", "K&rommingskam" and the continuity under the knots of the
 // strip, in the editor: what they draw, what the status bar says, and that
 // they store no version.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,20 @@ std::vector<OpnameTekenvlak::Opname> in_kleur(const OpnameTekenvlak& doek, Soort
     for (const auto& o : doek.na_laatste_wis(soort))
         if (o.kleur == kleur)
             uit.push_back(o);
+    return uit;
+}
+
+// The lines of an arrow: those of its colour at the widest width (a label
+// moved clear of another keeps a thinner line to its place).
+std::vector<OpnameTekenvlak::Opname> pijllijnen(const OpnameTekenvlak& doek, Kleur kleur)
+{
+    std::vector<OpnameTekenvlak::Opname> lijnen = in_kleur(doek, Soort::Lijn, kleur), uit;
+    int breedst = 0;
+    for (const auto& l : lijnen)
+        breedst = std::max(breedst, l.lijndikte);
+    for (const auto& l : lijnen)
+        if (l.lijndikte == breedst)
+            uit.push_back(l);
     return uit;
 }
 
@@ -67,7 +82,7 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     EXPECT_NE(t().statustekst().find("\u03ba = "), std::string::npos);
 
     // The shaft of C' from the curve point along the tangent (central differences here).
-    const auto schachten = in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::eerste_kleur);
+    const auto schachten = pijllijnen(o.Doek, AfgeleidenBeeld::eerste_kleur);
     ASSERT_EQ(schachten.size(), 3u) << "the shaft and two strokes of its head";
     const double tp = Instrumentenhulp::parameter(t());
     const leerboek::Punt2 voor = punt(tp - 1e-5), na = punt(tp + 1e-5), hier = punt(tp);
@@ -77,7 +92,7 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     const double tx = na[0] - voor[0], ty = na[1] - voor[1];
     EXPECT_NEAR((dx * ty - dy * tx) / std::hypot(dx, dy) / std::hypot(tx, ty), 0, 1e-4);
     EXPECT_GT(dx * tx + dy * ty, 0);
-    EXPECT_EQ(in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::tweede_kleur).size(), 3u);
+    EXPECT_EQ(pijllijnen(o.Doek, AfgeleidenBeeld::tweede_kleur).size(), 3u);
     EXPECT_EQ(in_kleur(o.Doek, Soort::Cirkel, AfgeleidenBeeld::cirkel_kleur).size(), 1u);
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2032 \u00d7 "));
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2033 \u00d7 "));
@@ -108,7 +123,7 @@ TEST_F(AnalyseEditorTest, EenHoekToontBeideKanten)
     EXPECT_NE(status.find("(C0): links"), std::string::npos) << status;
     EXPECT_NE(status.find("; rechts"), std::string::npos) << status;
     // The left side in a paler shade, the right one in the arrow's colour.
-    EXPECT_EQ(in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::eerste_kleur).size(), 3u);
+    EXPECT_EQ(pijllijnen(o.Doek, AfgeleidenBeeld::eerste_kleur).size(), 3u);
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2032 \u00d7 ") && heeft_tekst(o.Doek, "C\u2032"));
     int links = 0;
     for (const auto& o : o.Doek.na_laatste_wis(Soort::Tekst))

@@ -514,7 +514,7 @@ const std::map<std::string, Verwacht> verwacht = {
       {"toestand", 0xaf086700c8e3fe59ull}}},
     {"willekeurig 81",
      {{"bestanden", 0xcfef9ba85390accull},
-      {"doek", 0xbb10ea0bd363f64dull},
+      {"doek", 0x78026f94cb9d61b9ull},
       {"gewichten", 0x156987413d5ec24bull},
       {"knopen", 0x1fbe1ede62083dull},
       {"meldingen", 0xd18ddd49fd26efe2ull},
