@@ -1,11 +1,14 @@
 // The numbers typed into the settings dialog's two text boxes: any text
 // gives a number that is not NaN; blanks count nowhere; a plain decimal
 // number reads as the C library reads it, rounded halves to even; and Enter
-// in the radius box applies and stores exactly that value.
+// in the radius box applies and stores exactly that value when the whole
+// text is a number of the radius's range (1 to 10000 twips, or the radius
+// in use), and otherwise keeps the radius and its record and says so.
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -69,9 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     vergelijk_met_strtod(tekst, geheel);
 
     static Dialoog d;
+    const std::int32_t voor = d.velden.ControleStraal;
+    const std::optional<std::int32_t> record_voor = d.k.lees_record(6);
+    const std::size_t meldingen = d.dialogen.meldingen.size();
+    const std::optional<double> heel = Kleurtjes::lees_heel_getal(tekst);
+    const bool genomen = heel && (naar_int(*heel) == voor || (naar_int(*heel) >= 1 && naar_int(*heel) <= 10000));
     d.k.Straal_Text = tekst;
     d.k.Straal_KeyPress(13);
-    eis(d.velden.ControleStraal == geheel, "Enter zette een andere straal");
-    eis(d.k.lees_record(6) == geheel, "Enter bewaarde een andere straal");
+    if (genomen) {
+        eis(d.velden.ControleStraal == naar_int(*heel), "Enter zette een andere straal");
+        eis(d.k.lees_record(6) == naar_int(*heel), "Enter bewaarde een andere straal");
+    } else {
+        eis(d.velden.ControleStraal == voor && d.k.lees_record(6) == record_voor, "een geweigerde straal veranderde");
+        eis(d.dialogen.meldingen.size() == meldingen + 1, "een geweigerde straal zonder melding");
+    }
     return 0;
 }
