@@ -22,6 +22,7 @@ inline constexpr Beeldwoord beeldwoorden[] = {
     {"poolvormen", Menu::mntBeeldPoolvormen, false},
     {"afgeleiden", Menu::mntBeeldAfgeleiden, false},
     {"krommingskam", Menu::mntBeeldKrommingskam, false},
+    {"gewichtsbollen", Menu::mntBeeldGewichtsbollen, false},
     {"presentatie", Menu::mntBeeldPresentatie, false},
     {"basis", Menu::mntBeeldBasisfuncties, true},
     {"vorige", Menu::mntBeeldVorigeKromme, true},

@@ -1,8 +1,10 @@
 #include "editor/Les.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <random>
 #include <span>
 #include <sstream>
@@ -61,15 +63,35 @@ std::string zonder_tabs(std::string tekst)
     return tekst;
 }
 
-bool lees_tekst(const fs::path& bestand, std::string& uit)
+constexpr std::size_t grootste_lestekst = 1 << 20;
+
+// The whole of les.txt; empty on success, else why not. Non-blocking and
+// only a plain file, so that a named pipe or a device under the name cannot
+// hang the program, and no larger than a lesson's text can be.
+std::string lees_tekst(const fs::path& bestand, std::string& uit)
 {
-    std::ifstream in(bestand, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream inhoud;
-    inhoud << in.rdbuf();
-    uit = inhoud.str();
-    return !in.bad();
+    const int fd = ::open(bestand.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::string("er is geen leesbaar bestand ") + Les::tekstbestand + " in de map";
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(grootste_lestekst)) {
+        ::close(fd);
+        return std::string(Les::tekstbestand) + " is geen gewoon bestand van ten hoogste 1 MB";
+    }
+    std::string tekst(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t gelezen = 0;
+    while (gelezen < tekst.size()) {
+        const ssize_t r = ::read(fd, tekst.data() + gelezen, tekst.size() - gelezen);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        gelezen += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    tekst.resize(gelezen);
+    uit = std::move(tekst);
+    return {};
 }
 
 // A file of the new lesson, whole and on the disk before the folder takes its name.
@@ -111,14 +133,16 @@ std::string zet_op_zijn_plaats(const fs::path& werkmap, const fs::path& map)
 {
     std::error_code fout;
     const fs::path oud = werkmap.string() + "-oud";
-    const bool was_er = fs::exists(fs::symlink_status(map));
+    std::error_code gezocht;  // a name that is not there is no error here
+    const bool was_er = fs::exists(fs::symlink_status(map, gezocht));
     if (was_er)
         fs::rename(map, oud, fout);
     if (!fout)
         fs::rename(werkmap, map, fout);
     if (fout) {
-        if (was_er && !fs::exists(map))
-            fs::rename(oud, map);
+        std::error_code terug;
+        if (was_er && !fs::exists(fs::symlink_status(map, terug)))
+            fs::rename(oud, map, terug);
         return "de les kan niet in \"" + map.string() + "\" gezet worden: " + fout.message();
     }
     if (was_er)
@@ -162,9 +186,12 @@ std::string maak_lestekst(const std::vector<LesStap>& stappen)
 std::string lees_les(const fs::path& map, Les& uit)
 {
     const std::string naam = "De les \"" + map.string() + "\" kan niet geopend worden: ";
+    std::error_code fout;
     std::string tekst;
-    if (!fs::is_directory(map) || !lees_tekst(map / Les::tekstbestand, tekst))
-        return naam + "er is geen leesbaar bestand " + Les::tekstbestand + " in de map.";
+    if (!fs::is_directory(map, fout))
+        return naam + "het is geen map.";
+    if (std::string reden = lees_tekst(map / Les::tekstbestand, tekst); !reden.empty())
+        return naam + reden + ".";
     Les les;
     if (std::string fout = ontleed_lestekst(tekst, les.stappen); !fout.empty())
         return naam + fout + ".";

@@ -103,8 +103,9 @@ std::string hulptekst()
         if (!b.alleen_in_les)
             woorden += std::string(woorden.empty() ? "" : ", ") + b.woord;
     return "Gebruik:\n"
-           "  tolvane [KROMME.tvk]\n"
-           "      Opent de editor, met de kromme uit KROMME.tvk als die gegeven is.\n"
+           "  tolvane [KROMME.tvk | NAAM.les]\n"
+           "      Opent de editor, met de kromme uit KROMME.tvk als die gegeven is, of met de\n"
+           "      les in de map NAAM.les bij haar eerste stap.\n"
            "  tolvane --exporteer UIT KROMME.tvk [--beeld LIJST] [--grootte BxH]\n"
            "      Schrijft UIT zonder venster: de kromme zoals het doek haar toont, passend\n"
            "      gezoomd (\"Passend\"). De soort volgt de extensie van UIT: .png, .svg, .pdf of .tex\n"

@@ -323,9 +323,9 @@ private:
     // command wat changed the curve: when the curve passes them, the user is
     // told which, the curve becomes voor again and true is returned (no
     // version is to be stored). binnen_grenzen: whether a command's result
-    // keeps them; if not, the user is told.
+    // keeps them; if not, the user is told (when melden).
     bool buiten_grenzen(const std::string& wat, const KrommeToestand& voor);
-    bool binnen_grenzen(const Kromme& nieuw, const std::string& wat);
+    bool binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool melden = true);
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;

@@ -63,6 +63,9 @@ double Instrumentenhulp::parameter(const Tolvane& t)
     const int k = t.kromme_.c.orde;
     if (t.instrumenten_.muis_t || k < 1)
         return t.instrumenten_.muis_t.value_or(0);
+    // Without a mouse (a figure from the command line) where de Boor's triangle is.
+    if (t.deboorstat_ && t.deboor_t_)
+        return *t.deboor_t_;
     return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
 }
 

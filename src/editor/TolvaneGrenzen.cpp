@@ -14,7 +14,7 @@ std::string grensreden(const KrommeToestand& nieuw, bool segment)
     if (const std::string grens = Grenzen::toets(nieuw.c.graad() + 1, nieuw.c.orde); !grens.empty())
         return "de nieuwe kromme " + grens;
     if (const std::string weigering = CurveBestand::toets(huidige_curve(nieuw, segment)); !weigering.empty())
-        return "een curvebestand kan de nieuwe kromme niet bewaren, want " + weigering;
+        return "een krommebestand kan de nieuwe kromme niet bewaren, want " + weigering;
     return {};
 }
 
@@ -35,12 +35,12 @@ bool Tolvane::buiten_grenzen(const std::string& wat, const KrommeToestand& voor)
     return true;
 }
 
-bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat)
+bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool melden)
 {
     KrommeToestand proef;
     zet_kromme(nieuw, proef);
     const std::string reden = grensreden(proef, segment_);
-    if (!reden.empty())
+    if (!reden.empty() && melden)
         meld(grensmelding(wat, reden));
     return reden.empty();
 }

@@ -78,6 +78,8 @@ bool Instrumentenhulp::interpoleer(Tolvane& t, bool melden)
             t.meld(uit.melding);
         return false;
     }
+    if (!t.binnen_grenzen(*uit.kromme, "Interpoleren", melden))
+        return false;
     zet_kromme(*uit.kromme, t.kromme_);
     if (t.gewichten_.gewichtstat)
         t.gewichten_.herschaal();

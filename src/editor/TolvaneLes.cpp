@@ -49,6 +49,9 @@ void Tolvane::toon_lesstap(int stap)
     les_->ga_naar(stap);
     toon_curve(les_->huidige().curve);
     details_.vergeet_getoonde();
+    // The step's curve goes through no data points of interpolation.
+    instrumenten_.gegevens.punten.clear();
+    instrumenten_.slepen = {};
     les_->geborgen = false;
     Doek_Paint();  // the commands' states follow the step's curve before its views are set
     zet_beeld(les_->huidige().beeld, les_->vorige());
@@ -154,7 +157,8 @@ bool Tolvane::schrijf_opname()
     fs::path map = *naam;
     if (map.extension() != Les::extensie)
         map += Les::extensie;
-    if (fs::exists(fs::symlink_status(map)) &&
+    std::error_code fout;
+    if (fs::exists(fs::symlink_status(map, fout)) &&
         !omgeving_.dialogen.vraag_ja_nee("\"" + map.string() + "\" bestaat al. Wilt u die les vervangen?", caption))
         return false;
     if (const std::string fout = schrijf_les(map, opname_->les()); !fout.empty()) {

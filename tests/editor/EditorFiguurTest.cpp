@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "editor/Leerinstrumenten.h"
 #include "editor/Opdrachtregel.h"
 #include "platform/Afbeeldingen.h"
 #include "platform/TikzTekenvlak.h"
@@ -254,6 +255,20 @@ TEST_F(EditorFiguurTest, BasisvensterHeeftZijnEigenExport)
     ASSERT_EQ(afbeeldingen.vlakken.size(), 1u);
     EXPECT_DOUBLE_EQ(afbeeldingen.gebied.x2, 6000);
     EXPECT_TRUE(fs::exists(pad("basis.pdf")));
+}
+
+// Without a mouse the derivatives are drawn where de Boor's triangle is.
+TEST_F(EditorFiguurTest, OpdrachtregelTekentDeAfgeleidenBijDeBoorsParameter)
+{
+    Exportopdracht opdracht;
+    opdracht.uit = pad("afgeleiden.svg").string();
+    opdracht.kromme = (fs::path(TOLVANE_FIXTURES) / "rationaal_kubisch.tvk").string();
+    opdracht.beelden = {Menu::mntBeeldAfgeleiden};
+    opdracht.deboor_t = 1.5;
+    StilleDialogen stil;
+    ASSERT_EQ(voer_uit(t(), stil, opdracht), "");
+    EXPECT_TRUE(t().status.menu(Menu::mntBeeldAfgeleiden).checked);
+    EXPECT_DOUBLE_EQ(Instrumentenhulp::parameter(t()), 1.5);
 }
 
 TEST_F(EditorFiguurTest, KopierenZetBeeldEnSvgOpHetKlembord)

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +301,25 @@ TEST(Les, EenVeranderingInDeKlasBewaartDeStapEnDeLesGaatVerder)
     EXPECT_EQ(bytes_van(hand.map / "1.tvk"), stap1) << "the lesson file stays as it was";
 }
 
+// Data points of interpolation placed before the lesson belong to no step:
+// a click in class interpolates anew from that click alone.
+TEST(Les, EenStapHeeftGeenGegevenspuntenVanDaarvoor)
+{
+    HandLes hand("1.tvk\t\n2.tvk\t\n3.tvk\t\n");
+    Tolvane& t = hand.o.t();
+    ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenInterpoleren));
+    for (const Punt& p : {Punt(1000, 1000), Punt(2000, 3000), Punt(3000, 1000)})
+        hand.o.klik(p.X, p.Y);
+    ASSERT_TRUE(t.open_les(hand.map.string()));
+    const std::vector<unsigned char> stap1 = bytes_van(hand.map / "1.tvk");
+    EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), stap1);
+    const int versie = t.opslag().versie;
+    hand.o.klik(6000, 2000);
+    EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), stap1)
+        << "one data point makes no curve: the step's curve stays";
+    EXPECT_EQ(t.opslag().versie, versie);
+}
+
 struct SlechteLes {
     const char* naam;
     std::function<void(const fs::path&)> bederf;
@@ -334,6 +355,28 @@ TEST(Les, EenSlechteLesOpentNietEnLaatDeKrommeZoals)
         EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), voor) << g.naam;
         EXPECT_EQ(hand.o.aantal_versies(), versies) << g.naam;
     }
+}
+
+// A name the file system cannot take and a les.txt that is no plain file
+// (a named pipe would block a plain read) are refused with a message.
+TEST(Les, OnmogelijkeNamenEnBestandenWordenGemeld)
+{
+    EditorOpstelling o;
+    o.start();
+    o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    o.klik(1000, 1000);
+    o.dialogen.op_te_slaan.push_back((o.map.pad() / std::string(300, 'a')).string());
+    o.t().kies_menu(Menu::mntBestandLesOpnemen);
+    EXPECT_NE(o.t().lesopname(), nullptr) << "not written: the recording goes on";
+    ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
+    EXPECT_NE(o.dialogen.meldingen[0].tekst.find("kan niet opgeslagen worden"), std::string::npos);
+
+    const fs::path map = o.map.pad() / "pijp.les";
+    fs::create_directory(map);
+    ASSERT_EQ(::mkfifo((map / "les.txt").c_str(), 0600), 0);
+    Les les;
+    const std::string fout = lees_les(map, les);
+    EXPECT_NE(fout.find("geen gewoon bestand"), std::string::npos) << fout;
 }
 
 TEST(Les, EenBestaandeLesWordtAlleenNaEenJaVervangen)

@@ -175,7 +175,7 @@ TEST_F(ProgrammaExport, HelpNoemtDeOpties)
     const Afloop a = draai({"--help"});
     EXPECT_EQ(a.code, 0);
     for (const char* deel : {"--exporteer UIT KROMME.tvk", "--beeld LIJST", "--grootte BxH", "knopen, meng, bezier, "
-                             "knooppunten, poolvormen, afgeleiden, krommingskam, presentatie", "deboor=T", "Gebruik:"})
+                             "knooppunten, poolvormen, afgeleiden, krommingskam, gewichtsbollen, presentatie", "deboor=T", "Gebruik:"})
         EXPECT_TRUE(a.tekst.contains(QString::fromUtf8(deel))) << deel;
     EXPECT_EQ(verschil(stand(), voor), "");
 }
