@@ -182,8 +182,10 @@ def sleep_rij(v, x, y, naam, bereik=6):
 
 
 def zweef_rij(v):
+    """Hovers from control point to control point, and by a pixel near one point."""
     x, y = v.midden()
-    return meet(v.pid, lambda i: xdo("mousemove", x + 40 * (i % 2) - 20 + i, y + 15 * (i % 3)))
+    verder = meet(v.pid, lambda i: xdo("mousemove", x + 40 * (i % 2) - 20 + i, y + 15 * (i % 3)))
+    return verder, meet(v.pid, lambda i: xdo("mousemove", x + i % 2, y))
 
 
 def herteken_rij(v):
@@ -245,7 +247,7 @@ def stop(p):
 def kaal_rijen(kaal, bestand, env):
     p = start([kaal, bestand], env)
     v = Venster(p.pid)
-    herteken = zweef_rij(v)
+    herteken = zweef_rij(v)[0]
     x, y = v.midden()
     slepen, _ = sleep_rij(v, x, y, "kaal" + os.path.basename(bestand))
     stop(p)
@@ -287,6 +289,8 @@ def main():
     v.zet_strook(False)
     for naam, toets in (("meng", "F3"), ("bezier", "ctrl+F9"), ("f11", "F11"), ("basis", "ctrl+F3")):
         v.toets(toets)
+        if naam == "basis":
+            v.toets("ctrl+0")  # the dock narrowed the canvas and the view fitted: as large as it fits
         wacht_rust(p.pid)
         r[naam], _ = sleep_rij(v, x, y, naam)
         if naam != "basis":
@@ -295,6 +299,8 @@ def main():
     for toets in ("F3", "ctrl+F9", "F11"):
         v.toets(toets)
     v.zet_strook(True)
+    v.toets("ctrl+0")
+    wacht_rust(p.pid)
     r["alles"], r["alles_drukken"] = sleep_rij(v, x, y, "alles")
     r["alles_zweven"] = zweef_rij(v)
     r["alles_herteken"] = herteken_rij(v)
@@ -308,6 +314,8 @@ def main():
             for toets in ("F3", "ctrl+F9", "F11", "ctrl+F3"):
                 v.toets(toets)
             v.zet_strook(True)
+            v.toets("ctrl+0")
+            wacht_rust(p.pid)
             r["orde12_zweven"] = zweef_rij(v)
             r["orde12_slepen"], r["orde12_drukken"] = sleep_rij(v, *v.midden(), "orde12")
         r[sleutel] = herteken_rij(v)
@@ -332,13 +340,14 @@ def druk_tabel(r):
     rij("right press / release", r["drukken"], None)
     rij("drag move, plain views / blending panel / Bezier / F11 / basis window / all views",
         [r["slepen"], r["meng"], r["bezier"], r["f11"], r["basis"], r["alles"]], k4s)
-    rij("hover with the basis window / with every view on", [r["zweven_basis"], r["alles_zweven"]], None)
+    rij("hover from point to point / by a pixel: basis window, every view on",
+        [*r["zweven_basis"], *r["alles_zweven"]], None)
     rij("every view on: full repaint / press / release",
         [r["alles_herteken"]] + r["alles_drukken"], k4h)
     rij("knot-strip drag move, insertion click, \"&Helft\"", [r["knoop"], r["invoegen"], r["helft"]], k4h)
     rij("order 2, full repaint", [r["orde2"]], r["kaal2"][0])
-    rij("order 12, every view on: hover / repaint / drag move",
-        [r["orde12_zweven"], r["orde12"], r["orde12_slepen"]], r["kaal12"][0])
+    rij("order 12, every view on: hover point to point / by a pixel, repaint, drag move",
+        [*r["orde12_zweven"], r["orde12"], r["orde12_slepen"]], r["kaal12"][0])
     rij("order 12, every view on: press / release", r["orde12_drukken"], None)
     print(f"\nplain scene (tolvane_kaal) repaint / drag move: order 2 {r['kaal2'][0]:.2f} / "
           f"{r['kaal2'][1]:.2f}, order 4 {k4h:.2f} / {k4s:.2f}, order 12 {r['kaal12'][0]:.2f} / "
