@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KaalBeeld.h"
+#include "Spiraal.h"
 #include "editor/Tolvane.h"
 #include "platform/qt/Plaatje.h"
 #include "storage/CurveBestand.h"
@@ -83,10 +84,6 @@ private:
 // The operations drawn again on an image of the given size by one QPainter,
 // each line with the pen of a line drawn by itself (round caps on thick ones).
 void teken_met_een_painter(const std::vector<PixelOpname>& opnamen, QImage& beeld);
-
-// A curve of n points on a spiral over the canvas, order k, uniform knots,
-// weights 1 (or between 1/2 and 2 when rationeel).
-CurveGegevens spiraal(int punten, int orde, bool rationeel = false);
 
 class BankEditor {
 public:
