@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -268,47 +267,6 @@ void Plaatje::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur,
     const int alfa = std::clamp(naar_int(255 * dekking), 0, 255);
     opdrachten_.vlak(deel, qRgba(rood_van(kleur), groen_van(kleur), blauw_van(kleur), alfa));
     na_tekenen();
-}
-
-// On the image, whose resolution turns the font's point size into pixels.
-QFontMetricsF Plaatje::lettermaat() const
-{
-    return QFontMetricsF(Tekenopdrachten::letter_van(tekstgrootte_, beeld_), beeld_.isNull() ? nullptr : &beeld_);
-}
-
-// Labels are short and mostly ASCII: their widths are added up from the
-// advances of their letters, measured once a text size; a text with other
-// letters is measured whole.
-const Plaatje::Letterbreedtes& Plaatje::letterbreedtes() const
-{
-    if (letterbreedtes_.grootte == tekstgrootte_)
-        return letterbreedtes_;
-    const QFontMetricsF maat = lettermaat();
-    for (int i = 0; i < 128; ++i)
-        letterbreedtes_.ascii[i] = maat.horizontalAdvance(QChar(i));
-    letterbreedtes_.boven = maat.ascent();
-    letterbreedtes_.onder = maat.descent();
-    letterbreedtes_.grootte = tekstgrootte_;
-    return letterbreedtes_;
-}
-
-Vak Plaatje::tekstvak(double x, double y, const std::string& tekst) const
-{
-    double sx = 0, sy = 0;
-    if (!pixels_per_eenheid(sx, sy))
-        return {x, y, x, y};
-    const Letterbreedtes& letters = letterbreedtes();
-    double breedte = 0;
-    bool ascii = true;
-    for (const char teken : tekst) {
-        const auto byte = static_cast<unsigned char>(teken);
-        ascii = ascii && byte < 128;
-        if (byte < 128)
-            breedte += letters.ascii[byte];
-    }
-    if (!ascii)
-        breedte = lettermaat().horizontalAdvance(QString::fromStdString(tekst));
-    return {x, y - letters.boven / sy, x + breedte / sx, y + letters.onder / sy};
 }
 
 QImage Plaatje::beeld() const
