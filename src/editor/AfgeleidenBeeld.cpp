@@ -162,34 +162,26 @@ double AfgeleidenBeeld::vangst(const Tekenvlak& doek) const
     return vangst_pixels * stijl_.vergroting * std::fabs(DoekMaat(doek).ux);
 }
 
-void AfgeleidenBeeld::teken(Tekenvlak& doek, double t) const
+void AfgeleidenBeeld::teken(Tekenvlak& doek, LabelLaag& labels, double t) const
 {
     const Keuze keuze = kies(t, vangst(doek));
     const int dikte = doek.lijndikte();
     const bool vol = doek.vol_vullen();
-    const double letters = doek.tekstgrootte();
     doek.zet_lijndikte(stijl_.dikte(pijldikte));
-    doek.zet_tekstgrootte(stijl_.labelletters());
-    // The scales and the radius placed clear of each other and of the curve point.
-    LabelLaag labels(doek, stijl_);
     for (const Afgeleide& a : keuze.kanten)
         labels.punt(a.punt[0], a.punt[1], 0);
     for (std::size_t i = 0; i < keuze.kanten.size(); ++i)
         teken_kant(doek, labels, keuze.kanten[i], keuze.kanten.size() > 1 && i == 0);
-    labels.teken(doek, stijl_);
     doek.zet_lijndikte(dikte);
     doek.zet_vol_vullen(vol);
-    doek.zet_tekstgrootte(letters);
 }
 
-void AfgeleidenBeeld::teken_naden(Tekenvlak& doek) const
+void AfgeleidenBeeld::teken_naden(Tekenvlak& doek, LabelLaag& labels) const
 {
     const DoekMaat maat(doek);
     const double straal = naadstraal * stijl_.vergroting * std::fabs(maat.ux);
     const bool vol = doek.vol_vullen();
-    const double letters = doek.tekstgrootte();
     doek.zet_vol_vullen(false);
-    doek.zet_tekstgrootte(stijl_.labelletters());
     for (const analyse::Knoopverbinding& k : knopen_) {
         if (k.continuiteit >= 1)
             continue;
@@ -198,13 +190,13 @@ void AfgeleidenBeeld::teken_naden(Tekenvlak& doek) const
             if (!a)
                 continue;
             doek.cirkel(a->punt[0], a->punt[1], straal, naad_kleur);
+            labels.punt(a->punt[0], a->punt[1], straal);
             if (kant == Kant::rechts)
-                doek.tekst(a->punt[0] + straal, a->punt[1] - straal, analyse::continuiteit_tekst(k.continuiteit),
-                           naad_kleur);
+                labels.label(a->punt[0], a->punt[1], straal, LabelLaag::rechtsboven,
+                             analyse::continuiteit_tekst(k.continuiteit), naad_kleur);
         }
     }
     doek.zet_vol_vullen(vol);
-    doek.zet_tekstgrootte(letters);
 }
 
 std::string AfgeleidenBeeld::statustekst(double t, double vangst) const

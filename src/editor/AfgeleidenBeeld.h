@@ -44,10 +44,11 @@ public:
     // at a knot whose curve point lies within vangst canvas units of C(t)
     // and that leaves the curve below C2 there, those of both sides.
     Keuze kies(double t, double vangst) const;
-    void teken(Tekenvlak& doek, double t) const;
+    // The arrows at t, their scales and the radius into labels, clear of the curve point.
+    void teken(Tekenvlak& doek, LabelLaag& labels, double t) const;
     // The joins below C1: at each, the curve point from the left and the
-    // right ringed, with the continuity beside it.
-    void teken_naden(Tekenvlak& doek) const;
+    // right ringed, with the continuity into labels beside it.
+    void teken_naden(Tekenvlak& doek, LabelLaag& labels) const;
     // The status bar's part: "|C′| = 1234, κ = 0.0002 (r = 5000)",
     // at a knot with the values of both sides.
     std::string statustekst(double t, double vangst) const;

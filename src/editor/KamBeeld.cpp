@@ -1,9 +1,12 @@
 #include "editor/KamBeeld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/AfgeleidenBeeld.h"
 #include "editor/DeBoor.h"
+#include "editor/DoekMaat.h"
+#include "editor/LabelLaag.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
@@ -11,7 +14,7 @@ namespace {
 constexpr Kleur kamkleur = rgb(150, 60, 170);
 }
 
-void teken_krommingskam(Tekenvlak& doek, const analyse::Kam& kam, const TekenStijl& stijl)
+void teken_krommingskam(Tekenvlak& doek, LabelLaag& labels, const analyse::Kam& kam, const TekenStijl& stijl)
 {
     const Kleur tanden = DeBoor::tint(kamkleur, stijl.doekkleur, 0.5);
     const analyse::Tand* langste = nullptr;
@@ -26,16 +29,20 @@ void teken_krommingskam(Tekenvlak& doek, const analyse::Kam& kam, const TekenSti
         }
     if (!langste || kam.schaal <= 0)
         return;
+    // At the longest tooth, moved back inside the canvas where it would run off.
     const double letters = doek.tekstgrootte();
     doek.zet_tekstgrootte(stijl.labelletters());
-    // At the longest tooth, moved back inside the canvas where it would run off.
     const std::string tekst = "krommingskam \u00d7 " + schaal_tekst(kam.schaal);
     const Vak vak = doek.tekstvak(langste->top[0], langste->top[1], tekst);
-    const double links = doek.ScaleLeft(), rechts = doek.ScaleLeft() + doek.ScaleWidth();
-    double x = langste->top[0];
-    if (std::max(vak.x1, vak.x2) > std::max(links, rechts))
-        x -= std::max(vak.x1, vak.x2) - std::max(links, rechts);
-    x = std::max(x, std::min(links, rechts));
-    doek.tekst(x, langste->top[1], tekst, kamkleur);
     doek.zet_tekstgrootte(letters);
+    const double links = doek.ScaleLeft(), rechts = doek.ScaleLeft() + doek.ScaleWidth();
+    // The label's patch, and the pixels or two it keeps from its point.
+    const double rand = (2 * LabelLaag::rand_x + 3) * std::fabs(DoekMaat(doek).ux);
+    double x = langste->top[0];
+    if (std::max(vak.x1, vak.x2) + rand > std::max(links, rechts))
+        x -= std::max(vak.x1, vak.x2) + rand - std::max(links, rechts);
+    x = std::max(x, std::min(links, rechts));
+    const double boven = doek.ScaleTop(), onder = doek.ScaleTop() + doek.ScaleHeight();
+    const double y = std::clamp(langste->top[1], std::min(boven, onder), std::max(boven, onder));
+    labels.label(x, y, 0, LabelLaag::rechtsboven, tekst, kamkleur);
 }

@@ -35,6 +35,7 @@ struct Kromme;
 class Opslag;
 class Wavelet;
 class Kleurtjes;
+class LabelLaag;
 class Tekenvlak;
 class Venster;
 class VersieSlot;
@@ -402,6 +403,9 @@ private:
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);
     void teken_uitleg();
+    // The labels of a drawing of the canvas, to be placed clear of the strip
+    // and the panel (which lie over it) and of the control points.
+    LabelLaag labellaag() const;
     // Pictures drawn anew on surfaces that write them (TolvaneExport).
     std::vector<unsigned char> doek_figuur(Figuursoort soort);
     Vak zichtbaar_doek();

@@ -6,6 +6,7 @@
 #include "editor/AfgeleidenBeeld.h"
 #include "editor/BollenBeeld.h"
 #include "editor/KamBeeld.h"
+#include "editor/LabelLaag.h"
 #include "editor/Tolvane.h"
 
 void Tolvane::mntBeeldAfgeleiden_Click()
@@ -91,13 +92,23 @@ void Instrumentenhulp::teken(Tolvane& t)
         const Kromme kromme = als_kromme(t.kromme_);
         if (i.bollen)
             BollenBeeld::teken(t.doek(), t.kromme_, t.stijl_, analyse::aandelen(kromme, parameter(t)));
+        // Their labels clear of each other, of the points drawn and of the
+        // labels of the polar forms and de Boor's points, placed before.
+        LabelLaag labels = t.labellaag();
+        if (t.deboorstat_ || t.poolvormstat_)
+            for (const Vak& vak : t.labelvakken_)
+                labels.bedek(vak.x1, vak.y1, vak.x2, vak.y2);
+        if (t.bezierstat_)
+            for (const Punt& p : t.be_.bezierpunten())
+                labels.punt(p.X, p.Y, std::max(0.0, t.stijl_.controle_straal()));
         if (i.kam)
-            teken_krommingskam(t.doek(), analyse::krommingskam(kromme), t.stijl_);
+            teken_krommingskam(t.doek(), labels, analyse::krommingskam(kromme), t.stijl_);
         if (i.afgeleiden) {
             const AfgeleidenBeeld beeld(kromme, t.stijl_);
-            beeld.teken_naden(t.doek());
-            beeld.teken(t.doek(), parameter(t));
+            beeld.teken_naden(t.doek(), labels);
+            beeld.teken(t.doek(), labels, parameter(t));
         }
+        labels.teken(t.doek(), t.stijl_);
     }
     teken_gegevens(t);
 }

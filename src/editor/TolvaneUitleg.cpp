@@ -50,6 +50,18 @@ void Tolvane::zet_uitleg_terug()
     statusregel_.wis();
 }
 
+LabelLaag Tolvane::labellaag() const
+{
+    LabelLaag labels(*doek_, stijl_);
+    // The strip and the panel in window units, 15 a pixel.
+    for (const Omvang& vak : {bedekking().strook, bedekking().paneel})
+        labels.bedek(vak.links / 15, vak.boven / 15, vak.rechts / 15, vak.onder / 15);
+    const double straal = std::max(0.0, stijl_.controle_straal());
+    for (int i = 0; i <= kromme_.c.graad(); ++i)
+        labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);
+    return labels;
+}
+
 // The labels of these views are placed together, clear of each other and
 // of the points drawn.
 void Tolvane::teken_uitleg()
@@ -60,13 +72,8 @@ void Tolvane::teken_uitleg()
         deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
     deboor_gevolgd_ = false;
     labelvakken_.clear();
-    LabelLaag labels(doek(), stijl_);
-    // Clear of the strip and the panel, which lie over the canvas (window units, 15 a pixel).
-    for (const Omvang& vak : {bedekking().strook, bedekking().paneel})
-        labels.bedek(vak.links / 15, vak.boven / 15, vak.rechts / 15, vak.onder / 15);
+    LabelLaag labels = labellaag();
     const double straal = std::max(0.0, stijl_.controle_straal());
-    for (int i = 0; i <= kromme_.c.graad(); ++i)
-        labels.punt(kromme_.c.punten(i).X, kromme_.c.punten(i).Y, straal);
     if (deboorstat_) {
         const double t = deboor_parameter();
         DeBoor(kromme_, stijl_).teken(doek(), t, labels, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));

@@ -1,5 +1,7 @@
 #include "platform/TikzTekenvlak.h"
 
+#include "platform/TexTekens.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -91,31 +93,7 @@ std::string TikzTekenvlak::kleurnaam(Kleur kleur)
     return buffer;
 }
 
-std::string TikzTekenvlak::tex_tekst(const std::string& tekst)
-{
-    std::string uit;
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const char t = tekst[i];
-        switch (t) {
-        case '\\': uit += "\\textbackslash{}"; break;
-        case '~': uit += "\\textasciitilde{}"; break;
-        case '^': uit += "\\textasciicircum{}"; break;
-        case '#': case '$': case '%': case '&': case '_': case '{': case '}':
-            uit += '\\';
-            uit += t;
-            break;
-        default:
-            // The multiplication sign of a knot's multiplicity, in any font.
-            if (tekst.compare(i, 2, "\xc3\x97") == 0) {
-                uit += "\\ensuremath{\\times}";
-                ++i;
-            } else {
-                uit += t;
-            }
-        }
-    }
-    return uit;
-}
+std::string TikzTekenvlak::tex_tekst(const std::string& tekst) { return tex_letterlijk(tekst); }
 
 void TikzTekenvlak::wis()
 {

@@ -47,7 +47,7 @@ public:
 
     // The name a colour has in the picture: "tv1f77b4".
     static std::string kleurnaam(Kleur kleur);
-    // Text as TeX typesets it literally: its special characters escaped.
+    // Text as TeX typesets it literally (see tex_letterlijk).
     static std::string tex_tekst(const std::string& tekst);
 
 private:

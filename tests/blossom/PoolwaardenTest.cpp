@@ -6,7 +6,7 @@
 
 // A domain of one value (every knot of it equal) has no interval: the curve
 // has no point there, and no coefficient before the first is read.
-TEST(Poolwaarden, EmptyDomainHasNoIntervalAndNoPoint)
+TEST(Poolwaarden, LeegDomeinHeeftGeenIntervalEnGeenPunt)
 {
     const std::vector<double> t = {1, 1, 1, 1, 1, 1, 1, 2};
     const std::vector<double> c = {1, 2, 3, 4, 5};

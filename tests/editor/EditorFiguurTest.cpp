@@ -181,6 +181,25 @@ TEST_F(EditorFiguurTest, TikzHoudtDeKrommeInHaarEigenEenheden)
         EXPECT_NE(tikz.find("\\definecolor{" + (*it)[1].str() + "}"), std::string::npos) << (*it)[1];
 }
 
+TEST_F(EditorFiguurTest, AfgeleidenInTikzZijnZuiverAscii)
+{
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
+    const Punt2 p = kromme_monsters()[1300];
+    t().Doek_MouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+    bool priem = false;
+    for (const auto& op : o.Doek.na_laatste_wis(Soort::Tekst))
+        priem = priem || op.tekst.find("\u2033 \u00d7 ") != std::string::npos;
+    ASSERT_TRUE(priem) << "the arrows' scales are drawn";
+
+    ASSERT_TRUE(exporteer("afgeleiden.tex"));
+    ASSERT_TRUE(o.dialogen.meldingen.empty()) << o.dialogen.meldingen[0].tekst;
+    const std::string tikz = lees(pad("afgeleiden.tex"));
+    EXPECT_NE(tikz.find("C\\ensuremath{'} \\ensuremath{\\times} "), std::string::npos);
+    EXPECT_NE(tikz.find("C\\ensuremath{''} \\ensuremath{\\times} "), std::string::npos);
+    const auto hoog = std::find_if(tikz.begin(), tikz.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    EXPECT_EQ(hoog, tikz.end()) << "a byte beyond ASCII at " << (hoog - tikz.begin());
+}
+
 TEST_F(EditorFiguurTest, PdfKrijgtWatHetDoekToont)
 {
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldMengFuncties));

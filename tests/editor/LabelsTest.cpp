@@ -180,6 +180,43 @@ TEST_F(Labels, DeBoorEnDeParameterErTussen)
     verwacht_vrij(v, teksten, getekend(Soort::Cirkel));
 }
 
+// The comb's scale, the arrows' scales, the radius and the continuity at a
+// corner join the polar forms' labels: all clear of each other and of every
+// point drawn (the ringed ends of the corner among them).
+TEST_F(Labels, KamEnAfgeleidenErTussen)
+{
+    KnoopVector& vec = t().kromme_voor_test().vec;
+    ASSERT_EQ(vec.knopenlengte(), 11);
+    vec.zet_knoop(4, vec.knoop(5)), vec.zet_knoop(6, vec.knoop(5));  // a triple knot of a cubic: C0
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldKrommingskam));
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
+    const std::vector<Vlak> v = vlakken();
+    const auto teksten = getekend(Soort::Tekst);
+    ASSERT_EQ(v.size(), teksten.size());
+    for (const char* begin : {"krommingskam \u00d7 ", "C\u2032 \u00d7 ", "C\u2033 \u00d7 ", "r = ", "C0", "f("}) {
+        int n = 0;
+        for (const auto& tekst : teksten)
+            n += tekst.tekst.rfind(begin, 0) == 0;
+        EXPECT_GE(n, 1) << begin;
+    }
+    verwacht_vrij(v, teksten, {});
+    // The disks of the points and the rings of the corner (less than 20
+    // pixels; the osculating circles are no points). A polar form's label lies
+    // beside its point, which the corner's ring encircles; the others lie clear.
+    std::vector<OpnameTekenvlak::Opname> schijven;
+    for (const auto& c : getekend(Soort::Cirkel))
+        if (c.x2 < 20 * 15)
+            schijven.push_back(c);
+    ASSERT_GE(schijven.size(), 2u + static_cast<std::size_t>(t().kromme().c.graad() + 1));
+    std::vector<Vlak> eigen;
+    std::vector<OpnameTekenvlak::Opname> eigen_teksten;
+    for (std::size_t i = 0; i < teksten.size(); ++i)
+        if (teksten[i].tekst.rfind("f(", 0) != 0)
+            eigen.push_back(v[i]), eigen_teksten.push_back(teksten[i]);
+    ASSERT_GE(eigen.size(), 5u);
+    verwacht_vrij(eigen, eigen_teksten, schijven);
+}
+
 // At a presentation size the letters grow with it, and the labels stay
 // clear of each other and of the larger points (on the curve halved once:
 // twice as large, the labels of twice halved need more room than the canvas has).

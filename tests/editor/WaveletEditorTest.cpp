@@ -258,7 +258,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
 // Halving twice and two steps give the coarse curve back: the curve itself,
 // checked point by point along its domain against de Boor's algorithm (the
 // points come back whole, so within a unit), plain and rational.
-TEST(WaveletEditor, HalvingTwiceThenTwoStepsGiveTheCoarseCurveBack)
+TEST(WaveletEditor, TweeKeerHalverenEnTweeStappenGevenDeGroveKrommeTerug)
 {
     for (const bool rationeel : {false, true}) {
         SCOPED_TRACE(rationeel ? "rationeel" : "polynomiaal");
@@ -283,7 +283,7 @@ TEST(WaveletEditor, HalvingTwiceThenTwoStepsGiveTheCoarseCurveBack)
 
 // The step is offered exactly where its matrices hold, and the status bar's
 // reason says why not elsewhere; chosen anyway it refuses and stores nothing.
-TEST(WaveletEditor, OfferedOnlyWhereTheMatricesHold)
+TEST(WaveletEditor, AlleenAangebodenWaarDeMatricesGelden)
 {
     const std::string geen_kromme = "er is nog geen kromme (klik punten en zet een orde met ZetOrde, F4)";
     const std::string knopen = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
@@ -364,7 +364,7 @@ TEST(WaveletEditor, OfferedOnlyWhereTheMatricesHold)
 
 // The folder gone after the menus were set: the step says so, keeps the
 // curve and stores no version; the next repaint disables it.
-TEST(WaveletEditor, MissingCoefficientFolderIsRefused)
+TEST(WaveletEditor, OntbrekendeCoefficientenmapWordtGeweigerd)
 {
     EditorOpstelling o;
     start_met_waveletbestanden(o);
@@ -380,7 +380,7 @@ TEST(WaveletEditor, MissingCoefficientFolderIsRefused)
 // the analysis matrix of its level and order (A P is not I) is refused with a
 // message that names the file, and stores no version: undo still finds the
 // versions as they were.
-TEST(WaveletEditor, UnusableFileIsRefusedAndStoresNoVersion)
+TEST(WaveletEditor, OnbruikbaarBestandWordtGeweigerdZonderVersie)
 {
     const std::vector<std::pair<std::string, std::string>> gevallen = {
         {"1               0               0               0               0               \n"

@@ -68,6 +68,32 @@ TEST(TikzTekenvlak, LijnenCirkelsEnTekstenInDeEigenEenheden)
     EXPECT_NE(scope.find("\\clip (0cm,0cm) rectangle (5.2916666667cm,-2.6458333333cm);"), std::string::npos);
 }
 
+// What pdflatex has no definition for becomes TeX it typesets with TikZ alone.
+TEST(TikzTekenvlak, TekensBuitenAsciiWordenTeX)
+{
+    const struct {
+        const char* tekst;
+        const char* tex;
+    } gevallen[] = {
+        {"C\u2032 \u00d7 2", "C\\ensuremath{'} \\ensuremath{\\times} 2"},
+        {"C\u2033 \u00d7 0.5", "C\\ensuremath{''} \\ensuremath{\\times} 0.5"},
+        {"5\u00b710\u2076", "5\\ensuremath{\\cdot}10\\ensuremath{^{6}}"},
+        {"2\u00b710\u207b\u2077", "2\\ensuremath{\\cdot}10\\ensuremath{^{-7}}"},
+        {"10\u00b9\u00b2\u00b3\u2070\u2074\u2075\u2078\u2079", "10\\ensuremath{^{12304589}}"},
+        {"x\u00b2 + y\u00b2", "x\\ensuremath{^{2}} + y\\ensuremath{^{2}}"},
+        {"C1 \u2014 C2", "C1 --- C2"},
+        {"co\u00f6rdinaten, ge\u00ebxporteerd, \u00e9\u00e9n", "co\\\"ordinaten, ge\\\"exporteerd, \\'e\\'en"},
+        {"\u00ef\u00df", "\\\"{\\i}\\ss{}"},
+        {"\u03ba \u2026", "\\ensuremath{\\kappa} \\ldots{}"},
+        {"\u4e2d \U0001F600 \u20ac", "? ? ?"},
+        {"kapot \xc3 \xe2\x80 \xff \xc0\x80 \xed\xa0\x80", "kapot ? ?? ? ?? ???"},
+        {"eind \xe2\x80", "eind ??"},
+        {"a_b^c~d\\e", "a\\_b\\textasciicircum{}c\\textasciitilde{}d\\textbackslash{}e"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(TikzTekenvlak::tex_tekst(g.tekst), g.tex) << g.tekst;
+}
+
 TEST(TikzTekenvlak, DocumentNoemtElkeKleurEnToontHetVenstervlak)
 {
     TikzTekenvlak v = vlak();

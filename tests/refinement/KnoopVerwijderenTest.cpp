@@ -285,7 +285,7 @@ TEST(KnoopVerwijderen, KnotAboveTheOrderGoesWithoutMovingTheCurve)
 // run, kept where they were, let go only 0.5087 units away: the
 // least-squares fit of every relation moves the curve 0.2663 units, and so
 // the knot goes, no farther than that fit takes the curve.
-TEST(KnoopVerwijderen, KnotGoesWhenTheBestFitStaysWithinTheLimit)
+TEST(KnoopVerwijderen, KnoopGaatAlsDeBesteBenaderingBinnenDeGrensBlijft)
 {
     const Kromme kromme = krommen::kromme(
         {{787.609f, 8594.418f}, {1064.768f, 8541.247f}, {6059.864f, 7581.229f}, {7766.609f, 4649.700f}},
@@ -306,7 +306,7 @@ TEST(KnoopVerwijderen, KnotGoesWhenTheBestFitStaysWithinTheLimit)
 // plain and rational: the curve without the knot lies no farther from the
 // curve than the least-squares fit written here, and whenever that fit stays
 // within the limit the knot goes; a refusal names a distance no larger.
-TEST(KnoopVerwijderen, MovesTheCurveNoFartherThanTheLeastSquaresFit)
+TEST(KnoopVerwijderen, VerschuiftDeKrommeNietVerderDanDeKleinsteKwadraten)
 {
     std::mt19937 toeval(817);
     int binnen = 0;

@@ -245,7 +245,7 @@ TEST(OrdeVerhogen, RefusesWhatCannotBeRaised)
 // The zigzag of order 30 on knots with 30-fold ends, raised step by step up
 // to order 100: at u = 6.104 the curve stays at (7688.59, 4991.65) (it went to
 // (-13222, -37192)), everywhere within 0.01 units.
-TEST(OrdeVerhogen, RepeatedEndKnotsHoldUpToTheHighestOrder)
+TEST(OrdeVerhogen, HerhaaldeEindknopenHoudenStandTotDeHoogsteOrde)
 {
     const Kromme zigzag = zigzag_van_orde_30();
     const leerboek::Punt2 p = krommen::punt_op(zigzag, 6.104);
@@ -262,7 +262,7 @@ TEST(OrdeVerhogen, RepeatedEndKnotsHoldUpToTheHighestOrder)
 
 // A rational curve of order 20 on 20-fold end knots with uneven ones between,
 // weights from 1/32 to 32, raised step by step to the highest order.
-TEST(OrdeVerhogen, RationalCurveHoldsUpToTheHighestOrder)
+TEST(OrdeVerhogen, RationaleKrommeHoudtStandTotDeHoogsteOrde)
 {
     std::vector<double> t(20, 0.0);
     t.insert(t.end(), {0.4, 1, 2.5, 3, 4.2});
@@ -275,7 +275,7 @@ TEST(OrdeVerhogen, RationalCurveHoldsUpToTheHighestOrder)
 // 0.01 of the curve: refused, saying how far the curve would move, with the
 // decimals that show it is more. Nearer, where the rounding of a point may
 // pass 0.01 but the curve stays within it, the curve is raised.
-TEST(OrdeVerhogen, RefusesWhatSinglePrecisionCannotHold)
+TEST(OrdeVerhogen, WeigertWatEnkelePrecisieNietKanBewaren)
 {
     struct Geval {
         float x;

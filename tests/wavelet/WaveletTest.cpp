@@ -297,7 +297,7 @@ TEST_F(WaveletModel, WithoutOrderShowsMessage)
 // double range, is too large to read, or holds numbers whose A P is not I
 // (numbers 8 characters apart run into one field, 12 and 34; random bytes).
 // A full file read before lends a short one nothing.
-TEST_F(WaveletModel, UnusableFileIsRefusedNamingIt)
+TEST_F(WaveletModel, OnbruikbaarBestandWordtBijNaamGeweigerd)
 {
     const std::string goed = bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}});
     schrijf("a.1.2", goed);
@@ -403,7 +403,7 @@ TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
 // The matrices hold for open uniform knots only, and for them up to a linear
 // change of parameter (as halving leaves them). Uniform knots, an inserted
 // knot, or a knot moved by more than rounding: refused.
-TEST_F(WaveletModel, KnotsOtherThanOpenUniformAreRefused)
+TEST_F(WaveletModel, AndereKnopenDanOpenUniformWordenGeweigerd)
 {
     const std::string reden = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
                               "(ZetOpenUniform, F6)";
