@@ -8,6 +8,7 @@
 
 #include "EditorHulp.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/CurveBestand.h"
 #include "storage/Opslag.h"
 #include "weights/GewichtenForm.h"
@@ -44,7 +45,7 @@ void bekijk(EditorOpstelling& o)
         t.kies_menu(naam);
     for (Menu naam : {Menu::mntBeeldAfgeleiden, Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen})
         t.kies_menu(naam);
-    t.Doek_MouseMove(0, 4000, 3000);
+    t.Doek_MouseMove(muis::geen, 4000, 3000);
     o.klik(4000, 3000);
     t.kies_menu(Menu::mntBeeldControlperSegment);
     o.klik(5000, 2000);
@@ -53,9 +54,9 @@ void bekijk(EditorOpstelling& o)
     g.herschaal();
     if (g.aantal_gewichten() > 0 && g.heeft_plaats(0)) {
         const Punt p = g.positie_gewicht(0);
-        t.gewichten_MouseDown(2, p.X, p.Y);
-        t.gewichten_MouseMove(2, p.X, p.Y - 300);
-        t.gewichten_MouseUp(2, p.X, p.Y - 300);
+        t.gewichten_MouseDown(muis::rechts, p.X, p.Y);
+        t.gewichten_MouseMove(muis::rechts, p.X, p.Y - 300);
+        t.gewichten_MouseUp(muis::rechts, p.X, p.Y - 300);
     }
     eis_gezond_model(t, "na het bekijken");
 }

@@ -10,6 +10,7 @@
 #include "editor/AfgeleidenBeeld.h"
 #include "editor/BollenBeeld.h"
 #include "editor/StrookContinuiteit.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Krommen.h"
@@ -62,7 +63,7 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
 
     const double u = 1.3;
     const leerboek::Punt2 p = punt(u);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     EXPECT_NE(t().statustekst().find("|C\u2032| = "), std::string::npos) << t().statustekst();
     EXPECT_NE(t().statustekst().find("\u03ba = "), std::string::npos);
 
@@ -103,7 +104,7 @@ TEST_F(AnalyseEditorTest, EenHoekToontBeideKanten)
     EXPECT_TRUE(heeft_tekst(o.Doek, "C0"));
 
     const leerboek::Punt2 p = punt(2.0);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     const std::string status = t().statustekst();
     EXPECT_NE(status.find("(C0): links"), std::string::npos) << status;
     EXPECT_NE(status.find("; rechts"), std::string::npos) << status;
@@ -197,7 +198,7 @@ TEST_F(AnalyseEditorTest, GewichtsbollenMetHunAandelen)
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldGewichtsbollen));
     const double u = 2.4;
     const leerboek::Punt2 p = punt(u);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     const double tp = Instrumentenhulp::parameter(t());
     const Kromme k = als_kromme(t().kromme());
     const int l = leerboek::interval(k.knopen, k.orde, tp);
@@ -258,8 +259,8 @@ TEST_F(AnalyseEditorTest, VreemdeKrommenBrekenNiets)
             k.gewichten.zet_gewichten(2, 32), k.gewichten.zet_gewichten(3, 1.0 / 32);
             k.zoek_grootste_gewicht();
             t().Doek_Paint();
-            t().Doek_MouseMove(0, 100, 100);
-            t().Doek_MouseMove(0, 5000, 3000);
+            t().Doek_MouseMove(muis::geen, 100, 100);
+            t().Doek_MouseMove(muis::geen, 5000, 3000);
             EXPECT_EQ(t().kromme().c.graad(), 6);
         }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
@@ -199,7 +200,7 @@ TEST(DetailsEditor, UndoEnRedoEnDeDetails)
     o.klik(9000, 5000);
     EXPECT_EQ(t.opslag().versie, fijn + 2);
     EXPECT_FALSE(terug_te_zetten(t));
-    t.mntBewerkenDetails_Click();  // as a shortcut would reach it: nothing happens
+    buiten_het_menu(t, Menu::mntBewerkenDetails);  // as a shortcut would reach it: nothing happens
     EXPECT_EQ(t.opslag().versie, fijn + 2);
     kies(t, Menu::mntBewerkenUndo);
     EXPECT_TRUE(terug_te_zetten(t));
@@ -251,8 +252,8 @@ TEST(DetailsEditor, AndereWijzigingen)
     if (!t.knopenstat())
         kies(t, Menu::mntBeeldKnopenVector);
     const float x = o.strookpositie(3);
-    t.Knopen_MouseDown(2, x, 700);
-    t.Knopen_MouseUp(2, x + 400, 700);
+    t.Knopen_MouseDown(muis::rechts, x, 700);
+    t.Knopen_MouseUp(muis::rechts, x + 400, 700);
     EXPECT_FALSE(t.kromme().vec.openuniform);
     EXPECT_EQ(t.details().hoogte(), 1);
     EXPECT_FALSE(terug_te_zetten(t));
@@ -260,7 +261,7 @@ TEST(DetailsEditor, AndereWijzigingen)
               "Details terugzetten kan nu niet: de knopen liggen niet meer open uniform, en alleen daarvoor "
               "gelden de coëfficiënten (ZetOpenUniform, F6).");
     const int versie = t.opslag().versie;
-    t.mntBewerkenDetails_Click();  // as a stale menu would
+    buiten_het_menu(t, Menu::mntBewerkenDetails);  // as a stale menu would
     EXPECT_EQ(t.opslag().versie, versie);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst.rfind("De details kunnen niet worden teruggezet: de knopen", 0), 0u);

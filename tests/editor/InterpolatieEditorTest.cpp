@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "curve/KrommeWaarde.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Krommen.h"
@@ -88,12 +89,12 @@ TEST_F(InterpolatieEditorTest, EenGegevenspuntSlepenIsEenVersie)
     klik_alle();
     const int versie = t().opslag().versie;
     const Punt doel(6500, 1000);
-    t().Doek_MouseDown(2, klikken[2].X + 20, klikken[2].Y - 20);
-    t().Doek_MouseMove(2, 6200, 1800);
+    t().Doek_MouseDown(muis::rechts, klikken[2].X + 20, klikken[2].Y - 20);
+    t().Doek_MouseMove(muis::rechts, 6200, 1800);
     EXPECT_NEAR(t().instrumenten().gegevens.punten[2].X, 6200, 1e-3);
     EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5) << "the curve follows live";
     EXPECT_EQ(t().opslag().versie, versie);
-    t().Doek_MouseUp(2, doel.X, doel.Y);
+    t().Doek_MouseUp(muis::rechts, doel.X, doel.Y);
     EXPECT_EQ(t().opslag().versie, versie + 1);
     EXPECT_EQ(t().instrumenten().gegevens.punten[2].X, doel.X);
     EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
@@ -113,8 +114,8 @@ TEST_F(InterpolatieEditorTest, SamenvallendePuntenWordenGeweigerd)
     EXPECT_EQ(kromme().knopen, voor.knopen);
 
     // Dragged onto its neighbour: refused at the release, all as before the drag.
-    t().Doek_MouseDown(2, klikken[1].X, klikken[1].Y);
-    t().Doek_MouseUp(2, klikken[0].X, klikken[0].Y);
+    t().Doek_MouseDown(muis::rechts, klikken[1].X, klikken[1].Y);
+    t().Doek_MouseUp(muis::rechts, klikken[0].X, klikken[0].Y);
     EXPECT_EQ(o.dialogen.meldingen.size(), 2u);
     EXPECT_EQ(t().instrumenten().gegevens.punten[1].X, klikken[1].X);
     EXPECT_EQ(t().opslag().versie, versie);

@@ -16,6 +16,7 @@
 
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
@@ -86,15 +87,15 @@ void bewerk(EditorOpstelling& o)
     t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
     o.sleep(3000, 4000, 3200, 5000);
     t.kies_menu(Menu::mntBewerkenKnopenOpenUniform);
-    t.Knopen_MouseDown(2, 4000, 700);
-    t.Knopen_MouseMove(2, 4300, 700);
-    t.Knopen_MouseUp(2, 4300, 700);
+    t.Knopen_MouseDown(muis::rechts, 4000, 700);
+    t.Knopen_MouseMove(muis::rechts, 4300, 700);
+    t.Knopen_MouseUp(muis::rechts, 4300, 700);
     t.kies_menu(Menu::mntBeeldGewichten);
     GewichtenForm& g = t.gewichten();
     g.herschaal();
     const Punt p = g.positie_gewicht(1);
-    t.gewichten_MouseDown(2, p.X, p.Y);
-    t.gewichten_MouseUp(2, p.X, p.Y - 400);
+    t.gewichten_MouseDown(muis::rechts, p.X, p.Y);
+    t.gewichten_MouseUp(muis::rechts, p.X, p.Y - 400);
 }
 
 TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
@@ -125,7 +126,7 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
         EXPECT_EQ(m.titel, "Tolvane");
 
     // Undo has nothing to go back to; the curve stays.
-    t.mntBewerkenUndo_Click();
+    buiten_het_menu(t, Menu::mntBewerkenUndo);
     EXPECT_EQ(o.dialogen.meldingen.back().tekst, einde);
     EXPECT_EQ(t.kromme().c.graad(), 0);
 

@@ -47,7 +47,7 @@ TEST(PuntVerwijderenInEditor, MetOrdeBlijvenTweePunten)
     EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenPuntVerwijderen).enabled);
     const int versies = o.aantal_versies();
     o.t().Doek_MouseDown(muis::rechts, plek(1).X, plek(1).Y, muis::ctrl);
-    o.t().mntBewerkenPuntVerwijderen_Click();
+    buiten_het_menu(o.t(), Menu::mntBewerkenPuntVerwijderen);
     EXPECT_EQ(o.t().kromme().c.graad(), 1);
     EXPECT_EQ(o.aantal_versies(), versies);
 
@@ -104,7 +104,7 @@ TEST(PuntTypen, AfgebrokenOfGeweigerdBlijftHetPuntZoalsHetWas)
 
     for (const std::vector<double>& fout : std::vector<std::vector<double>>{{2500, 1200, 40}, {2500.5, 1200, 1}}) {
         o.dialogen.getallen.push_back(fout);
-        o.t().mntBewerkenPuntWijzigen_Click();
+        o.t().kies_menu(Menu::mntBewerkenPuntWijzigen);
     }
     EXPECT_TRUE(o.dialogen.gemeld("tussen 1/32"));
     EXPECT_TRUE(o.dialogen.gemeld("hele getallen"));
@@ -127,13 +127,13 @@ TEST(PuntTypen, HetMenuNeemtHetAangewezenPunt)
 {
     LesOpstelling o(4, 3);
     o.dialogen.getallen.push_back(std::vector<double>{100, 200, 1});
-    o.t().mntBewerkenPuntWijzigen_Click();
+    o.t().kies_menu(Menu::mntBewerkenPuntWijzigen);
     EXPECT_EQ(o.t().kromme().c.punten(3).X, 100);
 
-    o.t().Doek_MouseMove(0, plek(1).X + 20, plek(1).Y);
+    o.t().Doek_MouseMove(muis::geen, plek(1).X + 20, plek(1).Y);
     EXPECT_EQ(o.t().statustekst().substr(o.t().statustekst().size() - 8), ", punt 1");
-    o.t().Doek_MouseMove(0, 8000, 7000);  // away: point 1 is still the one pointed at
-    o.t().mntBewerkenPuntVerwijderen_Click();
+    o.t().Doek_MouseMove(muis::geen, 8000, 7000);  // away: point 1 is still the one pointed at
+    o.t().kies_menu(Menu::mntBewerkenPuntVerwijderen);
     EXPECT_EQ(o.t().kromme().c.graad(), 2);
     EXPECT_EQ(o.t().kromme().c.punten(1).X, plek(2).X);
 }

@@ -13,6 +13,7 @@
 
 #include "editor/VorigeKromme.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
@@ -189,9 +190,9 @@ TEST(VerfijningEditor, EenKnoopDieNietKanGaanBlijft)
         const double waarde = o.t().kromme().vec.knoop(g.index);
         const float x = o.strookpositie(g.index);
 
-        o.t().Knopen_MouseDown(2, x, 700);
-        o.t().Knopen_MouseMove(2, x + 600, 700);
-        o.t().Knopen_MouseUp(2, x + 600, 700);
+        o.t().Knopen_MouseDown(muis::rechts, x, 700);
+        o.t().Knopen_MouseMove(muis::rechts, x + 600, 700);
+        o.t().Knopen_MouseUp(muis::rechts, x + 600, 700);
 
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         const std::string& tekst = o.dialogen.meldingen[0].tekst;
@@ -250,9 +251,9 @@ TEST(VerfijningEditor, DeVerwijdermodus)
     const int versie = t.opslag().versie;
     const double knoop = t.kromme().vec.knoop(4);
     const float x = o.strookpositie(4);
-    t.Knopen_MouseDown(2, x, 700);
-    t.Knopen_MouseMove(2, x + 300, 700);
-    t.Knopen_MouseUp(2, x + 300, 700);
+    t.Knopen_MouseDown(muis::rechts, x, 700);
+    t.Knopen_MouseMove(muis::rechts, x + 300, 700);
+    t.Knopen_MouseUp(muis::rechts, x + 300, 700);
     EXPECT_GT(t.kromme().vec.knoop(4), knoop);
     EXPECT_EQ(t.opslag().versie, versie + 1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());

@@ -85,7 +85,7 @@ void verwacht_geweigerd(EditorOpstelling& o, const std::string& reden)
     const ModelMoment voor = neem_moment(o.t());
     const auto bestanden = o.versiebestanden();
     o.dialogen.meldingen.clear();
-    o.t().mntBewerkenWavelet_Click();
+    buiten_het_menu(o.t(), Menu::mntBewerkenWavelet);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(reden));
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
