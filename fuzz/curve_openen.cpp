@@ -94,7 +94,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     }
     eis(o.dialogen.meldingen.empty(), "aanvaard bestand gaf een melding: " +
                                           (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
-    eis(t.opslag().versie == 2 && t.opslag().maxversie == 2, "openen gaf niet versie 2");
+    eis(t.opslag().versie() == 2 && t.opslag().maxversie() == 2, "openen gaf niet versie 2");
     eis(is_curve(t, *verwacht), "het geopende model is niet wat het bestand zegt");
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
     eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
@@ -123,7 +123,7 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
         eis(neem_moment(t) == voor, "geweigerde versie veranderde het model");
         return;
     }
-    eis(t.opslag().versie == 2, "redo kwam niet op versie 2");
+    eis(t.opslag().versie() == 2, "redo kwam niet op versie 2");
     eis(is_curve(t, *verwacht), "het model na redo is niet wat de versie zegt");
     bekijk(o);
 }

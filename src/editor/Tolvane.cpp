@@ -147,10 +147,9 @@ void Tolvane::Form_Resize()
 // written again.
 void Tolvane::herbegin()
 {
-    const int vorige_versie = ops_ ? ops_->versie : 0;
+    const int vorige_versie = ops_ ? ops_->versie() : 0;
     Form_Initialize();
-    ops_->versie = vorige_versie;
-    ops_->maxversie = vorige_versie;
+    ops_->kort_in(vorige_versie);
     // A new curve starts non-rational: the weights of the curve before do not carry over.
     kromme_.gewichten.dimensioneer_gewichten(0);
     gewichten_.zet_niet_rationeel();
@@ -208,12 +207,12 @@ void Tolvane::teken_punt(int i, bool Data)
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
     borg_lesstap();
-    const int voor = ops_->versie;
+    const int voor = ops_->versie();
     ops_->save(huidige_curve(kromme_, segment_));
-    const bool bewaard = ops_->versie != voor;
-    details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie) : std::nullopt, kromme_.c.orde,
+    const bool bewaard = ops_->versie() != voor;
+    details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie()) : std::nullopt, kromme_.c.orde,
                         kromme_.c.graad() + 1);
-    instrumenten_.gegevens.opgeslagen(ops_->versie, bewaard);
+    instrumenten_.gegevens.opgeslagen(ops_->versie(), bewaard);
     if (vorige)
         vorige_.zet(*vorige);
     else

@@ -157,8 +157,8 @@ void Tolvane::mntBewerkenUndo_Click()
     borg_lesstap();  // Undo leads from a lesson's step to the curve before it
     if (const std::optional<CurveGegevens> curve = ops_->undo()) {
         toon_curve(*curve);
-        details_.toon(ops_->versie);
-        instrumenten_.gegevens.toon(ops_->versie);
+        details_.toon(ops_->versie());
+        instrumenten_.gegevens.toon(ops_->versie());
     }
     Doek_Paint();
     toon_knopenvector();
@@ -168,8 +168,8 @@ void Tolvane::mntBewerkenRedo_Click()
 {
     if (const std::optional<CurveGegevens> curve = ops_->redo()) {
         toon_curve(*curve);
-        details_.toon(ops_->versie);
-        instrumenten_.gegevens.toon(ops_->versie);
+        details_.toon(ops_->versie());
+        instrumenten_.gegevens.toon(ops_->versie());
     }
     Doek_Paint();
     toon_knopenvector();

@@ -56,7 +56,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
                     gewichten_.herschaal();
             }
         }
-        laatste_klik_.versie_na = ops_->versie;
+        laatste_klik_.versie_na = ops_->versie();
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
         Doek_Paint();
         toon_knopenvector();

@@ -62,9 +62,9 @@ void Tolvane::borg_lesstap()
         return;
     les_->geborgen = true;
     const CurveGegevens& curve = les_->huidige().curve;
-    const int voor = ops_->versie;
+    const int voor = ops_->versie();
     ops_->save(curve);
-    details_.opgeslagen(ops_->versie != voor ? std::optional<int>(ops_->versie) : std::nullopt, curve.orde,
+    details_.opgeslagen(ops_->versie() != voor ? std::optional<int>(ops_->versie()) : std::nullopt, curve.orde,
                         curve.graad() + 1);
 }
 

@@ -57,7 +57,7 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
 {
     EXPECT_FALSE(t().status.menu(Menu::mntBeeldAfgeleiden).enabled);
     kromme();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldAfgeleiden).checked);
 
@@ -83,12 +83,12 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2032 \u00d7 "));
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2033 \u00d7 "));
     EXPECT_TRUE(heeft_tekst(o.Doek, "r = "));
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 
     t().kies_menu(Menu::mntBeeldAfgeleiden);
     EXPECT_TRUE(in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::eerste_kleur).empty());
     EXPECT_EQ(t().statustekst().find("C\u2032"), std::string::npos);
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 }
 
 // A triple knot of a cubic is C0: its join is ringed from both sides, and

@@ -87,9 +87,9 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
     for (const Opdracht& opdracht : opdrachten) {
         t().kies_menu(Menu::mntBewerkenUndo);
         ASSERT_TRUE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
-        const int versie = t().opslag().versie;
+        const int versie = t().opslag().versie();
         opdracht.doe(t());
-        ASSERT_EQ(t().opslag().versie, versie + 1) << opdracht.naam << " stores a version";
+        ASSERT_EQ(t().opslag().versie(), versie + 1) << opdracht.naam << " stores a version";
         EXPECT_FALSE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
         EXPECT_FALSE(t().status.menu(Menu::mntBewerkenRedo).enabled) << opdracht.naam;
         EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled) << opdracht.naam;

@@ -243,19 +243,19 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
 TEST_F(EditorUitlegTest, OpenBestandAlsOpenenMaarWeigertEenSlechtBestand)
 {
     o.klik(1000, 1000);
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     const fs::path slecht = fs::path(TOLVANE_FIXTURES) / "afgebroken.tvk";
     EXPECT_FALSE(t().open_bestand(slecht.string()));
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
     EXPECT_EQ(t().kromme().c.graad(), 0) << "the curve stays";
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 
     const fs::path goed = fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk";
     EXPECT_TRUE(t().open_bestand(goed.string()));
     EXPECT_EQ(o.dialogen.bestandsdialogen, 0) << "no dialog";
-    EXPECT_EQ(t().opslag().versie, versie + 1) << "the next version";
-    EXPECT_EQ(t().opslag().maxversie, versie + 1);
+    EXPECT_EQ(t().opslag().versie(), versie + 1) << "the next version";
+    EXPECT_EQ(t().opslag().maxversie(), versie + 1);
     EXPECT_EQ(t().kromme().c.graad(), 3);
     EXPECT_EQ(t().kromme().c.orde, 3);
     EXPECT_EQ(t().kromme().c.punten(3).X, 7000);

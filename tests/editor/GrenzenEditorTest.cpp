@@ -103,13 +103,13 @@ TEST(GrenzenEditor, EenCommandoVoorbijDeGrensVerandertNietsEnZegtWelkeGrens)
         Grensopstelling o(g.punten, g.orde);
         ASSERT_EQ(o.t().kromme().c.graad() + 1, g.punten);
         const std::vector<unsigned char> voor = o.toestand();
-        const int versie = o.t().opslag().versie, versies = o.aantal_versies();
+        const int versie = o.t().opslag().versie(), versies = o.aantal_versies();
         const bool segment = o.t().segment();
         o.dialogen.meldingen.clear();
         g.actie(o);
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         EXPECT_EQ(o.dialogen.meldingen[0].tekst, g.melding);
-        EXPECT_EQ(o.t().opslag().versie, versie);
+        EXPECT_EQ(o.t().opslag().versie(), versie);
         EXPECT_EQ(o.aantal_versies(), versies) << "no version stored";
         // The "&Punt" mode that a case switches on itself is no change of the curve.
         if (o.t().segment() != segment)
@@ -211,7 +211,7 @@ TEST(GrenzenOpslag, DeSchrijverSchrijftNietsDatDeLezerWeigert)
         EXPECT_NE(fout.find("het programma zou het niet terug kunnen lezen, want "), std::string::npos) << fout;
         EXPECT_FALSE(std::filesystem::exists(pad));
         opslag.save(*c);
-        EXPECT_EQ(opslag.versie, 0);
+        EXPECT_EQ(opslag.versie(), 0);
         EXPECT_FALSE(std::filesystem::exists(opslag.versiebestand(1)));
     }
     EXPECT_EQ(opslag.opslaan(map.pad() / "goed.tvk", spiraal(4, 3)), "");

@@ -53,7 +53,7 @@ protected:
 TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
 {
     ASSERT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
     const ModelMoment oud = neem_moment(t());
 
     ASSERT_TRUE(t().kies_menu(Menu::mntBestandNieuw));
@@ -71,8 +71,8 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     EXPECT_EQ(o.meng.breedte(), 0);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     // ... stored as the next version, so Undo is there.
-    EXPECT_EQ(t().opslag().versie, laatste + 1);
-    EXPECT_EQ(t().opslag().maxversie, laatste + 1);
+    EXPECT_EQ(t().opslag().versie(), laatste + 1);
+    EXPECT_EQ(t().opslag().maxversie(), laatste + 1);
     EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled);
     EXPECT_TRUE(t().status.knop(Knop::Undo).enabled);
     EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
@@ -100,19 +100,19 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
 TEST_F(NieuweKrommeTest, KlikkenNaNieuwLatenDeOudeVersiesOngemoeid)
 {
     const auto voor = alle_versies();
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
     t().Tb_ButtonClick(Knop::Nieuw);
     o.klik(2000, 2000);
     o.klik(4000, 2500);
     t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
-    EXPECT_EQ(t().opslag().versie, laatste + 4);
+    EXPECT_EQ(t().opslag().versie(), laatste + 4);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 4)), "");
 
     // A second new curve goes on counting too.
     t().kies_menu(Menu::mntBestandNieuw);
-    EXPECT_EQ(t().opslag().versie, laatste + 5);
+    EXPECT_EQ(t().opslag().versie(), laatste + 5);
     t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t().kromme().c.graad(), 1);
 }
@@ -121,10 +121,10 @@ TEST_F(NieuweKrommeTest, NieuwNaOngedaanMakenSnijdtAlleenHetHerdoenAf)
 {
     t().kies_menu(Menu::mntBewerkenUndo);
     t().kies_menu(Menu::mntBewerkenUndo);  // back to four points without an order
-    const int hier = t().opslag().versie;
+    const int hier = t().opslag().versie();
     const auto voor = alle_versies();
     t().kies_menu(Menu::mntBestandNieuw);
-    EXPECT_EQ(t().opslag().versie, hier + 1);
+    EXPECT_EQ(t().opslag().versie(), hier + 1);
     EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
     for (int nummer = 1; nummer <= hier; ++nummer)
         EXPECT_EQ(o.versie_bytes(nummer), voor.at(nummer)) << "version " << nummer;
@@ -142,12 +142,12 @@ TEST_F(NieuweKrommeTest, OpenenIsDeVolgendeVersieEnOngedaanMakenGeeftDeVorigeKro
     o.klik(2000, 2000);
     const ModelMoment geklikt = neem_moment(t());
     const auto voor = alle_versies();
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
 
     o.dialogen.te_openen.push_back(bestand.string());
     t().kies_menu(Menu::mntBestandOpenen);
     EXPECT_EQ(t().kromme().c.graad(), 3);
-    EXPECT_EQ(t().opslag().versie, laatste + 1);
+    EXPECT_EQ(t().opslag().versie(), laatste + 1);
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
 

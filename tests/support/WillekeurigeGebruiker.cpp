@@ -46,9 +46,9 @@ bool verandert_niets(Menu naam)
 bool heeft_niets_te_doen(Menu naam, Tolvane& t)
 {
     if (naam == Menu::mntBewerkenUndo)
-        return t.opslag().versie <= 1;
+        return t.opslag().versie() <= 1;
     if (naam == Menu::mntBewerkenRedo)
-        return t.opslag().versie >= t.opslag().maxversie;
+        return t.opslag().versie() >= t.opslag().maxversie();
     if (naam == Menu::mntBewerkenSplineHelft || naam == Menu::mntBewerkenKnopenOpenUniform ||
         naam == Menu::mntBewerkenKnopenZetuniform)
         return t.kromme().c.orde <= 0;
@@ -330,8 +330,8 @@ void WillekeurigeGebruiker::kies_te_openen()
     std::optional<std::string> pad;
     if (keuze < 4 && !opgeslagen_.empty())
         pad = opgeslagen_[static_cast<std::size_t>(getal(0, static_cast<int>(opgeslagen_.size()) - 1))].string();
-    else if (keuze < 6 && t().opslag().versie >= 1)
-        pad = t().opslag().versiebestand(getal(1, t().opslag().versie)).string();
+    else if (keuze < 6 && t().opslag().versie() >= 1)
+        pad = t().opslag().versiebestand(getal(1, t().opslag().versie())).string();
     else if (keuze < 8) {
         std::vector<fs::path> vaste;
         for (const auto& e : fs::directory_iterator(TOLVANE_FIXTURES))
@@ -401,7 +401,7 @@ void WillekeurigeGebruiker::gewicht()
 // gives that version file's bytes exactly.
 void WillekeurigeGebruiker::undo_en_redo()
 {
-    if (t().opslag().versie <= 1)
+    if (t().opslag().versie() <= 1)
         return;
     noteer("undo en redo");
     t().kies_menu(Menu::mntBewerkenUndo);
@@ -410,9 +410,9 @@ void WillekeurigeGebruiker::undo_en_redo()
     const std::string fout = t().opslag_voor_test().opslaan(kopie, huidige_curve(t().kromme(), t().segment()));
     if (!fout.empty())
         throw std::runtime_error(fout);
-    if (lees_bytes(kopie) != o_->versie_bytes(t().opslag().versie))
+    if (lees_bytes(kopie) != o_->versie_bytes(t().opslag().versie()))
         throw std::runtime_error("undo en redo gaven niet de bytes van versie " +
-                                 std::to_string(t().opslag().versie));
+                                 std::to_string(t().opslag().versie()));
 }
 
 void WillekeurigeGebruiker::zoom_reeks()
