@@ -18,16 +18,15 @@
 #include "editor/Figuur.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/Kleuring.h"
+#include "editor/KrommeDocument.h"
 #include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
-#include "editor/VorigeKromme.h"
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Tekenvlak.h"
-#include "wavelet/VersieDetails.h"
 #include "weights/GewichtenForm.h"
 
 struct CurveGegevens;
@@ -265,9 +264,9 @@ public:
     bool verwijdermodus() const { return verwijdermodus_; }
     const Leerinstrumenten& instrumenten() const { return instrumenten_; }
     // The curve before the last refinement command, while no change followed.
-    const VorigeKromme& vorige_kromme() const { return vorige_; }
+    const VorigeKromme& vorige_kromme() const { return doc_.vorige(); }
     // The wavelet details of the curve shown, and of the versions.
-    const VersieDetails& details() const { return details_; }
+    const VersieDetails& details() const { return doc_.details(); }
     // The parameter of the de Boor triangle: the last one under the mouse.
     std::optional<double> deboor_t() const { return deboor_t_; }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
@@ -289,8 +288,9 @@ public:
     BestandsKeuze& exportkeuze() { return export_keuze_; }
 
     // The model, read only, for the shell and tests.
-    const KrommeToestand& kromme() const { return kromme_; }
-    const Opslag& opslag() const { return *ops_; }
+    const KrommeDocument& document() const { return doc_; }
+    const KrommeToestand& kromme() const { return doc_.kromme(); }
+    const Opslag& opslag() const { return doc_.opslag(); }
     const TekenStijl& stijl() const { return stijl_; }
     const Beeld& bezier() const { return be_; }
     const StrookMaat& strook() const { return strook_; }
@@ -300,8 +300,8 @@ public:
     const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
     // Tests reach states that no action of a user makes (knots that no
     // longer fit the polygon, a full disk) through these; the shell never does.
-    KrommeToestand& kromme_voor_test() { return kromme_; }
-    Opslag& opslag_voor_test() { return *ops_; }
+    KrommeToestand& kromme_voor_test() { return doc_.kromme(); }
+    Opslag& opslag_voor_test() { return doc_.opslag_voor_test(); }
 
 private:
     friend struct Instrumentenhulp;
@@ -339,8 +339,10 @@ private:
     std::string waarom_geen_kromme() const;
     std::string waarom_geen_zetorde() const;
     std::string waarom_geen_deboorstap(Menu menu) const;
-    // A curve read from a file or a version becomes the curve shown.
+    // A curve read from a file or a version becomes the curve shown; the
+    // insertion mode and the weights window follow a curve the document shows.
     void toon_curve(const CurveGegevens& curve);
+    void volg_curve(const CurveGegevens& curve);
     // A curve read from a file becomes the curve shown, as the next version.
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
@@ -446,8 +448,9 @@ private:
 
     TolvaneOmgeving omgeving_;
 
-    // The curve, what draws and searches it, and the style it is drawn in.
-    KrommeToestand kromme_;
+    // The curve and its history; what draws and searches the curve, and the style it is drawn in.
+    KrommeDocument doc_;
+    KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
     float stap_ = 0.2f;  // parameter step of curve and blending sampling
@@ -457,7 +460,6 @@ private:
     KrommeZoeker zoeker_{b_};
     Beeld be_{b_, tekenaar_, stijl_};
     GewichtenForm gewichten_;
-    std::unique_ptr<Opslag> ops_;
     std::unique_ptr<Wavelet> wav_;
 
     std::unique_ptr<Kleurtjes> instellingen_;
@@ -477,8 +479,6 @@ private:
     std::optional<DoekBedekking> bedekking_;  // as at the last repaint
     std::vector<Vak> labelvakken_;
     bool deboor_gevolgd_ = false;
-    VorigeKromme vorige_;
-    VersieDetails details_;
     DeBoorStapper deboor_stappen_;
     // The canvas that holds a layer of its last repaint without the
     // highlight, while nothing else has drawn on it since; otherwise null.

@@ -27,7 +27,7 @@ void Tolvane::basis_gesloten()
 
 void Tolvane::basis_Paint()
 {
-    if (!basis_.aan || !omgeving_.basis || !ops_)
+    if (!basis_.aan || !omgeving_.basis || !doc_.heeft_opslag())
         return;
     teken_basis(*omgeving_.basis);
 }

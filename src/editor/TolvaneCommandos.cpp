@@ -59,7 +59,7 @@ bool Tolvane::open_bestand(const std::string& pad)
 void Tolvane::neem_geopend(const CurveGegevens& curve)
 {
     toon_curve(curve);
-    details_.vergeet_getoonde();
+    doc_.vergeet_details();
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
     sla_versie_op();
@@ -71,7 +71,7 @@ void Tolvane::mntBestandOpslaan_Click()
     const auto naam = omgeving_.dialogen.kies_op_te_slaan(CD_);
     if (!naam || naam->empty())
         return;
-    const std::string fout = ops_->opslaan(*naam, huidige_curve(kromme_, segment_));
+    const std::string fout = doc_.opslaan(*naam, segment_);
     if (!fout.empty())
         meld(fout);
 }
@@ -146,7 +146,7 @@ void Tolvane::mntBewerkenWavelet_Click()
         return;
     }
     // what the step left out is kept with the coarser curve
-    details_.na_stap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
+    doc_.na_waveletstap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
     sla_versie_op(&vorige);
     Doek_Paint();
     toon_knopenvector();
@@ -155,10 +155,9 @@ void Tolvane::mntBewerkenWavelet_Click()
 void Tolvane::mntBewerkenUndo_Click()
 {
     borg_lesstap();  // Undo leads from a lesson's step to the curve before it
-    if (const std::optional<CurveGegevens> curve = ops_->undo()) {
-        toon_curve(*curve);
-        details_.toon(ops_->versie());
-        instrumenten_.gegevens.toon(ops_->versie());
+    if (const std::optional<CurveGegevens> curve = doc_.ongedaan_maken()) {
+        volg_curve(*curve);
+        instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();
     toon_knopenvector();
@@ -166,10 +165,9 @@ void Tolvane::mntBewerkenUndo_Click()
 
 void Tolvane::mntBewerkenRedo_Click()
 {
-    if (const std::optional<CurveGegevens> curve = ops_->redo()) {
-        toon_curve(*curve);
-        details_.toon(ops_->versie());
-        instrumenten_.gegevens.toon(ops_->versie());
+    if (const std::optional<CurveGegevens> curve = doc_.opnieuw_doen()) {
+        volg_curve(*curve);
+        instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();
     toon_knopenvector();

@@ -56,7 +56,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
                     gewichten_.herschaal();
             }
         }
-        laatste_klik_.versie_na = ops_->versie();
+        laatste_klik_.versie_na = doc_.versie();
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
         Doek_Paint();
         toon_knopenvector();
@@ -187,13 +187,13 @@ void Tolvane::teken_kleuring()
 
 void Tolvane::Doek_Paint()
 {
-    if (!ops_)
+    if (!doc_.heeft_opslag())
         return;  // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
     plaats_knopenstrook();  // first: the labels keep clear of it
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
-    vorige_.teken(doek(), stijl_, stap_);  // under everything else
+    doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
     zet_menus();
     zet_knoppen();

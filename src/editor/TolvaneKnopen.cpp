@@ -63,7 +63,7 @@ bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 &
 bool Tolvane::plaats_knopenstrook()
 {
     Tekenvlak& strook = omgeving_.Knopen;
-    if (!ops_ || kromme_.c.orde <= 0 || !knopenstat_) {
+    if (!doc_.heeft_opslag() || kromme_.c.orde <= 0 || !knopenstat_) {
         strook.verplaats(0, 0, 0, 0);
         return false;
     }
@@ -220,7 +220,7 @@ void Tolvane::meng_Paint(Tekenvlak& kromme_op)
     paneel.zet_schaal(-200000, 120, 1200000, -20);
     paneel.zet_lijndikte(stijl_.dikte(1));
     // Without a curve that the knots fit there is nothing to plot: the frame only.
-    if (ops_ && kromme_.kromme_bepaald()) {
+    if (doc_.heeft_opslag() && kromme_.kromme_bepaald()) {
         teken_knopen_in_meng();
         MengPlot plot(b_, paneel, stijl_, stap_);
         plot.teken_linker_virtuele_mengfuncties();

@@ -17,7 +17,7 @@ Beelden Tolvane::huidige_beeld() const
     for (const Beeldwoord& b : beeldwoorden)
         if (status.menu(b.item).checked)
             beeld.aan.push_back(b.item);
-    if (!vorige_.kromme())  // the step before is what a lesson shows faintly
+    if (!doc_.vorige().kromme())  // the step before is what a lesson shows faintly
         std::erase(beeld.aan, Menu::mntBeeldVorigeKromme);
     if (deboorstat_ && kromme_getekend())
         beeld.deboor = deboor_parameter();
@@ -30,7 +30,7 @@ void Tolvane::zet_beeld(const Beelden& beeld, const LesStap* vorige_stap)
     if (beeld.heeft(Menu::mntBeeldVorigeKromme) && vorige_stap) {
         KrommeToestand vorige;
         zet_curve(vorige_stap->curve, vorige);
-        vorige_.zet(vorige);
+        doc_.vorige().zet(vorige);
     }
     for (const Beeldwoord& b : beeldwoorden)
         if (beeld.heeft(b.item) != status.menu(b.item).checked)
@@ -48,7 +48,7 @@ void Tolvane::toon_lesstap(int stap)
 {
     les_->ga_naar(stap);
     toon_curve(les_->huidige().curve);
-    details_.vergeet_getoonde();
+    doc_.vergeet_details();
     les_->geborgen = false;
     Doek_Paint();  // the commands' states follow the step's curve before its views are set
     zet_beeld(les_->huidige().beeld, les_->vorige());
@@ -62,10 +62,7 @@ void Tolvane::borg_lesstap()
         return;
     les_->geborgen = true;
     const CurveGegevens& curve = les_->huidige().curve;
-    const int voor = ops_->versie();
-    ops_->save(curve);
-    details_.opgeslagen(ops_->versie() != voor ? std::optional<int>(ops_->versie()) : std::nullopt, curve.orde,
-                        curve.graad() + 1);
+    doc_.bewaar_apart(curve);
 }
 
 void Tolvane::neem_lesstap_op()

@@ -33,7 +33,7 @@ bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
     return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !deboorstat_ && !poolvormstat_ &&
-           !vorige_.aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
+           !doc_.vorige().aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
            !instrumenten_.interpoleren && !(les_ && !les_->huidige().bijschrift.empty());
 }
 

@@ -19,13 +19,13 @@ void Tolvane::vervang_kromme(const Kromme& nieuw)
 
 std::string Tolvane::waarom_geen_details() const
 {
-    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     return ::waarom_geen_details(waveletmap(), niveau ? als_kromme(kromme_) : Kromme{}, niveau);
 }
 
 void Tolvane::mntBewerkenDetails_Click()
 {
-    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     if (!niveau)
         return;
     const Synthese fijner = bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau);
@@ -35,7 +35,7 @@ void Tolvane::mntBewerkenDetails_Click()
     }
     if (!binnen_grenzen(*fijner.fijn, "\"Details terugzetten\""))
         return;
-    details_.na_terugzetten();
+    doc_.na_terugzetten();
     vervang_kromme(*fijner.fijn);
 }
 
@@ -79,8 +79,8 @@ void Tolvane::verwijder_knoop_bij(float X)
 
 void Tolvane::mntBeeldVorigeKromme_Click()
 {
-    vorige_.aan = !vorige_.aan;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+    doc_.vorige().aan = !doc_.vorige().aan;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
     Doek_Paint();
 }
 
@@ -90,5 +90,5 @@ void Tolvane::zet_verfijning_menus()
     status.menu(Menu::mntBewerkenOrdeVerhogen).enabled = kromme_getekend();
     status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled = kromme_getekend() || verwijdermodus_;
     status.menu(Menu::mntBewerkenKnoopVerwijderen).checked = verwijdermodus_;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
 }
