@@ -31,6 +31,15 @@ bool KrommeDocument::bewaar(bool segment, const KrommeToestand* vorige)
     return bewaard;
 }
 
+void KrommeDocument::neem_aan(Wijziging wijziging)
+{
+    kromme_ = std::move(*wijziging.kromme);
+    if (wijziging.details == Wijziging::Details::stap_omlaag)
+        details_.na_stap(std::move(wijziging.niveau));
+    else if (wijziging.details == Wijziging::Details::teruggezet)
+        details_.na_terugzetten();
+}
+
 void KrommeDocument::bewaar_apart(const CurveGegevens& curve)
 {
     const int voor = ops_->versie();

@@ -6,6 +6,7 @@
 
 #include "curve/KrommeToestand.h"
 #include "editor/VorigeKromme.h"
+#include "editor/Wijziging.h"
 #include "storage/CurveBestand.h"
 #include "wavelet/VersieDetails.h"
 
@@ -44,6 +45,10 @@ public:
     // command, which "V&orige kromme" shows; without it that curve is
     // forgotten. True when a version was written.
     bool bewaar(bool segment, const KrommeToestand* vorige = nullptr);
+    // A command's new curve (wijziging.kromme, which the editor checked
+    // against the program's limits) becomes the curve shown, with the
+    // wavelet details as it says; bewaar stores it next.
+    void neem_aan(Wijziging wijziging);
     // A curve that is not the one shown (a lesson's step, kept before the
     // first change in class) as the next version.
     void bewaar_apart(const CurveGegevens& curve);
@@ -67,10 +72,6 @@ public:
 
     // The wavelet details of the curve shown and of the versions.
     const VersieDetails& details() const { return details_; }
-    // The wavelet step took the curve a level down and left niveau out; the
-    // top level was built back into the finer curve.
-    void na_waveletstap(std::optional<NiveauDetails> niveau) { details_.na_stap(std::move(niveau)); }
-    void na_terugzetten() { details_.na_terugzetten(); }
 
     // The curve before the last refinement command; its view (on or off,
     // drawn faintly) is the editor's.

@@ -317,15 +317,13 @@ private:
     // ops.save: the curve as the next version. After a refinement command
     // vorige is the curve before it, which "V&orige kromme" shows.
     void sla_versie_op(const KrommeToestand* vorige = nullptr);
-    // A command's result replaces the curve, as one version.
-    void vervang_kromme(const Kromme& nieuw);
-    // The program's limits (Grenzen) and the reader's rules, after the
-    // command wat changed the curve: when the curve passes them, the user is
-    // told which, the curve becomes voor again and true is returned (no
-    // version is to be stored). binnen_grenzen: whether a command's result
-    // keeps them; if not, the user is told.
-    bool buiten_grenzen(const std::string& wat, const KrommeToestand& voor);
-    bool binnen_grenzen(const Kromme& nieuw, const std::string& wat);
+    // The one transaction of a change of the curve by the command wat: its
+    // melding is told; a new curve that keeps the program's limits (Grenzen)
+    // and the reader's rules becomes the curve, stored as one version (with
+    // the curve before it as previous curve when met_vorige), and true is
+    // returned. A refusal, or a curve past the limits (the user is told
+    // which), changes nothing.
+    bool pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige);
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;
@@ -346,8 +344,6 @@ private:
     // A curve read from a file becomes the curve shown, as the next version.
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
-    // A refinement's message, when it has one, is shown; true when the curve changed.
-    bool verfijn(const Verfijning& verfijning);
     void herbegin();
     void lees_instellingen();
     void maak_undoredo_map();

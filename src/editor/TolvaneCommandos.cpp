@@ -36,13 +36,6 @@ void Tolvane::mntBestandOpenen_Click()
     open_bestand(*naam);
 }
 
-bool Tolvane::verfijn(const Verfijning& verfijning)
-{
-    if (!verfijning.melding.empty())
-        meld(verfijning.melding);
-    return verfijning.veranderd;
-}
-
 bool Tolvane::open_bestand(const std::string& pad)
 {
     CurveGegevens curve;
@@ -88,13 +81,12 @@ void Tolvane::mntBewerkenSplineHelft_Click()
         return;
     const bool segment_voor = segment_;
     segment_ = true;  // the halves are there to insert knots in
-    const KrommeToestand vorige = kromme_;
-    if (verfijn(splits_in_helft(kromme_))) {
-        if (buiten_grenzen("\"Helft\"", vorige))
-            segment_ = segment_voor;
-        else
-            sla_versie_op(&vorige);
-    }
+    KrommeToestand helften = kromme_;
+    const Verfijning halvering = splits_in_helft(helften);
+    const Wijziging wijziging = Wijziging::van(std::move(helften), halvering);
+    const bool veranderd = wijziging.kromme.has_value();
+    if (!pas_toe("\"Helft\"", wijziging, true) && veranderd)
+        segment_ = segment_voor;
     Doek_Paint();
     toon_knopenvector();
 }
@@ -136,18 +128,19 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    const KrommeToestand vorige = kromme_;
-    if (wav_->geef_coordinaten(kromme_, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
+    Wijziging stap;
+    stap.kromme = kromme_;
+    if (wav_->geef_coordinaten(*stap.kromme, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
         meld(wav_->melding());  // nothing changed, and no version is stored
         return;
     }
-    if (buiten_grenzen("De waveletstap", vorige)) {
+    // what the step left out is kept with the coarser curve
+    stap.details = Wijziging::Details::stap_omlaag;
+    stap.niveau = details_van_stap(waveletmap(), als_kromme(kromme_), als_kromme(*stap.kromme));
+    if (!pas_toe("De waveletstap", std::move(stap), true)) {
         Doek_Paint();
         return;
     }
-    // what the step left out is kept with the coarser curve
-    doc_.na_waveletstap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
-    sla_versie_op(&vorige);
     Doek_Paint();
     toon_knopenvector();
 }

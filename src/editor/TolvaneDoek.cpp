@@ -41,20 +41,19 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
                 kies_segment(zoeker_.zoek_twaarde(p));
         }
         else if (segment_) {
-            const KrommeToestand vorige = kromme_;
-            if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))) &&
-                !buiten_grenzen("Een knoop invoegen", vorige))
-                sla_versie_op(&vorige);
+            if (kromme_.kromme_bepaald()) {
+                KrommeToestand fijner = kromme_;
+                const Verfijning invoeging = maak_spline(fijner, zoeker_.zoek_twaarde(p));
+                pas_toe("Een knoop invoegen", Wijziging::van(std::move(fijner), invoeging), true);
+            }
         } else if (instrumenten_.interpoleren)
             Instrumentenhulp::voeg_gegeven_toe(*this, p);
         else {
-            const KrommeToestand vorige = kromme_;
-            kromme_.toevoegen(p);
-            if (!buiten_grenzen("Een punt toevoegen", vorige)) {
-                sla_versie_op();
-                if (gewichten_.gewichtstat)
-                    gewichten_.herschaal();
-            }
+            Wijziging punt_erbij;
+            punt_erbij.kromme = kromme_;
+            punt_erbij.kromme->toevoegen(p);
+            if (pas_toe("Een punt toevoegen", std::move(punt_erbij), false) && gewichten_.gewichtstat)
+                gewichten_.herschaal();
         }
         laatste_klik_.versie_na = doc_.versie();
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();

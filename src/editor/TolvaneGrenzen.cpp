@@ -1,7 +1,6 @@
 // The program's limits at the commands that make a curve: a result that
 // would pass them, or that a curve file could not hold, is refused whole.
 #include "curve/Grenzen.h"
-#include "curve/KrommeWaarde.h"
 #include "editor/Tolvane.h"
 #include "storage/CurveBestand.h"
 #include "storage/KrommeGegevens.h"
@@ -25,22 +24,18 @@ std::string grensmelding(const std::string& wat, const std::string& reden)
 
 }  // namespace
 
-bool Tolvane::buiten_grenzen(const std::string& wat, const KrommeToestand& voor)
+bool Tolvane::pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige)
 {
-    const std::string reden = grensreden(kromme_, segment_);
-    if (reden.empty())
+    if (!wijziging.melding.empty())
+        meld(wijziging.melding);
+    if (!wijziging.kromme)
         return false;
-    kromme_ = voor;
-    meld(grensmelding(wat, reden));
-    return true;
-}
-
-bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat)
-{
-    KrommeToestand proef;
-    zet_kromme(nieuw, proef);
-    const std::string reden = grensreden(proef, segment_);
-    if (!reden.empty())
+    if (const std::string reden = grensreden(*wijziging.kromme, segment_); !reden.empty()) {
         meld(grensmelding(wat, reden));
-    return reden.empty();
+        return false;
+    }
+    const KrommeToestand vorige = kromme_;
+    doc_.neem_aan(std::move(wijziging));
+    sla_versie_op(met_vorige ? &vorige : nullptr);
+    return true;
 }

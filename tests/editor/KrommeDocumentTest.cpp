@@ -105,8 +105,12 @@ TEST(KrommeDocument, OngedaanEnOpnieuwBrengenDeVersieMetHaarDetails)
         o.voeg_toe(1000.f * i, 1000.f * (i % 2));
     o.doc.kromme().zet_orde();
     const int orde = o.doc.kromme().c.orde;
-    o.doc.na_waveletstap(niveau_voor(orde, 5));  // as the step does before it stores its curve
-    o.doc.bewaar(false);                         // version 6: five points and their details
+    Wijziging stap;  // a step that left the curve as it is, and details for it
+    stap.kromme = o.doc.kromme();
+    stap.details = Wijziging::Details::stap_omlaag;
+    stap.niveau = niveau_voor(orde, 5);
+    o.doc.neem_aan(std::move(stap));
+    o.doc.bewaar(false);  // version 6: five points and their details
     EXPECT_NE(o.doc.details().bovenste(orde, 5), nullptr);
     o.voeg_toe(6000, 0);  // version 7 no longer fits them
     EXPECT_EQ(o.doc.details().hoogte(), 0);
