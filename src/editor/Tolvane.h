@@ -18,6 +18,7 @@
 #include "editor/Figuur.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/Kleuring.h"
+#include "editor/Klikmodus.h"
 #include "editor/KrommeDocument.h"
 #include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
@@ -279,6 +280,9 @@ public:
     double presentatiefactor() const { return presentatiefactor_; }
     const Aanwijzing& aanwijzing() const { return aangewezen_; }
     bool segment() const { return segment_; }
+    bool interpoleert() const { return instrumenten_.interpoleren; }
+    // The mode that takes a left click on the canvas now (TolvaneKlik).
+    const Klikmodus& klikmodus() const;
     bool mengstat() const { return mengstat_; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
@@ -365,6 +369,12 @@ private:
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
+    // A left click on the canvas in each mode of Klikmodus.
+    void kleur_segmenten_bij(const Punt& p);
+    void kleur_controlepunten_bij(const Punt& p);
+    void voeg_knoop_in_bij(const Punt& p);
+    void plaats_gegeven_bij(const Punt& p);
+    void voeg_punt_toe_bij(const Punt& p);
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
     void zet_detail(Menu item, float stap);

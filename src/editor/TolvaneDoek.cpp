@@ -1,5 +1,4 @@
 // The canvas: adding, moving and picking with the mouse, and the repaint.
-#include "blossom/BlossomInvoegen.h"
 #include "editor/BasisPlot.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
@@ -33,28 +32,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
     }
     if (knop == links) {
         onthoud_klik();
-        Punt p(X, Y);
-        if (kleuring_.segmentenstat())
-            kies_controlepunt(X, Y);
-        else if (kleuring_.controlestat()) {
-            if (kromme_getekend())
-                kies_segment(zoeker_.zoek_twaarde(p));
-        }
-        else if (segment_) {
-            if (kromme_.kromme_bepaald()) {
-                KrommeToestand fijner = kromme_;
-                const Verfijning invoeging = maak_spline(fijner, zoeker_.zoek_twaarde(p));
-                pas_toe("Een knoop invoegen", Wijziging::van(std::move(fijner), invoeging), true);
-            }
-        } else if (instrumenten_.interpoleren)
-            Instrumentenhulp::voeg_gegeven_toe(*this, p);
-        else {
-            Wijziging punt_erbij;
-            punt_erbij.kromme = kromme_;
-            punt_erbij.kromme->toevoegen(p);
-            if (pas_toe("Een punt toevoegen", std::move(punt_erbij), false) && gewichten_.gewichtstat)
-                gewichten_.herschaal();
-        }
+        (this->*klikmodus().klik)(Punt(X, Y));
         laatste_klik_.versie_na = doc_.versie();
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
         Doek_Paint();

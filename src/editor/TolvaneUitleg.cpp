@@ -113,18 +113,10 @@ std::string klik_in_modus(bool kromme, const std::string& modus, const std::stri
 
 std::string Tolvane::modustekst() const
 {
-    // The canvas modes in the order a left click tests them; the removal
-    // mode acts on the knot strip and shows beside them.
+    // The mode of a left click; the removal mode acts on the knot strip and
+    // shows beside it.
     const bool kromme = kromme_getekend();
-    std::string tekst;
-    if (kleuring_.segmentenstat())
-        tekst = klik_in_modus(kromme, "Segmenten per controlepunt", "Klik kleurt de segmenten van een controlepunt");
-    else if (kleuring_.controlestat())
-        tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
-    else if (segment_)
-        tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
-    else if (instrumenten_.interpoleren)
-        tekst = "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het";
+    std::string tekst = klikmodus().tekst(kromme);
     if (verwijdermodus_) {
         const std::string strook =
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
