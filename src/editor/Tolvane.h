@@ -61,11 +61,12 @@ struct TolvaneOmgeving {
     bool alleen_lezen = false;
 };
 
-// The editor window: owner of the curve, the drawing style and view flags,
-// and the handlers of every event and command. It composes the model
-// objects, which read the curve and style it gives them, and it is the one
-// place that stores a version (sla_versie_op, after every change of the
-// curve). Free of any window system.
+// The editor window: owner of the document (the curve and its history), the
+// drawing style and view flags, and the handlers of every event and command.
+// It composes the model objects, which read the curve and style it gives
+// them; every change of the curve ends in one transaction (pas_toe, or
+// sla_versie_op for a change that cannot pass the limits), which stores one
+// version through the document. Free of any window system.
 class Tolvane {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
