@@ -24,6 +24,7 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
+#include "editor/TolvaneOmgeving.h"
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
@@ -39,27 +40,6 @@ class Tekenvlak;
 class Venster;
 class VersieSlot;
 class Voorkeuren;
-
-// What the window shell gives the editor: its window, the three picture
-// boxes, the dialogs, the weights window's canvas and the program's folders.
-struct TolvaneOmgeving {
-    Venster& venster;
-    Tekenvlak& Doek;
-    Tekenvlak& Knopen;
-    Tekenvlak& meng;
-    Dialogen& dialogen;
-    Tekenvlak& gewichten_doek;
-    Venster& gewichten_venster;
-    ProgrammaMappen mappen;
-    // The canvas of the basis-function window; a shell without one has no such window.
-    Tekenvlak* basis = nullptr;
-    // What is remembered for the user between runs; without it nothing is.
-    Voorkeuren* voorkeuren = nullptr;
-    Afbeeldingen* afbeeldingen = nullptr;  // PDF pages and the clipboard; without, none
-    // A run that writes nothing of its own (an export from the command line):
-    // no version folder or versions, no settings file made.
-    bool alleen_lezen = false;
-};
 
 // The editor window: owner of the document (the curve and its history), the
 // drawing style and view flags, and the handlers of every event and command.
