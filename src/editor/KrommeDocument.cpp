@@ -17,10 +17,12 @@ bool KrommeDocument::kan_ongedaan() const { return ops_->versie() > 1; }
 
 bool KrommeDocument::kan_herdoen() const { return ops_->versie() != ops_->maxversie(); }
 
-bool KrommeDocument::bewaar(bool segment, const KrommeToestand* vorige)
+CurveGegevens KrommeDocument::als_curve() const { return huidige_curve(kromme_, invoegmodus_); }
+
+bool KrommeDocument::bewaar(const KrommeToestand* vorige)
 {
     const int voor = ops_->versie();
-    ops_->save(huidige_curve(kromme_, segment));
+    ops_->save(als_curve());
     const bool bewaard = ops_->versie() != voor;
     details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie()) : std::nullopt, kromme_.c.orde,
                         kromme_.c.graad() + 1);
@@ -52,6 +54,7 @@ void KrommeDocument::toon(const CurveGegevens& curve)
 {
     vorige_.vergeet();
     zet_curve(curve, kromme_);
+    invoegmodus_ = curve.segment;
 }
 
 std::optional<CurveGegevens> KrommeDocument::ongedaan_maken() { return toon_versie(ops_->undo()); }
@@ -79,7 +82,7 @@ void KrommeDocument::neem_terug_tot(int nummer)
     details_.toon(nummer);
 }
 
-std::string KrommeDocument::opslaan(const std::filesystem::path& bestand, bool segment)
+std::string KrommeDocument::opslaan(const std::filesystem::path& bestand)
 {
-    return ops_->opslaan(bestand, huidige_curve(kromme_, segment));
+    return ops_->opslaan(bestand, als_curve());
 }

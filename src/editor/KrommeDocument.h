@@ -29,6 +29,11 @@ public:
     // store the change with bewaar.
     KrommeToestand& kromme() { return kromme_; }
     const KrommeToestand& kromme() const { return kromme_; }
+    // The insertion mode ("Spline"), which a curve file holds with the curve.
+    bool invoegmodus() const { return invoegmodus_; }
+    void zet_invoegmodus(bool aan) { invoegmodus_ = aan; }
+    // The curve and the insertion mode as a curve file holds them.
+    CurveGegevens als_curve() const;
 
     // A fresh version store in versiemap; with bewaar false it writes no
     // versions (the editor has no version folder of its own).
@@ -40,11 +45,11 @@ public:
     bool kan_ongedaan() const;
     bool kan_herdoen() const;
 
-    // The transaction: the curve as it is now, with the insertion mode
-    // segment, as the next version. vorige: the curve before a refinement
-    // command, which "V&orige kromme" shows; without it that curve is
-    // forgotten. True when a version was written.
-    bool bewaar(bool segment, const KrommeToestand* vorige = nullptr);
+    // The transaction: the curve as it is now, with the insertion mode, as
+    // the next version. vorige: the curve before a refinement command, which
+    // "V&orige kromme" shows; without it that curve is forgotten. True when
+    // a version was written.
+    bool bewaar(const KrommeToestand* vorige = nullptr);
     // A command's new curve (wijziging.kromme, which the editor checked
     // against the program's limits) becomes the curve shown, with the
     // wavelet details as it says; bewaar stores it next.
@@ -54,7 +59,7 @@ public:
     void bewaar_apart(const CurveGegevens& curve);
 
     // A curve from elsewhere (a file, a version, a lesson's step) becomes
-    // the curve shown; the previous curve is forgotten.
+    // the curve shown, with its insertion mode; the previous curve is forgotten.
     void toon(const CurveGegevens& curve);
     // A curve from elsewhere (opened, a lesson's step) has no wavelet details.
     void vergeet_details() { details_.vergeet_getoonde(); }
@@ -68,7 +73,7 @@ public:
     // The history ends at version nummer, which is shown again with its details.
     void neem_terug_tot(int nummer);
     // The curve file. Empty on success, else the Dutch reason.
-    std::string opslaan(const std::filesystem::path& bestand, bool segment);
+    std::string opslaan(const std::filesystem::path& bestand);
 
     // The wavelet details of the curve shown and of the versions.
     const VersieDetails& details() const { return details_; }
@@ -83,6 +88,7 @@ private:
     std::optional<CurveGegevens> toon_versie(std::optional<CurveGegevens> curve);
 
     KrommeToestand kromme_;
+    bool invoegmodus_ = false;
     std::unique_ptr<Opslag> ops_;
     VersieDetails details_;
     VorigeKromme vorige_;

@@ -68,7 +68,7 @@ void Tolvane::Form_Initialize()
     stijl_.vul_kleuren();
     strook_.hoogte = 420;
     strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
-    segment_ = false;
+    doc_.zet_invoegmodus(false);
     bezierstat_ = false;
     mengstat_ = false;
     kleuring_.zet_uit();
@@ -206,7 +206,7 @@ void Tolvane::teken_punt(int i, bool Data)
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
     borg_lesstap();
-    const bool bewaard = doc_.bewaar(segment_, vorige);
+    const bool bewaard = doc_.bewaar(vorige);
     instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
     if (opname_ && bewaard)
         neem_lesstap_op();
@@ -216,12 +216,11 @@ void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 void Tolvane::toon_curve(const CurveGegevens& curve)
 {
     doc_.toon(curve);
-    volg_curve(curve);
+    volg_curve();
 }
 
-void Tolvane::volg_curve(const CurveGegevens& curve)
+void Tolvane::volg_curve()
 {
-    segment_ = curve.segment;
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();
 }

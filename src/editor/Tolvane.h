@@ -260,7 +260,7 @@ public:
     bool presentatie() const { return presentatie_; }
     double presentatiefactor() const { return presentatiefactor_; }
     const Aanwijzing& aanwijzing() const { return aangewezen_; }
-    bool segment() const { return segment_; }
+    bool segment() const { return doc_.invoegmodus(); }
     bool interpoleert() const { return instrumenten_.interpoleren; }
     // The mode that takes a left click on the canvas now (TolvaneKlik).
     const Klikmodus& klikmodus() const;
@@ -323,9 +323,9 @@ private:
     std::string waarom_geen_zetorde() const;
     std::string waarom_geen_deboorstap(Menu menu) const;
     // A curve read from a file or a version becomes the curve shown; the
-    // insertion mode and the weights window follow a curve the document shows.
+    // weights window follows a curve the document shows.
     void toon_curve(const CurveGegevens& curve);
-    void volg_curve(const CurveGegevens& curve);
+    void volg_curve();
     // A curve read from a file becomes the curve shown, as the next version.
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
@@ -481,7 +481,6 @@ private:
     double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
     // The modes of a left click and the views.
-    bool segment_ = false;  // a left click on the curve inserts a knot
     bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
     bool bezierstat_ = false;

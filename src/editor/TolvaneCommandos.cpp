@@ -64,14 +64,14 @@ void Tolvane::mntBestandOpslaan_Click()
     const auto naam = omgeving_.dialogen.kies_op_te_slaan(CD_);
     if (!naam || naam->empty())
         return;
-    const std::string fout = doc_.opslaan(*naam, segment_);
+    const std::string fout = doc_.opslaan(*naam);
     if (!fout.empty())
         meld(fout);
 }
 
 void Tolvane::mntBewerkenSplinePunt_Click()
 {
-    segment_ = !segment_;
+    doc_.zet_invoegmodus(!doc_.invoegmodus());
     zet_modi();
 }
 
@@ -79,14 +79,14 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!kromme_.kromme_bepaald())
         return;
-    const bool segment_voor = segment_;
-    segment_ = true;  // the halves are there to insert knots in
+    const bool segment_voor = doc_.invoegmodus();
+    doc_.zet_invoegmodus(true);  // the halves are there to insert knots in
     KrommeToestand helften = kromme_;
     const Verfijning halvering = splits_in_helft(helften);
     const Wijziging wijziging = Wijziging::van(std::move(helften), halvering);
     const bool veranderd = wijziging.kromme.has_value();
     if (!pas_toe("\"Helft\"", wijziging, true) && veranderd)
-        segment_ = segment_voor;
+        doc_.zet_invoegmodus(segment_voor);
     Doek_Paint();
     toon_knopenvector();
 }
@@ -149,7 +149,7 @@ void Tolvane::mntBewerkenUndo_Click()
 {
     borg_lesstap();  // Undo leads from a lesson's step to the curve before it
     if (const std::optional<CurveGegevens> curve = doc_.ongedaan_maken()) {
-        volg_curve(*curve);
+        volg_curve();
         instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();
@@ -159,7 +159,7 @@ void Tolvane::mntBewerkenUndo_Click()
 void Tolvane::mntBewerkenRedo_Click()
 {
     if (const std::optional<CurveGegevens> curve = doc_.opnieuw_doen()) {
-        volg_curve(*curve);
+        volg_curve();
         instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();

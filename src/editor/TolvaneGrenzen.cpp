@@ -30,7 +30,7 @@ bool Tolvane::pas_toe(const std::string& wat, Wijziging wijziging, bool met_vori
         meld(wijziging.melding);
     if (!wijziging.kromme)
         return false;
-    if (const std::string reden = grensreden(*wijziging.kromme, segment_); !reden.empty()) {
+    if (const std::string reden = grensreden(*wijziging.kromme, doc_.invoegmodus()); !reden.empty()) {
         meld(grensmelding(wat, reden));
         return false;
     }

@@ -68,7 +68,7 @@ void Tolvane::borg_lesstap()
 void Tolvane::neem_lesstap_op()
 {
     opname_->volg_beeld(huidige_beeld());
-    opname_->neem_op(huidige_curve(kromme_, segment_), huidige_beeld());
+    opname_->neem_op(doc_.als_curve(), huidige_beeld());
 }
 
 bool Tolvane::open_les(const std::string& pad)
@@ -134,7 +134,7 @@ void Tolvane::mntBestandLesOpnemen_Click()
     if (!opname_) {
         opname_.emplace();
         if (kromme_.c.graad() >= 0)
-            opname_->neem_op(huidige_curve(kromme_, segment_), huidige_beeld());
+            opname_->neem_op(doc_.als_curve(), huidige_beeld());
     } else if (schrijf_opname())
         opname_.reset();
     Doek_Paint();

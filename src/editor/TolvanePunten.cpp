@@ -74,7 +74,7 @@ void Tolvane::volg_aanwijzing(float X, float Y)
 
 void Tolvane::onthoud_klik()
 {
-    laatste_klik_.voor = huidige_curve(kromme_, segment_);
+    laatste_klik_.voor = doc_.als_curve();
     laatste_klik_.versie_voor = doc_.versie();
     laatste_klik_.versie_na = doc_.versie();
     laatste_klik_.veranderd = false;

@@ -48,9 +48,9 @@ void Tolvane::zet_menus()
 // curve it works on (otherwise every click would go on doing nothing).
 void Tolvane::zet_modi()
 {
-    status.menu(Menu::mntBewerkenSplinePunt).checked = segment_;
-    status.knop(Knop::Spline).checked = segment_;
-    if (segment_) {
+    status.menu(Menu::mntBewerkenSplinePunt).checked = doc_.invoegmodus();
+    status.knop(Knop::Spline).checked = doc_.invoegmodus();
+    if (doc_.invoegmodus()) {
         status.menu(Menu::mntBewerkenSpline).enabled = true;
         status.knop(Knop::Spline).enabled = true;
     }

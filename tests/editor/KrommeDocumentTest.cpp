@@ -25,7 +25,7 @@ struct Documentopstelling {
     void voeg_toe(float x, float y)
     {
         doc.kromme().toevoegen(Punt(x, y));
-        doc.bewaar(false);
+        doc.bewaar();
     }
     // Version n as it lies on disk.
     CurveGegevens versie(int n) const
@@ -65,9 +65,12 @@ TEST(KrommeDocument, BewaarSchrijftPerWijzigingEenVersieMetDeKromme)
     EXPECT_FLOAT_EQ(tweede.punten[1].Y, 4000);
     EXPECT_EQ(o.versie(1).punten.size(), 1u);
 
-    EXPECT_TRUE(o.doc.bewaar(true));
+    o.doc.zet_invoegmodus(true);
+    EXPECT_TRUE(o.doc.bewaar());
     EXPECT_EQ(o.doc.versie(), 3);
     EXPECT_TRUE(o.versie(3).segment) << "the insertion mode goes with the version";
+    ASSERT_TRUE(o.doc.ongedaan_maken());
+    EXPECT_FALSE(o.doc.invoegmodus()) << "and comes back with it";
 }
 
 TEST(KrommeDocument, DeVorigeKrommeBlijftTotDeVolgendeWijziging)
@@ -76,7 +79,7 @@ TEST(KrommeDocument, DeVorigeKrommeBlijftTotDeVolgendeWijziging)
     o.voeg_toe(1000, 1000);
     const KrommeToestand voor = o.doc.kromme();
     o.doc.kromme().toevoegen(Punt(2000, 2000));
-    o.doc.bewaar(false, &voor);
+    o.doc.bewaar(&voor);
     ASSERT_NE(o.doc.vorige().kromme(), nullptr);
     EXPECT_EQ(o.doc.vorige().kromme()->c.graad(), 0);
 
@@ -88,13 +91,13 @@ TEST(KrommeDocument, ZonderVersiemapWordtNietsBewaardEnBlijftDeKromme)
 {
     Documentopstelling o(false);
     o.doc.kromme().toevoegen(Punt(1000, 1000));
-    EXPECT_FALSE(o.doc.bewaar(false));
+    EXPECT_FALSE(o.doc.bewaar());
     EXPECT_EQ(o.doc.versie(), 0);
     EXPECT_EQ(o.punten(), 1);
     EXPECT_FALSE(fs::exists(o.doc.opslag().versiebestand(1)));
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u) << "the user is told once";
     o.doc.kromme().toevoegen(Punt(2000, 1000));
-    o.doc.bewaar(false);
+    o.doc.bewaar();
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
 }
 
@@ -110,7 +113,7 @@ TEST(KrommeDocument, OngedaanEnOpnieuwBrengenDeVersieMetHaarDetails)
     stap.details = Wijziging::Details::stap_omlaag;
     stap.niveau = niveau_voor(orde, 5);
     o.doc.neem_aan(std::move(stap));
-    o.doc.bewaar(false);  // version 6: five points and their details
+    o.doc.bewaar();  // version 6: five points and their details
     EXPECT_NE(o.doc.details().bovenste(orde, 5), nullptr);
     o.voeg_toe(6000, 0);  // version 7 no longer fits them
     EXPECT_EQ(o.doc.details().hoogte(), 0);
@@ -141,7 +144,7 @@ TEST(KrommeDocument, EenNieuweKrommeNummertDoorEnSnijdtHerdoenAf)
     o.doc.begin_nieuw(o.doc.versie());
     EXPECT_FALSE(o.doc.kan_herdoen());
     o.doc.kromme() = KrommeToestand{};
-    o.doc.bewaar(false);
+    o.doc.bewaar();
     EXPECT_EQ(o.doc.versie(), 3) << "the versions before stay reachable";
     EXPECT_TRUE(o.versie(3).punten.empty());
     ASSERT_TRUE(o.doc.ongedaan_maken());
