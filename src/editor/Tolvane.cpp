@@ -69,17 +69,17 @@ void Tolvane::Form_Initialize()
     strook_.hoogte = 420;
     strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
     doc_.zet_invoegmodus(false);
-    bezierstat_ = false;
-    mengstat_ = false;
+    beeld_.bezier = false;
+    beeld_.meng = false;
     kleuring_.zet_uit();
     toon_knopenvector();
     Schaal = 2;
     stijl_.BollenStraal = 60;
     kromme_.vec.openuniform = false;
-    knopenstat_ = false;
+    beeld_.knopen = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
     status.menu(Menu::mntBeeldKnopenVector).checked = true;
-    sleepdetail_ = true;
+    beeld_.sleepdetail = true;
     stijl_.knooppunten = true;
     status.menu(Menu::mntBeeldKnooppunten).checked = true;
     CD_.standaard_extensie = "tvk";
@@ -135,8 +135,8 @@ void Tolvane::Form_Resize()
 {
     plaats_doek();
     strook_.volg_breedte(omgeving_.venster.client_breedte());
-    if (knopenstat_) {
-        knopenstat_ = false;
+    if (beeld_.knopen) {
+        beeld_.knopen = false;
         mntBeeldKnopenVector_Click();
     }
     bewaak_zicht();  // a smaller canvas may take away what showed

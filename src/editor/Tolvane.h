@@ -11,6 +11,7 @@
 #include "curve/KrommeToestand.h"
 #include "editor/Aanwijzing.h"
 #include "editor/BasisVenster.h"
+#include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekBedekking.h"
@@ -236,13 +237,14 @@ public:
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
-    bool knopenstat() const { return knopenstat_; }
-    bool bezierstat() const { return bezierstat_; }
+    const BeeldOpties& beeldopties() const { return beeld_; }
+    bool knopenstat() const { return beeld_.knopen; }
+    bool bezierstat() const { return beeld_.bezier; }
     bool segmentenstat() const { return kleuring_.segmentenstat(); }
     bool controlestat() const { return kleuring_.controlestat(); }
-    bool sleepdetail() const { return sleepdetail_; }
-    bool poolvormstat() const { return poolvormstat_; }
-    bool deboorstat() const { return deboorstat_; }
+    bool sleepdetail() const { return beeld_.sleepdetail; }
+    bool poolvormstat() const { return beeld_.poolvormen; }
+    bool deboorstat() const { return beeld_.deboor; }
     bool verwijdermodus() const { return verwijdermodus_; }
     const Leerinstrumenten& instrumenten() const { return instrumenten_; }
     // The curve before the last refinement command, while no change followed.
@@ -256,15 +258,15 @@ public:
     // Where the labels of the last drawing of the canvas lie, in its pixels.
     const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
-    bool live_slepen() const { return live_slepen_; }
-    bool presentatie() const { return presentatie_; }
-    double presentatiefactor() const { return presentatiefactor_; }
+    bool live_slepen() const { return beeld_.live_slepen; }
+    bool presentatie() const { return beeld_.presentatie; }
+    double presentatiefactor() const { return beeld_.presentatiefactor; }
     const Aanwijzing& aanwijzing() const { return aangewezen_; }
     bool segment() const { return doc_.invoegmodus(); }
     bool interpoleert() const { return instrumenten_.interpoleren; }
     // The mode that takes a left click on the canvas now (TolvaneKlik).
     const Klikmodus& klikmodus() const;
-    bool mengstat() const { return mengstat_; }
+    bool mengstat() const { return beeld_.meng; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
     GewichtenForm& gewichten() { return gewichten_; }
@@ -457,8 +459,7 @@ private:
     Tekenvlak* meng_ = nullptr;
     StatusRegel statusregel_;
     DoekZicht zicht_;
-    bool poolvormstat_ = false;
-    bool deboorstat_ = false;
+    BeeldOpties beeld_;  // the views and how the canvas is drawn
     std::optional<double> deboor_t_;
     // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
     // repaint (else the repaint finds it again, on the curve as it is now).
@@ -475,18 +476,11 @@ private:
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
-    bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
-    bool presentatie_ = false;
     Leerinstrumenten instrumenten_;
-    double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
-    // The modes of a left click and the views.
+    // The modes of a click (the left click's insertion mode is the document's).
     bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
-    bool bezierstat_ = false;
-    bool knopenstat_ = false;
-    bool mengstat_ = false;
-    bool sleepdetail_ = true;
 
     PuntSlepen punt_slepen_;
     KnoopSlepen knoop_slepen_;

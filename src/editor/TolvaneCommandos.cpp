@@ -25,7 +25,7 @@ void Tolvane::Tb_ButtonClick(Knop sleutel)
         return;
     (this->*menuitem(*knop.menuitem).handler)();
     if (sleutel == Knop::Mengfuncties)
-        status.knop(Knop::Mengfuncties).checked = mengstat_;
+        status.knop(Knop::Mengfuncties).checked = beeld_.meng;
 }
 
 void Tolvane::mntBestandOpenen_Click()
@@ -106,7 +106,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     kromme_.zet_orde();
     Instrumentenhulp::na_ordekeuze(*this);
     sla_versie_op();
-    knopenstat_ = true;
+    beeld_.knopen = true;
     mntBeeldKnopenVector_Click();
     mntBeeldKnooppunten_Click();
     Doek_Paint();
@@ -175,8 +175,8 @@ void Tolvane::mntBeeldGewichten_Click()
 
 void Tolvane::mntBeeldBezier_Click()
 {
-    bezierstat_ = !bezierstat_;
-    status.menu(Menu::mntBeeldBezier).checked = bezierstat_;
+    beeld_.bezier = !beeld_.bezier;
+    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
     Doek_Paint();
 }
 
@@ -189,14 +189,14 @@ void Tolvane::mntBeeldKnooppunten_Click()
 
 void Tolvane::mntBeeldMengFuncties_Click()
 {
-    if (mengstat_) {
-        mengstat_ = false;
+    if (beeld_.meng) {
+        beeld_.meng = false;
         status.menu(Menu::mntBeeldMengFuncties).checked = false;
         status.knop(Knop::Mengfuncties).checked = false;
     } else {
         if (!kromme_.kromme_bepaald())  // the panel plots the blending functions of a curve
             return;
-        mengstat_ = true;
+        beeld_.meng = true;
         kromme_.c.teken_controlepunten_in_kleur(doek(), stijl_);
         status.menu(Menu::mntBeeldMengFuncties).checked = true;
         status.knop(Knop::Mengfuncties).checked = true;

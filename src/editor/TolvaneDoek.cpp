@@ -19,7 +19,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             zicht_slepen_ = {true, X, Y};
         return;
     }
-    if (knop == links && (toetsen & muis::shift) && deboorstat_ && kromme_getekend()) {
+    if (knop == links && (toetsen & muis::shift) && beeld_.deboor && kromme_getekend()) {
         zet_deboor_vast(X, Y);
         return;
     }
@@ -45,8 +45,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             return;
         punt_slepen_.oude_stap = stap_;
         if (kromme_.vec.openuniform)
-            stap_ = sleepdetail_ ? stap_ * 3 : 1.0f;
-        else if (!sleepdetail_)
+            stap_ = beeld_.sleepdetail ? stap_ * 3 : 1.0f;
+        else if (!beeld_.sleepdetail)
             stap_ = 0.25f;
         punt_slepen_.index = kromme_.c.zoek_punt(X, Y);
         punt_slepen_.bezig = true;
@@ -134,7 +134,7 @@ bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kro
 void Tolvane::teken_polygoon(std::optional<int> zonder)
 {
     const coordinaten& c = kromme_.c;
-    const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
+    const bool gekleurd = beeld_.meng || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
         if (!gekleurd && i != zonder)
             teken_punt(i, false);
@@ -149,7 +149,7 @@ void Tolvane::teken_overlays()
 {
     if (!kromme_getekend())
         return;
-    if (bezierstat_)
+    if (beeld_.bezier)
         be_.bereken_bezier_notatie(doek());
     teken_kleuring();
 }
@@ -176,7 +176,7 @@ void Tolvane::Doek_Paint()
     zet_knoppen();
     zet_extra_menus();
     zet_instrumenten();
-    if (mengstat_)
+    if (beeld_.meng)
         toon_meng();
     else if (kromme_getekend())
         tekenaar_.teken_spline(doek(), stap_);

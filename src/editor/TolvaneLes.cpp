@@ -19,7 +19,7 @@ Beelden Tolvane::huidige_beeld() const
             beeld.aan.push_back(b.item);
     if (!doc_.vorige().kromme())  // the step before is what a lesson shows faintly
         std::erase(beeld.aan, Menu::mntBeeldVorigeKromme);
-    if (deboorstat_ && kromme_getekend())
+    if (beeld_.deboor && kromme_getekend())
         beeld.deboor = deboor_parameter();
     return beeld;
 }
@@ -35,9 +35,9 @@ void Tolvane::zet_beeld(const Beelden& beeld, const LesStap* vorige_stap)
     for (const Beeldwoord& b : beeldwoorden)
         if (beeld.heeft(b.item) != status.menu(b.item).checked)
             kies_menu(b.item);
-    if (beeld.deboor.has_value() != deboorstat_)
+    if (beeld.deboor.has_value() != beeld_.deboor)
         kies_menu(Menu::mntBeeldDeBoor);
-    if (beeld.deboor && deboorstat_ && kromme_getekend()) {
+    if (beeld.deboor && beeld_.deboor && kromme_getekend()) {
         const int k = kromme_.c.orde;
         const double t = std::clamp(*beeld.deboor, kromme_.vec.knoop(k - 1), kromme_.vec.knoop(kromme_.c.graad() + 1));
         deboor_stappen_.zet_vast(t);
@@ -188,7 +188,7 @@ void Tolvane::zet_les_menus()
     if (!speelt)
         return;
     const int k = kromme_.c.orde;
-    const bool vast = deboorstat_ && kromme_getekend() && deboor_stappen_.vast().has_value();
+    const bool vast = beeld_.deboor && kromme_getekend() && deboor_stappen_.vast().has_value();
     const bool niveau_verder = vast && deboor_stappen_.niveaus(k) < k;
     const bool niveau_terug = vast && deboor_stappen_.niveaus(k) > 1;
     zet(Menu::mntBeeldDeBoorVerder, niveau_verder);

@@ -15,7 +15,7 @@ void Tolvane::zet_knoppen()
 
 void Tolvane::zet_menus()
 {
-    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
     status.menu(Menu::mntBewerkenUndo).enabled = doc_.kan_ongedaan();
     if (kromme_.c.graad() > 6)
         status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;

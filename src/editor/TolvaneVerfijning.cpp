@@ -40,7 +40,7 @@ void Tolvane::mntBewerkenOrdeVerhogen_Click()
 void Tolvane::mntBewerkenKnoopVerwijderen_Click()
 {
     verwijdermodus_ = !verwijdermodus_;
-    if (verwijdermodus_ && !knopenstat_)
+    if (verwijdermodus_ && !beeld_.knopen)
         mntBeeldKnopenVector_Click();
     zet_verfijning_menus();
 }

@@ -172,7 +172,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
     if (strook.breedte() > 0 && strook.hoogte() > 0)
         onder = std::min(onder, strook.boven());
     const Tekenvlak& paneel = *meng_;
-    if (!mengstat_ || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
+    if (!beeld_.meng || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
         return {{0, 0, breedte, onder}};
     // The panel lies in the top-right corner: beside it or below it.
     return {{0, 0, paneel.links(), onder}, {0, paneel.boven() + paneel.hoogte(), breedte, onder}};
@@ -192,8 +192,8 @@ void Tolvane::mntBeeldDetailHigh_Click() { zet_detail(Menu::mntBeeldDetailHigh, 
 
 void Tolvane::mntbeeldsleepdetail_Click()
 {
-    sleepdetail_ = !sleepdetail_;
-    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+    beeld_.sleepdetail = !beeld_.sleepdetail;
+    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
 }
 
 // Whole per cents from 10 % on; below that as many decimals as show the step.
