@@ -71,7 +71,6 @@ public:
 
     // Drawing on the canvas.
     void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur);
-    void teken_punt(int i, bool Data);
 
     // The canvas. toetsen: the keys held (muis::shift, muis::ctrl).
     void Doek_MouseDown(int knop, float X, float Y, int toetsen = 0);
@@ -89,9 +88,6 @@ public:
     void Doek_MouseWheel(float X, float Y, double stappen);
 
     // The knot strip and the blending panel.
-    void toon_knopenvector();
-    // The strip's place and size as the window and the presentation size ask; false while off.
-    bool plaats_knopenstrook();
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
     void Knopen_MouseUp(int knop, float X, float Y);
@@ -99,10 +95,6 @@ public:
     void Knopen_DblClick(int knop, float X, float Y);
     void toon_meng();
     void toon_meng(Tekenvlak& kromme_op);
-    void meng_Paint();
-    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
-    // surface that draws nothing when the canvas has it already).
-    void meng_Paint(Tekenvlak& kromme_op);
 
     // Commands: menu items.
     void mntBestandNieuw_Click();
@@ -186,14 +178,6 @@ public:
     // The toolbar's click: an enabled button runs its menu item's command.
     void Tb_ButtonClick(Knop sleutel);
 
-    void zet_menus();
-    void zet_knoppen();
-    // Enabling and marks of the items beyond the original menus.
-    void zet_extra_menus();
-    void zet_modi();
-    // Enabling and marks of the teaching instruments.
-    void zet_instrumenten();
-
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
     // is reported and the curve stays. Returns whether it was opened.
@@ -237,7 +221,6 @@ public:
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
-    const BeeldOpties& beeldopties() const { return beeld_; }
     bool knopenstat() const { return beeld_.knopen; }
     bool bezierstat() const { return beeld_.bezier; }
     bool segmentenstat() const { return kleuring_.segmentenstat(); }
@@ -261,11 +244,7 @@ public:
     bool live_slepen() const { return beeld_.live_slepen; }
     bool presentatie() const { return beeld_.presentatie; }
     double presentatiefactor() const { return beeld_.presentatiefactor; }
-    const Aanwijzing& aanwijzing() const { return aangewezen_; }
     bool segment() const { return doc_.invoegmodus(); }
-    bool interpoleert() const { return instrumenten_.interpoleren; }
-    // The mode that takes a left click on the canvas now (TolvaneKlik).
-    const Klikmodus& klikmodus() const;
     bool mengstat() const { return beeld_.meng; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
@@ -275,13 +254,11 @@ public:
     BestandsKeuze& exportkeuze() { return export_keuze_; }
 
     // The model, read only, for the shell and tests.
-    const KrommeDocument& document() const { return doc_; }
     const KrommeToestand& kromme() const { return doc_.kromme(); }
     const Opslag& opslag() const { return doc_.opslag(); }
     const TekenStijl& stijl() const { return stijl_; }
     const Beeld& bezier() const { return be_; }
     const StrookMaat& strook() const { return strook_; }
-    const KrommeZoeker& zoeker() const { return zoeker_; }
     float stap() const { return stap_; }
     const PuntSlepen& punt_slepen() const { return punt_slepen_; }
     const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
@@ -292,6 +269,24 @@ public:
 
 private:
     friend struct Instrumentenhulp;
+    void teken_punt(int i, bool Data);
+    // The knot strip; its place and size as the window and the presentation size ask (false while off).
+    void toon_knopenvector();
+    bool plaats_knopenstrook();
+    void meng_Paint();
+    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
+    // surface that draws nothing when the canvas has it already).
+    void meng_Paint(Tekenvlak& kromme_op);
+    // The command state, brought up to date at every repaint; the items
+    // beyond the original menus, the modes and the teaching instruments.
+    void zet_menus();
+    void zet_knoppen();
+    void zet_extra_menus();
+    void zet_modi();
+    void zet_instrumenten();
+    bool interpoleert() const { return instrumenten_.interpoleren; }
+    // The mode that takes a left click on the canvas now (TolvaneKlik).
+    const Klikmodus& klikmodus() const;
     // The canvas and the panel: the window's boxes, except while a picture
     // of them is drawn elsewhere (an export). Whatever may draw on the
     // canvas takes it through doek(), which forgets the canvas's kept layer.
