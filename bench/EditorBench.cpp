@@ -22,6 +22,7 @@
 #include "BankEditor.h"
 #include "DeBoor.h"
 #include "curve/KrommeToestand.h"
+#include "platform/Muis.h"
 
 namespace {
 
@@ -72,19 +73,19 @@ void zet_beelden(Rij& r, int beelden)
 {
     Tolvane& t = r.e.t();
     if (beelden & 1)
-        t.mntBeeldKnopenVector_Click();
+        t.kies_menu(Menu::mntBeeldKnopenVector);
     if (beelden & 2)
-        t.mntBeeldMengFuncties_Click();
+        t.kies_menu(Menu::mntBeeldMengFuncties);
     if (beelden & 4)
-        t.mntBeeldBezier_Click();
+        t.kies_menu(Menu::mntBeeldBezier);
     if (beelden & 8) {
-        t.mntBeeldControlperSegment_Click();
+        t.kies_menu(Menu::mntBeeldControlperSegment);
         const Punt p = r.punt(r.graad() / 2);
-        t.Doek_MouseDown(1, p.X, p.Y);
-        t.Doek_MouseUp(1, p.X, p.Y);
+        t.Doek_MouseDown(muis::links, p.X, p.Y);
+        t.Doek_MouseUp(muis::links, p.X, p.Y);
     }
     if (beelden & 16)
-        t.mntBeeldBasisfuncties_Click();
+        t.kies_menu(Menu::mntBeeldBasisfuncties);
     BankEditor::na_handler();
 }
 int beelden(const benchmark::State& s) { return static_cast<int>(s.range(2)); }
@@ -106,12 +107,12 @@ void met_een_painter(benchmark::State& state, Opzet opzet, Actie actie)
 void sleep_opzet(Rij& r)
 {
     const Punt p = r.punt(r.graad() / 2);
-    r.e.t().Doek_MouseDown(2, p.X, p.Y);
+    r.e.t().Doek_MouseDown(muis::rechts, p.X, p.Y);
 }
 void sleep_actie(Rij& r, int i)
 {
     const Punt p = r.punt(r.graad() / 2);
-    r.e.t().Doek_MouseMove(2, p.X + (i % 2 ? 60.f : -60.f), p.Y);
+    r.e.t().Doek_MouseMove(muis::rechts, p.X + (i % 2 ? 60.f : -60.f), p.Y);
 }
 
 void sleep_met(benchmark::State& state, int beelden)
@@ -154,7 +155,7 @@ void Zweven(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         const Punt p = r.punt((i++ * 37) % (r.graad() + 1));
-        r.e.t().Doek_MouseMove(0, p.X + 30, p.Y - 20);
+        r.e.t().Doek_MouseMove(muis::geen, p.X + 30, p.Y - 20);
         BankEditor::na_handler();
     }
     meld_kaal(state, r);
@@ -220,12 +221,12 @@ void DoekHertekenQPainter(benchmark::State& state) { herteken_na_met_een_painter
 
 // The same without the curve points at the knots ("&Knoopppunten" off): the
 // curve is one line from end to end.
-void knooppunten_uit(Rij& r) { r.e.t().mntBeeldKnooppunten_Click(); }
+void knooppunten_uit(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldKnooppunten); }
 void DoekZonderKnooppunten(benchmark::State& state) { herteken_na(state, knooppunten_uit); }
 void DoekZonderKnooppuntenQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, knooppunten_uit); }
 
 // The canvas with the blending panel.
-void meng_aan(Rij& r) { r.e.t().mntBeeldMengFuncties_Click(); }
+void meng_aan(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldMengFuncties); }
 void MengPaneel(benchmark::State& state) { herteken_na(state, meng_aan); }
 void MengPaneelQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, meng_aan); }
 
@@ -233,8 +234,8 @@ void MengPaneelQPainter(benchmark::State& state) { herteken_na_met_een_painter(s
 void strook_los(Rij& r)
 {
     const float x = static_cast<float>(r.e.Knopen.ScaleWidth() / 2);
-    r.e.t().Knopen_MouseDown(2, x, 0);
-    r.e.t().Knopen_MouseUp(2, x, 0);
+    r.e.t().Knopen_MouseDown(muis::rechts, x, 0);
+    r.e.t().Knopen_MouseUp(muis::rechts, x, 0);
 }
 void StrookLos(benchmark::State& state)
 {
@@ -268,20 +269,20 @@ void telkens_opnieuw(benchmark::State& state, Actie actie)
 void invoeg_opzet(Rij& r)
 {
     if (!r.e.t().segment())
-        r.e.t().mntBewerkenSplinePunt_Click();
+        r.e.t().kies_menu(Menu::mntBewerkenSplinePunt);
 }
 void invoeg_klik(Rij& r)
 {
     invoeg_opzet(r);
     const Punt p = r.punt(r.graad() / 2);
-    r.e.t().Doek_MouseDown(1, p.X, p.Y);
-    r.e.t().Doek_MouseUp(1, p.X, p.Y);
+    r.e.t().Doek_MouseDown(muis::links, p.X, p.Y);
+    r.e.t().Doek_MouseUp(muis::links, p.X, p.Y);
 }
 void Invoegklik(benchmark::State& state) { telkens_opnieuw(state, invoeg_klik); }
 void InvoegklikQPainter(benchmark::State& state) { met_een_painter(state, invoeg_opzet, invoeg_klik); }
 
 // "&Helft": every segment halved, repaint and a version.
-void helft(Rij& r) { r.e.t().mntBewerkenSplineHelft_Click(); }
+void helft(Rij& r) { r.e.t().kies_menu(Menu::mntBewerkenSplineHelft); }
 void Helft(benchmark::State& state) { telkens_opnieuw(state, helft); }
 void HelftQPainter(benchmark::State& state) { met_een_painter(state, [](Rij&) {}, helft); }
 
@@ -290,10 +291,10 @@ void Mengfuncties(benchmark::State& state)
 {
     Rij r(state);
     for (auto _ : state) {
-        r.e.t().mntBeeldMengFuncties_Click();
+        r.e.t().kies_menu(Menu::mntBeeldMengFuncties);
         BankEditor::na_handler();
         state.PauseTiming();
-        r.e.t().mntBeeldMengFuncties_Click();
+        r.e.t().kies_menu(Menu::mntBeeldMengFuncties);
         state.ResumeTiming();
     }
     meld_geheugen(state);
@@ -302,7 +303,7 @@ void MengfunctiesQPainter(benchmark::State& state)
 {
     met_een_painter(state, [](Rij&) {}, meng_aan);
 }
-void bezier(Rij& r) { r.e.t().mntBeeldBezier_Click(); }
+void bezier(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldBezier); }
 void Bezier(benchmark::State& state)
 {
     Rij r(state);

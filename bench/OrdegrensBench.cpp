@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BankEditor.h"
+#include "platform/Muis.h"
 
 namespace {
 
@@ -33,59 +34,59 @@ Punt midden(BankEditor& e) { return e.t().kromme().c.punten(e.t().kromme().c.gra
 void rechts_druk(BankEditor& e)
 {
     const Punt p = midden(e);
-    e.t().Doek_MouseDown(2, p.X, p.Y);
+    e.t().Doek_MouseDown(muis::rechts, p.X, p.Y);
 }
 void rechts_beweeg(BankEditor& e)
 {
     const Punt p = midden(e);
-    e.t().Doek_MouseMove(2, p.X + 60, p.Y);
+    e.t().Doek_MouseMove(muis::rechts, p.X + 60, p.Y);
 }
 void zweef(BankEditor& e)
 {
     const Punt p = midden(e);
-    e.t().Doek_MouseMove(0, p.X + 30, p.Y - 20);
+    e.t().Doek_MouseMove(muis::geen, p.X + 30, p.Y - 20);
 }
 void strook_los(BankEditor& e)
 {
     const float x = static_cast<float>(e.Knopen.ScaleWidth() / 2);
-    e.t().Knopen_MouseDown(2, x, 0);
-    e.t().Knopen_MouseUp(2, x, 0);
+    e.t().Knopen_MouseDown(muis::rechts, x, 0);
+    e.t().Knopen_MouseUp(muis::rechts, x, 0);
 }
 void invoeg_klik(BankEditor& e)
 {
     if (!e.t().segment())
-        e.t().mntBewerkenSplinePunt_Click();
+        e.t().kies_menu(Menu::mntBewerkenSplinePunt);
     const Punt p = midden(e);
-    e.t().Doek_MouseDown(1, p.X, p.Y);
+    e.t().Doek_MouseDown(muis::links, p.X, p.Y);
 }
 void gewicht_slepen(BankEditor& e)
 {
     GewichtenForm& g = e.t().gewichten();
     const int i = g.aantal_gewichten() / 2;
     const float x = g.heeft_plaats(i) ? g.positie_gewicht(i).X : 3000.0f;
-    e.t().gewichten_MouseDown(2, x, 1000);
-    e.t().gewichten_MouseMove(2, x, 1500);
+    e.t().gewichten_MouseDown(muis::rechts, x, 1000);
+    e.t().gewichten_MouseMove(muis::rechts, x, 1500);
 }
 void exporteer(BankEditor& e, const char* naam)
 {
     e.dialogen().te_exporteren.push_back((e.map() / naam).string());
-    e.t().mntBestandExporteren_Click();
+    e.t().kies_menu(Menu::mntBestandExporteren);
 }
 // Every view on at once, at the finest detail.
 void alles_aan(BankEditor& e)
 {
     Tolvane& t = e.t();
-    t.mntBeeldDetailHigh_Click();
-    t.mntBeeldMengFuncties_Click();
-    t.mntBeeldBezier_Click();
-    t.mntBeeldPoolvormen_Click();
-    t.mntBeeldDeBoor_Click();
-    t.mntBeeldGewichten_Click();
-    t.mntBeeldSegmentperControl_Click();
-    t.mntBeeldBasisfuncties_Click();
-    t.mntBeeldVorigeKromme_Click();
+    t.kies_menu(Menu::mntBeeldDetailHigh);
+    t.kies_menu(Menu::mntBeeldMengFuncties);
+    t.kies_menu(Menu::mntBeeldBezier);
+    t.kies_menu(Menu::mntBeeldPoolvormen);
+    t.kies_menu(Menu::mntBeeldDeBoor);
+    t.kies_menu(Menu::mntBeeldGewichten);
+    t.kies_menu(Menu::mntBeeldSegmentperControl);
+    t.kies_menu(Menu::mntBeeldBasisfuncties);
+    t.kies_menu(Menu::mntBeeldVorigeKromme);
     const Punt p = midden(e);
-    t.Doek_MouseDown(1, p.X, p.Y);
+    t.Doek_MouseDown(muis::links, p.X, p.Y);
     zweef(e);  // the de Boor triangle where the mouse is
 }
 
@@ -98,39 +99,39 @@ const std::vector<Handeling>& handelingen()
         {"Sleep", rechts_druk, rechts_beweeg},
         {"Zweven", niets, zweef},
         {"StrookLos", niets, strook_los},
-        {"Mengpaneel", niets, [](BankEditor& e) { e.t().mntBeeldMengFuncties_Click(); }},
-        {"Bezier", niets, [](BankEditor& e) { e.t().mntBeeldBezier_Click(); }},
-        {"Poolvormen", [](BankEditor& e) { e.t().mntBeeldBezier_Click(); },
-         [](BankEditor& e) { e.t().mntBeeldPoolvormen_Click(); }},
-        {"DeBoor", [](BankEditor& e) { e.t().mntBeeldPoolvormen_Click(); },
+        {"Mengpaneel", niets, [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldMengFuncties); }},
+        {"Bezier", niets, [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldBezier); }},
+        {"Poolvormen", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldBezier); },
+         [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldPoolvormen); }},
+        {"DeBoor", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldPoolvormen); },
          [](BankEditor& e) {
-             e.t().mntBeeldDeBoor_Click();
+             e.t().kies_menu(Menu::mntBeeldDeBoor);
              zweef(e);
          }},
         {"Invoegklik", niets, invoeg_klik},
-        {"Helft", niets, [](BankEditor& e) { e.t().mntBewerkenSplineHelft_Click(); }},
-        {"Wavelet", niets, [](BankEditor& e) { e.t().mntBewerkenWavelet_Click(); }},
+        {"Helft", niets, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenSplineHelft); }},
+        {"Wavelet", niets, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenWavelet); }},
         {"Gewichten", niets,
          [](BankEditor& e) {
-             e.t().mntBeeldGewichten_Click();
+             e.t().kies_menu(Menu::mntBeeldGewichten);
              gewicht_slepen(e);
          }},
         {"ExportPng", niets, [](BankEditor& e) { exporteer(e, "beeld.png"); }},
         {"ExportSvg", niets, [](BankEditor& e) { exporteer(e, "beeld.svg"); }},
-        {"Undo", strook_los, [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
+        {"Undo", strook_los, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenUndo); }},
         {"AllesAanSleep", [](BankEditor& e) { alles_aan(e); rechts_druk(e); }, rechts_beweeg},
         {"AllesAanHerteken", alles_aan, [](BankEditor& e) { e.t().Doek_Paint(); }},
         {"AllesAanZweven", alles_aan, zweef},
         {"AllesAanStrookLos", alles_aan, strook_los},
-        {"AllesAanHelft", alles_aan, [](BankEditor& e) { e.t().mntBewerkenSplineHelft_Click(); }},
+        {"AllesAanHelft", alles_aan, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenSplineHelft); }},
         {"AllesAanUndo", [](BankEditor& e) { alles_aan(e); strook_los(e); },
-         [](BankEditor& e) { e.t().mntBewerkenUndo_Click(); }},
+         [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenUndo); }},
         // A repaint with one view of smoothness on; "Herteken" is their yardstick.
-        {"AfgeleidenHerteken", [](BankEditor& e) { e.t().mntBeeldAfgeleiden_Click(); zweef(e); },
+        {"AfgeleidenHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldAfgeleiden); zweef(e); },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
-        {"KrommingskamHerteken", [](BankEditor& e) { e.t().mntBeeldKrommingskam_Click(); },
+        {"KrommingskamHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldKrommingskam); },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
-        {"GewichtsbollenHerteken", [](BankEditor& e) { e.t().mntBeeldGewichtsbollen_Click(); zweef(e); },
+        {"GewichtsbollenHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldGewichtsbollen); zweef(e); },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
     };
     return lijst;

@@ -20,7 +20,7 @@ inline void stil(EditorOpstelling& o)
 inline void nieuwe_kromme(Tolvane& t)
 {
     t.opslag_voor_test().restart();
-    t.mntBestandNieuw_Click();
+    t.kies_menu(Menu::mntBestandNieuw);
 }
 
 // Aborts with the reason when the editor's model is no longer sound.

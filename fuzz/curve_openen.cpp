@@ -8,6 +8,7 @@
 
 #include "EditorHulp.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/CurveBestand.h"
 #include "storage/Opslag.h"
 #include "weights/GewichtenForm.h"
@@ -44,7 +45,7 @@ void bekijk(EditorOpstelling& o)
         t.kies_menu(naam);
     for (Menu naam : {Menu::mntBeeldAfgeleiden, Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen})
         t.kies_menu(naam);
-    t.Doek_MouseMove(0, 4000, 3000);
+    t.Doek_MouseMove(muis::geen, 4000, 3000);
     o.klik(4000, 3000);
     t.kies_menu(Menu::mntBeeldControlperSegment);
     o.klik(5000, 2000);
@@ -53,9 +54,9 @@ void bekijk(EditorOpstelling& o)
     g.herschaal();
     if (g.aantal_gewichten() > 0 && g.heeft_plaats(0)) {
         const Punt p = g.positie_gewicht(0);
-        t.gewichten_MouseDown(2, p.X, p.Y);
-        t.gewichten_MouseMove(2, p.X, p.Y - 300);
-        t.gewichten_MouseUp(2, p.X, p.Y - 300);
+        t.gewichten_MouseDown(muis::rechts, p.X, p.Y);
+        t.gewichten_MouseMove(muis::rechts, p.X, p.Y - 300);
+        t.gewichten_MouseUp(muis::rechts, p.X, p.Y - 300);
     }
     eis_gezond_model(t, "na het bekijken");
 }
@@ -93,7 +94,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
     }
     eis(o.dialogen.meldingen.empty(), "aanvaard bestand gaf een melding: " +
                                           (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
-    eis(t.opslag().versie == 2 && t.opslag().maxversie == 2, "openen gaf niet versie 2");
+    eis(t.opslag().versie() == 2 && t.opslag().maxversie() == 2, "openen gaf niet versie 2");
     eis(is_curve(t, *verwacht), "het geopende model is niet wat het bestand zegt");
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
     eis(verschil.empty(), "versie 2 is niet het geopende model: " + verschil);
@@ -122,7 +123,7 @@ void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t 
         eis(neem_moment(t) == voor, "geweigerde versie veranderde het model");
         return;
     }
-    eis(t.opslag().versie == 2, "redo kwam niet op versie 2");
+    eis(t.opslag().versie() == 2, "redo kwam niet op versie 2");
     eis(is_curve(t, *verwacht), "het model na redo is niet wat de versie zegt");
     bekijk(o);
 }

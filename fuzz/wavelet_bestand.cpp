@@ -110,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
         for (int i = 0; i <= t.kromme().c.graad(); ++i)
             eis(t.gewichten().gewicht(i) > 0, "een nieuw gewicht is 0 of kleiner");
     }
-    eis(t.opslag().versie == voor.versie + versies, "de stap bewaarde niet het goede aantal versies");
+    eis(t.opslag().versie() == voor.versie + versies, "de stap bewaarde niet het goede aantal versies");
     CurveGegevens bewaard;
-    const std::string fout = CurveBestand::lees(t.opslag().versiebestand(t.opslag().versie), bewaard);
+    const std::string fout = CurveBestand::lees(t.opslag().versiebestand(t.opslag().versie()), bewaard);
     eis(fout.empty(), "de laatste versie is niet te openen: " + fout);
     fs::remove(pad);
     return 0;

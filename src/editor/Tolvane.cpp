@@ -51,8 +51,8 @@ Kleurtjes& Tolvane::instellingen()
 void Tolvane::maak_opslag()
 {
     // Without a version folder of its own the editor keeps no versions.
-    ops_ = versieslot_ ? std::make_unique<Opslag>(omgeving_.dialogen, versieslot_->map())
-                       : std::make_unique<Opslag>(omgeving_.dialogen, omgeving_.mappen.schrijf / "undoredo", false);
+    doc_.maak_opslag(omgeving_.dialogen, versieslot_ ? versieslot_->map() : omgeving_.mappen.schrijf / "undoredo",
+                     versieslot_ != nullptr);
 }
 
 // A fresh polygon and knot vector; the weight table is sized by the curve's
@@ -68,18 +68,18 @@ void Tolvane::Form_Initialize()
     stijl_.vul_kleuren();
     strook_.hoogte = 420;
     strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
-    segment_ = false;
-    bezierstat_ = false;
-    mengstat_ = false;
+    doc_.zet_invoegmodus(false);
+    beeld_.bezier = false;
+    beeld_.meng = false;
     kleuring_.zet_uit();
     toon_knopenvector();
     Schaal = 2;
     stijl_.BollenStraal = 60;
     kromme_.vec.openuniform = false;
-    knopenstat_ = false;
+    beeld_.knopen = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
     status.menu(Menu::mntBeeldKnopenVector).checked = true;
-    sleepdetail_ = true;
+    beeld_.sleepdetail = true;
     stijl_.knooppunten = true;
     status.menu(Menu::mntBeeldKnooppunten).checked = true;
     CD_.standaard_extensie = "tvk";
@@ -135,8 +135,8 @@ void Tolvane::Form_Resize()
 {
     plaats_doek();
     strook_.volg_breedte(omgeving_.venster.client_breedte());
-    if (knopenstat_) {
-        knopenstat_ = false;
+    if (beeld_.knopen) {
+        beeld_.knopen = false;
         mntBeeldKnopenVector_Click();
     }
     bewaak_zicht();  // a smaller canvas may take away what showed
@@ -147,10 +147,9 @@ void Tolvane::Form_Resize()
 // written again.
 void Tolvane::herbegin()
 {
-    const int vorige_versie = ops_ ? ops_->versie : 0;
+    const int vorige_versie = doc_.heeft_opslag() ? doc_.versie() : 0;
     Form_Initialize();
-    ops_->versie = vorige_versie;
-    ops_->maxversie = vorige_versie;
+    doc_.begin_nieuw(vorige_versie);
     // A new curve starts non-rational: the weights of the curve before do not carry over.
     kromme_.gewichten.dimensioneer_gewichten(0);
     gewichten_.zet_niet_rationeel();
@@ -160,7 +159,6 @@ void Tolvane::herbegin()
     status.menu(Menu::mntBeeldSegmentperControl).checked = false;
     status.knop(Knop::Mengfuncties).checked = false;
     zet_uitleg_terug();
-    details_.vergeet_getoonde();
     Form_Load();
     Doek_Paint();
 }
@@ -208,16 +206,8 @@ void Tolvane::teken_punt(int i, bool Data)
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
     borg_lesstap();
-    const int voor = ops_->versie;
-    ops_->save(huidige_curve(kromme_, segment_));
-    const bool bewaard = ops_->versie != voor;
-    details_.opgeslagen(bewaard ? std::optional<int>(ops_->versie) : std::nullopt, kromme_.c.orde,
-                        kromme_.c.graad() + 1);
-    instrumenten_.gegevens.opgeslagen(ops_->versie, bewaard);
-    if (vorige)
-        vorige_.zet(*vorige);
-    else
-        vorige_.vergeet();
+    const bool bewaard = doc_.bewaar(vorige);
+    instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
     if (opname_ && bewaard)
         neem_lesstap_op();
 }
@@ -225,9 +215,12 @@ void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 // The weights window follows a curve that was replaced while it is open.
 void Tolvane::toon_curve(const CurveGegevens& curve)
 {
-    vorige_.vergeet();
-    zet_curve(curve, kromme_);
-    segment_ = curve.segment;
+    doc_.toon(curve);
+    volg_curve();
+}
+
+void Tolvane::volg_curve()
+{
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();
 }

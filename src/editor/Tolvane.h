@@ -11,6 +11,7 @@
 #include "curve/KrommeToestand.h"
 #include "editor/Aanwijzing.h"
 #include "editor/BasisVenster.h"
+#include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DoekBedekking.h"
@@ -18,16 +19,17 @@
 #include "editor/Figuur.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/Kleuring.h"
+#include "editor/Klikmodus.h"
+#include "editor/KrommeDocument.h"
 #include "editor/LesSpelen.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
-#include "editor/VorigeKromme.h"
+#include "editor/TolvaneOmgeving.h"
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Tekenvlak.h"
-#include "wavelet/VersieDetails.h"
 #include "weights/GewichtenForm.h"
 
 struct CurveGegevens;
@@ -41,32 +43,12 @@ class Venster;
 class VersieSlot;
 class Voorkeuren;
 
-// What the window shell gives the editor: its window, the three picture
-// boxes, the dialogs, the weights window's canvas and the program's folders.
-struct TolvaneOmgeving {
-    Venster& venster;
-    Tekenvlak& Doek;
-    Tekenvlak& Knopen;
-    Tekenvlak& meng;
-    Dialogen& dialogen;
-    Tekenvlak& gewichten_doek;
-    Venster& gewichten_venster;
-    ProgrammaMappen mappen;
-    // The canvas of the basis-function window; a shell without one has no such window.
-    Tekenvlak* basis = nullptr;
-    // What is remembered for the user between runs; without it nothing is.
-    Voorkeuren* voorkeuren = nullptr;
-    Afbeeldingen* afbeeldingen = nullptr;  // PDF pages and the clipboard; without, none
-    // A run that writes nothing of its own (an export from the command line):
-    // no version folder or versions, no settings file made.
-    bool alleen_lezen = false;
-};
-
-// The editor window: owner of the curve, the drawing style and view flags,
-// and the handlers of every event and command. It composes the model
-// objects, which read the curve and style it gives them, and it is the one
-// place that stores a version (sla_versie_op, after every change of the
-// curve). Free of any window system.
+// The editor window: owner of the document (the curve and its history), the
+// drawing style and view flags, and the handlers of every event and command.
+// It composes the model objects, which read the curve and style it gives
+// them; every change of the curve ends in one transaction (pas_toe, or
+// sla_versie_op for a change that cannot pass the limits), which stores one
+// version through the document. Free of any window system.
 class Tolvane {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
@@ -90,7 +72,6 @@ public:
 
     // Drawing on the canvas.
     void teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur);
-    void teken_punt(int i, bool Data);
 
     // The canvas. toetsen: the keys held (muis::shift, muis::ctrl).
     void Doek_MouseDown(int knop, float X, float Y, int toetsen = 0);
@@ -108,9 +89,6 @@ public:
     void Doek_MouseWheel(float X, float Y, double stappen);
 
     // The knot strip and the blending panel.
-    void toon_knopenvector();
-    // The strip's place and size as the window and the presentation size ask; false while off.
-    bool plaats_knopenstrook();
     void Knopen_MouseDown(int knop, float X, float Y);
     void Knopen_MouseMove(int knop, float X, float Y);
     void Knopen_MouseUp(int knop, float X, float Y);
@@ -118,10 +96,6 @@ public:
     void Knopen_DblClick(int knop, float X, float Y);
     void toon_meng();
     void toon_meng(Tekenvlak& kromme_op);
-    void meng_Paint();
-    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
-    // surface that draws nothing when the canvas has it already).
-    void meng_Paint(Tekenvlak& kromme_op);
 
     // Commands: menu items.
     void mntBestandNieuw_Click();
@@ -205,14 +179,6 @@ public:
     // The toolbar's click: an enabled button runs its menu item's command.
     void Tb_ButtonClick(Knop sleutel);
 
-    void zet_menus();
-    void zet_knoppen();
-    // Enabling and marks of the items beyond the original menus.
-    void zet_extra_menus();
-    void zet_modi();
-    // Enabling and marks of the teaching instruments.
-    void zet_instrumenten();
-
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
     // is reported and the curve stays. Returns whether it was opened.
@@ -256,19 +222,19 @@ public:
 
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
-    bool knopenstat() const { return knopenstat_; }
-    bool bezierstat() const { return bezierstat_; }
+    bool knopenstat() const { return beeld_.knopen; }
+    bool bezierstat() const { return beeld_.bezier; }
     bool segmentenstat() const { return kleuring_.segmentenstat(); }
     bool controlestat() const { return kleuring_.controlestat(); }
-    bool sleepdetail() const { return sleepdetail_; }
-    bool poolvormstat() const { return poolvormstat_; }
-    bool deboorstat() const { return deboorstat_; }
+    bool sleepdetail() const { return beeld_.sleepdetail; }
+    bool poolvormstat() const { return beeld_.poolvormen; }
+    bool deboorstat() const { return beeld_.deboor; }
     bool verwijdermodus() const { return verwijdermodus_; }
     const Leerinstrumenten& instrumenten() const { return instrumenten_; }
     // The curve before the last refinement command, while no change followed.
-    const VorigeKromme& vorige_kromme() const { return vorige_; }
+    const VorigeKromme& vorige_kromme() const { return doc_.vorige(); }
     // The wavelet details of the curve shown, and of the versions.
-    const VersieDetails& details() const { return details_; }
+    const VersieDetails& details() const { return doc_.details(); }
     // The parameter of the de Boor triangle: the last one under the mouse.
     std::optional<double> deboor_t() const { return deboor_t_; }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
@@ -276,12 +242,11 @@ public:
     // Where the labels of the last drawing of the canvas lie, in its pixels.
     const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
-    bool live_slepen() const { return live_slepen_; }
-    bool presentatie() const { return presentatie_; }
-    double presentatiefactor() const { return presentatiefactor_; }
-    const Aanwijzing& aanwijzing() const { return aangewezen_; }
-    bool segment() const { return segment_; }
-    bool mengstat() const { return mengstat_; }
+    bool live_slepen() const { return beeld_.live_slepen; }
+    bool presentatie() const { return beeld_.presentatie; }
+    double presentatiefactor() const { return beeld_.presentatiefactor; }
+    bool segment() const { return doc_.invoegmodus(); }
+    bool mengstat() const { return beeld_.meng; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
     GewichtenForm& gewichten() { return gewichten_; }
@@ -290,22 +255,39 @@ public:
     BestandsKeuze& exportkeuze() { return export_keuze_; }
 
     // The model, read only, for the shell and tests.
-    const KrommeToestand& kromme() const { return kromme_; }
-    const Opslag& opslag() const { return *ops_; }
+    const KrommeToestand& kromme() const { return doc_.kromme(); }
+    const Opslag& opslag() const { return doc_.opslag(); }
     const TekenStijl& stijl() const { return stijl_; }
     const Beeld& bezier() const { return be_; }
     const StrookMaat& strook() const { return strook_; }
-    const KrommeZoeker& zoeker() const { return zoeker_; }
     float stap() const { return stap_; }
     const PuntSlepen& punt_slepen() const { return punt_slepen_; }
     const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
     // Tests reach states that no action of a user makes (knots that no
     // longer fit the polygon, a full disk) through these; the shell never does.
-    KrommeToestand& kromme_voor_test() { return kromme_; }
-    Opslag& opslag_voor_test() { return *ops_; }
+    KrommeToestand& kromme_voor_test() { return doc_.kromme(); }
+    Opslag& opslag_voor_test() { return doc_.opslag_voor_test(); }
 
 private:
     friend struct Instrumentenhulp;
+    void teken_punt(int i, bool Data);
+    // The knot strip; its place and size as the window and the presentation size ask (false while off).
+    void toon_knopenvector();
+    bool plaats_knopenstrook();
+    void meng_Paint();
+    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
+    // surface that draws nothing when the canvas has it already).
+    void meng_Paint(Tekenvlak& kromme_op);
+    // The command state, brought up to date at every repaint; the items
+    // beyond the original menus, the modes and the teaching instruments.
+    void zet_menus();
+    void zet_knoppen();
+    void zet_extra_menus();
+    void zet_modi();
+    void zet_instrumenten();
+    bool interpoleert() const { return instrumenten_.interpoleren; }
+    // The mode that takes a left click on the canvas now (TolvaneKlik).
+    const Klikmodus& klikmodus() const;
     // The canvas and the panel: the window's boxes, except while a picture
     // of them is drawn elsewhere (an export). Whatever may draw on the
     // canvas takes it through doek(), which forgets the canvas's kept layer.
@@ -318,14 +300,15 @@ private:
     // ops.save: the curve as the next version. After a refinement command
     // vorige is the curve before it, which "V&orige kromme" shows.
     void sla_versie_op(const KrommeToestand* vorige = nullptr);
-    // A command's result replaces the curve, as one version.
-    void vervang_kromme(const Kromme& nieuw);
-    // The program's limits (Grenzen) and the reader's rules, after the
-    // command wat changed the curve: when the curve passes them, the user is
-    // told which, the curve becomes voor again and true is returned (no
-    // version is to be stored). binnen_grenzen: whether a command's result
-    // keeps them; if not, the user is told (when melden).
-    bool buiten_grenzen(const std::string& wat, const KrommeToestand& voor);
+    // The one transaction of a change of the curve by the command wat: its
+    // melding is told; a new curve that keeps the program's limits (Grenzen)
+    // and the reader's rules becomes the curve, stored as one version (with
+    // the curve before it as previous curve when met_vorige), and true is
+    // returned. A refusal, or a curve past the limits (the user is told
+    // which), changes nothing.
+    bool pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige);
+    // Whether a plain curve (interpolation's) keeps the limits and the
+    // reader's rules; if not, the user is told (when melden).
     bool binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool melden = true);
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);
@@ -340,13 +323,13 @@ private:
     std::string waarom_geen_kromme() const;
     std::string waarom_geen_zetorde() const;
     std::string waarom_geen_deboorstap(Menu menu) const;
-    // A curve read from a file or a version becomes the curve shown.
+    // A curve read from a file or a version becomes the curve shown; the
+    // weights window follows a curve the document shows.
     void toon_curve(const CurveGegevens& curve);
+    void volg_curve();
     // A curve read from a file becomes the curve shown, as the next version.
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
-    // A refinement's message, when it has one, is shown; true when the curve changed.
-    bool verfijn(const Verfijning& verfijning);
     void herbegin();
     void lees_instellingen();
     void maak_undoredo_map();
@@ -368,6 +351,12 @@ private:
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
+    // A left click on the canvas in each mode of Klikmodus.
+    void kleur_segmenten_bij(const Punt& p);
+    void kleur_controlepunten_bij(const Punt& p);
+    void voeg_knoop_in_bij(const Punt& p);
+    void plaats_gegeven_bij(const Punt& p);
+    void voeg_punt_toe_bij(const Punt& p);
     void kies_controlepunt(float X, float Y);
     void kies_segment(double t);
     void zet_detail(Menu item, float stap);
@@ -450,8 +439,9 @@ private:
 
     TolvaneOmgeving omgeving_;
 
-    // The curve, what draws and searches it, and the style it is drawn in.
-    KrommeToestand kromme_;
+    // The curve and its history; what draws and searches the curve, and the style it is drawn in.
+    KrommeDocument doc_;
+    KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
     float stap_ = 0.2f;  // parameter step of curve and blending sampling
@@ -461,7 +451,6 @@ private:
     KrommeZoeker zoeker_{b_};
     Beeld be_{b_, tekenaar_, stijl_};
     GewichtenForm gewichten_;
-    std::unique_ptr<Opslag> ops_;
     std::unique_ptr<Wavelet> wav_;
 
     std::unique_ptr<Kleurtjes> instellingen_;
@@ -472,8 +461,7 @@ private:
     Tekenvlak* meng_ = nullptr;
     StatusRegel statusregel_;
     DoekZicht zicht_;
-    bool poolvormstat_ = false;
-    bool deboorstat_ = false;
+    BeeldOpties beeld_;  // the views and how the canvas is drawn
     std::optional<double> deboor_t_;
     // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
     // repaint (else the repaint finds it again, on the curve as it is now).
@@ -481,8 +469,6 @@ private:
     std::optional<DoekBedekking> bedekking_;  // as at the last repaint
     std::vector<Vak> labelvakken_;
     bool deboor_gevolgd_ = false;
-    VorigeKromme vorige_;
-    VersieDetails details_;
     DeBoorStapper deboor_stappen_;
     // The canvas that holds a layer of its last repaint without the
     // highlight, while nothing else has drawn on it since; otherwise null.
@@ -492,19 +478,11 @@ private:
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
-    bool live_slepen_ = true;  // the curve follows a knot or weight while it is dragged
-    bool presentatie_ = false;
     Leerinstrumenten instrumenten_;
-    double presentatiefactor_ = 2;  // the size drawn at while presentatie_ is on
 
-    // The modes of a left click and the views.
-    bool segment_ = false;  // a left click on the curve inserts a knot
+    // The modes of a click (the left click's insertion mode is the document's).
     bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
-    bool bezierstat_ = false;
-    bool knopenstat_ = false;
-    bool mengstat_ = false;
-    bool sleepdetail_ = true;
 
     PuntSlepen punt_slepen_;
     KnoopSlepen knoop_slepen_;

@@ -65,7 +65,7 @@ double Instrumentenhulp::parameter(const Tolvane& t)
     if (t.instrumenten_.muis_t || k < 1)
         return t.instrumenten_.muis_t.value_or(0);
     // Without a mouse (a figure from the command line) where de Boor's triangle is.
-    if (t.deboorstat_ && t.deboor_t_)
+    if (t.beeld_.deboor && t.deboor_t_)
         return *t.deboor_t_;
     return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
 }
@@ -95,10 +95,10 @@ void Instrumentenhulp::teken(Tolvane& t)
         // Their labels clear of each other, of the points drawn and of the
         // labels of the polar forms and de Boor's points, placed before.
         LabelLaag labels = t.labellaag();
-        if (t.deboorstat_ || t.poolvormstat_)
+        if (t.beeld_.deboor || t.beeld_.poolvormen)
             for (const Vak& vak : t.labelvakken_)
                 labels.bedek(vak.x1, vak.y1, vak.x2, vak.y2);
-        if (t.bezierstat_)
+        if (t.beeld_.bezier)
             for (const Punt& p : t.be_.bezierpunten())
                 labels.punt(p.X, p.Y, std::max(0.0, t.stijl_.controle_straal()));
         if (i.kam)

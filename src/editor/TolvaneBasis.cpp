@@ -27,7 +27,7 @@ void Tolvane::basis_gesloten()
 
 void Tolvane::basis_Paint()
 {
-    if (!basis_.aan || !omgeving_.basis || !ops_)
+    if (!basis_.aan || !omgeving_.basis || !doc_.heeft_opslag())
         return;
     teken_basis(*omgeving_.basis);
 }
@@ -40,7 +40,7 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
     // The cursor at the curve point under the mouse; while de Boor's
     // parameter is fixed (or playing), at the point the triangle builds.
     std::optional<double> cursor = basis_.cursor;
-    if (deboorstat_ && deboor_stappen_.vast())
+    if (beeld_.deboor && deboor_stappen_.vast())
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt, &basis_.laag);
     if (cursor)

@@ -25,7 +25,7 @@ void Tolvane::Tb_ButtonClick(Knop sleutel)
         return;
     (this->*menuitem(*knop.menuitem).handler)();
     if (sleutel == Knop::Mengfuncties)
-        status.knop(Knop::Mengfuncties).checked = mengstat_;
+        status.knop(Knop::Mengfuncties).checked = beeld_.meng;
 }
 
 void Tolvane::mntBestandOpenen_Click()
@@ -34,13 +34,6 @@ void Tolvane::mntBestandOpenen_Click()
     if (!naam || naam->empty())
         return;
     open_bestand(*naam);
-}
-
-bool Tolvane::verfijn(const Verfijning& verfijning)
-{
-    if (!verfijning.melding.empty())
-        meld(verfijning.melding);
-    return verfijning.veranderd;
 }
 
 bool Tolvane::open_bestand(const std::string& pad)
@@ -59,7 +52,7 @@ bool Tolvane::open_bestand(const std::string& pad)
 void Tolvane::neem_geopend(const CurveGegevens& curve)
 {
     toon_curve(curve);
-    details_.vergeet_getoonde();
+    doc_.vergeet_details();
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
     sla_versie_op();
@@ -71,14 +64,14 @@ void Tolvane::mntBestandOpslaan_Click()
     const auto naam = omgeving_.dialogen.kies_op_te_slaan(CD_);
     if (!naam || naam->empty())
         return;
-    const std::string fout = ops_->opslaan(*naam, huidige_curve(kromme_, segment_));
+    const std::string fout = doc_.opslaan(*naam);
     if (!fout.empty())
         meld(fout);
 }
 
 void Tolvane::mntBewerkenSplinePunt_Click()
 {
-    segment_ = !segment_;
+    doc_.zet_invoegmodus(!doc_.invoegmodus());
     zet_modi();
 }
 
@@ -86,15 +79,14 @@ void Tolvane::mntBewerkenSplineHelft_Click()
 {
     if (!kromme_.kromme_bepaald())
         return;
-    const bool segment_voor = segment_;
-    segment_ = true;  // the halves are there to insert knots in
-    const KrommeToestand vorige = kromme_;
-    if (verfijn(splits_in_helft(kromme_))) {
-        if (buiten_grenzen("\"Helft\"", vorige))
-            segment_ = segment_voor;
-        else
-            sla_versie_op(&vorige);
-    }
+    const bool segment_voor = doc_.invoegmodus();
+    doc_.zet_invoegmodus(true);  // the halves are there to insert knots in
+    KrommeToestand helften = kromme_;
+    const Verfijning halvering = splits_in_helft(helften);
+    const Wijziging wijziging = Wijziging::van(std::move(helften), halvering);
+    const bool veranderd = wijziging.kromme.has_value();
+    if (!pas_toe("\"Helft\"", wijziging, true) && veranderd)
+        doc_.zet_invoegmodus(segment_voor);
     Doek_Paint();
     toon_knopenvector();
 }
@@ -114,7 +106,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     kromme_.zet_orde();
     Instrumentenhulp::na_ordekeuze(*this);
     sla_versie_op();
-    knopenstat_ = true;
+    beeld_.knopen = true;
     mntBeeldKnopenVector_Click();
     mntBeeldKnooppunten_Click();
     Doek_Paint();
@@ -136,18 +128,19 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    const KrommeToestand vorige = kromme_;
-    if (wav_->geef_coordinaten(kromme_, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
+    Wijziging stap;
+    stap.kromme = kromme_;
+    if (wav_->geef_coordinaten(*stap.kromme, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
         meld(wav_->melding());  // nothing changed, and no version is stored
         return;
     }
-    if (buiten_grenzen("De waveletstap", vorige)) {
+    // what the step left out is kept with the coarser curve
+    stap.details = Wijziging::Details::stap_omlaag;
+    stap.niveau = details_van_stap(waveletmap(), als_kromme(kromme_), als_kromme(*stap.kromme));
+    if (!pas_toe("De waveletstap", std::move(stap), true)) {
         Doek_Paint();
         return;
     }
-    // what the step left out is kept with the coarser curve
-    details_.na_stap(details_van_stap(waveletmap(), als_kromme(vorige), als_kromme(kromme_)));
-    sla_versie_op(&vorige);
     Doek_Paint();
     toon_knopenvector();
 }
@@ -155,10 +148,9 @@ void Tolvane::mntBewerkenWavelet_Click()
 void Tolvane::mntBewerkenUndo_Click()
 {
     borg_lesstap();  // Undo leads from a lesson's step to the curve before it
-    if (const std::optional<CurveGegevens> curve = ops_->undo()) {
-        toon_curve(*curve);
-        details_.toon(ops_->versie);
-        instrumenten_.gegevens.toon(ops_->versie);
+    if (const std::optional<CurveGegevens> curve = doc_.ongedaan_maken()) {
+        volg_curve();
+        instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();
     toon_knopenvector();
@@ -166,10 +158,9 @@ void Tolvane::mntBewerkenUndo_Click()
 
 void Tolvane::mntBewerkenRedo_Click()
 {
-    if (const std::optional<CurveGegevens> curve = ops_->redo()) {
-        toon_curve(*curve);
-        details_.toon(ops_->versie);
-        instrumenten_.gegevens.toon(ops_->versie);
+    if (const std::optional<CurveGegevens> curve = doc_.opnieuw_doen()) {
+        volg_curve();
+        instrumenten_.gegevens.toon(doc_.versie());
     }
     Doek_Paint();
     toon_knopenvector();
@@ -184,8 +175,8 @@ void Tolvane::mntBeeldGewichten_Click()
 
 void Tolvane::mntBeeldBezier_Click()
 {
-    bezierstat_ = !bezierstat_;
-    status.menu(Menu::mntBeeldBezier).checked = bezierstat_;
+    beeld_.bezier = !beeld_.bezier;
+    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
     Doek_Paint();
 }
 
@@ -198,14 +189,14 @@ void Tolvane::mntBeeldKnooppunten_Click()
 
 void Tolvane::mntBeeldMengFuncties_Click()
 {
-    if (mengstat_) {
-        mengstat_ = false;
+    if (beeld_.meng) {
+        beeld_.meng = false;
         status.menu(Menu::mntBeeldMengFuncties).checked = false;
         status.knop(Knop::Mengfuncties).checked = false;
     } else {
         if (!kromme_.kromme_bepaald())  // the panel plots the blending functions of a curve
             return;
-        mengstat_ = true;
+        beeld_.meng = true;
         kromme_.c.teken_controlepunten_in_kleur(doek(), stijl_);
         status.menu(Menu::mntBeeldMengFuncties).checked = true;
         status.knop(Knop::Mengfuncties).checked = true;

@@ -57,7 +57,7 @@ void Tolvane::mntBeeldDeBoorAfspelen_Click()
 {
     if (deboor_stappen_.speelt())
         deboor_stappen_.stop();
-    else if (deboorstat_ && kromme_getekend()) {
+    else if (beeld_.deboor && kromme_getekend()) {
         const int k = kromme_.c.orde;
         deboor_stappen_.speel(kromme_.vec.knoop(k - 1), kromme_.vec.knoop(kromme_.c.graad() + 1));
     }
@@ -68,7 +68,7 @@ bool Tolvane::deboor_tik(double seconden)
 {
     if (!deboor_stappen_.speelt())
         return false;
-    if (!deboorstat_ || !kromme_getekend())
+    if (!beeld_.deboor || !kromme_getekend())
         deboor_stappen_.stop();
     else
         deboor_stappen_.tik(seconden);

@@ -1,5 +1,4 @@
 // The canvas: adding, moving and picking with the mouse, and the repaint.
-#include "blossom/BlossomInvoegen.h"
 #include "editor/BasisPlot.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
@@ -20,7 +19,7 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             zicht_slepen_ = {true, X, Y};
         return;
     }
-    if (knop == links && (toetsen & muis::shift) && deboorstat_ && kromme_getekend()) {
+    if (knop == links && (toetsen & muis::shift) && beeld_.deboor && kromme_getekend()) {
         zet_deboor_vast(X, Y);
         return;
     }
@@ -33,30 +32,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
     }
     if (knop == links) {
         onthoud_klik();
-        Punt p(X, Y);
-        if (kleuring_.segmentenstat())
-            kies_controlepunt(X, Y);
-        else if (kleuring_.controlestat()) {
-            if (kromme_getekend())
-                kies_segment(zoeker_.zoek_twaarde(p));
-        }
-        else if (segment_) {
-            const KrommeToestand vorige = kromme_;
-            if (kromme_.kromme_bepaald() && verfijn(maak_spline(kromme_, zoeker_.zoek_twaarde(p))) &&
-                !buiten_grenzen("Een knoop invoegen", vorige))
-                sla_versie_op(&vorige);
-        } else if (instrumenten_.interpoleren)
-            Instrumentenhulp::voeg_gegeven_toe(*this, p);
-        else {
-            const KrommeToestand vorige = kromme_;
-            kromme_.toevoegen(p);
-            if (!buiten_grenzen("Een punt toevoegen", vorige)) {
-                sla_versie_op();
-                if (gewichten_.gewichtstat)
-                    gewichten_.herschaal();
-            }
-        }
-        laatste_klik_.versie_na = ops_->versie;
+        (this->*klikmodus().klik)(Punt(X, Y));
+        laatste_klik_.versie_na = doc_.versie();
         laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
         Doek_Paint();
         toon_knopenvector();
@@ -68,8 +45,8 @@ void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
             return;
         punt_slepen_.oude_stap = stap_;
         if (kromme_.vec.openuniform)
-            stap_ = sleepdetail_ ? stap_ * 3 : 1.0f;
-        else if (!sleepdetail_)
+            stap_ = beeld_.sleepdetail ? stap_ * 3 : 1.0f;
+        else if (!beeld_.sleepdetail)
             stap_ = 0.25f;
         punt_slepen_.index = kromme_.c.zoek_punt(X, Y);
         punt_slepen_.bezig = true;
@@ -157,7 +134,7 @@ bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kro
 void Tolvane::teken_polygoon(std::optional<int> zonder)
 {
     const coordinaten& c = kromme_.c;
-    const bool gekleurd = mengstat_ || gewichten_.gewichtstat;
+    const bool gekleurd = beeld_.meng || gewichten_.gewichtstat;
     for (int i = 0; i <= c.graad(); ++i) {
         if (!gekleurd && i != zonder)
             teken_punt(i, false);
@@ -172,7 +149,7 @@ void Tolvane::teken_overlays()
 {
     if (!kromme_getekend())
         return;
-    if (bezierstat_)
+    if (beeld_.bezier)
         be_.bereken_bezier_notatie(doek());
     teken_kleuring();
 }
@@ -187,19 +164,19 @@ void Tolvane::teken_kleuring()
 
 void Tolvane::Doek_Paint()
 {
-    if (!ops_)
+    if (!doc_.heeft_opslag())
         return;  // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
     plaats_knopenstrook();  // first: the labels keep clear of it
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
-    vorige_.teken(doek(), stijl_, stap_);  // under everything else
+    doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
     zet_menus();
     zet_knoppen();
     zet_extra_menus();
     zet_instrumenten();
-    if (mengstat_)
+    if (beeld_.meng)
         toon_meng();
     else if (kromme_getekend())
         tekenaar_.teken_spline(doek(), stap_);

@@ -63,7 +63,7 @@ void Tolvane::mntBestandBasisExporteren_Click()
 
 void Tolvane::mntBestandKopieren_Click()
 {
-    const std::vector<unsigned char> png = doek().png(mengstat_ ? &mengpaneel() : nullptr);
+    const std::vector<unsigned char> png = doek().png(beeld_.meng ? &mengpaneel() : nullptr);
     const std::vector<unsigned char> svg = doek_figuur(Figuursoort::svg);
     if (png.empty() || !omgeving_.afbeeldingen ||
         !omgeving_.afbeeldingen->naar_klembord(png, std::string(svg.begin(), svg.end())))
@@ -75,7 +75,7 @@ std::string Tolvane::exporteer(const std::string& pad)
     const std::optional<Figuursoort> soort = figuursoort_van(pad);
     if (!soort)
         return andere_soort;
-    return bewaar_figuur(pad, *soort == Figuursoort::png ? doek().png(mengstat_ ? &mengpaneel() : nullptr)
+    return bewaar_figuur(pad, *soort == Figuursoort::png ? doek().png(beeld_.meng ? &mengpaneel() : nullptr)
                                                          : doek_figuur(*soort));
 }
 
@@ -95,7 +95,7 @@ Vak Tolvane::zichtbaar_doek()
 std::vector<unsigned char> Tolvane::doek_figuur(Figuursoort soort)
 {
     return vectorfiguur(
-        soort, {{&doek(), true}, {&mengpaneel(), mengstat_}}, zichtbaar_doek(),
+        soort, {{&doek(), true}, {&mengpaneel(), beeld_.meng}}, zichtbaar_doek(),
         [this](const std::vector<Tekenvlak*>& kopie) {
             Omleiding omleiding(doek_, meng_, *kopie[0], *kopie[1]);
             Doek_Paint();

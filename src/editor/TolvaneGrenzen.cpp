@@ -25,13 +25,19 @@ std::string grensmelding(const std::string& wat, const std::string& reden)
 
 }  // namespace
 
-bool Tolvane::buiten_grenzen(const std::string& wat, const KrommeToestand& voor)
+bool Tolvane::pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige)
 {
-    const std::string reden = grensreden(kromme_, segment_);
-    if (reden.empty())
+    if (!wijziging.melding.empty())
+        meld(wijziging.melding);
+    if (!wijziging.kromme)
         return false;
-    kromme_ = voor;
-    meld(grensmelding(wat, reden));
+    if (const std::string reden = grensreden(*wijziging.kromme, doc_.invoegmodus()); !reden.empty()) {
+        meld(grensmelding(wat, reden));
+        return false;
+    }
+    const KrommeToestand vorige = kromme_;
+    doc_.neem_aan(std::move(wijziging));
+    sla_versie_op(met_vorige ? &vorige : nullptr);
     return true;
 }
 
@@ -39,7 +45,7 @@ bool Tolvane::binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool m
 {
     KrommeToestand proef;
     zet_kromme(nieuw, proef);
-    const std::string reden = grensreden(proef, segment_);
+    const std::string reden = grensreden(proef, doc_.invoegmodus());
     if (!reden.empty() && melden)
         meld(grensmelding(wat, reden));
     return reden.empty();

@@ -55,7 +55,7 @@ bool DoekBedekking::operator==(const DoekBedekking& a) const
 DoekBedekking Tolvane::bedekking() const
 {
     DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}, bijschrift_vak_};
-    if (mengstat_)
+    if (beeld_.meng)
         uit.paneel = vak_van(*meng_);
     return uit;
 }

@@ -66,8 +66,8 @@ void Tolvane::typ_knoop(const KnoopStapel& stapel)
 
 void Tolvane::mntBeeldLiveSlepen_Click()
 {
-    live_slepen_ = !live_slepen_;
-    status.menu(Menu::mntBeeldLiveSlepen).checked = live_slepen_;
+    beeld_.live_slepen = !beeld_.live_slepen;
+    status.menu(Menu::mntBeeldLiveSlepen).checked = beeld_.live_slepen;
 }
 
 std::string Tolvane::krommetekst() const
@@ -89,9 +89,9 @@ void Tolvane::zet_instrumenten()
     zet(Menu::mntBeeldBasisfuncties, kromme || basis_.aan);
     zet(Menu::mntBestandBasisExporteren, basis_.aan && omgeving_.basis);
     status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
-    status.menu(Menu::mntBeeldLiveSlepen).checked = live_slepen_;
+    status.menu(Menu::mntBeeldLiveSlepen).checked = beeld_.live_slepen;
 
-    const bool stappen = deboorstat_ && kromme;
+    const bool stappen = beeld_.deboor && kromme;
     const int k = c.orde;
     zet(Menu::mntBeeldDeBoorStappen, stappen);
     zet(Menu::mntBeeldDeBoorAfspelen, stappen);

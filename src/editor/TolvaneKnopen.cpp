@@ -63,7 +63,7 @@ bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 &
 bool Tolvane::plaats_knopenstrook()
 {
     Tekenvlak& strook = omgeving_.Knopen;
-    if (!ops_ || kromme_.c.orde <= 0 || !knopenstat_) {
+    if (!doc_.heeft_opslag() || kromme_.c.orde <= 0 || !beeld_.knopen) {
         strook.verplaats(0, 0, 0, 0);
         return false;
     }
@@ -90,11 +90,11 @@ void Tolvane::toon_knopenvector()
 
 void Tolvane::mntBeeldKnopenVector_Click()
 {
-    if (!knopenstat_) {
-        knopenstat_ = true;
+    if (!beeld_.knopen) {
+        beeld_.knopen = true;
         status.menu(Menu::mntBeeldKnopenVector).checked = true;
     } else {
-        knopenstat_ = false;
+        beeld_.knopen = false;
         omgeving_.Knopen.verplaats(0, 0, 0, 0);
         status.menu(Menu::mntBeeldKnopenVector).checked = false;
     }
@@ -129,7 +129,7 @@ void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
         return;
     kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     toon_knoop();
-    if (live_slepen_)
+    if (beeld_.live_slepen)
         Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
     else
         toon_knopenvector();
@@ -213,14 +213,14 @@ void Tolvane::meng_Paint() { meng_Paint(doek()); }
 void Tolvane::meng_Paint(Tekenvlak& kromme_op)
 {
     Tekenvlak& paneel = mengpaneel();
-    if (!mengstat_) {
+    if (!beeld_.meng) {
         paneel.verplaats(0, 0, 0, 0);
         return;
     }
     paneel.zet_schaal(-200000, 120, 1200000, -20);
     paneel.zet_lijndikte(stijl_.dikte(1));
     // Without a curve that the knots fit there is nothing to plot: the frame only.
-    if (ops_ && kromme_.kromme_bepaald()) {
+    if (doc_.heeft_opslag() && kromme_.kromme_bepaald()) {
         teken_knopen_in_meng();
         MengPlot plot(b_, paneel, stijl_, stap_);
         plot.teken_linker_virtuele_mengfuncties();

@@ -17,9 +17,9 @@ Beelden Tolvane::huidige_beeld() const
     for (const Beeldwoord& b : beeldwoorden)
         if (status.menu(b.item).checked)
             beeld.aan.push_back(b.item);
-    if (!vorige_.kromme())  // the step before is what a lesson shows faintly
+    if (!doc_.vorige().kromme())  // the step before is what a lesson shows faintly
         std::erase(beeld.aan, Menu::mntBeeldVorigeKromme);
-    if (deboorstat_ && kromme_getekend())
+    if (beeld_.deboor && kromme_getekend())
         beeld.deboor = deboor_parameter();
     return beeld;
 }
@@ -30,14 +30,14 @@ void Tolvane::zet_beeld(const Beelden& beeld, const LesStap* vorige_stap)
     if (beeld.heeft(Menu::mntBeeldVorigeKromme) && vorige_stap) {
         KrommeToestand vorige;
         zet_curve(vorige_stap->curve, vorige);
-        vorige_.zet(vorige);
+        doc_.vorige().zet(vorige);
     }
     for (const Beeldwoord& b : beeldwoorden)
         if (beeld.heeft(b.item) != status.menu(b.item).checked)
             kies_menu(b.item);
-    if (beeld.deboor.has_value() != deboorstat_)
+    if (beeld.deboor.has_value() != beeld_.deboor)
         kies_menu(Menu::mntBeeldDeBoor);
-    if (beeld.deboor && deboorstat_ && kromme_getekend()) {
+    if (beeld.deboor && beeld_.deboor && kromme_getekend()) {
         const int k = kromme_.c.orde;
         const double t = std::clamp(*beeld.deboor, kromme_.vec.knoop(k - 1), kromme_.vec.knoop(kromme_.c.graad() + 1));
         deboor_stappen_.zet_vast(t);
@@ -48,7 +48,7 @@ void Tolvane::toon_lesstap(int stap)
 {
     les_->ga_naar(stap);
     toon_curve(les_->huidige().curve);
-    details_.vergeet_getoonde();
+    doc_.vergeet_details();
     // The step's curve goes through no data points of interpolation.
     instrumenten_.gegevens.punten.clear();
     instrumenten_.slepen = {};
@@ -65,16 +65,13 @@ void Tolvane::borg_lesstap()
         return;
     les_->geborgen = true;
     const CurveGegevens& curve = les_->huidige().curve;
-    const int voor = ops_->versie;
-    ops_->save(curve);
-    details_.opgeslagen(ops_->versie != voor ? std::optional<int>(ops_->versie) : std::nullopt, curve.orde,
-                        curve.graad() + 1);
+    doc_.bewaar_apart(curve);
 }
 
 void Tolvane::neem_lesstap_op()
 {
     opname_->volg_beeld(huidige_beeld());
-    opname_->neem_op(huidige_curve(kromme_, segment_), huidige_beeld());
+    opname_->neem_op(doc_.als_curve(), huidige_beeld());
 }
 
 bool Tolvane::open_les(const std::string& pad)
@@ -140,7 +137,7 @@ void Tolvane::mntBestandLesOpnemen_Click()
     if (!opname_) {
         opname_.emplace();
         if (kromme_.c.graad() >= 0)
-            opname_->neem_op(huidige_curve(kromme_, segment_), huidige_beeld());
+            opname_->neem_op(doc_.als_curve(), huidige_beeld());
     } else if (schrijf_opname())
         opname_.reset();
     Doek_Paint();
@@ -195,7 +192,7 @@ void Tolvane::zet_les_menus()
     if (!speelt)
         return;
     const int k = kromme_.c.orde;
-    const bool vast = deboorstat_ && kromme_getekend() && deboor_stappen_.vast().has_value();
+    const bool vast = beeld_.deboor && kromme_getekend() && deboor_stappen_.vast().has_value();
     const bool niveau_verder = vast && deboor_stappen_.niveaus(k) < k;
     const bool niveau_terug = vast && deboor_stappen_.niveaus(k) > 1;
     zet(Menu::mntBeeldDeBoorVerder, niveau_verder);

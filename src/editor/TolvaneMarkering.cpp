@@ -38,7 +38,7 @@ std::vector<double> Tolvane::doeksleutel() const
     for (double getal : {doek.ScaleLeft(), doek.ScaleTop(), doek.ScaleWidth(), doek.ScaleHeight(), doek.breedte(),
                          doek.hoogte(), static_cast<double>(doek.lijndikte()), static_cast<double>(stap_),
                          static_cast<double>(kleuring_.gekozen_punt), kleuring_.gekozen_t,
-                         deboorstat_ ? deboor_parameter() : 0.0,
+                         beeld_.deboor ? deboor_parameter() : 0.0,
                          static_cast<double>(deboor_stappen_.niveaus(kromme_.c.orde)),
                          static_cast<double>(kromme_.c.orde), static_cast<double>(kromme_.vec.knopenlengte())})
         uit.push_back(getal);

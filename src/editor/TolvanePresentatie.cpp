@@ -38,13 +38,13 @@ void Tolvane::lees_presentatiefactor()
         factor = omgeving_.voorkeuren->getal(factor_naam);
         aan = omgeving_.voorkeuren->getal(aan_naam);
     }
-    presentatiefactor_ = factor && aangeboden(*factor) ? *factor : standaard_factor;
-    presentatie_ = aan == 1.0;
-    stijl_.vergroting = presentatie_ ? presentatiefactor_ : 1;
+    beeld_.presentatiefactor = factor && aangeboden(*factor) ? *factor : standaard_factor;
+    beeld_.presentatie = aan == 1.0;
+    stijl_.vergroting = beeld_.presentatie ? beeld_.presentatiefactor : 1;
     zet_presentatie_menus();
 }
 
-void Tolvane::mntBeeldPresentatie_Click() { zet_presentatie(!presentatie_, presentatiefactor_); }
+void Tolvane::mntBeeldPresentatie_Click() { zet_presentatie(!beeld_.presentatie, beeld_.presentatiefactor); }
 
 void Tolvane::mntBeeldPresentatieAnderhalf_Click() { kies_presentatiefactor(1.5); }
 
@@ -61,10 +61,10 @@ void Tolvane::kies_presentatiefactor(double factor)
 
 void Tolvane::zet_presentatie(bool aan, double factor)
 {
-    if (omgeving_.voorkeuren && aan != presentatie_)
+    if (omgeving_.voorkeuren && aan != beeld_.presentatie)
         omgeving_.voorkeuren->zet_getal(aan_naam, aan ? 1 : 0);
-    presentatie_ = aan;
-    presentatiefactor_ = factor;
+    beeld_.presentatie = aan;
+    beeld_.presentatiefactor = factor;
     stijl_.vergroting = aan ? factor : 1;
     zet_presentatie_menus();
     if (gewichten_.gewichtstat)
@@ -74,7 +74,7 @@ void Tolvane::zet_presentatie(bool aan, double factor)
 
 void Tolvane::zet_presentatie_menus()
 {
-    status.menu(Menu::mntBeeldPresentatie).checked = presentatie_;
+    status.menu(Menu::mntBeeldPresentatie).checked = beeld_.presentatie;
     for (const auto& [item, factor] : factoren)
-        status.menu(item).checked = factor == presentatiefactor_;
+        status.menu(item).checked = factor == beeld_.presentatiefactor;
 }

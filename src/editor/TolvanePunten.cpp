@@ -74,9 +74,9 @@ void Tolvane::volg_aanwijzing(float X, float Y)
 
 void Tolvane::onthoud_klik()
 {
-    laatste_klik_.voor = huidige_curve(kromme_, segment_);
-    laatste_klik_.versie_voor = ops_->versie;
-    laatste_klik_.versie_na = ops_->versie;
+    laatste_klik_.voor = doc_.als_curve();
+    laatste_klik_.versie_voor = doc_.versie();
+    laatste_klik_.versie_na = doc_.versie();
     laatste_klik_.veranderd = false;
 }
 
@@ -88,7 +88,7 @@ void Tolvane::onthoud_klik()
 bool Tolvane::neem_klik_terug(float X, float Y)
 {
     const LaatsteKlik& k = laatste_klik_;
-    const bool terug = k.veranderd && ops_->versie == k.versie_na && ops_->maxversie == k.versie_na;
+    const bool terug = k.veranderd && doc_.versie() == k.versie_na && !doc_.kan_herdoen();
     if (!terug)
         return punt_bij(kromme_.c, X, Y).has_value();
     KrommeToestand voor;
@@ -96,8 +96,7 @@ bool Tolvane::neem_klik_terug(float X, float Y)
     if (!punt_bij(voor.c, X, Y))
         return false;
     toon_curve(k.voor);
-    ops_->versie = ops_->maxversie = k.versie_voor;
-    details_.toon(k.versie_voor);
+    doc_.neem_terug_tot(k.versie_voor);
     instrumenten_.gegevens.toon(k.versie_voor);
     laatste_klik_.veranderd = false;
     Doek_Paint();

@@ -42,7 +42,7 @@ std::string Tolvane::waarom_geen_deboorstap(Menu menu) const
 {
     if (!kromme_getekend())
         return reden_uit(Menu::mntBeeldDeBoor);
-    if (!deboorstat_)
+    if (!beeld_.deboor)
         return "Zet eerst \"de Boor\" aan (Beeld).";
     const int k = kromme_.c.orde;
     if (menu == Menu::mntBeeldDeBoorVerder && deboor_stappen_.niveaus(k) >= k)

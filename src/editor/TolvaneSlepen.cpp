@@ -32,15 +32,15 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 bool Tolvane::kan_snel_slepen() const
 {
     const int i = punt_slepen_.index;
-    return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !deboorstat_ && !poolvormstat_ &&
-           !vorige_.aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
+    return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !beeld_.deboor && !beeld_.poolvormen &&
+           !doc_.vorige().aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
            !instrumenten_.interpoleren && !(les_ && !les_->huidige().bijschrift.empty());
 }
 
 void Tolvane::begin_snel_slepen()
 {
     const int i = punt_slepen_.index;
-    if (mengstat_) {
+    if (beeld_.meng) {
         // The panel at the drag's step, as a repaint during the drag draws
         // it; the points do not change it, so the moves leave it as it is.
         MeetTekenvlak niets;
@@ -54,7 +54,7 @@ void Tolvane::begin_snel_slepen()
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, 0, bewogen.van);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.tot, tekenaar_.segmenten());
-        if (bezierstat_)
+        if (beeld_.bezier)
             be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, false);
     }
     punt_slepen_.snel = doek.bewaar_laag();
@@ -77,7 +77,7 @@ bool Tolvane::teken_snel_slepen()
     const int i = punt_slepen_.index;
     const coordinaten& c = kromme_.c;
     doek.zet_lijndikte(stijl_.dikte(1));
-    if (mengstat_)
+    if (beeld_.meng)
         c.teken_controlepunt_in_kleur(doek, stijl_, i);  // beside the panel every point has its colour
     else
         teken_punt(i, false);
@@ -88,7 +88,7 @@ bool Tolvane::teken_snel_slepen()
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
         tekenaar_.teken_segmenten(doek, stap_, bewogen.van, bewogen.tot);
-        if (bezierstat_)
+        if (beeld_.bezier)
             be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, true);
         teken_kleuring();
         if (basis_.aan && basis_.gemarkeerd)

@@ -5,8 +5,8 @@
 
 void Tolvane::zet_knoppen()
 {
-    status.knop(Knop::Undo).enabled = ops_->versie > 1;
-    status.knop(Knop::Redo).enabled = ops_->versie != ops_->maxversie;
+    status.knop(Knop::Undo).enabled = doc_.kan_ongedaan();
+    status.knop(Knop::Redo).enabled = doc_.kan_herdoen();
     status.knop(Knop::ZetOrde).enabled = kromme_.c.graad() > 0 && kromme_.c.graad() <= 6;
     const bool met_orde = kromme_.c.orde > 0;
     for (Knop knop : {Knop::Uniform, Knop::OpenUniform, Knop::Spline, Knop::Helft, Knop::Mengfuncties})
@@ -15,11 +15,11 @@ void Tolvane::zet_knoppen()
 
 void Tolvane::zet_menus()
 {
-    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
-    status.menu(Menu::mntBewerkenUndo).enabled = ops_->versie > 1;
+    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
+    status.menu(Menu::mntBewerkenUndo).enabled = doc_.kan_ongedaan();
     if (kromme_.c.graad() > 6)
         status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
-    status.menu(Menu::mntBewerkenRedo).enabled = ops_->versie != ops_->maxversie;
+    status.menu(Menu::mntBewerkenRedo).enabled = doc_.kan_herdoen();
     status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
 
     static const Menu met_orde[] = {
@@ -48,9 +48,9 @@ void Tolvane::zet_menus()
 // curve it works on (otherwise every click would go on doing nothing).
 void Tolvane::zet_modi()
 {
-    status.menu(Menu::mntBewerkenSplinePunt).checked = segment_;
-    status.knop(Knop::Spline).checked = segment_;
-    if (segment_) {
+    status.menu(Menu::mntBewerkenSplinePunt).checked = doc_.invoegmodus();
+    status.knop(Knop::Spline).checked = doc_.invoegmodus();
+    if (doc_.invoegmodus()) {
         status.menu(Menu::mntBewerkenSpline).enabled = true;
         status.knop(Knop::Spline).enabled = true;
     }

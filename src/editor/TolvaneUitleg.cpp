@@ -15,16 +15,16 @@ constexpr int rechts = 2;
 
 void Tolvane::mntBeeldPoolvormen_Click()
 {
-    poolvormstat_ = !poolvormstat_;
-    status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
+    beeld_.poolvormen = !beeld_.poolvormen;
+    status.menu(Menu::mntBeeldPoolvormen).checked = beeld_.poolvormen;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldDeBoor_Click()
 {
-    deboorstat_ = !deboorstat_;
+    beeld_.deboor = !beeld_.deboor;
     deboor_stappen_.laat_los();
-    status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
+    status.menu(Menu::mntBeeldDeBoor).checked = beeld_.deboor;
     Doek_Paint();
 }
 
@@ -33,8 +33,8 @@ void Tolvane::zet_extra_menus()
     const bool kromme = kromme_getekend();
     status.menu(Menu::mntBeeldPoolvormen).enabled = kromme;
     status.menu(Menu::mntBeeldDeBoor).enabled = kromme;
-    status.menu(Menu::mntBeeldPoolvormen).checked = poolvormstat_;
-    status.menu(Menu::mntBeeldDeBoor).checked = deboorstat_;
+    status.menu(Menu::mntBeeldPoolvormen).checked = beeld_.poolvormen;
+    status.menu(Menu::mntBeeldDeBoor).checked = beeld_.deboor;
     zet_verfijning_menus();
     Instrumentenhulp::zet_menus(*this);
     zet_modi();
@@ -43,8 +43,8 @@ void Tolvane::zet_extra_menus()
 
 void Tolvane::zet_uitleg_terug()
 {
-    poolvormstat_ = false;
-    deboorstat_ = false;
+    beeld_.poolvormen = false;
+    beeld_.deboor = false;
     deboor_t_.reset();
     deboor_stappen_.laat_los();
     statusregel_.wis();
@@ -66,17 +66,17 @@ LabelLaag Tolvane::labellaag() const
 // of the points drawn.
 void Tolvane::teken_uitleg()
 {
-    if (!kromme_getekend() || !(deboorstat_ || poolvormstat_))
+    if (!kromme_getekend() || !(beeld_.deboor || beeld_.poolvormen))
         return;
-    if (deboorstat_ && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
+    if (beeld_.deboor && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
         deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
     deboor_gevolgd_ = false;
     labelvakken_.clear();
     LabelLaag labels = labellaag();
     const double straal = std::max(0.0, stijl_.controle_straal());
-    if (deboorstat_) {
+    if (beeld_.deboor) {
         const double t = deboor_parameter();
-        DeBoor(kromme_, stijl_).teken(doek(), t, labels, poolvormstat_, deboor_stappen_.niveaus(kromme_.c.orde));
+        DeBoor(kromme_, stijl_).teken(doek(), t, labels, beeld_.poolvormen, deboor_stappen_.niveaus(kromme_.c.orde));
         // Step by step, the level shows beside t, where the class looks.
         const int k = kromme_.c.orde;
         const std::string niveau = deboor_stappen_.vast() ? ", niveau " + std::to_string(deboor_stappen_.niveaus(k)) +
@@ -84,9 +84,9 @@ void Tolvane::teken_uitleg()
                                                           : std::string();
         teken_deboor_t(doek(), labels, kromme_, stijl_, t, niveau);
     }
-    if (poolvormstat_)
-        Poolvormen(kromme_, stijl_).teken(labels, bezierstat_ ? &be_ : nullptr);
-    else if (bezierstat_)
+    if (beeld_.poolvormen)
+        Poolvormen(kromme_, stijl_).teken(labels, beeld_.bezier ? &be_ : nullptr);
+    else if (beeld_.bezier)
         for (const Punt& p : be_.bezierpunten())
             labels.punt(p.X, p.Y, straal);
     labelvakken_ = labels.teken(doek(), stijl_);
@@ -104,7 +104,7 @@ bool Tolvane::volg_muis(float X, float Y)
     laatste_muis_ = Punt(X, Y);
     deboor_gevolgd_ = t.has_value();
     // A fixed parameter stays where it is.
-    if (!t || !deboorstat_ || deboor_stappen_.vast() || deboor_t_ == t)
+    if (!t || !beeld_.deboor || deboor_stappen_.vast() || deboor_t_ == t)
         return analyse_verschoven;
     deboor_t_ = t;
     return true;
@@ -120,18 +120,10 @@ std::string klik_in_modus(bool kromme, const std::string& modus, const std::stri
 
 std::string Tolvane::modustekst() const
 {
-    // The canvas modes in the order a left click tests them; the removal
-    // mode acts on the knot strip and shows beside them.
+    // The mode of a left click; the removal mode acts on the knot strip and
+    // shows beside it.
     const bool kromme = kromme_getekend();
-    std::string tekst;
-    if (kleuring_.segmentenstat())
-        tekst = klik_in_modus(kromme, "Segmenten per controlepunt", "Klik kleurt de segmenten van een controlepunt");
-    else if (kleuring_.controlestat())
-        tekst = klik_in_modus(kromme, "Controlepunten per segment", "Klik kleurt de controlepunten van een segment");
-    else if (segment_)
-        tekst = klik_in_modus(kromme, "Knoop invoegen", "Klik op de kromme voegt een knoop in");
-    else if (instrumenten_.interpoleren)
-        tekst = "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het";
+    std::string tekst = klikmodus().tekst(kromme);
     if (verwijdermodus_) {
         const std::string strook =
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
@@ -146,7 +138,7 @@ std::string Tolvane::modustekst() const
 
 std::string Tolvane::deboor_hulp() const
 {
-    if (!deboorstat_ || !kromme_getekend())
+    if (!beeld_.deboor || !kromme_getekend())
         return {};
     if (!deboor_stappen_.vast())
         return "de Boor: Shift + klik op de kromme zet t vast";
@@ -172,7 +164,7 @@ void Tolvane::gewichten_MouseMove(int knop, float x, float y)
     toon_gewicht();
     // The curve (and the panel) with the weight as it is now; the release
     // stores the version.
-    if (live_slepen_ && kromme_.gewichten.gewichten() != voor) {
+    if (beeld_.live_slepen && kromme_.gewichten.gewichten() != voor) {
         kromme_.zoek_grootste_gewicht();
         Doek_Paint();
     }

@@ -9,34 +9,22 @@
 
 std::filesystem::path Tolvane::waveletmap() const { return omgeving_.mappen.data / "Wavelet"; }
 
-void Tolvane::vervang_kromme(const Kromme& nieuw)
-{
-    const KrommeToestand vorige = kromme_;
-    zet_kromme(nieuw, kromme_);
-    sla_versie_op(&vorige);
-    Doek_Paint();
-}
-
 std::string Tolvane::waarom_geen_details() const
 {
-    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     return ::waarom_geen_details(waveletmap(), niveau ? als_kromme(kromme_) : Kromme{}, niveau);
 }
 
 void Tolvane::mntBewerkenDetails_Click()
 {
-    const NiveauDetails* niveau = details_.bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
+    const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     if (!niveau)
         return;
     const Synthese fijner = bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau);
-    if (!fijner.fijn) {
-        meld(fijner.melding);
-        return;
-    }
-    if (!binnen_grenzen(*fijner.fijn, "\"Details terugzetten\""))
-        return;
-    details_.na_terugzetten();
-    vervang_kromme(*fijner.fijn);
+    Wijziging terug = Wijziging::van(kromme_, fijner.fijn, fijner.fijn ? "" : fijner.melding);
+    terug.details = Wijziging::Details::teruggezet;
+    if (pas_toe("\"Details terugzetten\"", std::move(terug), true))
+        Doek_Paint();
 }
 
 void Tolvane::mntBewerkenOrdeVerhogen_Click()
@@ -44,20 +32,15 @@ void Tolvane::mntBewerkenOrdeVerhogen_Click()
     if (!kromme_getekend())
         return;
     const Ordeverhoging hoger = verhoog_orde(als_kromme(kromme_));
-    if (!hoger.kromme) {
-        meld(hoger.melding);
-        return;
-    }
-    if (!binnen_grenzen(*hoger.kromme, "\"Orde verhogen\""))
-        return;
-    vervang_kromme(*hoger.kromme);
+    if (pas_toe("\"Orde verhogen\"", Wijziging::van(kromme_, hoger.kromme, hoger.kromme ? "" : hoger.melding), true))
+        Doek_Paint();
 }
 
 // The knots are picked on the strip, so switching the mode on shows it.
 void Tolvane::mntBewerkenKnoopVerwijderen_Click()
 {
     verwijdermodus_ = !verwijdermodus_;
-    if (verwijdermodus_ && !knopenstat_)
+    if (verwijdermodus_ && !beeld_.knopen)
         mntBeeldKnopenVector_Click();
     zet_verfijning_menus();
 }
@@ -68,19 +51,15 @@ void Tolvane::verwijder_knoop_bij(float X)
         return;
     const int index = kromme_.vec.zoek_knooppunt(X, strook_);
     const Knoopverwijdering zonder = verwijder_knoop(als_kromme(kromme_), index);
-    if (!zonder.kromme) {
-        meld(zonder.melding + " De kromme is niet veranderd.");
-        return;
-    }
-    if (!binnen_grenzen(*zonder.kromme, "\"Knoop verwijderen\""))
-        return;
-    vervang_kromme(*zonder.kromme);
+    const std::string waarom = zonder.kromme ? "" : zonder.melding + " De kromme is niet veranderd.";
+    if (pas_toe("\"Knoop verwijderen\"", Wijziging::van(kromme_, zonder.kromme, waarom), true))
+        Doek_Paint();
 }
 
 void Tolvane::mntBeeldVorigeKromme_Click()
 {
-    vorige_.aan = !vorige_.aan;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+    doc_.vorige().aan = !doc_.vorige().aan;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
     Doek_Paint();
 }
 
@@ -90,5 +69,5 @@ void Tolvane::zet_verfijning_menus()
     status.menu(Menu::mntBewerkenOrdeVerhogen).enabled = kromme_getekend();
     status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled = kromme_getekend() || verwijdermodus_;
     status.menu(Menu::mntBewerkenKnoopVerwijderen).checked = verwijdermodus_;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = vorige_.aan;
+    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
 }

@@ -173,7 +173,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
         onder = std::min(onder, strook.boven());
     const double boven = bijschrift_vak_.onder;  // a lesson's caption across the top
     const Tekenvlak& paneel = *meng_;
-    if (!mengstat_ || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
+    if (!beeld_.meng || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
         return {{0, boven, breedte, onder}};
     // The panel lies in the top-right corner: beside it or below it.
     return {{0, boven, paneel.links(), onder},
@@ -194,8 +194,8 @@ void Tolvane::mntBeeldDetailHigh_Click() { zet_detail(Menu::mntBeeldDetailHigh, 
 
 void Tolvane::mntbeeldsleepdetail_Click()
 {
-    sleepdetail_ = !sleepdetail_;
-    status.menu(Menu::mntbeeldsleepdetail).checked = sleepdetail_;
+    beeld_.sleepdetail = !beeld_.sleepdetail;
+    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
 }
 
 // Whole per cents from 10 % on; below that as many decimals as show the step.

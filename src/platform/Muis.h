@@ -6,6 +6,8 @@ namespace muis {
 constexpr int links = 1;
 constexpr int rechts = 2;
 constexpr int midden = 4;
+// No button held (a plain move), or no key.
+constexpr int geen = 0;
 
 constexpr int shift = 1;
 constexpr int ctrl = 2;

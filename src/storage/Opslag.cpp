@@ -47,8 +47,8 @@ Opslag::Opslag(Dialogen& dialogen, fs::path versiemap, bool bewaar)
 
 void Opslag::volgende_versie()
 {
-    versie += 1;
-    maxversie = versie;
+    versie_ += 1;
+    maxversie_ = versie_;
 }
 
 fs::path Opslag::versiebestand(int nummer) const
@@ -100,17 +100,17 @@ std::string Opslag::opslaan(const fs::path& file, const CurveGegevens& curve)
 
 void Opslag::save(const CurveGegevens& curve)
 {
-    const int nummer = versie + 1;
+    const int nummer = versie_ + 1;
     const std::string fout = bewaar_ ? schrijf_curve(versiebestand(nummer), curve, Bestandssoort::eigen)
                                      : std::string(geen_versiemap);
     if (fout.empty()) {
-        versie = nummer;
-        maxversie = versie;
+        versie_ = nummer;
+        maxversie_ = versie_;
         return;
     }
     // The change stays in memory, but no version points at the missing file;
     // the redo range is cut off as after any change.
-    maxversie = versie;
+    maxversie_ = versie_;
     meld_eenmaal(bewaar_ ? fout + na_schrijffout : fout);
 }
 
@@ -129,32 +129,38 @@ std::optional<CurveGegevens> Opslag::ga_naar_versie(int nummer)
         dialogen_.melding(fout, titel);
         return std::nullopt;
     }
-    versie = nummer;
+    versie_ = nummer;
     return curve;
 }
 
 std::optional<CurveGegevens> Opslag::undo()
 {
-    if (versie <= 1) {
+    if (versie_ <= 1) {
         dialogen_.melding(einde_geschiedenis, titel);
         return std::nullopt;
     }
-    return ga_naar_versie(versie - 1);
+    return ga_naar_versie(versie_ - 1);
 }
 
 std::optional<CurveGegevens> Opslag::redo()
 {
-    if (versie >= maxversie) {
+    if (versie_ >= maxversie_) {
         dialogen_.melding(einde_geschiedenis, titel);
         return std::nullopt;
     }
-    return ga_naar_versie(versie + 1);
+    return ga_naar_versie(versie_ + 1);
+}
+
+void Opslag::kort_in(int nummer)
+{
+    versie_ = nummer;
+    maxversie_ = nummer;
 }
 
 void Opslag::restart()
 {
-    versie = 0;
-    maxversie = 0;
+    versie_ = 0;
+    maxversie_ = 0;
 }
 
 void Opslag::zet_schrijffunctie(Schrijffunctie schrijffunctie)

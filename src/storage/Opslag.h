@@ -18,8 +18,18 @@ public:
     // change says so.
     Opslag(Dialogen& dialogen, std::filesystem::path versiemap, bool bewaar = true);
 
-    int versie = 0;
-    int maxversie = 0;
+    // The version shown, and the newest that redo reaches.
+    int versie() const { return versie_; }
+    int maxversie() const { return maxversie_; }
+    // The history ends at version nummer, which is the one shown: what came
+    // after it is no longer reachable (its files stay and are written over).
+    void kort_in(int nummer);
+    // Tests reach counters that no action of a user makes through this.
+    void zet_tellers_voor_test(int versie, int maxversie)
+    {
+        versie_ = versie;
+        maxversie_ = maxversie;
+    }
 
     void volgende_versie();
     // Reads a curve file into curve. Returns an empty text on success,
@@ -51,6 +61,8 @@ private:
     // A failed version write is told once per run.
     void meld_eenmaal(const std::string& melding);
 
+    int versie_ = 0;
+    int maxversie_ = 0;
     Dialogen& dialogen_;
     std::filesystem::path versiemap_;
     bool bewaar_ = true;

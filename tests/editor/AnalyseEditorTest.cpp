@@ -11,6 +11,7 @@
 #include "editor/AfgeleidenBeeld.h"
 #include "editor/BollenBeeld.h"
 #include "editor/StrookContinuiteit.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Krommen.h"
@@ -71,13 +72,13 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
 {
     EXPECT_FALSE(t().status.menu(Menu::mntBeeldAfgeleiden).enabled);
     kromme();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldAfgeleiden).checked);
 
     const double u = 1.3;
     const leerboek::Punt2 p = punt(u);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     EXPECT_NE(t().statustekst().find("|C\u2032| = "), std::string::npos) << t().statustekst();
     EXPECT_NE(t().statustekst().find("\u03ba = "), std::string::npos);
 
@@ -97,12 +98,12 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2032 \u00d7 "));
     EXPECT_TRUE(heeft_tekst(o.Doek, "C\u2033 \u00d7 "));
     EXPECT_TRUE(heeft_tekst(o.Doek, "r = "));
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 
     t().kies_menu(Menu::mntBeeldAfgeleiden);
     EXPECT_TRUE(in_kleur(o.Doek, Soort::Lijn, AfgeleidenBeeld::eerste_kleur).empty());
     EXPECT_EQ(t().statustekst().find("C\u2032"), std::string::npos);
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 }
 
 // A triple knot of a cubic is C0: its join is ringed from both sides, and
@@ -118,7 +119,7 @@ TEST_F(AnalyseEditorTest, EenHoekToontBeideKanten)
     EXPECT_TRUE(heeft_tekst(o.Doek, "C0"));
 
     const leerboek::Punt2 p = punt(2.0);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     const std::string status = t().statustekst();
     EXPECT_NE(status.find("(C0): links"), std::string::npos) << status;
     EXPECT_NE(status.find("; rechts"), std::string::npos) << status;
@@ -212,7 +213,7 @@ TEST_F(AnalyseEditorTest, GewichtsbollenMetHunAandelen)
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldGewichtsbollen));
     const double u = 2.4;
     const leerboek::Punt2 p = punt(u);
-    t().Doek_MouseMove(0, static_cast<float>(p[0]), static_cast<float>(p[1]));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
     const double tp = Instrumentenhulp::parameter(t());
     const Kromme k = als_kromme(t().kromme());
     const int l = leerboek::interval(k.knopen, k.orde, tp);
@@ -273,8 +274,8 @@ TEST_F(AnalyseEditorTest, VreemdeKrommenBrekenNiets)
             k.gewichten.zet_gewichten(2, 32), k.gewichten.zet_gewichten(3, 1.0 / 32);
             k.zoek_grootste_gewicht();
             t().Doek_Paint();
-            t().Doek_MouseMove(0, 100, 100);
-            t().Doek_MouseMove(0, 5000, 3000);
+            t().Doek_MouseMove(muis::geen, 100, 100);
+            t().Doek_MouseMove(muis::geen, 5000, 3000);
             EXPECT_EQ(t().kromme().c.graad(), 6);
         }
 }

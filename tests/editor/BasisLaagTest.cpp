@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "editor/BasisPlot.h"
+#include "platform/Muis.h"
 #include "support/LesOpstelling.h"
 #include "support/ZelfdeTekening.h"
 
@@ -41,32 +42,32 @@ TEST(BasisLaag, ElkeStapTekentWatEenHeleTekeningTekent)
     const Punt p3 = o.t().kromme().c.punten(3);
     const Punt p5 = o.t().kromme().c.punten(5);
     const std::pair<const char*, std::function<void()>> stappen[] = {
-        {"muis over de kromme", [&] { o.t().Doek_MouseMove(0, p3.X + 40, p3.Y); }},
-        {"verder over de kromme", [&] { o.t().Doek_MouseMove(0, p5.X - 30, p5.Y + 20); }},
+        {"muis over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p3.X + 40, p3.Y); }},
+        {"verder over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p5.X - 30, p5.Y + 20); }},
         {"punt gesleept", [&] {
-             o.t().Doek_MouseDown(2, p5.X, p5.Y);
-             o.t().Doek_MouseMove(2, p5.X + 300, p5.Y - 200);
+             o.t().Doek_MouseDown(muis::rechts, p5.X, p5.Y);
+             o.t().Doek_MouseMove(muis::rechts, p5.X + 300, p5.Y - 200);
          }},
-        {"nog eens gesleept", [&] { o.t().Doek_MouseMove(2, p5.X + 500, p5.Y - 100); }},
-        {"losgelaten", [&] { o.t().Doek_MouseUp(2, p5.X + 500, p5.Y - 100); }},
-        {"functie aangewezen", [&] { o.t().basis_MouseMove(0, static_cast<float>(s.x(2.5)), static_cast<float>(s.y(0.66))); }},
-        {"muis weer over de kromme", [&] { o.t().Doek_MouseMove(0, p3.X + 40, p3.Y); }},
+        {"nog eens gesleept", [&] { o.t().Doek_MouseMove(muis::rechts, p5.X + 500, p5.Y - 100); }},
+        {"losgelaten", [&] { o.t().Doek_MouseUp(muis::rechts, p5.X + 500, p5.Y - 100); }},
+        {"functie aangewezen", [&] { o.t().basis_MouseMove(muis::geen, static_cast<float>(s.x(2.5)), static_cast<float>(s.y(0.66))); }},
+        {"muis weer over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p3.X + 40, p3.Y); }},
         {"gewicht veranderd", [&] {
              o.t().kromme_voor_test().gewichten.zet_gewichten(2, 4);
              o.t().Doek_Paint();
          }},
-        {"muis na het gewicht", [&] { o.t().Doek_MouseMove(0, p5.X, p5.Y); }},
+        {"muis na het gewicht", [&] { o.t().Doek_MouseMove(muis::geen, p5.X, p5.Y); }},
         {"knoop verschoven", [&] {
              o.t().kromme_voor_test().vec.zet_knoop(5, 2.4);
-             o.t().Doek_MouseMove(0, p3.X, p3.Y);
+             o.t().Doek_MouseMove(muis::geen, p3.X, p3.Y);
          }},
         {"presentatie", [&] { o.t().kies_menu(Menu::mntBeeldPresentatie); }},
-        {"muis in presentatie", [&] { o.t().Doek_MouseMove(0, p5.X + 10, p5.Y); }},
+        {"muis in presentatie", [&] { o.t().Doek_MouseMove(muis::geen, p5.X + 10, p5.Y); }},
         {"venster groter", [&] {
              o.basis.verplaats(0, 0, 7000, 4500);
              o.t().basis_Paint();
          }},
-        {"muis na het vergroten", [&] { o.t().Doek_MouseMove(0, p3.X + 5, p3.Y); }},
+        {"muis na het vergroten", [&] { o.t().Doek_MouseMove(muis::geen, p3.X + 5, p3.Y); }},
     };
     for (const auto& [naam, stap] : stappen) {
         stap();

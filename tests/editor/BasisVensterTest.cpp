@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "editor/BasisPlot.h"
+#include "platform/Muis.h"
 #include "support/BlossomLeerboek.h"
 #include "support/LesOpstelling.h"
 
@@ -90,7 +91,7 @@ TEST_F(BasisVensterTest, DeSomIsEenInHetDomeinOokRationeel)
 
 TEST_F(BasisVensterTest, DeCursorStaatBijDeParameterOnderDeMuis)
 {
-    o.t().Doek_MouseMove(0, 3000, 1800);
+    o.t().Doek_MouseMove(muis::geen, 3000, 1800);
     const std::string status = o.t().statustekst();
     const double t = std::stod(status.substr(status.find("t = ") + 4));
     const double x = schaal().x(t);
@@ -106,7 +107,7 @@ TEST_F(BasisVensterTest, EenFunctieEnZijnPuntMarkerenElkaar)
 {
     const BasisPlot::Schaal s = schaal();
     const Kleur kleur2 = o.t().stijl().kleur(2);
-    o.t().basis_MouseMove(0, static_cast<float>(s.x(1.5)), static_cast<float>(s.y(0.75)));  // the top of N(2)
+    o.t().basis_MouseMove(muis::geen, static_cast<float>(s.x(1.5)), static_cast<float>(s.y(0.75)));  // the top of N(2)
     ASSERT_EQ(o.t().basisvenster().gemarkeerd, 2);
     for (const auto& l : lijnen_van(2, kleur2))
         EXPECT_EQ(l.lijndikte, 3);
@@ -120,11 +121,11 @@ TEST_F(BasisVensterTest, EenFunctieEnZijnPuntMarkerenElkaar)
         steun = steun || (l.kleur == kleur2 && l.lijndikte == 5);
     EXPECT_TRUE(steun);
 
-    o.t().basis_MouseMove(0, static_cast<float>(s.x(1.5)), static_cast<float>(s.y(1.05)));
+    o.t().basis_MouseMove(muis::geen, static_cast<float>(s.x(1.5)), static_cast<float>(s.y(1.05)));
     EXPECT_FALSE(o.t().basisvenster().gemarkeerd) << "away from every line";
 
     const Punt& q = o.t().kromme().c.punten(3);
-    o.t().Doek_MouseMove(0, q.X + 30, q.Y);
+    o.t().Doek_MouseMove(muis::geen, q.X + 30, q.Y);
     EXPECT_EQ(o.t().basisvenster().gemarkeerd, 3);
     for (const auto& l : lijnen_van(3, o.t().stijl().kleur(3)))
         EXPECT_EQ(l.lijndikte, 3);
@@ -136,11 +137,11 @@ TEST_F(BasisVensterTest, UitEnDichtDoorHetVenster)
     EXPECT_FALSE(o.t().basisstat());
     EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldBasisfuncties).checked);
     const int wissen = o.basis.aantal_wissen();
-    o.t().Doek_MouseMove(0, 3000, 1800);
+    o.t().Doek_MouseMove(muis::geen, 3000, 1800);
     EXPECT_EQ(o.basis.aantal_wissen(), wissen) << "a closed window is not drawn";
 
     LesOpstelling zonder(3, 0);
-    zonder.t().mntBeeldBasisfuncties_Click();
+    buiten_het_menu(zonder.t(), Menu::mntBeeldBasisfuncties);
     EXPECT_FALSE(zonder.t().basisstat()) << "without a curve there is nothing to plot";
 }
 

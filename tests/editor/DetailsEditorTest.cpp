@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
@@ -83,10 +84,10 @@ TEST(DetailsEditor, DeStapEnTerugGevenDeKrommeTerug)
                 Tolvane& t = o.t();
                 const Kromme fijn = kromme_van(t);
                 EXPECT_FALSE(terug_te_zetten(t));
-                const int versie = t.opslag().versie;
+                const int versie = t.opslag().versie();
 
                 kies(t, Menu::mntBewerkenWavelet);
-                EXPECT_EQ(t.opslag().versie, versie + 1);
+                EXPECT_EQ(t.opslag().versie(), versie + 1);
                 EXPECT_EQ(t.kromme().c.graad() + 1, segmenten / 2 + orde - 1);
                 EXPECT_EQ(t.details().hoogte(), 1);
                 EXPECT_TRUE(terug_te_zetten(t));
@@ -96,8 +97,8 @@ TEST(DetailsEditor, DeStapEnTerugGevenDeKrommeTerug)
 
                 EXPECT_TRUE(o.dialogen.meldingen.empty());
                 verwacht_zelfde_kromme(kromme_van(t), fijn);
-                EXPECT_EQ(t.opslag().versie, versie + 2);
-                EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)), "");
+                EXPECT_EQ(t.opslag().versie(), versie + 2);
+                EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie())), "");
                 EXPECT_EQ(t.details().hoogte(), 0);
                 EXPECT_FALSE(terug_te_zetten(t));
                 ASSERT_NE(t.vorige_kromme().kromme(), nullptr);
@@ -179,7 +180,7 @@ TEST(DetailsEditor, UndoEnRedoEnDeDetails)
     EditorOpstelling o;
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 4, false));
     Tolvane& t = o.t();
-    const int fijn = t.opslag().versie;
+    const int fijn = t.opslag().versie();
     kies(t, Menu::mntBewerkenWavelet);
     kies(t, Menu::mntBewerkenUndo);
     EXPECT_FALSE(terug_te_zetten(t)) << "the fine curve has none";
@@ -197,18 +198,18 @@ TEST(DetailsEditor, UndoEnRedoEnDeDetails)
     // A point more: the coarse curve's details do not fit it.
     kies(t, Menu::mntBewerkenUndo);
     o.klik(9000, 5000);
-    EXPECT_EQ(t.opslag().versie, fijn + 2);
+    EXPECT_EQ(t.opslag().versie(), fijn + 2);
     EXPECT_FALSE(terug_te_zetten(t));
-    t.mntBewerkenDetails_Click();  // as a shortcut would reach it: nothing happens
-    EXPECT_EQ(t.opslag().versie, fijn + 2);
+    buiten_het_menu(t, Menu::mntBewerkenDetails);  // as a shortcut would reach it: nothing happens
+    EXPECT_EQ(t.opslag().versie(), fijn + 2);
     kies(t, Menu::mntBewerkenUndo);
     EXPECT_TRUE(terug_te_zetten(t));
 
     // The coarse version's number written anew: its details are gone with it.
     kies(t, Menu::mntBewerkenUndo);
-    ASSERT_EQ(t.opslag().versie, fijn);
+    ASSERT_EQ(t.opslag().versie(), fijn);
     o.klik(9000, 5000);
-    ASSERT_EQ(t.opslag().versie, fijn + 1);
+    ASSERT_EQ(t.opslag().versie(), fijn + 1);
     kies(t, Menu::mntBewerkenUndo);
     kies(t, Menu::mntBewerkenRedo);
     EXPECT_FALSE(terug_te_zetten(t));
@@ -251,17 +252,17 @@ TEST(DetailsEditor, AndereWijzigingen)
     if (!t.knopenstat())
         kies(t, Menu::mntBeeldKnopenVector);
     const float x = o.strookpositie(3);
-    t.Knopen_MouseDown(2, x, 700);
-    t.Knopen_MouseUp(2, x + 400, 700);
+    t.Knopen_MouseDown(muis::rechts, x, 700);
+    t.Knopen_MouseUp(muis::rechts, x + 400, 700);
     EXPECT_FALSE(t.kromme().vec.openuniform);
     EXPECT_EQ(t.details().hoogte(), 1);
     EXPECT_FALSE(terug_te_zetten(t));
     EXPECT_EQ(t.waarom_uit(Menu::mntBewerkenDetails),
               "Details terugzetten kan nu niet: de knopen liggen niet meer open uniform, en alleen daarvoor "
               "gelden de coëfficiënten (ZetOpenUniform, F6).");
-    const int versie = t.opslag().versie;
-    t.mntBewerkenDetails_Click();  // as a stale menu would
-    EXPECT_EQ(t.opslag().versie, versie);
+    const int versie = t.opslag().versie();
+    buiten_het_menu(t, Menu::mntBewerkenDetails);  // as a stale menu would
+    EXPECT_EQ(t.opslag().versie(), versie);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst.rfind("De details kunnen niet worden teruggezet: de knopen", 0), 0u);
     o.dialogen.meldingen.clear();

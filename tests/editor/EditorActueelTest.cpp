@@ -8,6 +8,7 @@
 
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
@@ -27,7 +28,7 @@ protected:
         start_met_waveletbestanden(o);
         for (int i = 0; i < 4; ++i)
             o.klik(1000.f + 1500.f * i, i % 2 ? 1500.f : 5000.f);
-        t().mntBewerkenKnopenZetOrde_Click();
+        t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         o.klik(7000, 5500);
         ASSERT_EQ(t().kromme().c.orde, 4);
         ASSERT_EQ(t().kromme().c.graad(), 4);
@@ -62,38 +63,38 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
         {"WaveletTransformatie", [](Tolvane& t) { t.kies_menu(Menu::mntBewerkenWavelet); }},
         {"knoop losgelaten",
          [](Tolvane& t) {
-             t.Knopen_MouseDown(2, 4000, 300);
-             t.Knopen_MouseUp(2, 4100, 300);
+             t.Knopen_MouseDown(muis::rechts, 4000, 300);
+             t.Knopen_MouseUp(muis::rechts, 4100, 300);
          }},
         {"gewicht losgelaten",
          [](Tolvane& t) {
              GewichtenForm& g = t.gewichten();
              const Punt p = g.positie_gewicht(1);
-             t.gewichten_MouseDown(2, p.X, p.Y);
-             t.gewichten_MouseUp(2, p.X, p.Y - g.eenheid());
+             t.gewichten_MouseDown(muis::rechts, p.X, p.Y);
+             t.gewichten_MouseUp(muis::rechts, p.X, p.Y - g.eenheid());
          }},
         {"gewichten teruggezet",
          [](Tolvane& t) {
              t.kromme_voor_test().gewichten.zet_gewichten(0, 2);  // something for the reset to change
-             t.gewichten_MouseDown(1, 0, 0);
+             t.gewichten_MouseDown(muis::links, 0, 0);
          }},
     };
-    t().mntBeeldKnopenVector_Click();  // the strip shows, so a knot can be dragged
-    t().mntBeeldGewichten_Click();
+    t().kies_menu(Menu::mntBeeldKnopenVector);  // the strip shows, so a knot can be dragged
+    t().kies_menu(Menu::mntBeeldGewichten);
     t().gewichten().herschaal();
-    t().mntBewerkenKnopenOpenUniform_Click();  // the knots the wavelet step takes
+    t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);  // the knots the wavelet step takes
     o.klik(8000, 2000);  // each command is undone to the five points, two segments, open uniform
     for (const Opdracht& opdracht : opdrachten) {
-        t().mntBewerkenUndo_Click();
+        t().kies_menu(Menu::mntBewerkenUndo);
         ASSERT_TRUE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
-        const int versie = t().opslag().versie;
+        const int versie = t().opslag().versie();
         opdracht.doe(t());
-        ASSERT_EQ(t().opslag().versie, versie + 1) << opdracht.naam << " stores a version";
+        ASSERT_EQ(t().opslag().versie(), versie + 1) << opdracht.naam << " stores a version";
         EXPECT_FALSE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
         EXPECT_FALSE(t().status.menu(Menu::mntBewerkenRedo).enabled) << opdracht.naam;
         EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled) << opdracht.naam;
         if (t().kromme().c.orde > 0 && t().segment())
-            t().mntBewerkenSplinePunt_Click();  // a left click adds points again
+            t().kies_menu(Menu::mntBewerkenSplinePunt);  // a left click adds points again
     }
 }
 
@@ -107,26 +108,26 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
     const Stap stappen[] = {
         {"knoop ingevoegd",
          [](EditorOpstelling& o) {
-             o.t().mntBewerkenSplinePunt_Click();
+             o.t().kies_menu(Menu::mntBewerkenSplinePunt);
              o.klik(4000, 3000);
-             o.t().mntBewerkenSplinePunt_Click();
+             o.t().kies_menu(Menu::mntBewerkenSplinePunt);
          }},
         {"punt toegevoegd", [](EditorOpstelling& o) { o.klik(8000, 2000); }},
-        {"ongedaan gemaakt", [](EditorOpstelling& o) { o.t().mntBewerkenUndo_Click(); }},
-        {"herdaan", [](EditorOpstelling& o) { o.t().mntBewerkenRedo_Click(); }},
+        {"ongedaan gemaakt", [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBewerkenUndo); }},
+        {"herdaan", [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBewerkenRedo); }},
         {"helft",
          [](EditorOpstelling& o) {
-             o.t().mntBewerkenKnopenOpenUniform_Click();  // so the wavelet step can follow
-             o.t().mntBewerkenSplineHelft_Click();
+             o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);  // so the wavelet step can follow
+             o.t().kies_menu(Menu::mntBewerkenSplineHelft);
          }},
-        {"wavelet", [](EditorOpstelling& o) { o.t().mntBewerkenWavelet_Click(); }},
+        {"wavelet", [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBewerkenWavelet); }},
         {"geopend",
          [&bestand](EditorOpstelling& o) {
              o.dialogen.te_openen.push_back(bestand.string());
-             o.t().mntBestandOpenen_Click();
+             o.t().kies_menu(Menu::mntBestandOpenen);
          }},
     };
-    t().mntBeeldGewichten_Click();
+    t().kies_menu(Menu::mntBeeldGewichten);
     t().gewichten().Form_Load();
     t().gewichten().Form_Resize();
     ASSERT_EQ(getoonde_kolommen(), 5);
@@ -145,9 +146,9 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
     // A change of a weight alone (an undo of a weight drag) shows too.
     GewichtenForm& g = t().gewichten();
     const Punt p = g.positie_gewicht(0);
-    t().gewichten_MouseDown(2, p.X, p.Y);
-    t().gewichten_MouseUp(2, p.X, 0);
-    t().mntBewerkenUndo_Click();
+    t().gewichten_MouseDown(muis::rechts, p.X, p.Y);
+    t().gewichten_MouseUp(muis::rechts, p.X, 0);
+    t().kies_menu(Menu::mntBewerkenUndo);
     const auto markers = o.gewichten_doek.na_laatste_wis(Soort::Cirkel);
     ASSERT_FALSE(markers.empty());
     EXPECT_FLOAT_EQ(static_cast<float>(markers[0].y1), g.positie_gewicht(0).Y);
@@ -158,7 +159,7 @@ TEST_F(EditorActueelTest, EenGeslotenGewichtenvensterWordtNietGetekend)
 {
     o.gewichten_doek.vergeet();
     o.klik(8000, 2000);
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_TRUE(o.gewichten_doek.opnamen.empty());
 }
 
@@ -195,8 +196,8 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
 {
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldControlperSegment));
     // Back to before the order: the colouring has nothing to work on.
-    t().mntBewerkenUndo_Click();
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
+    t().kies_menu(Menu::mntBewerkenUndo);
     ASSERT_EQ(t().kromme().c.orde, -1);
     EXPECT_EQ(t().modustekst(), "Controlepunten per segment: zonder kromme doet een klik niets");
     const int punten = t().kromme().c.graad();
@@ -212,14 +213,14 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
 
 TEST_F(EditorActueelTest, DeStatusbalkVergeetDeParameterZonderKromme)
 {
-    t().Doek_MouseMove(0, 4000, 3000);
+    t().Doek_MouseMove(muis::geen, 4000, 3000);
     EXPECT_NE(t().statustekst().find(", t = "), std::string::npos) << t().statustekst();
-    t().mntBewerkenUndo_Click();
-    t().mntBewerkenUndo_Click();  // before the order: no curve
+    t().kies_menu(Menu::mntBewerkenUndo);
+    t().kies_menu(Menu::mntBewerkenUndo);  // before the order: no curve
     EXPECT_EQ(t().statustekst(), "x = 4000, y = 3000");
-    t().mntBewerkenRedo_Click();
-    t().Doek_MouseMove(0, 4000, 3000);
+    t().kies_menu(Menu::mntBewerkenRedo);
+    t().Doek_MouseMove(muis::geen, 4000, 3000);
     EXPECT_NE(t().statustekst().find(", t = "), std::string::npos);
-    t().mntBestandNieuw_Click();
+    t().kies_menu(Menu::mntBestandNieuw);
     EXPECT_EQ(t().statustekst().find(", t = "), std::string::npos) << t().statustekst();
 }

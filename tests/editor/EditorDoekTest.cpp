@@ -4,6 +4,7 @@
 
 #include "blossom/BlossomFunctie.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "weights/GewichtenForm.h"
@@ -69,16 +70,16 @@ TEST_F(EditorDoekTest, RechtsSlepenVerplaatstHetPuntEnBewaartEenVersie)
     o.klik(1000, 1000);
     o.klik(5000, 1000);
     const int voor = o.aantal_versies();
-    t().Doek_MouseDown(2, 4900, 1100);
+    t().Doek_MouseDown(muis::rechts, 4900, 1100);
     EXPECT_EQ(t().punt_slepen().index, 1);
-    t().Doek_MouseMove(2, 6000, 2000);
+    t().Doek_MouseMove(muis::rechts, 6000, 2000);
     EXPECT_EQ(t().kromme().c.punten(1).X, 6000);
     o.Doek.vergeet();
-    t().Doek_MouseMove(2, -500, 20000);  // past the canvas edge
+    t().Doek_MouseMove(muis::rechts, -500, 20000);  // past the canvas edge
     EXPECT_EQ(t().kromme().c.punten(1).Y, 20000);
     EXPECT_GT(o.Doek.aantal_wissen(), 0);  // every move repaints
     EXPECT_EQ(o.aantal_versies(), voor);
-    t().Doek_MouseUp(2, 7000, 3000);
+    t().Doek_MouseUp(muis::rechts, 7000, 3000);
     EXPECT_EQ(o.aantal_versies(), voor + 1);
     EXPECT_EQ(t().kromme().c.punten(1).X, 7000);
     EXPECT_EQ(t().kromme().c.punten(0).X, 1000);
@@ -89,12 +90,12 @@ TEST_F(EditorDoekTest, MiddenknopEnTweeKnoppenTegelijkVeranderenNiets)
     o.klik(1000, 1000);
     const int voor = o.aantal_versies();
     const float stap = t().stap();
-    t().Doek_MouseDown(4, 3000, 3000);
-    t().Doek_MouseMove(4, 3000, 3000);
-    t().Doek_MouseUp(4, 3000, 3000);
+    t().Doek_MouseDown(muis::midden, 3000, 3000);
+    t().Doek_MouseMove(muis::midden, 3000, 3000);
+    t().Doek_MouseUp(muis::midden, 3000, 3000);
     EXPECT_EQ(t().stap(), stap);
-    t().Doek_MouseDown(2, 1000, 1000);
-    t().Doek_MouseMove(3, 4000, 4000);  // left and right held
+    t().Doek_MouseDown(muis::rechts, 1000, 1000);
+    t().Doek_MouseMove(muis::links | muis::rechts, 4000, 4000);  // left and right held
     EXPECT_EQ(t().kromme().c.punten(0).X, 1000);
     EXPECT_EQ(t().kromme().c.graad(), 0);
     EXPECT_EQ(o.aantal_versies(), voor);
@@ -102,9 +103,9 @@ TEST_F(EditorDoekTest, MiddenknopEnTweeKnoppenTegelijkVeranderenNiets)
 
 TEST_F(EditorDoekTest, RechtsDrukkenOpEenLeegPolygoonWordtGenegeerd)
 {
-    t().Doek_MouseDown(2, 100, 100);
-    t().Doek_MouseMove(2, 200, 200);
-    t().Doek_MouseUp(2, 300, 300);
+    t().Doek_MouseDown(muis::rechts, 100, 100);
+    t().Doek_MouseMove(muis::rechts, 200, 200);
+    t().Doek_MouseUp(muis::rechts, 300, 300);
     EXPECT_EQ(t().kromme().c.graad(), -1);
     EXPECT_EQ(o.aantal_versies(), 1);
 }
@@ -113,21 +114,21 @@ TEST_F(EditorDoekTest, SleepstapVolgtGedetailleerdSlepenEnOpenUniform)
 {
     for (float x : {1000.f, 3000.f, 5000.f, 7000.f})
         o.klik(x, 2000);
-    t().mntBewerkenKnopenZetOrde_Click();
+    t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
     const struct {
         bool open_uniform, sleepdetail;
         float tijdens;
     } gevallen[] = {{false, true, 0.05f}, {false, false, 0.25f}, {true, true, 0.15f}, {true, false, 1.0f}};
     for (const auto& g : gevallen) {
         if (g.open_uniform)
-            t().mntBewerkenKnopenOpenUniform_Click();
+            t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);
         else
-            t().mntBewerkenKnopenZetuniform_Click();
+            t().kies_menu(Menu::mntBewerkenKnopenZetuniform);
         if (t().sleepdetail() != g.sleepdetail)
-            t().mntbeeldsleepdetail_Click();
-        t().Doek_MouseDown(2, 1000, 2000);
+            t().kies_menu(Menu::mntbeeldsleepdetail);
+        t().Doek_MouseDown(muis::rechts, 1000, 2000);
         EXPECT_FLOAT_EQ(t().stap(), g.tijdens);
-        t().Doek_MouseUp(2, 1000, 2100);
+        t().Doek_MouseUp(muis::rechts, 1000, 2100);
         EXPECT_FLOAT_EQ(t().stap(), 0.05f);
     }
 }

@@ -122,7 +122,7 @@ protected:
         for (auto [x, y] : {std::pair{1500, 6000}, {3000, 1500}, {6000, 1500}, {7500, 6000}, {8500, 3000}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
-        t().mntBeeldDetailLow_Click();
+        t().kies_menu(Menu::mntBeeldDetailLow);
     }
     Tolvane& t() { return o.t(); }
     std::string pad(const char* naam) const { return (o.map.pad() / naam).string(); }
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
 {
-    t().mntBeeldBezier_Click();
+    t().kies_menu(Menu::mntBeeldBezier);
     t().kies_menu(Menu::mntBeeldPoolvormen);
     const int versies = o.aantal_versies();
     const auto vlakken = exporteer("kromme.svg");
@@ -186,7 +186,7 @@ TEST_F(EditorExportTest, LabelsInDeSvgBlijvenBinnenHetDoekEnVrijVanHetPaneel)
             o.klik(static_cast<float>(x), static_cast<float>(y));
     t().kies_menu(Menu::mntBeeldMengFuncties);
     ASSERT_TRUE(t().mengstat());
-    t().mntBeeldBezier_Click();
+    t().kies_menu(Menu::mntBeeldBezier);
     t().kies_menu(Menu::mntBeeldPoolvormen);
     const auto vlakken = exporteer("labels.svg");
     ASSERT_EQ(vlakken.size(), 2u);

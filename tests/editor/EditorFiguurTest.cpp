@@ -185,7 +185,7 @@ TEST_F(EditorFiguurTest, AfgeleidenInTikzZijnZuiverAscii)
 {
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
     const Punt2 p = kromme_monsters()[1300];
-    t().Doek_MouseMove(0, static_cast<float>(p.x), static_cast<float>(p.y));
+    t().Doek_MouseMove(muis::geen, static_cast<float>(p.x), static_cast<float>(p.y));
     bool priem = false;
     for (const auto& op : o.Doek.na_laatste_wis(Soort::Tekst))
         priem = priem || op.tekst.find("\u2033 \u00d7 ") != std::string::npos;

@@ -24,7 +24,7 @@ void bouw(EditorOpstelling& o, const Toestand& t)
     for (int i = 0; i < t.punten; ++i)
         o.klik(500.f + 800.f * i, 1000.f + 300.f * (i % 3));
     if (t.met_orde)
-        o.t().mntBewerkenKnopenZetOrde_Click();
+        o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
 }
 
 }  // namespace
@@ -121,9 +121,9 @@ TEST(EditorStatus, OnbereikbareCommandosDoenNiets)
     EXPECT_FALSE(o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
     EXPECT_FALSE(o.t().kies_menu(Menu::mntBestand));  // a menu is no command
     o.t().Tb_ButtonClick(Knop::Helft);
-    o.t().mntBewerkenSplineHelft_Click();
-    o.t().mntBewerkenKnopenZetOrde_Click();
-    o.t().mntBewerkenKnopenOpenUniform_Click();
+    o.t().kies_menu(Menu::mntBewerkenSplineHelft);
+    o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
+    o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);
     EXPECT_EQ(o.t().kromme().c.orde, -1);
     EXPECT_EQ(o.aantal_versies(), 1);
     EXPECT_TRUE(o.t().kies_menu(Menu::mntBeeldDetailLow));
@@ -161,14 +161,14 @@ TEST(EditorStatus, KleuringenSchakelenElkaarUit)
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
     Tolvane& t = o.t();
-    t.mntBeeldSegmentperControl_Click();
+    t.kies_menu(Menu::mntBeeldSegmentperControl);
     EXPECT_TRUE(t.segmentenstat());
-    t.mntBeeldControlperSegment_Click();
+    t.kies_menu(Menu::mntBeeldControlperSegment);
     EXPECT_TRUE(t.controlestat());
     EXPECT_FALSE(t.segmentenstat());
     EXPECT_TRUE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
     EXPECT_FALSE(t.status.menu(Menu::mntBeeldSegmentperControl).checked);
-    t.mntBeeldControlperSegment_Click();
+    t.kies_menu(Menu::mntBeeldControlperSegment);
     EXPECT_FALSE(t.controlestat());
     EXPECT_FALSE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
 }

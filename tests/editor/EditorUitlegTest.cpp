@@ -10,6 +10,7 @@
 #include "editor/Poolvormen.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "weights/GewichtenForm.h"
@@ -99,7 +100,7 @@ TEST_F(EditorUitlegTest, MenusAlleenMetEenKromme)
 TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
 {
     kromme();
-    t().mntBeeldBezier_Click();
+    t().kies_menu(Menu::mntBeeldBezier);
     const auto zonder = tekening_zonder_tekst(o.Doek);
     EXPECT_TRUE(teksten(o.Doek).empty());
 
@@ -128,7 +129,7 @@ TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)
     EXPECT_NEAR(labels[0].x1, 1500, 200);
     EXPECT_NEAR(labels[0].y1, 6000, 200);
 
-    t().mntBeeldBezier_Click();
+    t().kies_menu(Menu::mntBeeldBezier);
     EXPECT_EQ(teksten(o.Doek).size(), 4u);
 }
 
@@ -153,7 +154,7 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
 
     // A move without a button moves the triangle and changes nothing else.
     const int wissen = o.Doek.aantal_wissen();
-    t().Doek_MouseMove(0, 7000, 5000);
+    t().Doek_MouseMove(muis::geen, 7000, 5000);
     ASSERT_TRUE(t().deboor_t());
     EXPECT_GT(*t().deboor_t(), 0.5);
     EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
@@ -164,11 +165,11 @@ TEST_F(EditorUitlegTest, DeBoorTekentDeDriehoekEnVolgtDeMuis)
     EXPECT_TRUE(t().kromme().kromme_bepaald()) << "a move leaves the curve as it was";
 
     // The same parameter again, or de Boor off: no repaint.
-    t().Doek_MouseMove(0, 7000, 5000);
+    t().Doek_MouseMove(muis::geen, 7000, 5000);
     EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
     t().kies_menu(Menu::mntBeeldDeBoor);
     const int uit = o.Doek.aantal_wissen();
-    t().Doek_MouseMove(0, 2000, 2000);
+    t().Doek_MouseMove(muis::geen, 2000, 2000);
     EXPECT_EQ(o.Doek.aantal_wissen(), uit);
 }
 
@@ -187,10 +188,10 @@ TEST_F(EditorUitlegTest, DeBoorMetPoolvormenLabeltElkeSnede)
 
 TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
 {
-    t().Doek_MouseMove(0, 1500, 750);
+    t().Doek_MouseMove(muis::geen, 1500, 750);
     EXPECT_EQ(t().statustekst(), "x = 1500, y = 750");
     kromme();
-    t().Doek_MouseMove(0, 4500, 2500.4f);  // a pixel is about 15 units: whole numbers
+    t().Doek_MouseMove(muis::geen, 4500, 2500.4f);  // a pixel is about 15 units: whole numbers
     const std::string tekst = t().statustekst();
     const std::string begin = "x = 4500, y = 2500, t = ";
     ASSERT_EQ(tekst.rfind(begin, 0), 0u) << tekst;
@@ -212,17 +213,17 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
             EXPECT_NE(getal.back(), '0') << tekst;
         }
     };
-    t().mntBeeldKnopenVector_Click();
-    t().Knopen_MouseDown(2, t().strook().vectorlengte / 2, 700);
+    t().kies_menu(Menu::mntBeeldKnopenVector);
+    t().Knopen_MouseDown(muis::rechts, t().strook().vectorlengte / 2, 700);
     const int knoop = t().knoop_slepen().index;
     ASSERT_GE(knoop, 0);
     verwacht_knoop(knoop);
-    t().Knopen_MouseMove(2, t().strook().vectorlengte / 2 + 300, 700);
+    t().Knopen_MouseMove(muis::rechts, t().strook().vectorlengte / 2 + 300, 700);
     verwacht_knoop(knoop);
-    t().Knopen_MouseUp(2, t().strook().vectorlengte / 2 + 300, 700);
+    t().Knopen_MouseUp(muis::rechts, t().strook().vectorlengte / 2 + 300, 700);
     // Released, the knot under the mouse is named where it lies now.
     verwacht_knoop(knoop);
-    t().Doek_MouseMove(0, 4500, 2500.4f);
+    t().Doek_MouseMove(muis::geen, 4500, 2500.4f);
     EXPECT_EQ(t().statustekst().rfind("x = 4500", 0), 0u) << t().statustekst();
 
     // A weight drag in the weights window shows the weight.
@@ -230,31 +231,31 @@ TEST_F(EditorUitlegTest, StatusTekstVolgtMuisKnoopEnGewicht)
     g.Form_Load();
     g.Form_Resize();
     const Punt p = g.positie_gewicht(1);
-    t().gewichten_MouseDown(2, p.X, p.Y);
+    t().gewichten_MouseDown(muis::rechts, p.X, p.Y);
     EXPECT_EQ(t().statustekst(), "gewicht 1 = 1");
-    t().gewichten_MouseMove(2, p.X, p.Y - 400);
+    t().gewichten_MouseMove(muis::rechts, p.X, p.Y - 400);
     EXPECT_GT(g.gewicht(1), 1);
     EXPECT_EQ(t().statustekst(), "gewicht 1 = " + kort_getal(g.gewicht(1)));
-    t().gewichten_MouseUp(2, p.X, p.Y - 400);
+    t().gewichten_MouseUp(muis::rechts, p.X, p.Y - 400);
     EXPECT_EQ(t().statustekst().rfind("x = ", 0), 0u);
 }
 
 TEST_F(EditorUitlegTest, OpenBestandAlsOpenenMaarWeigertEenSlechtBestand)
 {
     o.klik(1000, 1000);
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     const fs::path slecht = fs::path(TOLVANE_FIXTURES) / "afgebroken.tvk";
     EXPECT_FALSE(t().open_bestand(slecht.string()));
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
     EXPECT_EQ(t().kromme().c.graad(), 0) << "the curve stays";
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
 
     const fs::path goed = fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk";
     EXPECT_TRUE(t().open_bestand(goed.string()));
     EXPECT_EQ(o.dialogen.bestandsdialogen, 0) << "no dialog";
-    EXPECT_EQ(t().opslag().versie, versie + 1) << "the next version";
-    EXPECT_EQ(t().opslag().maxversie, versie + 1);
+    EXPECT_EQ(t().opslag().versie(), versie + 1) << "the next version";
+    EXPECT_EQ(t().opslag().maxversie(), versie + 1);
     EXPECT_EQ(t().kromme().c.graad(), 3);
     EXPECT_EQ(t().kromme().c.orde, 3);
     EXPECT_EQ(t().kromme().c.punten(3).X, 7000);

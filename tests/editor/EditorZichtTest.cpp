@@ -94,7 +94,7 @@ TEST(EditorZicht, PassendToontAllePuntenEnDeHeleKrommeZoGrootAlsHetDoekToelaat)
                 o.klik(p.X, p.Y);
         if (g.gewicht_midden != 1)
             o.t().kromme_voor_test().gewichten.zet_gewichten(1, g.gewicht_midden);
-        o.t().mntBeeldZoomInzoemen_Click();  // from some other view
+        o.t().kies_menu(Menu::mntBeeldZoomInzoemen);  // from some other view
         const int versies = o.aantal_versies();
 
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldZoomPassend));
@@ -133,13 +133,13 @@ TEST(EditorZicht, PassendZonderTekeningIsNormaalEnEenPuntBlijftOpNormaleGrootte)
 {
     EditorOpstelling o;
     o.start();
-    o.t().mntBeeldZoomUitzoemen_Click();
-    o.t().mntBeeldZoomPassend_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
+    o.t().kies_menu(Menu::mntBeeldZoomPassend);
     verwacht_zicht(o.Doek, {0, 0, 1, 1}, "nothing drawn");
     EXPECT_EQ(o.t().stijl().ControleStraal, 60);
 
     o.klik(20000, -3000);
-    o.t().mntBeeldZoomPassend_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomPassend);
     const double midden_y = o.Doek.hoogte() / 2;
     verwacht_zicht(o.Doek, {20000 - o.Doek.breedte() / 2, -3000 - midden_y, 1, 1}, "one point, in the middle");
     EXPECT_EQ(o.aantal_versies(), 2);
@@ -152,7 +152,7 @@ TEST(EditorZicht, PassendLaatHetMengpaneelVrij)
     ASSERT_TRUE(o.maak_kromme(3, {{1000, 1000}, {8000, 1500}, {8500, 6000}, {1500, 7000}}));
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldMengFuncties));
     ASSERT_GT(o.meng.breedte(), 0);
-    o.t().mntBeeldZoomPassend_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomPassend);
     const Zicht z = zicht_van(o.Doek);
     // The panel's rectangle in canvas units.
     const double px1 = z.links + z.ex * o.meng.links(), py2 = z.boven + z.ey * (o.meng.boven() + o.meng.hoogte());
@@ -171,7 +171,7 @@ TEST(EditorZicht, MiddelsteKnopSleeptHetBeeldEnBewaartGeenVersie)
     const double strook_boven = o.Knopen.boven();
     ASSERT_GT(o.Knopen.hoogte(), 0);
     const std::size_t strook_getekend = o.Knopen.van_soort(OpnameTekenvlak::Soort::Cirkel).size();
-    o.t().mntBeeldZoomInzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
     const Zicht voor = zicht_van(o.Doek);
 
     // The shell gives every position in the coordinate system of the moment.
@@ -198,7 +198,7 @@ TEST(EditorZicht, MiddelsteKnopSleeptHetBeeldEnBewaartGeenVersie)
     EXPECT_GT(o.Knopen.van_soort(OpnameTekenvlak::Soort::Cirkel).size(), strook_getekend) << "and is drawn again";
 
     // A move without the middle button after the release pans no more.
-    o.t().Doek_MouseMove(0, 100, 100);
+    o.t().Doek_MouseMove(muis::geen, 100, 100);
     verwacht_zicht(o.Doek, {voor.links - voor.ex * 1000, voor.boven - voor.ey * 300, voor.ex, voor.ey}, "moved on");
 }
 
@@ -274,7 +274,7 @@ TEST(EditorZicht, SchuivenZoemenEnVergrotenBlijvenSamenKloppen)
 
     sleep(600, -450);
     verwacht_zicht(o.Doek, model, "pan");
-    o.t().mntBeeldZoomInzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
     zoem(0.5);
     verwacht_zicht(o.Doek, model, "pan, zoom in");
     // Larger windows show more, and hide nothing that showed (which would fit the view).
@@ -284,13 +284,13 @@ TEST(EditorZicht, SchuivenZoemenEnVergrotenBlijvenSamenKloppen)
     model.boven += model.ey * o.Doek.hoogte() / 10;
     verwacht_zicht(o.Doek, model, "and a key");
     sleep(-1500, 900);
-    o.t().mntBeeldZoomUitzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     zoem(2);
     verwacht_zicht(o.Doek, model, "pan again, zoom out");
     vergroot(12500, 9000);
     verwacht_zicht(o.Doek, model, "resized again");
 
-    o.t().mntBeeldZoomPassend_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomPassend);
     const Zicht z = zicht_van(o.Doek);
     for (const Punt& p : o.t().kromme().c.alle_punten()) {
         EXPECT_GE(p.X, z.links);
@@ -298,6 +298,6 @@ TEST(EditorZicht, SchuivenZoemenEnVergrotenBlijvenSamenKloppen)
         EXPECT_GE(p.Y, z.boven);
         EXPECT_LE(p.Y, z.boven + z.ey * o.Knopen.boven());
     }
-    o.t().mntBeeldZoomNormaal_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomNormaal);
     verwacht_zicht(o.Doek, {0, 0, 1, 1}, "normal");
 }

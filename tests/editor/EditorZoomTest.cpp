@@ -26,13 +26,13 @@ TEST(EditorZoom, InEnUitOmHetMidden)
     EditorOpstelling o;
     o.start();
     verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
-    o.t().mntBeeldZoomInzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
     verwacht_schaal(o.Doek, {2302.5, 1905, 6907.5, 5715});
-    o.t().mntBeeldZoomUitzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
-    o.t().mntBeeldZoomUitzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     verwacht_schaal(o.Doek, {-4605, -3810, 13815, 11430});
-    o.t().mntBeeldZoomNormaal_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomNormaal);
     verwacht_schaal(o.Doek, {0, 0, 9210, 7620});
 }
 
@@ -42,12 +42,12 @@ TEST(EditorZoom, StraalHalveertEnVerdubbelt)
     o.start();
     const int verwacht[] = {30, 15, 8, 4, 2, 1, 0};
     for (int r : verwacht) {
-        o.t().mntBeeldZoomInzoemen_Click();
+        o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
         EXPECT_EQ(o.t().stijl().ControleStraal, r);
     }
-    o.t().mntBeeldZoomUitzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     EXPECT_EQ(o.t().stijl().ControleStraal, 0);
-    o.t().mntBeeldZoomNormaal_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomNormaal);
     EXPECT_EQ(o.t().stijl().ControleStraal, 60);
 }
 
@@ -56,13 +56,13 @@ TEST(EditorZoom, GrenzenWordenNietOverschreden)
     EditorOpstelling o;
     o.start();
     for (int i = 0; i < 40; ++i)
-        o.t().mntBeeldZoomInzoemen_Click();
+        o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
     EXPECT_GT(o.Doek.ScaleWidth(), 0);
     EXPECT_GT(o.Doek.ScaleHeight(), 0);
     EXPECT_GE(std::nearbyint(o.Doek.ScaleWidth()), 1);
-    o.t().mntBeeldZoomNormaal_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomNormaal);
     for (int i = 0; i < 60; ++i)
-        o.t().mntBeeldZoomUitzoemen_Click();
+        o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     EXPECT_LE(o.Doek.ScaleWidth(), 2147483647.0);
     EXPECT_TRUE(std::isfinite(o.Doek.ScaleLeft()));
     EXPECT_GT(o.t().stijl().ControleStraal, 0);
@@ -84,7 +84,7 @@ TEST(EditorZoom, DetailNiveaus)
         for (const auto& ander : niveaus)
             EXPECT_EQ(o.t().status.menu(ander.item).checked, ander.item == n.item);
     }
-    o.t().mntbeeldsleepdetail_Click();
+    o.t().kies_menu(Menu::mntbeeldsleepdetail);
     EXPECT_FALSE(o.t().sleepdetail());
     EXPECT_FALSE(o.t().status.menu(Menu::mntbeeldsleepdetail).checked);
 }
@@ -95,7 +95,7 @@ TEST(EditorZoom, VergrotenHoudtDeSchaalEnDeLinkerbovenhoek)
     o.start();
     EXPECT_DOUBLE_EQ(o.Doek.breedte(), 9210) << "the canvas is the client area";
     EXPECT_DOUBLE_EQ(o.Doek.hoogte(), 7620);
-    o.t().mntBeeldZoomInzoemen_Click();  // (2302.5, 1905), half a unit a window unit
+    o.t().kies_menu(Menu::mntBeeldZoomInzoemen);  // (2302.5, 1905), half a unit a window unit
     const struct {
         double b, h;
     } maten[] = {{12000, 6000}, {3000, 9000}, {0, 0}, {9210, 7620}};
@@ -112,6 +112,6 @@ TEST(EditorZoom, VergrotenHoudtDeSchaalEnDeLinkerbovenhoek)
     o.t().Form_Resize();
     const double mx = o.Doek.ScaleLeft() + o.Doek.ScaleWidth() / 2;
     const double my = o.Doek.ScaleTop() + o.Doek.ScaleHeight() / 2;
-    o.t().mntBeeldZoomUitzoemen_Click();
+    o.t().kies_menu(Menu::mntBeeldZoomUitzoemen);
     verwacht_schaal(o.Doek, {mx - 6000, my - 2500, mx + 6000, my + 2500});
 }

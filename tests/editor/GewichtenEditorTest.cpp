@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Muis.h"
 #include "support/EditorOpstelling.h"
 #include "weights/GewichtenForm.h"
 
@@ -14,7 +15,7 @@ protected:
         o.start();
         for (int i = 1; i <= 3; ++i)
             o.klik(1000.f * i, 2000);
-        o.t().mntBeeldGewichten_Click();
+        o.t().kies_menu(Menu::mntBeeldGewichten);
         g().Form_Load();
         g().Form_Resize();
     }
@@ -35,10 +36,10 @@ TEST_F(GewichtenEditorTest, OngedaanMakenHersteltHetGewichtVanVoorHetSlepen)
     sleep_naar_boven(1);
     EXPECT_EQ(g().gewicht(1), 32);
     EXPECT_EQ(o.aantal_versies(), versies + 1);  // one version for the whole drag
-    o.t().mntBewerkenUndo_Click();
+    o.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(g().gewicht(1), 1);
     EXPECT_EQ(g().get_grootste_gewicht(), 1);
-    o.t().mntBewerkenRedo_Click();
+    o.t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(g().gewicht(1), 32);
     EXPECT_EQ(g().get_grootste_gewicht(), 32);
 }
@@ -48,17 +49,17 @@ TEST_F(GewichtenEditorTest, TerugzettenIsEenVersieDieOngedaanGemaaktKanWorden)
     sleep_naar_boven(2);
     const int versies = o.aantal_versies();
     o.Doek.vergeet();
-    o.t().gewichten_MouseDown(1, 0, 0);
+    o.t().gewichten_MouseDown(muis::links, 0, 0);
     EXPECT_EQ(g().gewicht(2), 1);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again
     EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenUndo).enabled);
     EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenRedo).enabled);
 
-    o.t().mntBewerkenUndo_Click();
+    o.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(g().gewicht(2), 32);
     EXPECT_EQ(g().get_grootste_gewicht(), 32);
-    o.t().mntBewerkenRedo_Click();
+    o.t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(g().gewicht(2), 1);
     EXPECT_FALSE(o.t().status.knop(Knop::Redo).enabled);
 }

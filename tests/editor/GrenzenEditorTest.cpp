@@ -47,7 +47,7 @@ struct Grensopstelling : EditorOpstelling {
         const auto pad = map.pad() / "grens.tvk";
         schrijf(pad, CurveBestand::maak_bytes(spiraal(n, k)));
         dialogen.te_openen.push_back(pad.string());
-        t().mntBestandOpenen_Click();
+        t().kies_menu(Menu::mntBestandOpenen);
     }
     std::vector<unsigned char> toestand() { return CurveBestand::maak_bytes(huidige_curve(t().kromme(), t().segment())); }
     Punt punt(int i) { return t().kromme().c.punten(i); }
@@ -83,13 +83,13 @@ std::vector<Geval> gevallen()
          [](Grensopstelling& o) { o.klik(500, 500); }, niet_veranderd("Een punt toevoegen", "telt " + honderd)},
         {"een ingevoegde knoop bij de grens van punten maal orde", bij_orde_100, 100,
          [](Grensopstelling& o) {
-             o.t().mntBewerkenSplinePunt_Click();
+             o.t().kies_menu(Menu::mntBewerkenSplinePunt);
              const Punt p = o.punt(bij_orde_100 / 2);
              o.klik(p.X, p.Y);
          },
          niet_veranderd("Een knoop invoegen", "telt " + honderd)},
         // Order 2 on n / 2 + 1 points has n / 2 segments: halved, one point too many.
-        {"Helft", n / 2 + 1, 2, [](Grensopstelling& o) { o.t().mntBewerkenSplineHelft_Click(); },
+        {"Helft", n / 2 + 1, 2, [](Grensopstelling& o) { o.t().kies_menu(Menu::mntBewerkenSplineHelft); },
          niet_veranderd("\"Helft\"", een_te_veel)},
     };
 }
@@ -103,17 +103,17 @@ TEST(GrenzenEditor, EenCommandoVoorbijDeGrensVerandertNietsEnZegtWelkeGrens)
         Grensopstelling o(g.punten, g.orde);
         ASSERT_EQ(o.t().kromme().c.graad() + 1, g.punten);
         const std::vector<unsigned char> voor = o.toestand();
-        const int versie = o.t().opslag().versie, versies = o.aantal_versies();
+        const int versie = o.t().opslag().versie(), versies = o.aantal_versies();
         const bool segment = o.t().segment();
         o.dialogen.meldingen.clear();
         g.actie(o);
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         EXPECT_EQ(o.dialogen.meldingen[0].tekst, g.melding);
-        EXPECT_EQ(o.t().opslag().versie, versie);
+        EXPECT_EQ(o.t().opslag().versie(), versie);
         EXPECT_EQ(o.aantal_versies(), versies) << "no version stored";
         // The "&Punt" mode that a case switches on itself is no change of the curve.
         if (o.t().segment() != segment)
-            o.t().mntBewerkenSplinePunt_Click();
+            o.t().kies_menu(Menu::mntBewerkenSplinePunt);
         EXPECT_EQ(o.toestand(), voor);
     }
 }
@@ -126,7 +126,7 @@ TEST(GrenzenEditor, OrdeVerhogenVoorbijHetMeesteAantalPunten)
     const std::vector<unsigned char> voor = o.toestand();
     const int versies = o.aantal_versies();
     o.dialogen.meldingen.clear();
-    o.t().mntBewerkenOrdeVerhogen_Click();
+    o.t().kies_menu(Menu::mntBewerkenOrdeVerhogen);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     const std::string& m = o.dialogen.meldingen[0].tekst;
     EXPECT_EQ(m.rfind("\"Orde verhogen\" kan niet: de nieuwe kromme telt ", 0), 0u) << m;
@@ -146,14 +146,14 @@ TEST(GrenzenEditor, HelftTotAanDeGrensEnNietVerder)
     int punten = 4;
     int persingen = 0;
     for (; 2 * (punten - 3) + 3 <= Grenzen::meeste_punten; ++persingen) {
-        o.t().mntBewerkenSplineHelft_Click();
+        o.t().kies_menu(Menu::mntBewerkenSplineHelft);
         punten = 2 * (punten - 3) + 3;
         ASSERT_EQ(o.t().kromme().c.graad() + 1, punten);
     }
     EXPECT_GE(persingen, 10);
     const int versies = o.aantal_versies();
     o.dialogen.meldingen.clear();
-    o.t().mntBewerkenSplineHelft_Click();
+    o.t().kies_menu(Menu::mntBewerkenSplineHelft);
     EXPECT_EQ(o.t().kromme().c.graad() + 1, punten);
     EXPECT_EQ(o.aantal_versies(), versies);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
@@ -170,14 +170,14 @@ TEST(GrenzenEditor, OrdeKiezenTotWatPuntenMaalOrdeToelaat)
     const int hoogste = static_cast<int>(Grenzen::meeste_punten_maal_orde / n);
     Grensopstelling o(n, 0);
     o.dialogen.getallen.push_back(std::vector<double>{static_cast<double>(hoogste + 1)});
-    o.t().mntBewerkenKnopenOrdeKiezen_Click();
+    o.t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen);
     ASSERT_EQ(o.dialogen.vragen.size(), 1u);
     EXPECT_EQ(o.dialogen.vragen[0].velden[0].hoogste, hoogste);
     EXPECT_TRUE(o.dialogen.gemeld("van 2 tot " + std::to_string(hoogste) + ", de hoogste orde die de editor bij " +
                                   std::to_string(n) + " punten aankan (punten maal orde ten hoogste " + product + ")"));
     EXPECT_EQ(o.t().kromme().c.orde, -1);
     o.dialogen.getallen.push_back(std::vector<double>{static_cast<double>(hoogste)});
-    o.t().mntBewerkenKnopenOrdeKiezen_Click();
+    o.t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen);
     EXPECT_EQ(o.t().kromme().c.orde, hoogste);
 }
 
@@ -189,7 +189,7 @@ TEST(GrenzenEditor, EenBestandVoorbijDeGrensWordtNietGeopend)
     const auto pad = o.map.pad() / "te_groot.tvk";
     schrijf(pad, CurveBestand::maak_bytes(spiraal(Grenzen::meeste_punten + 1, 0)));
     o.dialogen.te_openen.push_back(pad.string());
-    o.t().mntBestandOpenen_Click();
+    o.t().kies_menu(Menu::mntBestandOpenen);
     EXPECT_TRUE(o.dialogen.gemeld("de kromme telt meer punten dan het hoogste aantal punten (" + meeste + ")"));
     EXPECT_EQ(o.aantal_versies(), versies);
     EXPECT_EQ(o.toestand(), voor);
@@ -211,7 +211,7 @@ TEST(GrenzenOpslag, DeSchrijverSchrijftNietsDatDeLezerWeigert)
         EXPECT_NE(fout.find("het programma zou het niet terug kunnen lezen, want "), std::string::npos) << fout;
         EXPECT_FALSE(std::filesystem::exists(pad));
         opslag.save(*c);
-        EXPECT_EQ(opslag.versie, 0);
+        EXPECT_EQ(opslag.versie(), 0);
         EXPECT_FALSE(std::filesystem::exists(opslag.versiebestand(1)));
     }
     EXPECT_EQ(opslag.opslaan(map.pad() / "goed.tvk", spiraal(4, 3)), "");

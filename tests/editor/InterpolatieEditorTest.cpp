@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "curve/KrommeWaarde.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Krommen.h"
@@ -54,14 +55,14 @@ protected:
 TEST_F(InterpolatieEditorTest, ElkeKlikEenVersieDoorAlleGegevenspunten)
 {
     EXPECT_TRUE(t().status.menu(Menu::mntBewerkenParametersKoordlengte).checked) << "the default";
-    const int begin = t().opslag().versie;
+    const int begin = t().opslag().versie();
     o.klik(klikken[0].X, klikken[0].Y);
     EXPECT_EQ(t().kromme().c.graad(), -1) << "one point: no curve";
-    EXPECT_EQ(t().opslag().versie, begin);
+    EXPECT_EQ(t().opslag().versie(), begin);
     EXPECT_EQ(t().instrumenten().gegevens.punten.size(), 1u);
     for (std::size_t i = 1; i < klikken.size(); ++i) {
         o.klik(klikken[i].X, klikken[i].Y);
-        EXPECT_EQ(t().opslag().versie, begin + static_cast<int>(i));
+        EXPECT_EQ(t().opslag().versie(), begin + static_cast<int>(i));
         EXPECT_EQ(t().kromme().c.orde, std::min<int>(4, static_cast<int>(i) + 1));
         EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
     }
@@ -86,15 +87,15 @@ TEST_F(InterpolatieEditorTest, ElkeKlikEenVersieDoorAlleGegevenspunten)
 TEST_F(InterpolatieEditorTest, EenGegevenspuntSlepenIsEenVersie)
 {
     klik_alle();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     const Punt doel(6500, 1000);
-    t().Doek_MouseDown(2, klikken[2].X + 20, klikken[2].Y - 20);
-    t().Doek_MouseMove(2, 6200, 1800);
+    t().Doek_MouseDown(muis::rechts, klikken[2].X + 20, klikken[2].Y - 20);
+    t().Doek_MouseMove(muis::rechts, 6200, 1800);
     EXPECT_NEAR(t().instrumenten().gegevens.punten[2].X, 6200, 1e-3);
     EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5) << "the curve follows live";
-    EXPECT_EQ(t().opslag().versie, versie);
-    t().Doek_MouseUp(2, doel.X, doel.Y);
-    EXPECT_EQ(t().opslag().versie, versie + 1);
+    EXPECT_EQ(t().opslag().versie(), versie);
+    t().Doek_MouseUp(muis::rechts, doel.X, doel.Y);
+    EXPECT_EQ(t().opslag().versie(), versie + 1);
     EXPECT_EQ(t().instrumenten().gegevens.punten[2].X, doel.X);
     EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
     EXPECT_EQ(t().kromme().c.graad() + 1, static_cast<int>(klikken.size())) << "no control point moved or added";
@@ -104,32 +105,32 @@ TEST_F(InterpolatieEditorTest, SamenvallendePuntenWordenGeweigerd)
 {
     klik_alle(3);
     const Kromme voor = kromme();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     o.klik(klikken[2].X, klikken[2].Y);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_NE(o.dialogen.meldingen[0].tekst.find("vallen samen"), std::string::npos);
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
     EXPECT_EQ(t().instrumenten().gegevens.punten.size(), 3u);
     EXPECT_EQ(kromme().knopen, voor.knopen);
 
     // Dragged onto its neighbour: refused at the release, all as before the drag.
-    t().Doek_MouseDown(2, klikken[1].X, klikken[1].Y);
-    t().Doek_MouseUp(2, klikken[0].X, klikken[0].Y);
+    t().Doek_MouseDown(muis::rechts, klikken[1].X, klikken[1].Y);
+    t().Doek_MouseUp(muis::rechts, klikken[0].X, klikken[0].Y);
     EXPECT_EQ(o.dialogen.meldingen.size(), 2u);
     EXPECT_EQ(t().instrumenten().gegevens.punten[1].X, klikken[1].X);
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
     EXPECT_EQ(kromme().punten[1].X, voor.punten[1].X);
 }
 
 TEST_F(InterpolatieEditorTest, AndereParametersEnDeModusUit)
 {
     klik_alle();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     const Kromme koorde = kromme();
     ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenParametersUniform));
     EXPECT_TRUE(t().status.menu(Menu::mntBewerkenParametersUniform).checked);
     EXPECT_FALSE(t().status.menu(Menu::mntBewerkenParametersKoordlengte).checked);
-    EXPECT_EQ(t().opslag().versie, versie + 1);
+    EXPECT_EQ(t().opslag().versie(), versie + 1);
     EXPECT_NE(kromme().knopen, koorde.knopen);
     const Kromme uniform = kromme();
 
@@ -145,12 +146,12 @@ TEST_F(InterpolatieEditorTest, AndereParametersEnDeModusUit)
 // A lone data point makes no curve: a right drag just moves it, with no version and no message.
 TEST_F(InterpolatieEditorTest, EenEnkelGegevenspuntVerschuift)
 {
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     o.klik(klikken[0].X, klikken[0].Y);
     o.sleep(klikken[0].X, klikken[0].Y, 4000, 4000);
     ASSERT_EQ(t().instrumenten().gegevens.punten.size(), 1u);
     EXPECT_EQ(t().instrumenten().gegevens.punten[0].X, 4000);
-    EXPECT_EQ(t().opslag().versie, versie);
+    EXPECT_EQ(t().opslag().versie(), versie);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     o.klik(klikken[1].X, klikken[1].Y);
     EXPECT_EQ(t().kromme().c.graad(), 1) << "two points: a line through both";
@@ -161,11 +162,11 @@ TEST_F(InterpolatieEditorTest, EenEnkelGegevenspuntVerschuift)
 TEST_F(InterpolatieEditorTest, EenGekozenOrdeInterpoleertOpnieuw)
 {
     klik_alle();
-    const int versie = t().opslag().versie;
+    const int versie = t().opslag().versie();
     o.dialogen.getallen.push_back(std::vector<double>{3});
     ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen));
     EXPECT_EQ(t().kromme().c.orde, 3);
-    EXPECT_EQ(t().opslag().versie, versie + 1);
+    EXPECT_EQ(t().opslag().versie(), versie + 1);
     EXPECT_EQ(t().instrumenten().gegevens.punten.size(), klikken.size());
     EXPECT_LT(grootste_afstand(kromme(), t().instrumenten().gegevens.punten), 0.5);
     o.klik(11000, 2000);

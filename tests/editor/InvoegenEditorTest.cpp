@@ -25,7 +25,7 @@ protected:
         o.klik(0, 0);
         o.klik(1000, 0);
         o.klik(1000, 1000);
-        o.t().mntBewerkenKnopenZetOrde_Click();
+        o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         o.klik(2000, 1000);
         o.klik(3000, 0);
         ASSERT_EQ(c().orde, 3);
@@ -86,7 +86,7 @@ TEST_F(InvoegenInDeEditor, HelftHalveertAllesInEenVersie)
 
 TEST_F(InvoegenInDeEditor, SegmentenPerControlepuntVeranderenNiets)
 {
-    o.t().mntBewerkenSplinePunt_Click();  // the colouring decides what the click does
+    o.t().kies_menu(Menu::mntBewerkenSplinePunt);  // the colouring decides what the click does
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldSegmentperControl));
     o.Doek.vergeet();
     o.klik(1010, 990);  // nearest to P(2)

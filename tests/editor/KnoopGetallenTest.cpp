@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/GetalTekst.h"
+#include "platform/Muis.h"
 #include "support/LesOpstelling.h"
 
 namespace {
@@ -61,7 +62,7 @@ protected:
     void typ(double waarde)
     {
         o.dialogen.getallen.push_back(std::vector<double>{waarde});
-        o.t().Knopen_DblClick(1, o.strook_x(o.t().kromme().vec.knoop(4)), 700);
+        o.t().Knopen_DblClick(muis::links, o.strook_x(o.t().kromme().vec.knoop(4)), 700);
     }
 
     double knoop(int i) { return o.t().kromme().vec.knoop(i); }
@@ -111,13 +112,13 @@ TEST_F(RuisKnopen, DeGetoondeWaardeTerugLaatDeKnoopWaarHijIs)
 
 TEST_F(RuisKnopen, DeStatusbalkEnDeBasisfunctiesNoemenDeAfgerondeWaarde)
 {
-    o.t().Knopen_MouseMove(0, o.strook_x(knoop(5)), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(knoop(5)), 700);
     EXPECT_EQ(o.t().statustekst(), "knoop 5 = 3.6");
-    o.t().Knopen_MouseMove(0, o.strook_x(knoop(3)), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(knoop(3)), 700);
     EXPECT_EQ(o.t().statustekst(), "knoop 3 = -0.8");
 
     o.t().kromme_voor_test().vec.zet_knoop(5, static_cast<float>(1.999999));
-    o.t().Knopen_MouseMove(0, o.strook_x(knoop(5)), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(knoop(5)), 700);
     EXPECT_EQ(o.t().statustekst(), "knoop 5 = 2");
 
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldBasisfuncties));

@@ -60,9 +60,9 @@ protected:
         for (auto [x, y] : {std::pair{3000, 4500}, {3600, 3300}, {4800, 3300}, {5400, 4500}})
             o.klik(static_cast<float>(x), static_cast<float>(y));
         ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenKnopenZetOrde));
-        t().mntBewerkenSplineHelft_Click();
-        t().mntBewerkenSplineHelft_Click();
-        t().mntBeeldBezier_Click();
+        t().kies_menu(Menu::mntBewerkenSplineHelft);
+        t().kies_menu(Menu::mntBewerkenSplineHelft);
+        t().kies_menu(Menu::mntBeeldBezier);
         ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPoolvormen));
     }
     Tolvane& t() { return o.t(); }
@@ -222,7 +222,7 @@ TEST_F(Labels, KamEnAfgeleidenErTussen)
 // twice as large, the labels of twice halved need more room than the canvas has).
 TEST_F(Labels, DePresentatieMaaktDeLettersGroter)
 {
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     ASSERT_EQ(t().kromme().c.graad(), 4);
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatie));
     const double f = t().stijl().vergroting;
@@ -249,7 +249,7 @@ TEST(VeleLabels, AlleenWatHetDoekKanTonen)
                             300.0f + static_cast<float>((i * 1871) % 6500));
     ASSERT_TRUE(o.maak_kromme(8, punten));
     Tolvane& t = o.t();
-    t.mntBeeldBezier_Click();
+    t.kies_menu(Menu::mntBeeldBezier);
     ASSERT_TRUE(t.kies_menu(Menu::mntBeeldPoolvormen));
     const std::size_t alle = Poolvormen(t.kromme(), t.stijl()).labels(&t.bezier()).size();
     const auto teksten = o.Doek.na_laatste_wis(Soort::Tekst);
@@ -262,8 +262,8 @@ TEST(VeleLabels, AlleenWatHetDoekKanTonen)
     verwacht_vrij(vlakken, teksten, {});
 
     // Zoomed in on the left end, only the points in view are labelled.
-    t.mntBeeldZoomInzoemen_Click();
-    t.mntBeeldZoomInzoemen_Click();
+    t.kies_menu(Menu::mntBeeldZoomInzoemen);
+    t.kies_menu(Menu::mntBeeldZoomInzoemen);
     const double rechts = o.Doek.ScaleLeft() + o.Doek.ScaleWidth();
     for (const auto& tekst : o.Doek.na_laatste_wis(Soort::Tekst))
         EXPECT_LT(tekst.x1, rechts) << tekst.tekst;

@@ -131,7 +131,7 @@ struct Opgenomen {
     {
         o.start();
         map = o.map.pad() / "kromme.les";
-        eerste_versie = o.t().opslag().versie;
+        eerste_versie = o.t().opslag().versie();
         o.t().kies_menu(Menu::mntBestandLesOpnemen);
         o.maak_kromme(4, {zigzag.begin(), zigzag.begin() + 4});
         o.t().kies_menu(Menu::mntBeeldBezier);
@@ -139,7 +139,7 @@ struct Opgenomen {
         o.dialogen.teksten.push_back("Vijf punten, orde 4");
         o.t().kies_menu(Menu::mntBestandLesBijschrift);
         o.t().kies_menu(Menu::mntBewerkenSplineHelft);
-        laatste_versie = o.t().opslag().versie;
+        laatste_versie = o.t().opslag().versie();
         o.dialogen.op_te_slaan.push_back((o.map.pad() / "kromme").string());  // the extension is added
         o.t().kies_menu(Menu::mntBestandLesOpnemen);
     }
@@ -286,10 +286,10 @@ TEST(Les, EenVeranderingInDeKlasBewaartDeStapEnDeLesGaatVerder)
     HandLes hand("1.tvk\t\n2.tvk\tknopen\n3.tvk\t\n");
     Tolvane& t = hand.o.t();
     ASSERT_TRUE(t.open_les(hand.map.string()));
-    const int versie = t.opslag().versie;
+    const int versie = t.opslag().versie();
     const std::vector<unsigned char> stap1 = bytes_van(hand.map / "1.tvk");
     hand.o.klik(6000, 2000);  // a point added in class
-    EXPECT_EQ(t.opslag().versie, versie + 2) << "the step, then the change";
+    EXPECT_EQ(t.opslag().versie(), versie + 2) << "the step, then the change";
     EXPECT_EQ(hand.o.versie_bytes(versie + 1), stap1);
     EXPECT_EQ(t.kromme().c.graad(), 5);
     t.kies_menu(Menu::mntBewerkenUndo);
@@ -313,11 +313,11 @@ TEST(Les, EenStapHeeftGeenGegevenspuntenVanDaarvoor)
     ASSERT_TRUE(t.open_les(hand.map.string()));
     const std::vector<unsigned char> stap1 = bytes_van(hand.map / "1.tvk");
     EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), stap1);
-    const int versie = t.opslag().versie;
+    const int versie = t.opslag().versie();
     hand.o.klik(6000, 2000);
     EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(t.kromme(), t.segment())), stap1)
         << "one data point makes no curve: the step's curve stays";
-    EXPECT_EQ(t.opslag().versie, versie);
+    EXPECT_EQ(t.opslag().versie(), versie);
 }
 
 struct SlechteLes {

@@ -6,6 +6,7 @@
 
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "support/EditorOpstelling.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
         o.klik(1000, 1000);
         o.klik(2000, 3000);
         o.klik(3000, 1000);
-        o.t().mntBewerkenKnopenZetOrde_Click();
+        o.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
         o.klik(4000, 3000);
         o.klik(5000, 1000);
         o.klik(6000, 3000);
@@ -46,7 +47,7 @@ protected:
     void toon_strook()
     {
         if (!t().knopenstat())
-            t().mntBeeldKnopenVector_Click();
+            t().kies_menu(Menu::mntBeeldKnopenVector);
     }
 
     EditorOpstelling o;
@@ -59,7 +60,7 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     EXPECT_EQ(o.Knopen.breedte(), 0);
     EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
 
-    t().mntBeeldKnopenVector_Click();
+    t().kies_menu(Menu::mntBeeldKnopenVector);
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.links(), 0);
     EXPECT_EQ(o.Knopen.boven(), 7620 - 790);
@@ -75,7 +76,7 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     EXPECT_EQ(o.Knopen.breedte(), 12000);
     EXPECT_EQ(o.Knopen.hoogte(), 790);  // base line 420, a knot below it, the line of a multiplicity
 
-    t().mntBeeldKnopenVector_Click();
+    t().kies_menu(Menu::mntBeeldKnopenVector);
     EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     EXPECT_EQ(o.Knopen.hoogte(), 0);
@@ -89,16 +90,16 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
     toon_strook();
     t().kies_menu(Menu::mntBeeldLiveSlepen);
     ASSERT_FALSE(t().live_slepen());
-    t().mntBewerkenKnopenOpenUniform_Click();
+    t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);
     ASSERT_TRUE(t().kromme().vec.openuniform);
     const double oud = t().kromme().vec.knoop(4);
     const int versies = o.aantal_versies();
 
-    t().Knopen_MouseDown(2, strook_x(oud), 500);
+    t().Knopen_MouseDown(muis::rechts, strook_x(oud), 500);
     for (double v : {oud + 0.2, oud + 0.4}) {
         const std::size_t doek_voor = o.Doek.opnamen.size();
         const int strook_gewist = o.Knopen.aantal_wissen();
-        t().Knopen_MouseMove(2, strook_x(v), 500);
+        t().Knopen_MouseMove(muis::rechts, strook_x(v), 500);
         EXPECT_NEAR(t().kromme().vec.knoop(4), v, 1e-3);
         EXPECT_EQ(o.Doek.opnamen.size(), doek_voor);  // the curve waits
         EXPECT_GT(o.Knopen.aantal_wissen(), strook_gewist);  // the strip follows
@@ -106,14 +107,14 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
     }
 
     const std::size_t doek_voor = o.Doek.opnamen.size();
-    t().Knopen_MouseUp(2, strook_x(oud + 0.5), 500);
+    t().Knopen_MouseUp(muis::rechts, strook_x(oud + 0.5), 500);
     EXPECT_NEAR(t().kromme().vec.knoop(4), oud + 0.5, 1e-3);
     EXPECT_FALSE(t().kromme().vec.openuniform);
     EXPECT_GT(o.Doek.opnamen.size(), doek_voor);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 
     // A second release without a press does nothing.
-    t().Knopen_MouseUp(2, strook_x(oud), 500);
+    t().Knopen_MouseUp(muis::rechts, strook_x(oud), 500);
     EXPECT_NEAR(t().kromme().vec.knoop(4), oud + 0.5, 1e-3);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 }
@@ -126,15 +127,15 @@ TEST_F(StrookEnPaneelInEditor, AndereKnoppenVerplaatsenNiets)
     const float X = strook_x(2), naar = strook_x(2.5);
 
     // Left drag.
-    t().Knopen_MouseDown(1, X, 500);
-    t().Knopen_MouseMove(1, naar, 500);
-    t().Knopen_MouseUp(1, naar, 500);
+    t().Knopen_MouseDown(muis::links, X, 500);
+    t().Knopen_MouseMove(muis::links, naar, 500);
+    t().Knopen_MouseUp(muis::links, naar, 500);
     // A right release that no right press began.
-    t().Knopen_MouseUp(2, naar, 500);
+    t().Knopen_MouseUp(muis::rechts, naar, 500);
     // Both buttons held while moving, and a middle release.
-    t().Knopen_MouseDown(2, X, 500);
-    t().Knopen_MouseMove(3, naar, 500);
-    t().Knopen_MouseUp(4, naar, 500);
+    t().Knopen_MouseDown(muis::rechts, X, 500);
+    t().Knopen_MouseMove(muis::links | muis::rechts, naar, 500);
+    t().Knopen_MouseUp(muis::midden, naar, 500);
 
     EXPECT_EQ(knopen(), voor);
     EXPECT_EQ(o.aantal_versies(), versies);
@@ -143,7 +144,7 @@ TEST_F(StrookEnPaneelInEditor, AndereKnoppenVerplaatsenNiets)
 TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
 {
     o.meng.vergeet();
-    t().mntBeeldMengFuncties_Click();
+    t().kies_menu(Menu::mntBeeldMengFuncties);
     ASSERT_TRUE(t().mengstat());
     EXPECT_EQ(o.meng.links(), 9210 - 3000);
     EXPECT_EQ(o.meng.boven(), 0);
@@ -242,9 +243,9 @@ TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
         for (int i = 0; i < 9; ++i)
             t().kromme_voor_test().vec.zet_knoop(i, (i - 2) * factor);
         if (t().mengstat())
-            t().mntBeeldMengFuncties_Click();
+            t().kies_menu(Menu::mntBeeldMengFuncties);
         o.meng.vergeet();
-        EXPECT_NO_THROW(t().mntBeeldMengFuncties_Click());
+        EXPECT_NO_THROW(t().kies_menu(Menu::mntBeeldMengFuncties));
         ASSERT_TRUE(t().mengstat());
         const auto& r = o.meng.opnamen;
         ASSERT_GE(r.size(), 12u);
@@ -266,7 +267,7 @@ TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
 
 TEST_F(StrookEnPaneelInEditor, PaneelZonderPassendeKnopenToontAlleenHetKader)
 {
-    t().mntBeeldMengFuncties_Click();
+    t().kies_menu(Menu::mntBeeldMengFuncties);
     // A knot vector that no longer fits the polygon: no plots, only the frame.
     t().kromme_voor_test().vec.dimensioneer_knopenvector(4);
     o.meng.vergeet();
@@ -276,8 +277,8 @@ TEST_F(StrookEnPaneelInEditor, PaneelZonderPassendeKnopenToontAlleenHetKader)
     // And the strip does not let a knot be dragged.
     toon_strook();
     const int versies = o.aantal_versies();
-    t().Knopen_MouseDown(2, 3000, 500);
-    t().Knopen_MouseUp(2, 4000, 500);
+    t().Knopen_MouseDown(muis::rechts, 3000, 500);
+    t().Knopen_MouseUp(muis::rechts, 4000, 500);
     EXPECT_EQ(o.aantal_versies(), versies);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "blossom/BlossomFunctie.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
@@ -25,16 +26,16 @@ protected:
         o.start();
         for (float x : {1000.f, 3000.f, 5000.f, 7000.f})
             o.klik(x, x == 1000.f || x == 7000.f ? 5000.f : 1500.f);
-        t().mntBewerkenKnopenZetOrde_Click();
-        t().mntBeeldGewichten_Click();
+        t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
+        t().kies_menu(Menu::mntBeeldGewichten);
         GewichtenForm& g = t().gewichten();
         const Punt p = g.positie_gewicht(1);
-        t().gewichten_MouseDown(2, p.X, p.Y);
-        t().gewichten_MouseUp(2, p.X, p.Y - 2 * g.eenheid());  // two steps up: weight 4
-        t().mntBeeldBezier_Click();
-        t().mntBeeldMengFuncties_Click();
-        t().mntBeeldZoomInzoemen_Click();
-        t().mntBeeldDetailLow_Click();
+        t().gewichten_MouseDown(muis::rechts, p.X, p.Y);
+        t().gewichten_MouseUp(muis::rechts, p.X, p.Y - 2 * g.eenheid());  // two steps up: weight 4
+        t().kies_menu(Menu::mntBeeldBezier);
+        t().kies_menu(Menu::mntBeeldMengFuncties);
+        t().kies_menu(Menu::mntBeeldZoomInzoemen);
+        t().kies_menu(Menu::mntBeeldDetailLow);
     }
     Tolvane& t() { return o.t(); }
     std::map<int, std::vector<unsigned char>> alle_versies() const
@@ -52,7 +53,7 @@ protected:
 TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
 {
     ASSERT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
     const ModelMoment oud = neem_moment(t());
 
     ASSERT_TRUE(t().kies_menu(Menu::mntBestandNieuw));
@@ -70,28 +71,28 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     EXPECT_EQ(o.meng.breedte(), 0);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     // ... stored as the next version, so Undo is there.
-    EXPECT_EQ(t().opslag().versie, laatste + 1);
-    EXPECT_EQ(t().opslag().maxversie, laatste + 1);
+    EXPECT_EQ(t().opslag().versie(), laatste + 1);
+    EXPECT_EQ(t().opslag().maxversie(), laatste + 1);
     EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled);
     EXPECT_TRUE(t().status.knop(Knop::Undo).enabled);
     EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 1)), "");
 
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_TRUE(neem_moment(t()).zelfde_curve(oud)) << neem_moment(t()).beschrijving();
     EXPECT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
     EXPECT_TRUE(t().status.knop(Knop::Redo).enabled);
     // Further back walks the old curve's history: before the weight, then
     // before the order.
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_DOUBLE_EQ(t().gewichten().gewicht(1), 1);
     EXPECT_EQ(t().kromme().c.orde, 4);
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t().kromme().c.orde, -1);
     EXPECT_EQ(t().kromme().c.graad(), 3);
     // And forward again to the empty curve.
     for (int i = 0; i < 3; ++i)
-        t().mntBewerkenRedo_Click();
+        t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(t().kromme().c.graad(), -1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
 }
@@ -99,35 +100,35 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
 TEST_F(NieuweKrommeTest, KlikkenNaNieuwLatenDeOudeVersiesOngemoeid)
 {
     const auto voor = alle_versies();
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
     t().Tb_ButtonClick(Knop::Nieuw);
     o.klik(2000, 2000);
     o.klik(4000, 2500);
-    t().mntBewerkenKnopenZetOrde_Click();
+    t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
-    EXPECT_EQ(t().opslag().versie, laatste + 4);
+    EXPECT_EQ(t().opslag().versie(), laatste + 4);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 4)), "");
 
     // A second new curve goes on counting too.
-    t().mntBestandNieuw_Click();
-    EXPECT_EQ(t().opslag().versie, laatste + 5);
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBestandNieuw);
+    EXPECT_EQ(t().opslag().versie(), laatste + 5);
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t().kromme().c.graad(), 1);
 }
 
 TEST_F(NieuweKrommeTest, NieuwNaOngedaanMakenSnijdtAlleenHetHerdoenAf)
 {
-    t().mntBewerkenUndo_Click();
-    t().mntBewerkenUndo_Click();  // back to four points without an order
-    const int hier = t().opslag().versie;
+    t().kies_menu(Menu::mntBewerkenUndo);
+    t().kies_menu(Menu::mntBewerkenUndo);  // back to four points without an order
+    const int hier = t().opslag().versie();
     const auto voor = alle_versies();
-    t().mntBestandNieuw_Click();
-    EXPECT_EQ(t().opslag().versie, hier + 1);
+    t().kies_menu(Menu::mntBestandNieuw);
+    EXPECT_EQ(t().opslag().versie(), hier + 1);
     EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
     for (int nummer = 1; nummer <= hier; ++nummer)
         EXPECT_EQ(o.versie_bytes(nummer), voor.at(nummer)) << "version " << nummer;
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t().kromme().c.graad(), 3);
     EXPECT_EQ(t().kromme().c.orde, -1);
 }
@@ -136,20 +137,20 @@ TEST_F(NieuweKrommeTest, OpenenIsDeVolgendeVersieEnOngedaanMakenGeeftDeVorigeKro
 {
     const fs::path bestand = o.map.pad() / "kromme.tvk";
     o.dialogen.op_te_slaan.push_back(bestand.string());
-    t().mntBestandOpslaan_Click();
-    t().mntBestandNieuw_Click();
+    t().kies_menu(Menu::mntBestandOpslaan);
+    t().kies_menu(Menu::mntBestandNieuw);
     o.klik(2000, 2000);
     const ModelMoment geklikt = neem_moment(t());
     const auto voor = alle_versies();
-    const int laatste = t().opslag().versie;
+    const int laatste = t().opslag().versie();
 
     o.dialogen.te_openen.push_back(bestand.string());
-    t().mntBestandOpenen_Click();
+    t().kies_menu(Menu::mntBestandOpenen);
     EXPECT_EQ(t().kromme().c.graad(), 3);
-    EXPECT_EQ(t().opslag().versie, laatste + 1);
+    EXPECT_EQ(t().opslag().versie(), laatste + 1);
     for (const auto& [nummer, bytes] : voor)
         EXPECT_EQ(o.versie_bytes(nummer), bytes) << "version " << nummer;
 
-    t().mntBewerkenUndo_Click();
+    t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_TRUE(neem_moment(t()).zelfde_curve(geklikt));
 }

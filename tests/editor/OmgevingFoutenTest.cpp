@@ -16,6 +16,7 @@
 
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/ModelControle.h"
@@ -86,15 +87,15 @@ void bewerk(EditorOpstelling& o)
     t.kies_menu(Menu::mntBewerkenKnopenZetOrde);
     o.sleep(3000, 4000, 3200, 5000);
     t.kies_menu(Menu::mntBewerkenKnopenOpenUniform);
-    t.Knopen_MouseDown(2, 4000, 700);
-    t.Knopen_MouseMove(2, 4300, 700);
-    t.Knopen_MouseUp(2, 4300, 700);
+    t.Knopen_MouseDown(muis::rechts, 4000, 700);
+    t.Knopen_MouseMove(muis::rechts, 4300, 700);
+    t.Knopen_MouseUp(muis::rechts, 4300, 700);
     t.kies_menu(Menu::mntBeeldGewichten);
     GewichtenForm& g = t.gewichten();
     g.herschaal();
     const Punt p = g.positie_gewicht(1);
-    t.gewichten_MouseDown(2, p.X, p.Y);
-    t.gewichten_MouseUp(2, p.X, p.Y - 400);
+    t.gewichten_MouseDown(muis::rechts, p.X, p.Y);
+    t.gewichten_MouseUp(muis::rechts, p.X, p.Y - 400);
 }
 
 TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
@@ -125,7 +126,7 @@ TEST(OmgevingFouten, ZonderSchrijfbareMapStartHetEnZegtHetEenmaal)
         EXPECT_EQ(m.titel, "Tolvane");
 
     // Undo has nothing to go back to; the curve stays.
-    t.mntBewerkenUndo_Click();
+    buiten_het_menu(t, Menu::mntBewerkenUndo);
     EXPECT_EQ(o.dialogen.meldingen.back().tekst, einde);
     EXPECT_EQ(t.kromme().c.graad(), 0);
 
@@ -151,9 +152,9 @@ TEST(OmgevingFouten, EenEigenMapAlsDeProgrammamapNietTeSchrijvenIs)
     bewerk(o);
     EXPECT_EQ(meldingen_met(o.dialogen, "ongedaan"), 0);
     EXPECT_TRUE(fs::is_regular_file(mappen.schrijf / "undoredo" / "1.tvk"));
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     o.t().kies_menu(Menu::mntBewerkenUndo);
-    EXPECT_EQ(o.t().opslag().versie, versie - 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie - 1);
     EXPECT_TRUE(verschil_met_bestand(o.t(), o.versie_bytes(versie - 1)).empty());
 }
 
@@ -175,7 +176,7 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
         Tolvane& t = o.t();
         bewerk(o);
         t.kies_menu(Menu::mntBeeldMengFuncties);  // the panel is redrawn after the refusal too
-        const int versie = t.opslag().versie;
+        const int versie = t.opslag().versie();
         s.doe(t.opslag().versiebestand(versie - 1));
         const ModelMoment voor = neem_moment(t);
         o.Doek.vergeet();
@@ -191,9 +192,9 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
 
         // The user goes on; the new change is stored and can be undone.
         o.klik(8000, 2000);
-        EXPECT_EQ(t.opslag().versie, versie + 1);
+        EXPECT_EQ(t.opslag().versie(), versie + 1);
         t.kies_menu(Menu::mntBewerkenUndo);
-        EXPECT_EQ(t.opslag().versie, versie);
+        EXPECT_EQ(t.opslag().versie(), versie);
         // Back to the curve of before, as stored: weights and knots in single precision.
         EXPECT_EQ(neem_moment(t).punten, voor.punten);
         EXPECT_EQ(t.kromme().c.orde, voor.orde);
@@ -284,14 +285,14 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
         return -1;
     };
     t.opslag_voor_test().zet_schrijffunctie(vol);
-    const int bewaard = t.opslag().versie;
+    const int bewaard = t.opslag().versie();
 
     bewerk(o);
     t.kies_menu(Menu::mntBewerkenSplineHelft);
     EXPECT_EQ(t.kromme().c.graad(), 5);  // five points of order 5: one segment, halved into two
     EXPECT_EQ(t.kromme().c.orde, 5);
     EXPECT_TRUE(fout_in_model(t).empty()) << fout_in_model(t);
-    EXPECT_EQ(t.opslag().versie, bewaard);
+    EXPECT_EQ(t.opslag().versie(), bewaard);
     EXPECT_EQ(meldingen_met(o.dialogen, "de schijf is vol"), 1);
     const ModelMoment in_geheugen = neem_moment(t);
 
@@ -308,13 +309,13 @@ TEST(OmgevingFouten, VolleSchijfVerliestNietsInHetGeheugen)
     // With room again the next change is stored and the curve saved whole.
     t.opslag_voor_test().zet_schrijffunctie(nullptr);
     o.klik(8500, 6000);
-    EXPECT_EQ(t.opslag().versie, bewaard + 1);
-    EXPECT_TRUE(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)).empty());
+    EXPECT_EQ(t.opslag().versie(), bewaard + 1);
+    EXPECT_TRUE(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie())).empty());
     o.dialogen.op_te_slaan.push_back(bestand.string());
     t.kies_menu(Menu::mntBestandOpslaan);
     EXPECT_TRUE(verschil_met_bestand(t, lees_bytes(bestand)).empty());
     t.kies_menu(Menu::mntBewerkenUndo);
-    EXPECT_EQ(t.opslag().versie, bewaard);
+    EXPECT_EQ(t.opslag().versie(), bewaard);
     EXPECT_EQ(t.kromme().c.graad(), 0);  // the last version stored before the disk filled
 }
 

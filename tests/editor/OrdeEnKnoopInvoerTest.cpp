@@ -3,6 +3,7 @@
 // knot of a stack a drag picks.
 #include <gtest/gtest.h>
 
+#include "platform/Muis.h"
 #include "support/LesOpstelling.h"
 #include "support/BlossomLeerboek.h"
 
@@ -62,7 +63,7 @@ TEST(OrdeKiezenInEditor, GeweigerdOfAfgebrokenVeranderdtNiets)
     // One point gives no order to choose.
     LesOpstelling een(1, 0);
     EXPECT_FALSE(een.t().status.menu(Menu::mntBewerkenKnopenOrdeKiezen).enabled);
-    een.t().mntBewerkenKnopenOrdeKiezen_Click();
+    buiten_het_menu(een.t(), Menu::mntBewerkenKnopenOrdeKiezen);
     EXPECT_TRUE(een.dialogen.vragen.empty());
     EXPECT_EQ(een.t().krommetekst(), "");
 }
@@ -85,15 +86,15 @@ TEST(OrdeKiezenInEditor, HoogstensDeHoogsteOrde)
 TEST(KnopenStrookVertelt, DeKnoopOnderDeMuisInDeStatusbalk)
 {
     LesOpstelling o(6, 3);  // knots -2 ... 6
-    o.t().Knopen_MouseMove(0, o.strook_x(2), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(2), 700);
     EXPECT_EQ(o.t().statustekst(), "knoop 4 = 2");
-    o.t().Knopen_MouseMove(0, o.strook_x(2.5), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(2.5), 700);
     EXPECT_EQ(o.t().statustekst(), "") << "between two knots the strip names none";
-    o.t().Doek_MouseMove(0, 1500, 750);
+    o.t().Doek_MouseMove(muis::geen, 1500, 750);
     EXPECT_EQ(o.t().statustekst().rfind("x = 1500", 0), 0u);
 
     o.t().kies_menu(Menu::mntBewerkenKnopenOpenUniform);
-    o.t().Knopen_MouseMove(0, o.strook_x(-2), 700);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(-2), 700);
     // The open uniform layout puts them a millionth apart, below what the file holds at this scale.
     EXPECT_EQ(o.t().statustekst(), "knopen 0 t/m 2 = -2 (3\u00d7)");
 }
@@ -104,7 +105,7 @@ protected:
     void typ(int i, std::optional<double> waarde)
     {
         o.dialogen.getallen.push_back(waarde ? std::optional(std::vector<double>{*waarde}) : std::nullopt);
-        o.t().Knopen_DblClick(1, o.strook_x(o.t().kromme().vec.knoop(i)), 700);
+        o.t().Knopen_DblClick(muis::links, o.strook_x(o.t().kromme().vec.knoop(i)), 700);
     }
 
     void SetUp() override { o.dialogen.vragen.clear(); }  // the order's question
@@ -172,8 +173,8 @@ TEST_F(KnoopTypen, EenStapelSchuiftNaarDeKantVanDeNieuweWaarde)
 // The menu's command types the knot the mouse last pointed at on the strip.
 TEST_F(KnoopTypen, HetMenuNeemtDeAangewezenKnoop)
 {
-    o.t().Knopen_MouseMove(0, o.strook_x(3), 700);
-    o.t().Doek_MouseMove(0, 100, 100);
+    o.t().Knopen_MouseMove(muis::geen, o.strook_x(3), 700);
+    o.t().Doek_MouseMove(muis::geen, 100, 100);
     o.dialogen.getallen.push_back(std::vector<double>{3.25});
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenKnoopTypen));
     EXPECT_EQ(o.t().kromme().vec.knoop(5), 3.25);
@@ -187,9 +188,9 @@ TEST(KnoopStapelSlepen, DeRichtingVanDeEersteBewegingKiestDeKnoop)
         LesOpstelling o(6, 3);
         o.t().kromme_voor_test().vec.zet_knoop(4, 1);  // knots 3 and 4 at 1
         const int versies = o.aantal_versies();
-        o.t().Knopen_MouseDown(2, o.strook_x(1), 700);
-        o.t().Knopen_MouseMove(2, o.strook_x(1 + richting), 700);
-        o.t().Knopen_MouseUp(2, o.strook_x(1 + richting), 700);
+        o.t().Knopen_MouseDown(muis::rechts, o.strook_x(1), 700);
+        o.t().Knopen_MouseMove(muis::rechts, o.strook_x(1 + richting), 700);
+        o.t().Knopen_MouseUp(muis::rechts, o.strook_x(1 + richting), 700);
         const int bewogen = richting > 0 ? 4 : 3, gebleven = richting > 0 ? 3 : 4;
         EXPECT_NEAR(o.t().kromme().vec.knoop(bewogen), 1 + richting, 1e-3) << richting;
         EXPECT_EQ(o.t().kromme().vec.knoop(gebleven), 1) << richting;
@@ -203,15 +204,15 @@ TEST(LiveSlepen, DeKrommeVolgtEenKnoopEnEenGewichtBijElkeBeweging)
 {
     LesOpstelling o(6, 3);
     const int versies = o.aantal_versies();
-    o.t().Knopen_MouseDown(2, o.strook_x(2), 700);
+    o.t().Knopen_MouseDown(muis::rechts, o.strook_x(2), 700);
     for (double v : {2.2, 2.4, 2.6}) {
         const int wissen = o.Doek.aantal_wissen();
-        o.t().Knopen_MouseMove(2, o.strook_x(v), 700);
+        o.t().Knopen_MouseMove(muis::rechts, o.strook_x(v), 700);
         EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1) << v;
         EXPECT_FALSE(o.Doek.na_laatste_wis(OpnameTekenvlak::Soort::Lijn).empty());
         EXPECT_EQ(o.aantal_versies(), versies);
     }
-    o.t().Knopen_MouseUp(2, o.strook_x(2.6), 700);
+    o.t().Knopen_MouseUp(muis::rechts, o.strook_x(2.6), 700);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
 
     o.t().kies_menu(Menu::mntBeeldGewichten);
@@ -219,19 +220,19 @@ TEST(LiveSlepen, DeKrommeVolgtEenKnoopEnEenGewichtBijElkeBeweging)
     g.Form_Load();
     g.Form_Resize();
     const Punt p = g.positie_gewicht(2);
-    o.t().gewichten_MouseDown(2, p.X, p.Y);
+    o.t().gewichten_MouseDown(muis::rechts, p.X, p.Y);
     const int wissen = o.Doek.aantal_wissen();
-    o.t().gewichten_MouseMove(2, p.X, p.Y - 600);
+    o.t().gewichten_MouseMove(muis::rechts, p.X, p.Y - 600);
     EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
     EXPECT_EQ(o.t().kromme().gewichten.get_grootste_gewicht(), g.gewicht(2)) << "the panel's scale follows";
     EXPECT_EQ(o.aantal_versies(), versies + 1);
-    o.t().gewichten_MouseUp(2, p.X, p.Y - 600);
+    o.t().gewichten_MouseUp(muis::rechts, p.X, p.Y - 600);
     EXPECT_EQ(o.aantal_versies(), versies + 2);
 
     // Off, the canvas waits for the release.
     o.t().kies_menu(Menu::mntBeeldLiveSlepen);
-    o.t().gewichten_MouseDown(2, p.X, p.Y - 600);
+    o.t().gewichten_MouseDown(muis::rechts, p.X, p.Y - 600);
     const int uit = o.Doek.aantal_wissen();
-    o.t().gewichten_MouseMove(2, p.X, p.Y - 200);
+    o.t().gewichten_MouseMove(muis::rechts, p.X, p.Y - 200);
     EXPECT_EQ(o.Doek.aantal_wissen(), uit);
 }

@@ -47,7 +47,7 @@ TEST(PuntVerwijderenInEditor, MetOrdeBlijvenTweePunten)
     EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenPuntVerwijderen).enabled);
     const int versies = o.aantal_versies();
     o.t().Doek_MouseDown(muis::rechts, plek(1).X, plek(1).Y, muis::ctrl);
-    o.t().mntBewerkenPuntVerwijderen_Click();
+    buiten_het_menu(o.t(), Menu::mntBewerkenPuntVerwijderen);
     EXPECT_EQ(o.t().kromme().c.graad(), 1);
     EXPECT_EQ(o.aantal_versies(), versies);
 
@@ -62,7 +62,7 @@ TEST(PuntVerwijderenInEditor, MetOrdeBlijvenTweePunten)
 TEST(PuntTypen, DubbelklikOpEenPuntOpentZijnDialoogZonderPuntErbij)
 {
     LesOpstelling o(4, 0);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     const float x = plek(2).X + 30, y = plek(2).Y - 30;
     o.t().Doek_MouseDown(muis::links, x, y);
     o.t().Doek_MouseUp(muis::links, x, y);
@@ -83,8 +83,8 @@ TEST(PuntTypen, DubbelklikOpEenPuntOpentZijnDialoogZonderPuntErbij)
     EXPECT_EQ(o.t().kromme().c.punten(2).Y, 1200);
     EXPECT_EQ(o.t().kromme().gewichten.gewicht(2), 2);
     EXPECT_EQ(o.t().kromme().gewichten.get_grootste_gewicht(), 2);
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
-    EXPECT_EQ(o.t().opslag().maxversie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
+    EXPECT_EQ(o.t().opslag().maxversie(), versie + 1);
 
     // Undo gives the four points as they were.
     o.t().kies_menu(Menu::mntBewerkenUndo);
@@ -95,21 +95,21 @@ TEST(PuntTypen, DubbelklikOpEenPuntOpentZijnDialoogZonderPuntErbij)
 TEST(PuntTypen, AfgebrokenOfGeweigerdBlijftHetPuntZoalsHetWas)
 {
     LesOpstelling o(4, 3);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     o.klik(plek(1).X, plek(1).Y);
     o.t().Doek_DblClick(muis::links, plek(1).X, plek(1).Y);  // no answer: cancelled
     EXPECT_EQ(o.t().kromme().c.graad(), 3);
-    EXPECT_EQ(o.t().opslag().versie, versie);
-    EXPECT_EQ(o.t().opslag().maxversie, versie) << "the click taken back is no version";
+    EXPECT_EQ(o.t().opslag().versie(), versie);
+    EXPECT_EQ(o.t().opslag().maxversie(), versie) << "the click taken back is no version";
 
     for (const std::vector<double>& fout : std::vector<std::vector<double>>{{2500, 1200, 40}, {2500.5, 1200, 1}}) {
         o.dialogen.getallen.push_back(fout);
-        o.t().mntBewerkenPuntWijzigen_Click();
+        o.t().kies_menu(Menu::mntBewerkenPuntWijzigen);
     }
     EXPECT_TRUE(o.dialogen.gemeld("tussen 1/32"));
     EXPECT_TRUE(o.dialogen.gemeld("hele getallen"));
     EXPECT_EQ(o.t().kromme().c.punten(1).X, plek(1).X);
-    EXPECT_EQ(o.t().opslag().versie, versie);
+    EXPECT_EQ(o.t().opslag().versie(), versie);
 }
 
 TEST(PuntTypen, DubbelklikNaastDePuntenZetTweePunten)
@@ -127,13 +127,13 @@ TEST(PuntTypen, HetMenuNeemtHetAangewezenPunt)
 {
     LesOpstelling o(4, 3);
     o.dialogen.getallen.push_back(std::vector<double>{100, 200, 1});
-    o.t().mntBewerkenPuntWijzigen_Click();
+    o.t().kies_menu(Menu::mntBewerkenPuntWijzigen);
     EXPECT_EQ(o.t().kromme().c.punten(3).X, 100);
 
-    o.t().Doek_MouseMove(0, plek(1).X + 20, plek(1).Y);
+    o.t().Doek_MouseMove(muis::geen, plek(1).X + 20, plek(1).Y);
     EXPECT_EQ(o.t().statustekst().substr(o.t().statustekst().size() - 8), ", punt 1");
-    o.t().Doek_MouseMove(0, 8000, 7000);  // away: point 1 is still the one pointed at
-    o.t().mntBewerkenPuntVerwijderen_Click();
+    o.t().Doek_MouseMove(muis::geen, 8000, 7000);  // away: point 1 is still the one pointed at
+    o.t().kies_menu(Menu::mntBewerkenPuntVerwijderen);
     EXPECT_EQ(o.t().kromme().c.graad(), 2);
     EXPECT_EQ(o.t().kromme().c.punten(1).X, plek(2).X);
 }

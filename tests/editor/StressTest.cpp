@@ -118,15 +118,15 @@ private:
         grootste_graad_ = std::max(grootste_graad_, t.kromme().c.graad());
         grootste_orde_ = std::max(grootste_orde_, t.kromme().c.orde);
         met_orde_ += t.kromme().c.orde > 0 ? 1 : 0;
-        if (t.opslag().versie < 1)
+        if (t.opslag().versie() < 1)
             return "geen versie na het starten";
         // Every version written is the one shown right after: the reader takes it back.
-        if (std::string fout = lezer_weigert(o.versie_bytes(t.opslag().versie)); !fout.empty())
-            return "versie " + std::to_string(t.opslag().versie) + " wordt door de lezer geweigerd: " + fout;
+        if (std::string fout = lezer_weigert(o.versie_bytes(t.opslag().versie())); !fout.empty())
+            return "versie " + std::to_string(t.opslag().versie()) + " wordt door de lezer geweigerd: " + fout;
         const std::string verschil = verschil_met_bestand(
-            t, o.versie_bytes(t.opslag().versie), {.segment = !g_.segment_los});
+            t, o.versie_bytes(t.opslag().versie()), {.segment = !g_.segment_los});
         if (!verschil.empty())
-            return "versie " + std::to_string(t.opslag().versie) + " is niet het model: " + verschil;
+            return "versie " + std::to_string(t.opslag().versie()) + " is niet het model: " + verschil;
         return {};
     }
 
@@ -178,7 +178,7 @@ TEST(StressVondst, KleinereOrdeNaHalverenVanEenGroteOrde)
     EXPECT_EQ(t.kromme().c.orde, 4);
     EXPECT_EQ(t.kromme().c.graad(), 6);  // one segment halved twice: four segments
     EXPECT_EQ(fout_in_model(t), "");
-    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie)), "");
+    EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(t.opslag().versie())), "");
 }
 
 // Found by a long run (seed 20262218, action 46 599): with a version to redo
@@ -200,8 +200,8 @@ TEST(StressVondst, DubbelklikNaUndoHoudtDeLosseSegmentvlag)
     const Punt p = t.kromme().c.punten(1);
     o.sleep(p.X, p.Y, p.X + 300, p.Y + 200);
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenUndo));
-    const int versie = t.opslag().versie;
-    ASSERT_EQ(t.opslag().maxversie, versie + 1);
+    const int versie = t.opslag().versie();
+    ASSERT_EQ(t.opslag().maxversie(), versie + 1);
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));  // off, no version
     ASSERT_FALSE(t.segment());
     const int punten = t.kromme().c.graad();
@@ -212,8 +212,8 @@ TEST(StressVondst, DubbelklikNaUndoHoudtDeLosseSegmentvlag)
     t.Doek_MouseUp(muis::links, p.X, p.Y);
 
     EXPECT_EQ(t.kromme().c.graad(), punten) << "the first click is taken back";
-    EXPECT_EQ(t.opslag().versie, versie);
-    EXPECT_EQ(t.opslag().maxversie, versie) << "the redo was written over";
+    EXPECT_EQ(t.opslag().versie(), versie);
+    EXPECT_EQ(t.opslag().maxversie(), versie) << "the redo was written over";
     EXPECT_FALSE(t.segment()) << "the toggle as it was before the double click";
     EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(versie), {.segment = false}), "");
     EXPECT_EQ(verschil_met_bestand(t, o.versie_bytes(versie)), "de segmentvlag verschilt");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Muis.h"
 #include "support/EditorOpstelling.h"
 
 namespace fs = std::filesystem;
@@ -90,9 +91,9 @@ TEST(StrookNaNieuw, DeStrookVolgtHaarBreedteEnEenKnoopGaatMetDeMuisMee)
         const auto i = static_cast<std::size_t>(index);
         const float van = static_cast<float>(x[i]);
         const float naar = van + static_cast<float>((x[i + 1] - van) / 2);
-        o.t().Knopen_MouseDown(2, van, 700);
-        o.t().Knopen_MouseMove(2, naar, 700);
-        o.t().Knopen_MouseUp(2, naar, 700);
+        o.t().Knopen_MouseDown(muis::rechts, van, 700);
+        o.t().Knopen_MouseMove(muis::rechts, naar, 700);
+        o.t().Knopen_MouseUp(muis::rechts, naar, 700);
         EXPECT_GT(vec.knoop(index), voor) << "a knot dragged right moves right";
         EXPECT_LT(vec.knoop(index), vec.knoop(index + 1));
     }

@@ -13,6 +13,7 @@
 
 #include "editor/VorigeKromme.h"
 #include "geometry/coordinaten.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
 #include "support/Waveletbestanden.h"
@@ -47,9 +48,9 @@ double grootste_gewicht_van(const Kromme& k) { return *std::max_element(k.gewich
 // One version more, holding the curve shown.
 void verwacht_een_versie(EditorOpstelling& o, int versie_voor)
 {
-    EXPECT_EQ(o.t().opslag().versie, versie_voor + 1);
-    EXPECT_EQ(o.t().opslag().maxversie, versie_voor + 1);
-    EXPECT_EQ(verschil_met_bestand(o.t(), o.versie_bytes(o.t().opslag().versie)), "");
+    EXPECT_EQ(o.t().opslag().versie(), versie_voor + 1);
+    EXPECT_EQ(o.t().opslag().maxversie(), versie_voor + 1);
+    EXPECT_EQ(verschil_met_bestand(o.t(), o.versie_bytes(o.t().opslag().versie())), "");
 }
 
 // The first knot index at which the knots differ from those before.
@@ -76,7 +77,7 @@ TEST(VerfijningEditor, OrdeVerhogenHoudtDeKromme)
                 if (rationeel)
                     maak_rationeel(o.t());
                 const Kromme voor = kromme_van(o.t());
-                const int versie = o.t().opslag().versie;
+                const int versie = o.t().opslag().versie();
                 EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenOrdeVerhogen).enabled);
 
                 ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenOrdeVerhogen));
@@ -144,7 +145,7 @@ TEST(VerfijningEditor, EenIngevoegdeKnoopGaatWeer)
             o.klik(static_cast<float>(punt[0]), static_cast<float>(punt[1]));
             const Kromme ingevoegd = kromme_van(o.t());
             ASSERT_EQ(ingevoegd.aantal_punten(), voor.aantal_punten() + 1);
-            const int versie = o.t().opslag().versie;
+            const int versie = o.t().opslag().versie();
 
             ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnoopVerwijderen));
             o.rechtsklik_op_knoop(nieuwe_knoop(voor.knopen, ingevoegd));
@@ -189,9 +190,9 @@ TEST(VerfijningEditor, EenKnoopDieNietKanGaanBlijft)
         const double waarde = o.t().kromme().vec.knoop(g.index);
         const float x = o.strookpositie(g.index);
 
-        o.t().Knopen_MouseDown(2, x, 700);
-        o.t().Knopen_MouseMove(2, x + 600, 700);
-        o.t().Knopen_MouseUp(2, x + 600, 700);
+        o.t().Knopen_MouseDown(muis::rechts, x, 700);
+        o.t().Knopen_MouseMove(muis::rechts, x + 600, 700);
+        o.t().Knopen_MouseUp(muis::rechts, x + 600, 700);
 
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         const std::string& tekst = o.dialogen.meldingen[0].tekst;
@@ -247,14 +248,14 @@ TEST(VerfijningEditor, DeVerwijdermodus)
     EXPECT_FALSE(t.status.menu(Menu::mntBewerkenKnoopVerwijderen).checked);
     EXPECT_EQ(t.modustekst(), "");
 
-    const int versie = t.opslag().versie;
+    const int versie = t.opslag().versie();
     const double knoop = t.kromme().vec.knoop(4);
     const float x = o.strookpositie(4);
-    t.Knopen_MouseDown(2, x, 700);
-    t.Knopen_MouseMove(2, x + 300, 700);
-    t.Knopen_MouseUp(2, x + 300, 700);
+    t.Knopen_MouseDown(muis::rechts, x, 700);
+    t.Knopen_MouseMove(muis::rechts, x + 300, 700);
+    t.Knopen_MouseUp(muis::rechts, x + 300, 700);
     EXPECT_GT(t.kromme().vec.knoop(4), knoop);
-    EXPECT_EQ(t.opslag().versie, versie + 1);
+    EXPECT_EQ(t.opslag().versie(), versie + 1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
 }
 
@@ -336,12 +337,12 @@ TEST(VerfijningEditor, DeVorigeKrommeTotDeVolgendeWijziging)
             ASSERT_TRUE(t.kies_menu(Menu::mntBeeldVorigeKromme));
             EXPECT_TRUE(t.status.menu(Menu::mntBeeldVorigeKromme).checked);
             const Kromme voor = kromme_van(t);
-            const int versie = t.opslag().versie;
+            const int versie = t.opslag().versie();
 
             ASSERT_NO_FATAL_FAILURE(g.commando(o));
 
             EXPECT_TRUE(o.dialogen.meldingen.empty());
-            EXPECT_EQ(t.opslag().versie, versie + 1);
+            EXPECT_EQ(t.opslag().versie(), versie + 1);
             ASSERT_NE(t.vorige_kromme().kromme(), nullptr);
             const VageLijnen vaag = vage_lijnen(o, voor);
             ASSERT_EQ(vaag.randen.size(), voor.punten.size() - 1);

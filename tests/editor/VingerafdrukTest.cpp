@@ -272,7 +272,7 @@ public:
     }
     void menu(Menu naam) { doe([naam](Tolvane& t) { t.kies_menu(naam); }); }
     void knop(Knop sleutel) { doe([sleutel](Tolvane& t) { t.Tb_ButtonClick(sleutel); }); }
-    void klik(float x, float y, int knop = 1)
+    void klik(float x, float y, int knop = muis::links)
     {
         o_.klik(x, y, knop);
         afdruk_.stap(o_);
@@ -282,14 +282,14 @@ public:
         o_.sleep(x0, y0, x1, y1);
         afdruk_.stap(o_);
     }
-    void beweeg(float x, float y) { doe([x, y](Tolvane& t) { t.Doek_MouseMove(0, x, y); }); }
+    void beweeg(float x, float y) { doe([x, y](Tolvane& t) { t.Doek_MouseMove(muis::geen, x, y); }); }
     void sleep_knoop(float x0, float x1)
     {
         doe([x0, x1](Tolvane& t) {
-            t.Knopen_MouseDown(2, x0, 700);
-            t.Knopen_MouseMove(2, (x0 + x1) / 2, 700);
-            t.Knopen_MouseMove(2, x1, 700);
-            t.Knopen_MouseUp(2, x1, 700);
+            t.Knopen_MouseDown(muis::rechts, x0, 700);
+            t.Knopen_MouseMove(muis::rechts, (x0 + x1) / 2, 700);
+            t.Knopen_MouseMove(muis::rechts, x1, 700);
+            t.Knopen_MouseUp(muis::rechts, x1, 700);
         });
     }
     void gewichten_muis(int knop, int i, float y0, float y1)
@@ -470,7 +470,7 @@ void speel_sessie(Sessie& s)
         t.instellingen().Straal_KeyPress(13);
     });
     s.menu(Menu::mntBeeldKleuren);
-    s.klik(1500, 6000, 4);
+    s.klik(1500, 6000, muis::midden);
     speel_verfijning(s);
     s.knop(Knop::Nieuw);
     s.menu(Menu::mntBestandExit);

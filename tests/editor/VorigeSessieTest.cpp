@@ -176,7 +176,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
         a.start();
         zet_punten(a, 4);
         a.t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
-        ASSERT_EQ(a.t().opslag().versie, 6);
+        ASSERT_EQ(a.t().opslag().versie(), 6);
         vorige = versiebestanden(undoredo);
         ASSERT_EQ(vorige.size(), 6u);
     }  // the editor ends without saving (as after Ctrl+C or a crash)
@@ -197,7 +197,7 @@ TEST(VorigeSessie, EenStartHoudtDeVorigeRunEnHerstelAanDieNieuwsteVersie)
     EXPECT_EQ(t.kromme().c.graad(), 3);
     EXPECT_EQ(t.kromme().c.orde, 4);
     // Opened as a file is opened: the next version, and undo goes back to the start.
-    EXPECT_EQ(t.opslag().versie, 2);
+    EXPECT_EQ(t.opslag().versie(), 2);
     EXPECT_EQ(b.versie_bytes(2), vorige["6.tvk"]);
     t.kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(t.kromme().c.graad(), -1);
@@ -260,10 +260,10 @@ TEST(VorigeSessie, EenOnleesbareNieuwsteVersieWordtOvergeslagen)
     EditorOpstelling b(true, mappen);
     b.start();
     zet_punten(b, 2);
-    const int versie = b.t().opslag().versie;
+    const int versie = b.t().opslag().versie();
     b.t().kies_menu(Menu::mntBestandVorigeSessie);
     EXPECT_EQ(verschil_met_bestand(b.t(), tweede), "");
-    EXPECT_EQ(b.t().opslag().versie, versie + 1);
+    EXPECT_EQ(b.t().opslag().versie(), versie + 1);
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
     const std::string& tekst = b.dialogen.meldingen[0].tekst;
     EXPECT_EQ(tekst.rfind("De nieuwste versie kon niet worden gelezen en is overgeslagen (de nieuwste: Het bestand",

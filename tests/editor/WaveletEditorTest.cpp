@@ -85,7 +85,7 @@ void verwacht_geweigerd(EditorOpstelling& o, const std::string& reden)
     const ModelMoment voor = neem_moment(o.t());
     const auto bestanden = o.versiebestanden();
     o.dialogen.meldingen.clear();
-    o.t().mntBewerkenWavelet_Click();
+    buiten_het_menu(o.t(), Menu::mntBewerkenWavelet);
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.dialogen.meldingen[0].tekst, melding(reden));
     EXPECT_EQ(o.dialogen.meldingen[0].titel, "Tolvane");
@@ -237,7 +237,7 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
             for (int i = 0; i < g.aantal_gewichten(); ++i)
                 grootste_nu = std::fmax(grootste_nu, g.gewicht(i));
             EXPECT_EQ(g.get_grootste_gewicht(), grootste_nu);
-            EXPECT_EQ(verschil_met_bestand(o.t(), o.versie_bytes(o.t().opslag().versie)), "");
+            EXPECT_EQ(verschil_met_bestand(o.t(), o.versie_bytes(o.t().opslag().versie())), "");
             for (std::size_t i = 0; i < grof.size(); ++i) {
                 const double w = g.gewicht(static_cast<int>(i));
                 EXPECT_NEAR(terug[i].X, grof[i].X, geklemd ? 0.0 : 1.0) << i;
@@ -405,12 +405,12 @@ TEST(WaveletEditor, OnbruikbaarBestandWordtGeweigerdZonderVersie)
         std::ofstream(bestand) << tekst;
         ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
         EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
-        const int versie = o.t().opslag().versie;
+        const int versie = o.t().opslag().versie();
 
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
-        EXPECT_EQ(o.t().opslag().versie, versie);
+        EXPECT_EQ(o.t().opslag().versie(), versie);
         ASSERT_NO_FATAL_FAILURE(verwacht_geweigerd(o, "het coëfficiëntenbestand " + bestand.string() + " " + fout));
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenUndo));
-        EXPECT_EQ(o.t().opslag().versie, versie - 1);
+        EXPECT_EQ(o.t().opslag().versie(), versie - 1);
     }
 }

@@ -47,8 +47,8 @@ TEST(OpslagBestand, OpslaanEnOpenenGevenDezelfdeCurve)
     ASSERT_EQ(doel.ops->openen(bestand), "");
     Momentopname verwacht = bron.moment();
     verwacht.gewichten[0] = static_cast<double>(0.1f);
-    verwacht.versie = doel.ops->versie;  // opening leaves the counters alone
-    verwacht.maxversie = doel.ops->maxversie;
+    verwacht.versie = doel.ops->versie();  // opening leaves the counters alone
+    verwacht.maxversie = doel.ops->maxversie();
     EXPECT_EQ(doel.moment(), verwacht);
     EXPECT_TRUE(doel.dialogenfake.meldingen.empty());
 }
@@ -165,7 +165,7 @@ TEST(OpslagBestand, GeweigerdBestandVerandertNiets)
     for (const FoutGeval& g : gevallen) {
         OpslagOpstelling o;
         maak_volle_curve(o);
-        o.ops->versie = 4;  // counters 4 of 5, so a change to either would show
+        o.ops->zet_tellers_voor_test(4, o.ops->maxversie());  // counters 4 of 5, so a change to either would show
         o.dialogenfake.meldingen.clear();
         const Momentopname voor = o.moment();
 

@@ -37,25 +37,25 @@ struct Gestart : OpslagOpstelling {
 TEST(OpslagVersie, VersieNummersEnBestandsnamen)
 {
     OpslagOpstelling o;
-    EXPECT_EQ(o.ops->versie, 0);
-    EXPECT_EQ(o.ops->maxversie, 0);
+    EXPECT_EQ(o.ops->versie(), 0);
+    EXPECT_EQ(o.ops->maxversie(), 0);
     EXPECT_EQ(o.ops->versiebestand(12), o.versiemap / "12.tvk");
     EXPECT_EQ(o.ops->versiebestand(1).filename(), "1.tvk");
     for (int i = 0; i < 12; ++i)
         o.ops->save();
-    EXPECT_EQ(o.ops->versie, 12);
-    EXPECT_EQ(o.ops->maxversie, 12);
+    EXPECT_EQ(o.ops->versie(), 12);
+    EXPECT_EQ(o.ops->maxversie(), 12);
     EXPECT_TRUE(fs::is_regular_file(o.versiemap / "12.tvk"));
     EXPECT_EQ(fs::file_size(o.versiemap / "12.tvk"), 36u);
     EXPECT_EQ(OpslagOpstelling::namen_in(o.versiemap).size(), 12u);  // nothing else lies there
 
     o.ops->volgende_versie();
-    EXPECT_EQ(o.ops->versie, 13);
-    EXPECT_EQ(o.ops->maxversie, 13);
+    EXPECT_EQ(o.ops->versie(), 13);
+    EXPECT_EQ(o.ops->maxversie(), 13);
     EXPECT_FALSE(fs::exists(o.versiemap / "13.tvk"));
     o.ops->restart();
-    EXPECT_EQ(o.ops->versie, 0);
-    EXPECT_EQ(o.ops->maxversie, 0);
+    EXPECT_EQ(o.ops->versie(), 0);
+    EXPECT_EQ(o.ops->maxversie(), 0);
 }
 
 TEST(OpslagVersie, UndoBijDeEersteVersieMeldtEnVerandertNiets)
@@ -78,14 +78,14 @@ TEST(OpslagVersie, TerugEnWeerDoorDrieToegevoegdePunten)
     o.voeg_toe(1000, 1000);
     o.voeg_toe(2000, 2000);
     o.voeg_toe(3000, 1000);
-    ASSERT_EQ(o.ops->versie, 4);
+    ASSERT_EQ(o.ops->versie(), 4);
     const Momentopname drie = o.moment();
 
     o.ops->undo();
     o.ops->undo();
     EXPECT_EQ(o.punten(), 1);
-    EXPECT_EQ(o.ops->versie, 2);
-    EXPECT_EQ(o.ops->maxversie, 4);
+    EXPECT_EQ(o.ops->versie(), 2);
+    EXPECT_EQ(o.ops->maxversie(), 4);
     o.ops->redo();
     o.ops->redo();
     EXPECT_EQ(o.moment(), drie);
@@ -104,12 +104,12 @@ TEST(OpslagVersie, EenWijzigingNaUndoSnijdtHerdoenAf)
     o.ops->undo();
     o.ops->undo();
     o.voeg_toe(5000, 5000);
-    EXPECT_EQ(o.ops->versie, 3);
-    EXPECT_EQ(o.ops->maxversie, 3);
+    EXPECT_EQ(o.ops->versie(), 3);
+    EXPECT_EQ(o.ops->maxversie(), 3);
     EXPECT_TRUE(fs::exists(o.ops->versiebestand(4)));  // still there, out of reach
     o.ops->redo();
     EXPECT_EQ(o.meldingen(), (std::vector<std::string>{einde}));
-    EXPECT_EQ(o.ops->versie, 3);
+    EXPECT_EQ(o.ops->versie(), 3);
     o.ops->undo();
     EXPECT_EQ(o.punten(), 1);
     o.ops->redo();
@@ -123,11 +123,10 @@ TEST(OpslagVersie, OpenenEnDanTerug)
     o.voeg_toe(1000, 1000);
     ASSERT_EQ(o.ops->openen(fs::path(TOLVANE_FIXTURES) / "vier_punten_orde3.tvk"), "");
     // What the editor's open command does after reading the file.
-    o.ops->versie = 1;
-    o.ops->maxversie = 1;
+    o.ops->kort_in(1);
     o.ops->save();
-    EXPECT_EQ(o.ops->versie, 2);
-    EXPECT_EQ(o.ops->maxversie, 2);
+    EXPECT_EQ(o.ops->versie(), 2);
+    EXPECT_EQ(o.ops->maxversie(), 2);
     o.ops->undo();
     EXPECT_EQ(o.punten(), 0);
     EXPECT_EQ(o.c->orde, -1);
@@ -194,8 +193,8 @@ TEST(OpslagVersie, VolleSchijfHoudtDeCurveEnWijstNietNaarOntbrekendeVersies)
     o.voeg_toe(3000, 3000);
     EXPECT_EQ(o.punten(), 2);  // the change stays in memory
     EXPECT_EQ(o.c->punten(1).X, 3000);
-    EXPECT_EQ(o.ops->versie, 2);
-    EXPECT_EQ(o.ops->maxversie, 2);  // the old version 3 belongs to another branch
+    EXPECT_EQ(o.ops->versie(), 2);
+    EXPECT_EQ(o.ops->maxversie(), 2);  // the old version 3 belongs to another branch
     ASSERT_EQ(o.dialogenfake.meldingen.size(), 1u);
     const std::string& melding = o.dialogenfake.meldingen[0].tekst;
     EXPECT_NE(melding.find("kan niet worden opgeslagen: de schijf is vol."), std::string::npos)
@@ -212,8 +211,8 @@ TEST(OpslagVersie, VolleSchijfHoudtDeCurveEnWijstNietNaarOntbrekendeVersies)
 
     o.ops->zet_schrijffunctie(nullptr);  // room again
     o.voeg_toe(5000, 5000);
-    EXPECT_EQ(o.ops->versie, 3);
-    EXPECT_EQ(o.ops->maxversie, 3);
+    EXPECT_EQ(o.ops->versie(), 3);
+    EXPECT_EQ(o.ops->maxversie(), 3);
     o.ops->undo();
     EXPECT_EQ(o.punten(), 1);  // version 2: what was stored last before the disk filled
     o.ops->redo();
@@ -228,8 +227,8 @@ TEST(OpslagVersie, EenMisluktEersteVersieLaatDeTellersOpNul)
     fs::remove(o.ops->versiebestand(1));
     o.vul_de_schijf();
     o.ops->save();
-    EXPECT_EQ(o.ops->versie, 0);
-    EXPECT_EQ(o.ops->maxversie, 0);
+    EXPECT_EQ(o.ops->versie(), 0);
+    EXPECT_EQ(o.ops->maxversie(), 0);
     EXPECT_FALSE(fs::exists(o.ops->versiebestand(1)));
     o.ops->undo();
     o.ops->redo();
@@ -238,7 +237,7 @@ TEST(OpslagVersie, EenMisluktEersteVersieLaatDeTellersOpNul)
     EXPECT_EQ(o.meldingen()[2], einde);
     o.ops->zet_schrijffunctie(nullptr);
     o.ops->save();
-    EXPECT_EQ(o.ops->versie, 1);
+    EXPECT_EQ(o.ops->versie(), 1);
     EXPECT_TRUE(fs::exists(o.ops->versiebestand(1)));
 }
 
@@ -253,7 +252,7 @@ TEST(OpslagVersie, SchrijffoutEenmaalPerRunOokNaEenNieuweCurve)
     o.vul_de_schijf();
     o.ops->save();
     EXPECT_EQ(o.dialogenfake.meldingen.size(), 1u);
-    EXPECT_EQ(o.ops->versie, 0);
+    EXPECT_EQ(o.ops->versie(), 0);
 }
 
 TEST(OpslagVersie, VerdwenenVersiemap)
@@ -262,7 +261,7 @@ TEST(OpslagVersie, VerdwenenVersiemap)
     o.voeg_toe(1000, 1000);
     fs::remove_all(o.versiemap);
     o.voeg_toe(2000, 2000);
-    EXPECT_EQ(o.ops->versie, 2);
+    EXPECT_EQ(o.ops->versie(), 2);
     EXPECT_EQ(o.punten(), 2);
     ASSERT_EQ(o.dialogenfake.meldingen.size(), 1u);
     EXPECT_NE(o.dialogenfake.meldingen[0].tekst.find("de map bestaat niet"), std::string::npos);
@@ -271,7 +270,7 @@ TEST(OpslagVersie, VerdwenenVersiemap)
     EXPECT_NE(o.dialogenfake.meldingen[1].tekst.find("het bestand bestaat niet"),
               std::string::npos);
     EXPECT_EQ(o.punten(), 2);
-    EXPECT_EQ(o.ops->versie, 2);
+    EXPECT_EQ(o.ops->versie(), 2);
 }
 
 }  // namespace

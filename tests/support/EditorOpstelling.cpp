@@ -5,9 +5,13 @@
 #include <iterator>
 #include <random>
 
+#include "editor/MenuBoom.h"
+#include "platform/Muis.h"
 #include "storage/Opslag.h"
 
 namespace fs = std::filesystem;
+
+void buiten_het_menu(Tolvane& t, Menu naam) { (t.*menuitem(naam).handler)(); }
 
 TijdelijkeMap::TijdelijkeMap()
 {
@@ -79,10 +83,10 @@ void EditorOpstelling::klik(float x, float y, int knop)
 
 void EditorOpstelling::sleep(float x0, float y0, float x1, float y1, int stappen)
 {
-    editor->Doek_MouseDown(2, x0, y0);
+    editor->Doek_MouseDown(muis::rechts, x0, y0);
     for (int i = 1; i <= stappen; ++i)
-        editor->Doek_MouseMove(2, x0 + (x1 - x0) * i / stappen, y0 + (y1 - y0) * i / stappen);
-    editor->Doek_MouseUp(2, x1, y1);
+        editor->Doek_MouseMove(muis::rechts, x0 + (x1 - x0) * i / stappen, y0 + (y1 - y0) * i / stappen);
+    editor->Doek_MouseUp(muis::rechts, x1, y1);
 }
 
 float EditorOpstelling::strookpositie(int index) const
@@ -96,8 +100,8 @@ float EditorOpstelling::strookpositie(int index) const
 void EditorOpstelling::rechtsklik_op_knoop(int index)
 {
     const float x = strookpositie(index);
-    editor->Knopen_MouseDown(2, x, 700);
-    editor->Knopen_MouseUp(2, x, 700);
+    editor->Knopen_MouseDown(muis::rechts, x, 700);
+    editor->Knopen_MouseUp(muis::rechts, x, 700);
 }
 
 std::vector<unsigned char> EditorOpstelling::versie_bytes(int nummer) const

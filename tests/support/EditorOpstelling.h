@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "editor/Tolvane.h"
+#include "platform/Muis.h"
 #include "platform/OpnameTekenvlak.h"
 #include "support/NepDialogen.h"
 #include "support/NepVenster.h"
 #include "support/NepVoorkeuren.h"
+
+// The handler of a command run outside the menu, whatever the menu's state says, as a
+// stale menu or a shortcut might reach it: where a test means exactly that.
+void buiten_het_menu(Tolvane& t, Menu naam);
 
 // A temporary program folder, removed at the end of the test.
 class TijdelijkeMap {
@@ -44,7 +49,7 @@ public:
     // after the first orde of them, then the open-uniform layout. False when
     // a command could not be chosen or the curve has another order.
     bool maak_kromme(int orde, const std::vector<Punt>& punten);
-    void klik(float x, float y, int knop = 1);
+    void klik(float x, float y, int knop = muis::links);
     void sleep(float x0, float y0, float x1, float y1, int stappen = 3);
     // The strip position of knot index, and a right click there (press and release).
     float strookpositie(int index) const;

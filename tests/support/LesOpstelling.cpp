@@ -8,7 +8,7 @@ LesOpstelling::LesOpstelling(int aantal, int orde)
     if (orde > 0)
         kies_orde(orde);
     if (!t().knopenstat())
-        t().mntBeeldKnopenVector_Click();
+        t().kies_menu(Menu::mntBeeldKnopenVector);
 }
 
 float LesOpstelling::strook_x(double waarde)

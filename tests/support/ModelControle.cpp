@@ -67,8 +67,8 @@ ModelMoment neem_moment(Tolvane& t)
     m.orde_gezet = t.kromme().c.orde_gezet;
     if (t.kromme().c.orde > 0)
         m.knopen = knoopwaarden(t);
-    m.versie = t.opslag().versie;
-    m.maxversie = t.opslag().maxversie;
+    m.versie = t.opslag().versie();
+    m.maxversie = t.opslag().maxversie();
     return m;
 }
 

@@ -87,8 +87,8 @@ Momentopname OpslagOpstelling::moment() const
     m.orde = c->orde;
     m.orde_gezet = c->orde_gezet;
     m.segment = segment;
-    m.versie = ops->versie;
-    m.maxversie = ops->maxversie;
+    m.versie = ops->versie();
+    m.maxversie = ops->maxversie();
     return m;
 }
 

@@ -46,9 +46,9 @@ bool verandert_niets(Menu naam)
 bool heeft_niets_te_doen(Menu naam, Tolvane& t)
 {
     if (naam == Menu::mntBewerkenUndo)
-        return t.opslag().versie <= 1;
+        return t.opslag().versie() <= 1;
     if (naam == Menu::mntBewerkenRedo)
-        return t.opslag().versie >= t.opslag().maxversie;
+        return t.opslag().versie() >= t.opslag().maxversie();
     if (naam == Menu::mntBewerkenSplineHelft || naam == Menu::mntBewerkenKnopenOpenUniform ||
         naam == Menu::mntBewerkenKnopenZetuniform)
         return t.kromme().c.orde <= 0;
@@ -180,7 +180,7 @@ void WillekeurigeGebruiker::instrument()
         typ_antwoord(1);
         t().Knopen_DblClick(muis::links, in_beeld(0, static_cast<float>(o_->venster.client_b)), 700);
     } else if (soort == 4) {
-        t().basis_MouseMove(0, in_beeld(0, 6000), in_beeld(0, 4000));
+        t().basis_MouseMove(muis::geen, in_beeld(0, 6000), in_beeld(0, 4000));
     } else {
         t().deboor_tik(std::uniform_real_distribution<double>(0, 3)(kans_));
     }
@@ -296,7 +296,7 @@ void WillekeurigeGebruiker::kies_menu(Menu naam)
         return;
     noteer(std::string("handler ") + menu_naam(naam) + " buiten het menu");
     moet_blijven_ = moet_blijven_ || heeft_niets_te_doen(naam, t());
-    (t().*menuitem(naam).handler)();
+    buiten_het_menu(t(), naam);
     na_opslaan(naam);
 }
 
@@ -330,8 +330,8 @@ void WillekeurigeGebruiker::kies_te_openen()
     std::optional<std::string> pad;
     if (keuze < 4 && !opgeslagen_.empty())
         pad = opgeslagen_[static_cast<std::size_t>(getal(0, static_cast<int>(opgeslagen_.size()) - 1))].string();
-    else if (keuze < 6 && t().opslag().versie >= 1)
-        pad = t().opslag().versiebestand(getal(1, t().opslag().versie)).string();
+    else if (keuze < 6 && t().opslag().versie() >= 1)
+        pad = t().opslag().versiebestand(getal(1, t().opslag().versie())).string();
     else if (keuze < 8) {
         std::vector<fs::path> vaste;
         for (const auto& e : fs::directory_iterator(TOLVANE_FIXTURES))
@@ -378,8 +378,8 @@ void WillekeurigeGebruiker::gewicht()
     g.herschaal();
     if (kans(0.15)) {
         noteer("klik in het gewichtenvenster: alle gewichten 1");
-        t().gewichten_MouseDown(1, 1000, 1000);
-        t().gewichten_MouseUp(1, 1000, 1000);
+        t().gewichten_MouseDown(muis::links, 1000, 1000);
+        t().gewichten_MouseUp(muis::links, 1000, 1000);
         return;
     }
     float x = 3000, y = 2000;
@@ -392,16 +392,16 @@ void WillekeurigeGebruiker::gewicht()
     }
     const float naar = in_beeld(0, 4000);
     noteer("sleep gewicht vanaf " + std::to_string(x) + "," + std::to_string(y) + " naar " + std::to_string(naar));
-    t().gewichten_MouseDown(2, x, y);
-    t().gewichten_MouseMove(2, x, (y + naar) / 2);
-    t().gewichten_MouseUp(2, x, naar);
+    t().gewichten_MouseDown(muis::rechts, x, y);
+    t().gewichten_MouseMove(muis::rechts, x, (y + naar) / 2);
+    t().gewichten_MouseUp(muis::rechts, x, naar);
 }
 
 // Undo then redo comes back to the same version: writing the curve then
 // gives that version file's bytes exactly.
 void WillekeurigeGebruiker::undo_en_redo()
 {
-    if (t().opslag().versie <= 1)
+    if (t().opslag().versie() <= 1)
         return;
     noteer("undo en redo");
     t().kies_menu(Menu::mntBewerkenUndo);
@@ -410,9 +410,9 @@ void WillekeurigeGebruiker::undo_en_redo()
     const std::string fout = t().opslag_voor_test().opslaan(kopie, huidige_curve(t().kromme(), t().segment()));
     if (!fout.empty())
         throw std::runtime_error(fout);
-    if (lees_bytes(kopie) != o_->versie_bytes(t().opslag().versie))
+    if (lees_bytes(kopie) != o_->versie_bytes(t().opslag().versie()))
         throw std::runtime_error("undo en redo gaven niet de bytes van versie " +
-                                 std::to_string(t().opslag().versie));
+                                 std::to_string(t().opslag().versie()));
 }
 
 void WillekeurigeGebruiker::zoom_reeks()
@@ -473,11 +473,11 @@ void WillekeurigeGebruiker::ongeldige_aanroep()
     noteer("losse muisgebeurtenissen");
     moet_blijven_ = true;
     float x = x_op_doek();
-    t().Doek_MouseMove(2, x, y_op_doek());
+    t().Doek_MouseMove(muis::rechts, x, y_op_doek());
     x = x_op_doek();
-    t().Doek_MouseUp(2, x, y_op_doek());
-    t().Knopen_MouseMove(2, 3000, 700);
-    t().Knopen_MouseUp(2, 3000, 700);
+    t().Doek_MouseUp(muis::rechts, x, y_op_doek());
+    t().Knopen_MouseMove(muis::rechts, 3000, 700);
+    t().Knopen_MouseUp(muis::rechts, 3000, 700);
     x = x_op_doek();
-    t().Doek_MouseUp(4, x, y_op_doek());
+    t().Doek_MouseUp(muis::midden, x, y_op_doek());
 }

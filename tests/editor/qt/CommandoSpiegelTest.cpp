@@ -170,7 +170,7 @@ TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
     ASSERT_GT(strook.height(), 0);
 
     const KrommeToestand& k = o.t().kromme();
-    const int m = k.vec.knopenlengte(), versie = o.t().opslag().versie;
+    const int m = k.vec.knopenlengte(), versie = o.t().opslag().versie();
     const int index = k.c.orde;  // the middle of the first segment, put in by halving
     const StrookMaat& maat = o.t().strook();
     const double x = maat.breedtestap / 2 +
@@ -181,7 +181,7 @@ TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
 
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     EXPECT_EQ(k.vec.knopenlengte(), m - 1);
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
     o.menu(Menu::mntBewerkenKnoopVerwijderen)->trigger();
     EXPECT_FALSE(gemarkeerd(o, Menu::mntBewerkenKnoopVerwijderen));
 }

@@ -59,7 +59,7 @@ TEST(HoofdVenster, CanvasPressArrivesInCanvasUnitsAndIsDrawnWhereClicked)
     const Punt& p = o.t().kromme().c.punten(0);
     EXPECT_FLOAT_EQ(p.X, 1500);
     EXPECT_FLOAT_EQ(p.Y, 750);
-    EXPECT_EQ(o.t().opslag().versie, 2);
+    EXPECT_EQ(o.t().opslag().versie(), 2);
 
     const QImage beeld = o.w().Doek().beeld();
     EXPECT_EQ(beeld.pixelColor(pixel), naar_qkleur(o.t().stijl().controlkleur));
@@ -134,7 +134,7 @@ TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
     o.punt(100, 100);
     o.punt(300, 200);
     const Punt tweede = o.t().kromme().c.punten(1);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
 
     o.druk({104, 98}, Qt::RightButton);
     o.beweeg({50, 80});
@@ -149,7 +149,7 @@ TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
     EXPECT_GT(p.X, o.w().client_breedte());
     EXPECT_FLOAT_EQ(p.X, verwacht_op_doek(o.w().Doek(), rechts_buiten).x());
     EXPECT_TRUE(o.t().kromme().c.punten(1).isgelijkaan(tweede));
-    EXPECT_EQ(o.t().opslag().versie, versie + 1) << "one version for the whole drag";
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1) << "one version for the whole drag";
 }
 
 TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
@@ -168,7 +168,7 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     std::vector<double> knopen;
     for (int i = 0; i < o.t().kromme().vec.knopenlengte(); ++i)
         knopen.push_back(o.t().kromme().vec.knoop(i));
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     // The middle of the strip lies between two knots; drag the nearest a little.
     const QPoint midden(strook.width() / 2, strook.height() / 2);
     auto op_strook = [&](QPoint p) { return o.in_venster(strook, p); };
@@ -180,7 +180,7 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     for (int i = 0; i < o.t().kromme().vec.knopenlengte(); ++i)
         nu.push_back(o.t().kromme().vec.knoop(i));
     EXPECT_NE(nu, knopen) << "a knot moved";
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
     EXPECT_FALSE(o.t().kromme().vec.openuniform);
 }
 

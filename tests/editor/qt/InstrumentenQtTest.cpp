@@ -67,7 +67,7 @@ TEST(InstrumentenQt, ShiftF4MetEenGetypteOrdeInDeEchteDialoog)
 {
     VensterOpstelling o(true, nullptr, true);
     vijf_punten(o);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     bool veld_had_focus = false;
     QStringList meldingen;
     bij_dialoog([&](QWidget& d) {
@@ -91,7 +91,7 @@ TEST(InstrumentenQt, ShiftF4MetEenGetypteOrdeInDeEchteDialoog)
     EXPECT_EQ(meldingen, (QStringList{"Bij Orde staat geen getal. " + bereik, bereik, bereik, bereik}));
     EXPECT_EQ(o.t().kromme().c.orde, 3);
     EXPECT_EQ(o.t().kromme().vec.knopenlengte(), 8);
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
     EXPECT_EQ(o.w().krommetekst().text(), "orde 3, 5 punten, domein [0, 3], 3 segmenten");
 }
 
@@ -128,14 +128,14 @@ TEST(InstrumentenQt, EenKnoopSlepenTekentDeKrommeVoorHetLoslaten)
     ASSERT_TRUE(o.t().knopenstat());
     Plaatje& strook = o.w().Knopen();
     const QImage voor = o.w().Doek().beeld();
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     const QPoint midden(strook.width() / 2, strook.height() / 2);
     QTest::mousePress(o.w().windowHandle(), Qt::RightButton, {}, o.in_venster(strook, midden));
     QTest::mouseMove(o.w().windowHandle(), o.in_venster(strook, midden + QPoint(15, 0)));
     EXPECT_NE(o.w().Doek().beeld(), voor) << "the canvas follows the knot";
-    EXPECT_EQ(o.t().opslag().versie, versie);
+    EXPECT_EQ(o.t().opslag().versie(), versie);
     QTest::mouseRelease(o.w().windowHandle(), Qt::RightButton, {}, o.in_venster(strook, midden + QPoint(15, 0)));
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
 }
 
 TEST(InstrumentenQt, PageDownToontEenNiveauMeer)
@@ -161,16 +161,16 @@ TEST(InstrumentenQt, DubbelklikEnCtrlRechtsklikOpEenPunt)
 {
     VensterOpstelling o;
     kromme(o);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     QTest::mouseDClick(o.w().windowHandle(), Qt::LeftButton, {}, o.in_venster(o.w().Doek(), punten[2]));
     ASSERT_EQ(o.dialogen.vragen.size(), 2u);
     EXPECT_EQ(o.dialogen.vragen[1].titel, "Controlepunt 2");
     EXPECT_EQ(o.t().kromme().c.graad(), 4) << "no point added by the double click";
-    EXPECT_EQ(o.t().opslag().versie, versie);
+    EXPECT_EQ(o.t().opslag().versie(), versie);
 
     o.klik(punten[1], Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(o.t().kromme().c.graad(), 3);
-    EXPECT_EQ(o.t().opslag().versie, versie + 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
 }
 
 TEST(InstrumentenQt, BasisfunctiesAlsDokNaastHetDoek)

@@ -138,7 +138,7 @@ const Geval gevallen[] = {
     {Menu::mntBestandNieuw, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.graad(), -1);
-         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie + 1);
      }},
     {Menu::mntBestandOpenen, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.dialogen.bestandsdialogen, 1); }},
@@ -165,27 +165,27 @@ const Geval gevallen[] = {
     {Menu::mntBewerkenKnopenOrdeKiezen, Begin::OrdeVraag,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.orde, 3);
-         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie + 1);
      }},
     {Menu::mntBewerkenKnopenOpenUniform, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_TRUE(o.t().kromme().vec.openuniform);
-         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie + 1);
      }},
     {Menu::mntBewerkenKnopenZetuniform, Begin::Orde,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_FALSE(o.t().kromme().vec.openuniform);
-         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie + 1);
      }},
     {Menu::mntBewerkenWavelet, Begin::TweeSegmenten,
      [](VensterOpstelling& o, const Voor& v) {
-         EXPECT_EQ(o.t().opslag().versie, v.versie + 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie + 1);
          EXPECT_TRUE(o.dialogen.meldingen.empty()) << "coefficient files found";
      }},
     {Menu::mntBewerkenUndo, Begin::TweePunten,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().kromme().c.graad(), v.graad - 1);
-         EXPECT_EQ(o.t().opslag().versie, v.versie - 1);
+         EXPECT_EQ(o.t().opslag().versie(), v.versie - 1);
      }},
     {Menu::mntBewerkenRedo, Begin::TweePuntenEenOngedaan,
      [](VensterOpstelling& o, const Voor& v) { EXPECT_EQ(o.t().kromme().c.graad(), v.graad + 1); }},
@@ -224,7 +224,7 @@ const Geval gevallen[] = {
     {Menu::mntBestandLesVolgende, Begin::Les,
      [](VensterOpstelling& o, const Voor& v) {
          EXPECT_EQ(o.t().les()->stap(), 1);
-         EXPECT_EQ(o.t().opslag().versie, v.versie) << "playing stores no version";
+         EXPECT_EQ(o.t().opslag().versie(), v.versie) << "playing stores no version";
      }},
     {Menu::mntBestandLesVorige, Begin::LesStapTwee,
      [](VensterOpstelling& o, const Voor&) { EXPECT_EQ(o.t().les()->stap(), 0); }},
@@ -259,7 +259,7 @@ TEST_P(Sneltoets, KeyReachesItsCommand)
             << "the menu shows the item's own key";
         ASSERT_TRUE(actie->isEnabled()) << "the command is available in this state";
 
-        const Voor voor{o.t().kromme().c.graad(), o.t().opslag().versie, o.t().stijl().knooppunten,
+        const Voor voor{o.t().kromme().c.graad(), o.t().opslag().versie(), o.t().stijl().knooppunten,
                         o.t().knopenstat()};
         o.toets(toets);
         g.controle(o, voor);
@@ -331,7 +331,7 @@ TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
     VensterOpstelling o;
     EXPECT_FALSE(o.menu(Menu::mntBewerkenUndo)->isEnabled());
     o.toets("F1");
-    EXPECT_EQ(o.t().opslag().versie, 1);
+    EXPECT_EQ(o.t().opslag().versie(), 1);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
     EXPECT_FALSE(o.t().afgesloten());
 }

@@ -224,7 +224,7 @@ TEST(Uitbreiding, OpdrachtregelOpentAlsDeVolgendeVersie)
     o.w().open_argumenten({QStringLiteral("vier_punten_orde3.tvk")});  // relative to the current folder
     QDir::setCurrent(vorige_map);
     EXPECT_TRUE(o.dialogen.meldingen.empty());
-    EXPECT_EQ(o.t().opslag().versie, 2);
+    EXPECT_EQ(o.t().opslag().versie(), 2);
     EXPECT_EQ(o.t().kromme().c.graad(), 3);
     EXPECT_EQ(o.t().kromme().c.orde, 3);
     EXPECT_TRUE(o.menu(Menu::mntBeeldPoolvormen)->isEnabled()) << "the menus follow at once";
@@ -240,8 +240,8 @@ TEST(Uitbreiding, OpdrachtregelMetEenSlechtBestandHoudtDeBeginkromme)
     o.w().open_argumenten({vastgelegd("knopen_nemen_af.tvk")});
     ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
     EXPECT_EQ(o.t().kromme().c.graad(), -1);
-    EXPECT_EQ(o.t().opslag().versie, 1);
-    EXPECT_EQ(o.t().opslag().maxversie, 1);
+    EXPECT_EQ(o.t().opslag().versie(), 1);
+    EXPECT_EQ(o.t().opslag().maxversie(), 1);
     o.w().open_argumenten({});
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
 }
@@ -259,7 +259,7 @@ TEST(Uitbreiding, EenBestandLatenVallenOpentHet)
 
     ASSERT_TRUE(laat_vallen(o.w(), {QUrl::fromLocalFile(vastgelegd("vier_punten_orde3.tvk"))}));
     EXPECT_EQ(o.dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(o.t().opslag().versie, 3) << "the version after the point";
+    EXPECT_EQ(o.t().opslag().versie(), 3) << "the version after the point";
     EXPECT_EQ(o.t().kromme().c.graad(), 3);
 }
 

@@ -171,10 +171,10 @@ TEST(VoorDeKlasQt, StrookPaneelEnBasisvensterLatenElkControlepuntInZicht)
     o.w().resize(o.w().width() - 200, o.w().height() - 120);
     QCoreApplication::processEvents();
     verwacht_alle_punten_vrij(o, "a smaller window");
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     o.toets("F3");
     o.toets("F3");
-    EXPECT_EQ(o.t().opslag().versie, versie) << "a change of the view only";
+    EXPECT_EQ(o.t().opslag().versie(), versie) << "a change of the view only";
 }
 
 TEST(VoorDeKlasQt, EenLabelKruistNooitHetPaneelOfDeRandVanHetDoek)
@@ -229,7 +229,7 @@ TEST(VoorDeKlasQt, CtrlZMaaktOngedaanEnHetWielZoemtRondDeMuis)
     o.toets("Ctrl+Y");
     EXPECT_EQ(o.t().kromme().c.graad(), 1);
 
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     Plaatje& doek = o.w().Doek();
     const QPointF muis(250, 150);
     const QPointF onder = doek.naar_gebruiker(muis);
@@ -245,7 +245,7 @@ TEST(VoorDeKlasQt, CtrlZMaaktOngedaanEnHetWielZoemtRondDeMuis)
     QWheelEvent in(muis, doek.mapToGlobal(muis), {}, QPoint(0, 240), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&doek, &in);
     EXPECT_EQ(o.w().zoomtekst().text(), "zoom 200 %") << "two notches: twice as large";
-    EXPECT_EQ(o.t().opslag().versie, versie) << "no version";
+    EXPECT_EQ(o.t().opslag().versie(), versie) << "no version";
 }
 
 TEST(VoorDeKlasQt, DeTekstenVanDeStatusbalkPassenBij1024Breed)

@@ -24,7 +24,7 @@ TEST(ZichtQt, MiddelsteKnopSleeptHetBeeldMetDeMuisMee)
 {
     VensterOpstelling o;
     o.punt(300, 200);
-    const int versie = o.t().opslag().versie;
+    const int versie = o.t().opslag().versie();
     o.druk({200, 200}, Qt::MiddleButton);
     o.beweeg({230, 220});
     o.beweeg({260, 230});
@@ -34,7 +34,7 @@ TEST(ZichtQt, MiddelsteKnopSleeptHetBeeldMetDeMuisMee)
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleTop(), -30 * 15);
     EXPECT_TRUE(is_punt(o, {360, 230})) << "the point moved with the mouse";
     EXPECT_FALSE(is_punt(o, {300, 200}));
-    EXPECT_EQ(o.t().opslag().versie, versie) << "no version";
+    EXPECT_EQ(o.t().opslag().versie(), versie) << "no version";
     EXPECT_FLOAT_EQ(o.t().kromme().c.punten(0).X, 4500) << "the point itself stays";
 
     // A resize keeps the corner and the scale, a zoom keeps the middle.
@@ -58,7 +58,7 @@ TEST(ZichtQt, PijltjestoetsenOpHetDoekSchuivenHetBeeld)
     QTest::keyClick(o.w().windowHandle(), Qt::Key_Down);
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleLeft(), breedte / 10);
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleTop(), 2 * hoogte / 10);
-    EXPECT_EQ(o.t().opslag().versie, 2);
+    EXPECT_EQ(o.t().opslag().versie(), 2);
     // With Ctrl the arrow is no panning key.
     QTest::keyClick(o.w().windowHandle(), Qt::Key_Left, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleLeft(), breedte / 10);

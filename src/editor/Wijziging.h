@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "curve/KrommeToestand.h"
+#include "wavelet/NiveauDetails.h"
+
+struct Kromme;
+struct Verfijning;
+
+// What a command made of the curve: the new curve, or nothing when the
+// command refused (melding says why). A melding beside a new curve is told
+// as well. Tolvane::pas_toe applies it as one transaction.
+struct Wijziging {
+    // What the wavelet details of the curve do: follow the curve as every
+    // change makes them, take the level a wavelet step left out on top, or
+    // lose the top level that was built back into the finer curve.
+    enum class Details { volgen, stap_omlaag, teruggezet };
+
+    std::optional<KrommeToestand> kromme;
+    std::string melding;
+    Details details = Details::volgen;
+    std::optional<NiveauDetails> niveau;  // with stap_omlaag: what the step left out, when it kept any
+
+    // A command's plain curve (or none, with the reason) in place of huidig,
+    // which keeps what the plain curve does not hold.
+    static Wijziging van(const KrommeToestand& huidig, const std::optional<Kromme>& nieuw, std::string melding);
+    // A refinement made on nieuw, a copy of the curve: no curve when it changed nothing.
+    static Wijziging van(KrommeToestand nieuw, const Verfijning& verfijning);
+};
