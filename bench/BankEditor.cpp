@@ -25,8 +25,8 @@ void Doorgeefvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
 {
     p_.lijn(x1, y1, x2, y2, kleur);
     if (opnemen)
-        opnamen.push_back({PixelOpname::Soort::Lijn, p_.naar_pixels(x1, y1), p_.naar_pixels(x2, y2),
-                           kleur, std::max(p_.lijndikte(), 1)});
+        opnamen.push_back({PixelOpname::Soort::Lijn, p_.naar_pixels(x1, y1), p_.naar_pixels(x2, y2), kleur,
+                           std::max(p_.lijndikte(), 1)});
 }
 
 void Doorgeefvlak::cirkel(double x, double y, double straal, Kleur rand)
@@ -36,8 +36,8 @@ void Doorgeefvlak::cirkel(double x, double y, double straal, Kleur rand)
         return;
     const QPointF m = p_.naar_pixels(x, y);
     const double r = std::abs(p_.naar_pixels(x + straal, y).x() - m.x());
-    opnamen.push_back({PixelOpname::Soort::Cirkel, m, {r, 0}, rand, std::max(p_.lijndikte(), 1),
-                       p_.vulkleur(), p_.vol_vullen()});
+    opnamen.push_back(
+        {PixelOpname::Soort::Cirkel, m, {r, 0}, rand, std::max(p_.lijndikte(), 1), p_.vulkleur(), p_.vol_vullen()});
 }
 
 void teken_met_een_painter(const std::vector<PixelOpname>& opnamen, QImage& beeld)
@@ -51,8 +51,8 @@ void teken_met_een_painter(const std::vector<PixelOpname>& opnamen, QImage& beel
             continue;
         }
         if (op.kleur != pen_kleur || op.breedte != pen_breedte) {
-            p.setPen(Tekenopdrachten::pen(naar_qkleur(op.kleur).rgb(), op.breedte,
-                                          Tekenopdrachten::vrije_kap(op.breedte)));
+            p.setPen(
+                Tekenopdrachten::pen(naar_qkleur(op.kleur).rgb(), op.breedte, Tekenopdrachten::vrije_kap(op.breedte)));
             pen_kleur = op.kleur;
             pen_breedte = op.breedte;
         }
@@ -71,10 +71,9 @@ BankEditor::BankEditor()
     mappen.data = map_.pad();
     mappen.schrijf = map_.pad();
     std::ofstream(map_.pad() / "tolvane", std::ios::binary);  // settings: the defaults
-    basis_p.verplaats(0, 0, 380 * 15, 260 * 15);  // the basis-function window's least size
-    editor_ = std::make_unique<Tolvane>(TolvaneOmgeving{venster_, Doek, Knopen, meng, dialogen_,
-                                                        gewichten_doek_, gewichten_venster_,
-                                                        mappen, &basis});
+    basis_p.verplaats(0, 0, 380 * 15, 260 * 15);              // the basis-function window's least size
+    editor_ = std::make_unique<Tolvane>(
+        TolvaneOmgeving{venster_, Doek, Knopen, meng, dialogen_, gewichten_doek_, gewichten_venster_, mappen, &basis});
     editor_->Form_Initialize();
     editor_->Form_Load();
     editor_->Form_Resize();

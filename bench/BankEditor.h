@@ -42,10 +42,7 @@ public:
     double boven() const override { return p_.boven(); }
     double breedte() const override { return p_.breedte(); }
     double hoogte() const override { return p_.hoogte(); }
-    void zet_schaal(double x1, double y1, double x2, double y2) override
-    {
-        p_.zet_schaal(x1, y1, x2, y2);
-    }
+    void zet_schaal(double x1, double y1, double x2, double y2) override { p_.zet_schaal(x1, y1, x2, y2); }
     void herstel_schaal() override { p_.herstel_schaal(); }
     double ScaleLeft() const override { return p_.ScaleLeft(); }
     double ScaleTop() const override { return p_.ScaleTop(); }
@@ -62,10 +59,7 @@ public:
     bool vol_vullen() const override { return p_.vol_vullen(); }
     void lijn(double x1, double y1, double x2, double y2, Kleur kleur) override;
     void cirkel(double x, double y, double straal, Kleur rand) override;
-    void tekst(double x, double y, const std::string& t, Kleur kleur) override
-    {
-        p_.tekst(x, y, t, kleur);
-    }
+    void tekst(double x, double y, const std::string& t, Kleur kleur) override { p_.tekst(x, y, t, kleur); }
     void zet_tekstgrootte(double pixels) override { p_.zet_tekstgrootte(pixels); }
     double tekstgrootte() const override { return p_.tekstgrootte(); }
     Vak tekstvak(double x, double y, const std::string& t) const override { return p_.tekstvak(x, y, t); }

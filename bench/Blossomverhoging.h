@@ -50,10 +50,8 @@ inline Homogeen weglaatsom(const Blossomtoestand<Homogeen>& b, const double* u, 
 class Verhoging {
 public:
     explicit Verhoging(const Kromme& k)
-        : oud_(k), c_(k.homogeen()), t_(verhoogde_knopen(k)),
-          n_(static_cast<int>(t_.size()) - (k.orde + 1) - 1)
-    {
-    }
+        : oud_(k), c_(k.homogeen()), t_(verhoogde_knopen(k)), n_(static_cast<int>(t_.size()) - (k.orde + 1) - 1)
+    {}
 
     std::vector<Homogeen> punten() const
     {
@@ -113,7 +111,6 @@ private:
     std::vector<double> t_;
     int n_;
 };
-
 
 // The raised curve, or nothing when a point does not fit.
 inline std::optional<Kromme> verhoog(const Kromme& kromme)

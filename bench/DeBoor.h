@@ -11,8 +11,7 @@
 class DeBoor {
 public:
     // Knots t(0) ... t(m-1), order k, the points and their weights.
-    DeBoor(std::vector<double> knopen, int k, const std::vector<Punt>& punten,
-           const std::vector<double>& gewichten)
+    DeBoor(std::vector<double> knopen, int k, const std::vector<Punt>& punten, const std::vector<double>& gewichten)
         : k_(k), knopen_(std::move(knopen)), d_(static_cast<std::size_t>(k))
     {
         for (std::size_t i = 0; i < punten.size(); ++i) {
@@ -39,8 +38,7 @@ public:
             }
         }
         const auto& h = d_[static_cast<std::size_t>(k_ - 1)];
-        return Punt(static_cast<float>(std::nearbyint(h[0] / h[2])),
-                    static_cast<float>(std::nearbyint(h[1] / h[2])));
+        return Punt(static_cast<float>(std::nearbyint(h[0] / h[2])), static_cast<float>(std::nearbyint(h[1] / h[2])));
     }
 
 private:

@@ -32,10 +32,7 @@ int orde(const benchmark::State& s) { return static_cast<int>(s.range(1)); }
 // The editor with a spiral of the row's size opened.
 struct Rij {
     BankEditor e;
-    explicit Rij(const benchmark::State& s, bool rationeel = false)
-    {
-        e.open(spiraal(punten(s), orde(s), rationeel));
-    }
+    explicit Rij(const benchmark::State& s, bool rationeel = false) { e.open(spiraal(punten(s), orde(s), rationeel)); }
     Punt punt(int i) { return e.t().kromme().c.punten(i); }
     int graad() { return e.t().kromme().c.graad(); }
 };
@@ -64,8 +61,8 @@ void meld_kaal(benchmark::State& state, Rij& r)
     KaalBeeld kaal = r.e.kaal();
     const double ms = kaal.meet_ms(r.e.t().kromme(), r.e.t().stijl(), r.e.t().stap());
     state.counters["kaal_ms"] = ms;
-    state.counters["verhouding"] = benchmark::Counter(
-        ms / 1e3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["verhouding"] =
+        benchmark::Counter(ms / 1e3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The views of the row's third argument switched on.
@@ -246,7 +243,11 @@ void StrookLos(benchmark::State& state)
     }
     meld_kaal(state, r);
 }
-void StrookLosQPainter(benchmark::State& state) { met_een_painter(state, [](Rij&) {}, strook_los); }
+void StrookLosQPainter(benchmark::State& state)
+{
+    met_een_painter(
+        state, [](Rij&) {}, strook_los);
+}
 
 // Rows that change the curve for good: the curve is opened again between runs.
 template <class Actie>
@@ -284,7 +285,11 @@ void InvoegklikQPainter(benchmark::State& state) { met_een_painter(state, invoeg
 // "&Helft": every segment halved, repaint and a version.
 void helft(Rij& r) { r.e.t().kies_menu(Menu::mntBewerkenSplineHelft); }
 void Helft(benchmark::State& state) { telkens_opnieuw(state, helft); }
-void HelftQPainter(benchmark::State& state) { met_een_painter(state, [](Rij&) {}, helft); }
+void HelftQPainter(benchmark::State& state)
+{
+    met_een_painter(
+        state, [](Rij&) {}, helft);
+}
 
 // "&Mengfuncties" and "&Bezier" switched on at a high order.
 void Mengfuncties(benchmark::State& state)
@@ -301,7 +306,8 @@ void Mengfuncties(benchmark::State& state)
 }
 void MengfunctiesQPainter(benchmark::State& state)
 {
-    met_een_painter(state, [](Rij&) {}, meng_aan);
+    met_een_painter(
+        state, [](Rij&) {}, meng_aan);
 }
 void bezier(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldBezier); }
 void Bezier(benchmark::State& state)
@@ -316,7 +322,11 @@ void Bezier(benchmark::State& state)
     }
     meld_geheugen(state);
 }
-void BezierQPainter(benchmark::State& state) { met_een_painter(state, [](Rij&) {}, bezier); }
+void BezierQPainter(benchmark::State& state)
+{
+    met_een_painter(
+        state, [](Rij&) {}, bezier);
+}
 
 // A valid file of a very high order opened: reading and the first repaint.
 void GrootBestand(benchmark::State& state)
@@ -345,7 +355,7 @@ void Afmetingen(benchmark::internal::Benchmark* b, std::initializer_list<std::pa
     b->ArgNames({"punten", "orde"})->Unit(benchmark::kMillisecond);
 }
 
-#define TOLVANE_RIJ(naam, ...)                                                             \
+#define TOLVANE_RIJ(naam, ...)                                                                     \
     BENCHMARK(naam)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, __VA_ARGS__); }); \
     BENCHMARK(naam##QPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, __VA_ARGS__); })
 
@@ -400,10 +410,9 @@ BENCHMARK(GrootBestandQPainter)->Apply([](benchmark::internal::Benchmark* b) {
 [[maybe_unused]] const bool zwaar = [] {
     if (!std::getenv("TOLVANE_BENCH_ZWAAR"))
         return false;
-    benchmark::RegisterBenchmark("GrootBestand", GrootBestand)
-        ->Apply([](benchmark::internal::Benchmark* b) {
-            EenKeer(b, {{2000, 300}, {2000, 2000}, {5000, 5000}});
-        });
+    benchmark::RegisterBenchmark("GrootBestand", GrootBestand)->Apply([](benchmark::internal::Benchmark* b) {
+        EenKeer(b, {{2000, 300}, {2000, 2000}, {5000, 5000}});
+    });
     return true;
 }();
 

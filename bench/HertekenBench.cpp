@@ -30,9 +30,8 @@ struct Doekkromme {
         std::vector<Punt> punten;
         for (int i = 0; i < aantal; ++i) {
             const double hoek = 0.3 * i;
-            punten.emplace_back(
-                static_cast<float>(std::round(4600 + (1000 + 30 * i) * std::cos(hoek))),
-                static_cast<float>(std::round(3800 + (1000 + 30 * i) * std::sin(hoek))));
+            punten.emplace_back(static_cast<float>(std::round(4600 + (1000 + 30 * i) * std::cos(hoek))),
+                                static_cast<float>(std::round(3800 + (1000 + 30 * i) * std::sin(hoek))));
         }
         o.zet_kromme(punten, orde);
         o.stap = 0.05f;
@@ -61,14 +60,12 @@ struct Doekkromme {
 
 void Herteken(benchmark::State& state)
 {
-    Doekkromme d(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                 state.range(2) != 0);
+    Doekkromme d(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     for (auto _ : state)
         d.herteken();
     d.o.Doek.opnemen = true;
     d.herteken();
-    state.counters["lijnen"] =
-        static_cast<double>(d.o.Doek.van_soort(OpnameTekenvlak::Soort::Lijn).size());
+    state.counters["lijnen"] = static_cast<double>(d.o.Doek.van_soort(OpnameTekenvlak::Soort::Lijn).size());
 }
 
 void speel_af(const std::vector<OpnameTekenvlak::Opname>& opnamen, Tekenvlak& doek)

@@ -90,8 +90,8 @@ private:
             y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
         }
         const double rand = 20, b = std::max(x1 - x0, 1.0), h = std::max(y1 - y0, 1.0);
-        const double s = x1 < x0 ? 1.0 / twips::per_pixel_x()
-                                 : std::min((width() - 2 * rand) / b, (height() - 2 * rand) / h);
+        const double s =
+            x1 < x0 ? 1.0 / twips::per_pixel_x() : std::min((width() - 2 * rand) / b, (height() - 2 * rand) / h);
         kaal_.sx = kaal_.sy = s;
         kaal_.links = x1 < x0 ? 0 : (x0 + x1) / 2 - width() / (2 * s);
         kaal_.boven = x1 < x0 ? 0 : (y0 + y1) / 2 - height() / (2 * s);

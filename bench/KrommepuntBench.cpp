@@ -97,8 +97,7 @@ void Tekenpad(benchmark::State& state)
             q = punt.punt(monster.tabel().data(), p.s[i]);
             ++exact;
         } else {
-            for (int j = 0; (j = punt.zekere_coefficienten(monster.benadering(),
-                                                           monster.relatieve_fout(),
+            for (int j = 0; (j = punt.zekere_coefficienten(monster.benadering(), monster.relatieve_fout(),
                                                            monster.absolute_fout(), p.s[i], j)) < p.k;
                  ++j, ++exact)
                 punt.exacte_coefficient(j, monster.exacte_ingang(j), p.s[i]);
@@ -107,8 +106,7 @@ void Tekenpad(benchmark::State& state)
         benchmark::DoNotOptimize(q);
         i = (i + 1) & 1023;
     }
-    state.counters["exact"] = benchmark::Counter(static_cast<double>(exact),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["exact"] = benchmark::Counter(static_cast<double>(exact), benchmark::Counter::kAvgIterations);
 }
 
 // The path of the tables alone: the table and its rational combination.
@@ -211,11 +209,8 @@ void Ordes(benchmark::internal::Benchmark* b)
     for (int geklemd : {0, 1})
         for (int k = 2; k <= 40; ++k)
             for (const auto& [naam, functie] :
-                 {std::pair{"DeBoorMaat", &DeBoorMaat}, {"Tekenpad", &Tekenpad<true>},
-                  {"Tabelpad", &Tabelpad}})
-                benchmark::RegisterBenchmark(naam, functie)
-                    ->Args({k, geklemd})
-                    ->ArgNames({"k", "geklemd"});
+                 {std::pair{"DeBoorMaat", &DeBoorMaat}, {"Tekenpad", &Tekenpad<true>}, {"Tabelpad", &Tabelpad}})
+                benchmark::RegisterBenchmark(naam, functie)->Args({k, geklemd})->ArgNames({"k", "geklemd"});
     return true;
 }();
 BENCHMARK(Tekenpad<false>)->Name("TekenpadWillekeurig")->Apply(Ordes);
@@ -245,8 +240,7 @@ void Benaderingsproef(benchmark::State& state)
     state.counters["waarden"] = static_cast<double>(u.waarden);
     state.counters["zekere_waarden"] = static_cast<double>(u.zekere_waarden);
     state.counters["grensgevallen"] = static_cast<double>(u.grens_punten + u.grens_waarden);
-    state.counters["zeker_op_grens"] =
-        static_cast<double>(u.zekere_grens_punten + u.zekere_grens_waarden);
+    state.counters["zeker_op_grens"] = static_cast<double>(u.zekere_grens_punten + u.zekere_grens_waarden);
     state.counters["grootste_verhouding"] = u.grootste_verhouding;
 }
 BENCHMARK(Benaderingsproef)->Args({1000000, 1})->Iterations(1)->Unit(benchmark::kSecond);

@@ -119,19 +119,36 @@ const std::vector<Handeling>& handelingen()
         {"ExportPng", niets, [](BankEditor& e) { exporteer(e, "beeld.png"); }},
         {"ExportSvg", niets, [](BankEditor& e) { exporteer(e, "beeld.svg"); }},
         {"Undo", strook_los, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenUndo); }},
-        {"AllesAanSleep", [](BankEditor& e) { alles_aan(e); rechts_druk(e); }, rechts_beweeg},
+        {"AllesAanSleep",
+         [](BankEditor& e) {
+             alles_aan(e);
+             rechts_druk(e);
+         },
+         rechts_beweeg},
         {"AllesAanHerteken", alles_aan, [](BankEditor& e) { e.t().Doek_Paint(); }},
         {"AllesAanZweven", alles_aan, zweef},
         {"AllesAanStrookLos", alles_aan, strook_los},
         {"AllesAanHelft", alles_aan, [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenSplineHelft); }},
-        {"AllesAanUndo", [](BankEditor& e) { alles_aan(e); strook_los(e); },
+        {"AllesAanUndo",
+         [](BankEditor& e) {
+             alles_aan(e);
+             strook_los(e);
+         },
          [](BankEditor& e) { e.t().kies_menu(Menu::mntBewerkenUndo); }},
         // A repaint with one view of smoothness on; "Herteken" is their yardstick.
-        {"AfgeleidenHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldAfgeleiden); zweef(e); },
+        {"AfgeleidenHerteken",
+         [](BankEditor& e) {
+             e.t().kies_menu(Menu::mntBeeldAfgeleiden);
+             zweef(e);
+         },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
         {"KrommingskamHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldKrommingskam); },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
-        {"GewichtsbollenHerteken", [](BankEditor& e) { e.t().kies_menu(Menu::mntBeeldGewichtsbollen); zweef(e); },
+        {"GewichtsbollenHerteken",
+         [](BankEditor& e) {
+             e.t().kies_menu(Menu::mntBeeldGewichtsbollen);
+             zweef(e);
+         },
          [](BankEditor& e) { e.t().Doek_Paint(); }},
     };
     return lijst;

@@ -99,10 +99,11 @@ void DeBoorKromme(benchmark::State& state)
 [[maybe_unused]] const bool naast_elkaar = [] {
     for (int indeling : {0, 1, 2})
         for (int k : indeling == 2 ? std::vector<int>{10, 99} : std::vector<int>{4, 10, 20, 30, 50, 75, 99})
-            for (const auto& [naam, functie] :
-                 {std::pair{"OrdeVerhogen", &OrdeVerhogen}, {"Afstandscontrole", &Afstandscontrole},
-                  {"OrdeVerhogenBlossoms", &OrdeVerhogenBlossoms}, {"KnoopVerwijderen", &KnoopVerwijderen},
-                  {"DeBoorKromme", &DeBoorKromme}})
+            for (const auto& [naam, functie] : {std::pair{"OrdeVerhogen", &OrdeVerhogen},
+                                                {"Afstandscontrole", &Afstandscontrole},
+                                                {"OrdeVerhogenBlossoms", &OrdeVerhogenBlossoms},
+                                                {"KnoopVerwijderen", &KnoopVerwijderen},
+                                                {"DeBoorKromme", &DeBoorKromme}})
                 benchmark::RegisterBenchmark(naam, functie)
                     ->Args({k, indeling})
                     ->ArgNames({"k", "indeling"})

@@ -18,8 +18,8 @@ bool zelfde(const CurveGegevens& a, const CurveGegevens& b)
     for (std::size_t i = 0; i < a.punten.size(); ++i)
         if (a.punten[i].X != b.punten[i].X || a.punten[i].Y != b.punten[i].Y)
             return false;
-    return a.gewichten == b.gewichten && a.orde == b.orde && a.knopen == b.knopen &&
-           a.segment == b.segment && a.grootste_gewicht == b.grootste_gewicht;
+    return a.gewichten == b.gewichten && a.orde == b.orde && a.knopen == b.knopen && a.segment == b.segment &&
+           a.grootste_gewicht == b.grootste_gewicht;
 }
 
 void controleer_gezond(const CurveGegevens& c)

@@ -41,7 +41,7 @@ void bekijk(EditorOpstelling& o)
 {
     Tolvane& t = o.t();
     for (Menu naam : {Menu::mntBeeldMengFuncties, Menu::mntBeeldBezier, Menu::mntBeeldSegmentperControl,
-                             Menu::mntBeeldKnopenVector})
+                      Menu::mntBeeldKnopenVector})
         t.kies_menu(naam);
     for (Menu naam : {Menu::mntBeeldAfgeleiden, Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen})
         t.kies_menu(naam);
@@ -92,8 +92,8 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
         eis(neem_moment(t) == voor, "geweigerd bestand veranderde het model");
         return;
     }
-    eis(o.dialogen.meldingen.empty(), "aanvaard bestand gaf een melding: " +
-                                          (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
+    eis(o.dialogen.meldingen.empty(),
+        "aanvaard bestand gaf een melding: " + (o.dialogen.meldingen.empty() ? "" : o.dialogen.meldingen[0].tekst));
     eis(t.opslag().versie() == 2 && t.opslag().maxversie() == 2, "openen gaf niet versie 2");
     eis(is_curve(t, *verwacht), "het geopende model is niet wat het bestand zegt");
     const std::string verschil = verschil_met_bestand(t, o.versie_bytes(2));
@@ -106,8 +106,7 @@ void open_als_gebruiker(EditorOpstelling& o, const std::filesystem::path& pad, c
 }
 
 // Version 2 is replaced behind the editor's back and then read by redo.
-void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t grootte,
-                     const CurveGegevens* verwacht)
+void lees_als_versie(EditorOpstelling& o, const std::uint8_t* data, std::size_t grootte, const CurveGegevens* verwacht)
 {
     Tolvane& t = o.t();
     nieuwe_kromme(t);

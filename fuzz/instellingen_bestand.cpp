@@ -17,8 +17,8 @@ std::optional<std::int32_t> record_in(const std::uint8_t* data, std::size_t groo
     const std::size_t plek = 4 * static_cast<std::size_t>(r - 1);
     if (r < 1 || plek + 4 > grootte)
         return std::nullopt;
-    const std::uint32_t u = data[plek] | (data[plek + 1] << 8) | (data[plek + 2] << 16) |
-                            (std::uint32_t{data[plek + 3]} << 24);
+    const std::uint32_t u =
+        data[plek] | (data[plek + 1] << 8) | (data[plek + 2] << 16) | (std::uint32_t{data[plek + 3]} << 24);
     return static_cast<std::int32_t>(u);
 }
 
@@ -52,8 +52,8 @@ void start_editor(const std::uint8_t* data, std::size_t grootte)
     for (int i = 0; i < 5; ++i)
         o.klik(1000.0f + 1500 * i, 2000.0f + 700 * (i % 2));
     for (Menu naam : {Menu::mntBewerkenKnopenZetOrde, Menu::mntBeeldMengFuncties, Menu::mntBeeldBezier,
-                             Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomInzoemen,
-                             Menu::mntBeeldZoomNormaal, Menu::mntBeeldKnopenVector, Menu::mntBeeldGewichten})
+                      Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomInzoemen,
+                      Menu::mntBeeldZoomNormaal, Menu::mntBeeldKnopenVector, Menu::mntBeeldGewichten})
         t.kies_menu(naam);
     o.sleep(1000, 2000, 3000, 3000);
     eis_gezond_model(t, "na het tekenen");

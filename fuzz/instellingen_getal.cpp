@@ -42,8 +42,8 @@ void vergelijk_met_strtod(const std::string& tekst, std::int32_t geheel)
     const double verwacht = std::strtod(kaal.c_str(), nullptr);
     if (errno != 0)
         return;
-    eis(geheel == naar_int(verwacht), "\"" + tekst + "\" gaf " + std::to_string(geheel) + ", verwacht " +
-                                          std::to_string(naar_int(verwacht)));
+    eis(geheel == naar_int(verwacht),
+        "\"" + tekst + "\" gaf " + std::to_string(geheel) + ", verwacht " + std::to_string(naar_int(verwacht)));
 }
 
 struct Dialoog {
@@ -52,7 +52,10 @@ struct Dialoog {
     TekenStijl velden;
     Kleurtjes k{map.pad(), dialogen, "Tolvane"};
     int hertekend = 0;
-    Dialoog() { k.koppel(&velden, [this] { ++hertekend; }); }
+    Dialoog()
+    {
+        k.koppel(&velden, [this] { ++hertekend; });
+    }
 };
 
 }  // namespace

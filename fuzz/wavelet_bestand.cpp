@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
     eis_gezond_model(t, "de begincurve");
     const ModelMoment voor = neem_moment(t);
     o.dialogen.meldingen.clear();
-    eis(t.kies_menu(Menu::mntBewerkenWavelet), "de wavelet-stap niet te kiezen bij " +
-                                               std::to_string(s.segmenten()) + " segmenten");
+    eis(t.kies_menu(Menu::mntBewerkenWavelet),
+        "de wavelet-stap niet te kiezen bij " + std::to_string(s.segmenten()) + " segmenten");
     eis_gezond_model(t, "na de wavelet-stap");
     const ModelMoment na = neem_moment(t);
     int versies = 1;

@@ -61,7 +61,7 @@ std::vector<std::string> kandidaten(double x, int cijfers)
     return uit;
 }
 
-} // namespace
+}  // namespace
 
 std::string CoefficientBestand::naam(int niveau, int orde)
 {
@@ -106,8 +106,7 @@ std::string CoefficientBestand::tekst(const WaveletMatrix::Matrix& a)
     return uit;
 }
 
-bool CoefficientBestand::schrijf(const std::filesystem::path& map, int niveau, int orde,
-                                 const WaveletMatrix::Matrix& a)
+bool CoefficientBestand::schrijf(const std::filesystem::path& map, int niveau, int orde, const WaveletMatrix::Matrix& a)
 {
     return schrijf_tekst(map / naam(niveau, orde), tekst(a));
 }

@@ -26,8 +26,7 @@ public:
     static std::string tekst(const WaveletMatrix::Matrix& a);
 
     // Writes a.<niveau>.<orde> into map; false when the file cannot be written.
-    static bool schrijf(const std::filesystem::path& map, int niveau, int orde,
-                        const WaveletMatrix::Matrix& a);
+    static bool schrijf(const std::filesystem::path& map, int niveau, int orde, const WaveletMatrix::Matrix& a);
     // Writes the text to pad; false when the file cannot be written.
     static bool schrijf_tekst(const std::filesystem::path& pad, const std::string& tekst);
 };

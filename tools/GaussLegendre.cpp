@@ -24,7 +24,7 @@ Legendre legendre(int n, long double x)
     return {huidige, afgeleide};
 }
 
-} // namespace
+}  // namespace
 
 GaussLegendre::GaussLegendre(int punten) : x_(punten), w_(punten)
 {

@@ -118,7 +118,7 @@ void schaal(Run& run)
         x *= f;
 }
 
-} // namespace
+}  // namespace
 
 LMatrix kleinste_dragers(const LMatrix& c, int aantal)
 {

@@ -1,9 +1,6 @@
 #include "tools/LMatrix.h"
 
-LMatrix nulmatrix(int rijen, int kolommen)
-{
-    return LMatrix(rijen, std::vector<long double>(kolommen, 0.0L));
-}
+LMatrix nulmatrix(int rijen, int kolommen) { return LMatrix(rijen, std::vector<long double>(kolommen, 0.0L)); }
 
 LMatrix product(const LMatrix& a, const LMatrix& b)
 {

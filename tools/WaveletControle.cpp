@@ -70,7 +70,7 @@ std::optional<LMatrix> inverse(LMatrix m)
     return inv;
 }
 
-} // namespace
+}  // namespace
 
 WaveletMaten meet(const Matrix& a, const Matrix& p, const Matrix& q)
 {
@@ -86,8 +86,8 @@ WaveletMaten meet(const Matrix& a, const Matrix& p, const Matrix& q)
             pq[i][p[i].size() + j] = q[i][j];
     }
     const auto inv = inverse(pq);
-    maten.conditie = inv ? static_cast<double>(maximumnorm(pq) * maximumnorm(*inv))
-                         : std::numeric_limits<double>::infinity();
+    maten.conditie =
+        inv ? static_cast<double>(maximumnorm(pq) * maximumnorm(*inv)) : std::numeric_limits<double>::infinity();
     if (std::isnan(maten.conditie))
         maten.conditie = std::numeric_limits<double>::infinity();
     return maten;

@@ -18,8 +18,7 @@ struct WaveletMaten {
 };
 
 // a: coarse by fine points; p: fine by coarse points; q: fine points by wavelets.
-WaveletMaten meet(const WaveletMatrix::Matrix& a, const WaveletMatrix::Matrix& p,
-                  const WaveletMatrix::Matrix& q);
+WaveletMaten meet(const WaveletMatrix::Matrix& a, const WaveletMatrix::Matrix& p, const WaveletMatrix::Matrix& q);
 
 // The numbers of a coefficient file's text as rijen rows of kolommen, read as
 // the program reads them; nothing when the count is not exactly that.

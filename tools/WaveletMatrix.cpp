@@ -35,8 +35,7 @@ int span_van(const std::vector<long double>& t, int orde, long double x)
 
 // The orde B-splines that are not zero on span i, B_(i-orde+1) ... B_i, at x
 // (the triangular recurrence of Cox and de Boor).
-std::vector<long double> lokale_basis(const std::vector<long double>& t, int orde, int i,
-                                      long double x)
+std::vector<long double> lokale_basis(const std::vector<long double>& t, int orde, int i, long double x)
 {
     std::vector<long double> n(orde, 0.0L), links(orde, 0.0L), rechts(orde, 0.0L);
     n[0] = 1.0L;
@@ -145,7 +144,7 @@ void los_op_cholesky(LMatrix m, LMatrix& b)
     }
 }
 
-} // namespace
+}  // namespace
 
 int WaveletMatrix::aantal_punten(int orde, int segmenten) { return segmenten + orde - 1; }
 
@@ -175,10 +174,7 @@ WaveletMatrix::Matrix WaveletMatrix::verfijning(int orde, int segmenten)
     return naar_double(verfijning_l(orde, segmenten));
 }
 
-WaveletMatrix::Matrix WaveletMatrix::gram(int orde, int segmenten)
-{
-    return naar_double(gram_l(orde, segmenten));
-}
+WaveletMatrix::Matrix WaveletMatrix::gram(int orde, int segmenten) { return naar_double(gram_l(orde, segmenten)); }
 
 WaveletMatrix::Matrix WaveletMatrix::analyse(int orde, int segmenten)
 {

@@ -55,7 +55,7 @@ void houd_grootste(WaveletMaten& grootste, const WaveletMaten& m)
     grootste.conditie = std::fmax(grootste.conditie, m.conditie);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -81,20 +81,19 @@ int main(int argc, char** argv)
             const auto gelezen = meet_gelezen(b, p);
             if (!m.goed() || !gelezen || !gelezen->goed()) {
                 std::fprintf(stderr, "maak_wavelet: %s: |A P - I| = %g, |A Q| = %g, conditie [P Q] = %g%s\n",
-                             naam.c_str(), m.ap, m.aq, m.conditie,
-                             gelezen ? "" : ", bestand niet terug te lezen");
+                             naam.c_str(), m.ap, m.aq, m.conditie, gelezen ? "" : ", bestand niet terug te lezen");
                 return 1;
             }
-            if (!schrijf(map, naam, b.a_tekst) ||
-                !schrijf(map, CoefficientBestand::wavelet_naam(j, k), b.q_tekst))
+            if (!schrijf(map, naam, b.a_tekst) || !schrijf(map, CoefficientBestand::wavelet_naam(j, k), b.q_tekst))
                 return 1;
             houd_grootste(grootste, m);
             houd_grootste(grootste_gelezen, *gelezen);
             ++aantal;
         }
-    std::printf("maak_wavelet: %d paren in %s; grootste |A P - I| = %.3g, |A Q| = %.3g, "
-                "conditie [P Q] = %.3g (teruggelezen %.3g, %.3g, %.3g)\n",
-                aantal, map.c_str(), grootste.ap, grootste.aq, grootste.conditie, grootste_gelezen.ap,
-                grootste_gelezen.aq, grootste_gelezen.conditie);
+    std::printf(
+        "maak_wavelet: %d paren in %s; grootste |A P - I| = %.3g, |A Q| = %.3g, "
+        "conditie [P Q] = %.3g (teruggelezen %.3g, %.3g, %.3g)\n",
+        aantal, map.c_str(), grootste.ap, grootste.aq, grootste.conditie, grootste_gelezen.ap, grootste_gelezen.aq,
+        grootste_gelezen.conditie);
     return 0;
 }

@@ -19,7 +19,7 @@ enum class Kant { links, rechts };
 
 struct Afgeleide {
     double t = 0;
-    Vector2 punt{};   // C(t)
+    Vector2 punt{};    // C(t)
     Vector2 eerste{};  // C'(t)
     Vector2 tweede{};  // C''(t)
 

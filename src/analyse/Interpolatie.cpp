@@ -63,7 +63,10 @@ public:
     }
 
 private:
-    double waarde(int r, int c) const { return in_band(r, c) ? a_[std::size_t(r) * breedte_ + std::size_t(c - r + onder_)] : 0; }
+    double waarde(int r, int c) const
+    {
+        return in_band(r, c) ? a_[std::size_t(r) * breedte_ + std::size_t(c - r + onder_)] : 0;
+    }
     void zet(int r, int c, double v)
     {
         if (in_band(r, c))
@@ -89,7 +92,7 @@ std::optional<std::vector<double>> parameters(const std::vector<Punt>& punten, i
         const double koorde = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
         if (!(koorde > 0))
             return std::nullopt;
-        const double stap = soort == Parametrisatie::uniform     ? 1.0
+        const double stap = soort == Parametrisatie::uniform       ? 1.0
                             : soort == Parametrisatie::koordlengte ? koorde
                                                                    : std::sqrt(koorde);
         u[std::size_t(i)] = u[std::size_t(i) - 1] + stap;
@@ -128,8 +131,9 @@ Interpolant interpoleer(const std::vector<Punt>& punten, int orde, Parametrisati
     const int k = std::clamp(orde, 2, aantal);
     const std::optional<std::vector<double>> u = parameters(punten, k, soort);
     if (!u) {
-        uit.melding = "Twee opeenvolgende gegevenspunten vallen samen: door beide gaat geen kromme met een eigen "
-                      "parameter. De kromme blijft zoals ze was.";
+        uit.melding =
+            "Twee opeenvolgende gegevenspunten vallen samen: door beide gaat geen kromme met een eigen "
+            "parameter. De kromme blijft zoals ze was.";
         return uit;
     }
     Kromme kromme;
@@ -144,8 +148,8 @@ Interpolant interpoleer(const std::vector<Punt>& punten, int orde, Parametrisati
     std::vector<double> x, y;
     for (int i = 0; i < aantal; ++i) {
         const int l = knoopinterval(kromme, (*u)[std::size_t(i)], Kant::rechts);
-        const BasisTabel basis(kromme.knopen, k - 1, l, std::clamp((*u)[std::size_t(i)], kromme.domein_begin(),
-                                                                   kromme.domein_einde()));
+        const BasisTabel basis(kromme.knopen, k - 1, l,
+                               std::clamp((*u)[std::size_t(i)], kromme.domein_begin(), kromme.domein_einde()));
         for (int j = l - k + 1; j <= l; ++j)
             if (stelsel.in_band(i, j))
                 stelsel(i, j) = basis.waarde(k - 1, j);
@@ -160,8 +164,9 @@ Interpolant interpoleer(const std::vector<Punt>& punten, int orde, Parametrisati
             kromme.punten[std::size_t(i)] = Punt(static_cast<float>(px), static_cast<float>(py));
     }
     if (!bruikbaar || kromme.gebrek()) {
-        uit.melding = "Het stelsel van de interpolatie heeft geen bruikbare oplossing (liggen gegevenspunten te dicht "
-                      "bij elkaar?). De kromme blijft zoals ze was.";
+        uit.melding =
+            "Het stelsel van de interpolatie heeft geen bruikbare oplossing (liggen gegevenspunten te dicht "
+            "bij elkaar?). De kromme blijft zoals ze was.";
         return uit;
     }
     uit.kromme = std::move(kromme);

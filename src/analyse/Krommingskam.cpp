@@ -78,8 +78,7 @@ Kam krommingskam(const Kromme& k, int monsters)
         for (const auto& [a, kant] : rij) {
             const Vector2 n = *a.normaal();
             const double lengte = a.kromming() * kam.schaal;
-            tanden.push_back(
-                {a.t, a.punt, {a.punt[0] - lengte * n[0], a.punt[1] - lengte * n[1]}, a.kromming(), kant});
+            tanden.push_back({a.t, a.punt, {a.punt[0] - lengte * n[0], a.punt[1] - lengte * n[1]}, a.kromming(), kant});
         }
         kam.rijen.push_back(std::move(tanden));
     }

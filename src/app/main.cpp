@@ -46,17 +46,22 @@ int main(int argc, char* argv[])
 {
     const Opdrachtregel regel = lees_opdrachtregel(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     switch (regel.soort) {
-    case Opdrachtregel::Soort::hulp: std::fputs(hulptekst().c_str(), stdout); return 0;
-    case Opdrachtregel::Soort::fout: std::fprintf(stderr, "tolvane: %s\n", regel.fout.c_str()); return 2;
-    case Opdrachtregel::Soort::exporteer: return exporteer(argc, argv, regel.exporteer);
-    case Opdrachtregel::Soort::venster: break;
+        case Opdrachtregel::Soort::hulp:
+            std::fputs(hulptekst().c_str(), stdout);
+            return 0;
+        case Opdrachtregel::Soort::fout:
+            std::fprintf(stderr, "tolvane: %s\n", regel.fout.c_str());
+            return 2;
+        case Opdrachtregel::Soort::exporteer:
+            return exporteer(argc, argv, regel.exporteer);
+        case Opdrachtregel::Soort::venster:
+            break;
     }
     QApplication app(argc, argv);
     if (!qt_vertaling::laad_nederlands(app))
         qInfo().noquote() << "Geen Nederlandse vertaling van Qt in" << qt_vertaling::standaard_map()
                           << "- de standaardvensters blijven Engels.";
-    const ProgrammaMappen mappen =
-        bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
+    const ProgrammaMappen mappen = bepaal_mappen(QCoreApplication::applicationDirPath().toStdString());
     const std::unique_ptr<QSettings> onthouden = gebruikersinstellingen();
     HoofdVenster venster(mappen);
     venster.onthoud_plaats(*onthouden);

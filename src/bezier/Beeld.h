@@ -18,8 +18,7 @@ class Beeld {
 public:
     Beeld(const BlossomFunctie& b, KrommeTekenaar& tekenaar, const TekenStijl& stijl)
         : b_(b), tekenaar_(tekenaar), stijl_(stijl)
-    {
-    }
+    {}
 
     void bereken_bezier_notatie(Tekenvlak& doek) const;
     // The same drawing in two parts, for a point drag: with bewogen only the

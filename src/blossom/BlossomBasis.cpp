@@ -29,8 +29,7 @@ void BlossomBasis::bereid_voor(int k)
 bool BlossomBasis::plan(const double* t, int m, int i)
 {
     plan_ = false;
-    if (i < 0 || i + 1 >= m || !(t[i] < t[i + 1]) || !std::isfinite(t[i]) ||
-        !std::isfinite(t[i + 1]))
+    if (i < 0 || i + 1 >= m || !(t[i] < t[i + 1]) || !std::isfinite(t[i]) || !std::isfinite(t[i + 1]))
         return false;
     const int p = k_ - 1;
     auto knoop = [t, m](int j) { return t[std::clamp(j, 0, m - 1)]; };
@@ -62,8 +61,7 @@ bool BlossomBasis::plan(const double* t, int m, int i)
 // with its left one. The distances from u to the knots are the same on
 // every level, so they are taken once.
 template <class Afstanden>
-void BlossomBasis::niveaus(int p, const Afstanden& rechts, const Afstanden& links,
-                           double* N) const
+void BlossomBasis::niveaus(int p, const Afstanden& rechts, const Afstanden& links, double* N) const
 {
     N[0] = 1.0;
     for (int j = 1; j <= p; ++j) {

@@ -60,7 +60,7 @@ private:
     int i_ = 0;
     double links_ = 0, rechts_ = 0;
     double rel_ = 0, abs_ = 0;
-    std::vector<double> tl_, tr_;  // per level j = 1 ... k-1: t(i+1-j) and t(i+j)
-    std::vector<double> inv_;      // per level j and r < j: 1 / (t(i+r+1) - t(i+1-j+r))
+    std::vector<double> tl_, tr_;               // per level j = 1 ... k-1: t(i+1-j) and t(i+j)
+    std::vector<double> inv_;                   // per level j and r < j: 1 / (t(i+r+1) - t(i+1-j+r))
     std::vector<double> links_af_, rechts_af_;  // u - t(i+1-s) and t(i+s) - u, s = 1 ... k-1
 };

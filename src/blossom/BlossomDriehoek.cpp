@@ -15,10 +15,7 @@ inline twee laad(const double* p)
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void bewaar(double* p, twee v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
+inline void bewaar(double* p, twee v) { std::memcpy(p, &v, sizeof v); }
 #endif
 }  // namespace
 

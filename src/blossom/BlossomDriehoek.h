@@ -4,10 +4,7 @@
 // Every blossom table is combined from two others as x * a + y * b, entry by
 // entry. All evaluators use this one expression, so that the fast ones repeat
 // the operations of the plain recursion exactly.
-inline double meng_twee(double x, double a, double y, double b)
-{
-    return x * a + y * b;
-}
+inline double meng_twee(double x, double a, double y, double b) { return x * a + y * b; }
 
 // De Boor's triangle carried out on coefficients instead of points.
 //
@@ -100,7 +97,7 @@ private:
     // split of the current evaluation.
     std::vector<double> links_, rechts_, noemer_, alfa_, beta_;
     std::vector<unsigned char> nul_;
-    std::vector<double> blad_;  // 1, or 0 for a leaf that is cut off (row x holds leaf q - x)
+    std::vector<double> blad_;            // 1, or 0 for a leaf that is cut off (row x holds leaf q - x)
     std::vector<int> ingang_, uit_blad_;  // the leaves that reach the table, and their entries
     int uit_aantal_ = 0;
     std::vector<int> nullen_;  // the table entries that no leaf reaches

@@ -9,8 +9,7 @@
 
 BlossomFunctie::BlossomFunctie(const KrommeToestand& kromme)
     : kromme_(kromme), rekenaar_(std::make_unique<BlossomRekenaar>())
-{
-}
+{}
 
 BlossomFunctie::~BlossomFunctie() = default;
 
@@ -26,8 +25,7 @@ std::vector<double> BlossomFunctie::blossom(const std::vector<double>& punten, i
     return std::vector<double>(tabel.begin(), tabel.begin() + grootte);
 }
 
-std::vector<double> BlossomFunctie::blossom_referentie(const std::vector<double>& punten,
-                                                       int begin) const
+std::vector<double> BlossomFunctie::blossom_referentie(const std::vector<double>& punten, int begin) const
 {
     return referentie_stap(punten, begin, 0);
 }
@@ -36,8 +34,7 @@ std::vector<double> BlossomFunctie::blossom_referentie(const std::vector<double>
 // arguments leave the knot vector the table is 0. Strictly increasing knots
 // end it after k - 1 levels; on repeated knots the run it finds need not grow,
 // so it is cut off there.
-std::vector<double> BlossomFunctie::referentie_stap(const std::vector<double>& punten, int begin,
-                                                    int diepte) const
+std::vector<double> BlossomFunctie::referentie_stap(const std::vector<double>& punten, int begin, int diepte) const
 {
     const int k = kromme_.c.orde;
     const KnoopVector& vec = kromme_.vec;
@@ -45,9 +42,7 @@ std::vector<double> BlossomFunctie::referentie_stap(const std::vector<double>& p
     std::vector<double> tabel(static_cast<std::size_t>(std::max(k, 0)) + 1, 0.0);
     if (k < 2 || m < 2 || static_cast<int>(punten.size()) < k - 1 || diepte >= k)
         return tabel;
-    auto t = [&vec](int i) {
-        return vec.knoop(i);
-    };
+    auto t = [&vec](int i) { return vec.knoop(i); };
 
     int g = k - 1;
     bool ok = true;
@@ -90,9 +85,8 @@ std::vector<double> BlossomFunctie::referentie_stap(const std::vector<double>& p
     return combineer_tabellen(rX, rY, k - 1, alfa, beta);
 }
 
-std::vector<double> BlossomFunctie::combineer_tabellen(const std::vector<double>& P,
-                                                       const std::vector<double>& Q, int n,
-                                                       double a, double b)
+std::vector<double> BlossomFunctie::combineer_tabellen(const std::vector<double>& P, const std::vector<double>& Q,
+                                                       int n, double a, double b)
 {
     std::vector<double> uit(static_cast<std::size_t>(std::max(n, -1) + 1), 0.0);
     for (int i = 0; i <= n; ++i) {

@@ -31,11 +31,9 @@ public:
     const KrommeToestand& kromme() const { return kromme_; }
 
 private:
-    std::vector<double> referentie_stap(const std::vector<double>& punten, int begin,
-                                        int diepte) const;
-    static std::vector<double> combineer_tabellen(const std::vector<double>& P,
-                                                  const std::vector<double>& Q, int n, double a,
-                                                  double b);
+    std::vector<double> referentie_stap(const std::vector<double>& punten, int begin, int diepte) const;
+    static std::vector<double> combineer_tabellen(const std::vector<double>& P, const std::vector<double>& Q, int n,
+                                                  double a, double b);
 
     const KrommeToestand& kromme_;
     // A reusable evaluation buffer.

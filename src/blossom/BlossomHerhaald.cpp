@@ -76,10 +76,7 @@ int BlossomHerhaald::eerste_index(double u, bool ook_gelijk) const
     return lo;
 }
 
-bool BlossomHerhaald::niet_leeg(int w) const
-{
-    return w >= 0 && w + 1 <= m_ - 1 && t_[w] < t_[w + 1];
-}
+bool BlossomHerhaald::niet_leeg(int w) const { return w >= 0 && w + 1 <= m_ - 1 && t_[w] < t_[w + 1]; }
 
 // The interval on which (u, ..., u) is evaluated, or -1 when u lies outside
 // the knots.

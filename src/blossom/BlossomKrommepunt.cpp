@@ -26,15 +26,13 @@ void BlossomKrommepunt::bereid_voor(const KrommeToestand& kromme)
 
 std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int beginindex) const
 {
-    return rationeel_punt(*punten_, orde_,
-                          [this](int j) { return gewichten_[static_cast<std::size_t>(j)]; },
-                          verhoudingen, beginindex);
+    return rationeel_punt(
+        *punten_, orde_, [this](int j) { return gewichten_[static_cast<std::size_t>(j)]; }, verhoudingen, beginindex);
 }
 
 // The weighted coefficient w N(i) is first tested against the bound as it
 // stands for the largest weight, which settles nearly all of them at once.
-int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double abs,
-                                            int beginindex, int van)
+int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double abs, int beginindex, int van)
 {
     if (rel != grens_rel_ || abs != grens_abs_) {
         const Schatting voor_elk = zeker::maal({1.0, rel, abs}, grootste_gewicht_);
@@ -58,12 +56,12 @@ int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double 
 
 void BlossomKrommepunt::exacte_coefficient(int i, double verhouding, int beginindex)
 {
-    zeker_[static_cast<std::size_t>(i)] =
-        naar_float(gewichten_[static_cast<std::size_t>(i + beginindex)] * verhouding);
+    zeker_[static_cast<std::size_t>(i)] = naar_float(gewichten_[static_cast<std::size_t>(i + beginindex)] * verhouding);
 }
 
 std::optional<Punt> BlossomKrommepunt::punt_van_coefficienten(int beginindex) const
 {
     const double* c = zeker_.data();
-    return rationele_combinatie(*punten_, orde_, [c](int i, int) { return c[i]; }, beginindex);
+    return rationele_combinatie(
+        *punten_, orde_, [c](int i, int) { return c[i]; }, beginindex);
 }

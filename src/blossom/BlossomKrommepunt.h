@@ -32,7 +32,7 @@ private:
     int graad_ = -1;
     const std::vector<Punt>* punten_ = nullptr;
     std::vector<double> gewichten_;
-    double grootste_gewicht_ = 0;  // in magnitude
-    std::vector<double> zeker_;  // the coefficients found so far
+    double grootste_gewicht_ = 0;                         // in magnitude
+    std::vector<double> zeker_;                           // the coefficients found so far
     double grens_ = 0, grens_rel_ = -1, grens_abs_ = -1;  // its bound, and what it was made for
 };

@@ -8,10 +8,7 @@
 // itself only when a result cannot be made certain from the approximation.
 class BlossomMonster {
 public:
-    void bereid_voor(const std::vector<double>& knopen, int m, int k)
-    {
-        rekenaar_.bereid_voor(knopen, m, k);
-    }
+    void bereid_voor(const std::vector<double>& knopen, int m, int k) { rekenaar_.bereid_voor(knopen, m, k); }
     void neem(double u, int begin)
     {
         u_ = u;

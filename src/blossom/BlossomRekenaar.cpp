@@ -4,10 +4,7 @@
 #include <cstring>
 
 namespace {
-bool zelfde(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool zelfde(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void BlossomRekenaar::bereid_voor(const std::vector<double>& knopen, int m, int k)
@@ -198,8 +195,8 @@ bool BlossomRekenaar::zelfde_plaatsing(double u, int begin) const
 
 // The entries of the basis values as the triangle places its leaves: the
 // plan places leaf numbers (plus one, so that 0 stays "no leaf").
-void BlossomRekenaar::onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval,
-                                        int eerste_blad, int begin, bool blijvend)
+void BlossomRekenaar::onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad, int begin,
+                                        bool blijvend)
 {
     const auto k = static_cast<std::size_t>(k_);
     for (std::size_t l = 0; l < k; ++l)

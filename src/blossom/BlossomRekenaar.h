@@ -74,8 +74,7 @@ private:
     // Whether u has the root of the last approximation, which is kept for
     // the parameters of its knot interval that share it.
     bool zelfde_plaatsing(double u, int begin) const;
-    void onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad,
-                           int begin, bool blijvend);
+    void onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad, int begin, bool blijvend);
     void plaats();
 
     std::vector<double> t_;

@@ -39,8 +39,7 @@ void dikke_lijn(Tekenvlak& doek, const Punt& van, const Punt& naar, Kleur kleur)
 
 KrommeTekenaar::KrommeTekenaar(const KrommeToestand& kromme, const TekenStijl& stijl)
     : kromme_(kromme), stijl_(stijl), punten_(std::make_unique<Krommepunten>())
-{
-}
+{}
 
 KrommeTekenaar::~KrommeTekenaar() = default;
 
@@ -56,7 +55,7 @@ std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s) { return punten
 // which is returned.
 template <class Lijn, class Segmentbegin, class Monster>
 std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin,
-                          Monster&& monster)
+                                         Monster&& monster)
 {
     const int k = kromme_.c.orde;
     const KnoopVector& vec = kromme_.vec;
@@ -136,8 +135,7 @@ void KrommeTekenaar::teken_spline_in_kleur(Tekenvlak& doek, float stap, int begi
     const Kleur kleur = stijl_.segmentkleur;
     punten_->bereid_voor(kromme_);
     loop(
-        beginsegment, eindsegment, stap,
-        [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },
+        beginsegment, eindsegment, stap, [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },
         [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
             if (s == beginsegment)
                 return;

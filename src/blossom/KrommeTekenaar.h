@@ -44,7 +44,8 @@ public:
 
 private:
     template <class Lijn, class Segmentbegin, class Monster>
-    std::optional<Punt> loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin, Monster&& monster);
+    std::optional<Punt> loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin,
+                             Monster&& monster);
     // The curve point at t with the window of segment s; nothing when the weights cancel.
     std::optional<Punt> kromme_punt(double t, int s);
 

@@ -35,8 +35,8 @@ int aantal_monsterstappen(double lengte, float zoekstap)
 double fractie_op_koorde(const Punt& p, const Punt& A, const Punt& B)
 {
     const double ux = static_cast<double>(B.X) - A.X, uy = static_cast<double>(B.Y) - A.Y;
-    const double f = ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) /
-                     (ux * ux + uy * uy);
+    const double f =
+        ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) / (ux * ux + uy * uy);
     return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : f;
 }
 
@@ -118,9 +118,7 @@ double KrommeZoeker::zoek_twaarde(const Punt& p)
         return domein->begin;
 
     const int S = static_cast<int>(monsterpunten_.size()) - 1;
-    auto monster = [this](int i) -> const Punt& {
-        return monsterpunten_[static_cast<std::size_t>(i)];
-    };
+    auto monster = [this](int i) -> const Punt& { return monsterpunten_[static_cast<std::size_t>(i)]; };
     auto afstand = [&](int i) { return Mat::bereken_afstand(monster(i), p); };
 
     int b = 0;

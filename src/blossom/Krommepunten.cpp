@@ -6,8 +6,7 @@
 
 Krommepunten::Krommepunten()
     : monster_(std::make_unique<BlossomMonster>()), punt_(std::make_unique<BlossomKrommepunt>())
-{
-}
+{}
 
 Krommepunten::~Krommepunten() = default;
 
@@ -30,7 +29,7 @@ std::optional<Punt> Krommepunten::punt(double t, int s)
     if (!monster.benaderd())
         return punt_->punt(monster.tabel().data(), s);
     for (int i = 0; (i = punt_->zekere_coefficienten(monster.benadering(), monster.relatieve_fout(),
-                                                      monster.absolute_fout(), s, i)) < orde_;
+                                                     monster.absolute_fout(), s, i)) < orde_;
          ++i)
         punt_->exacte_coefficient(i, monster.exacte_ingang(i), s);
     return punt_->punt_van_coefficienten(s);

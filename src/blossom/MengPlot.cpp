@@ -82,8 +82,7 @@ void MengPlot::plot_stap(int van, int tot)
     for (int j = van; j <= tot; ++j) {
         const auto i = static_cast<std::size_t>(j);
         if (eindig(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i]))
-            paneel_.lijn(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i],
-                         stijl_.kleur(j));
+            paneel_.lijn(vorige_x_, vorige_mengwaarden_[i], huidige_x_, mengwaarden_[i], stijl_.kleur(j));
         vorige_mengwaarden_[i] = mengwaarden_[i];
     }
     vorige_x_ = huidige_x_;
@@ -156,8 +155,7 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
     if (monster.benaderd()) {
         zeker::Som S;
         for (int j = 0; j < k; ++j)
-            S.tel(zeker::maal({monster.benadering()[j], monster.relatieve_fout(),
-                               monster.absolute_fout()},
+            S.tel(zeker::maal({monster.benadering()[j], monster.relatieve_fout(), monster.absolute_fout()},
                               gew.gewicht(s + j)));
         zeker = zekere_mengwaarden(monster, s, S.schatting(), false);
     }
@@ -182,8 +180,7 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
 // the sign of w / deler (the table's entries are never negative). With a
 // divisor known to the bit, a value the bound leaves open comes from its
 // table entry alone.
-bool MengPlot::zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler,
-                                  bool exacte_deler)
+bool MengPlot::zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler, bool exacte_deler)
 {
     if (!monster.benaderd())
         return false;
@@ -195,8 +192,7 @@ bool MengPlot::zekere_mengwaarden(BlossomMonster& monster, int s, const Schattin
         const int i = s + j;
         if (i < 0 || i > n)
             continue;
-        const Schatting N{monster.benadering()[j], monster.relatieve_fout(),
-                          monster.absolute_fout()};
+        const Schatting N{monster.benadering()[j], monster.relatieve_fout(), monster.absolute_fout()};
         const double w = kromme.gewichten.gewicht(i);
         float& waarde = zekere_waarden_[static_cast<std::size_t>(j)];
         if (zeker::verhouding(N, procent, w, deler, waarde))

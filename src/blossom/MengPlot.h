@@ -43,8 +43,7 @@ private:
     // j of the sample whose control point exists, from its approximation;
     // false (and nothing set) when a rounding is not certain and the divisor
     // is not known to the bit (exacte_deler).
-    bool zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler,
-                            bool exacte_deler);
+    bool zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler, bool exacte_deler);
 
     const BlossomFunctie& b_;
     Tekenvlak& paneel_;
@@ -54,7 +53,7 @@ private:
     std::vector<float> vorige_mengwaarden_;
     float vorige_x_ = 0;
     float huidige_x_ = 0;
-    double halve_pixel_ = 0;  // half a pixel of the panel along x, in its units
+    double halve_pixel_ = 0;                   // half a pixel of the panel along x, in its units
     std::unique_ptr<BlossomMonster> monster_;  // the samples of the virtual parts
     std::vector<float> zekere_waarden_;
 };

@@ -7,8 +7,7 @@
 // in that order without weights and not made whole; terms without a control
 // point (outside 0 ... graad) are left out. The one combination of
 // BlossomFunctie::bereken_punt and of its fast form (BlossomPoolpunt).
-inline Punt lineair_punt(const std::vector<Punt>& punten, int graad, const double* tabel, int aantal,
-                         int begin_index)
+inline Punt lineair_punt(const std::vector<Punt>& punten, int graad, const double* tabel, int aantal, int begin_index)
 {
     double sx = 0, sy = 0;
     for (int j = 0; j < aantal; ++j) {

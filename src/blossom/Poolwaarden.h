@@ -20,10 +20,8 @@ template <class T>
 class Blossomtoestand {
 public:
     Blossomtoestand(const std::vector<double>& t, int orde, const std::vector<T>& c, int l)
-        : t_(&t), orde_(orde), l_(l),
-          d_(c.begin() + (l - orde + 1), c.begin() + (l + 1))
-    {
-    }
+        : t_(&t), orde_(orde), l_(l), d_(c.begin() + (l - orde + 1), c.begin() + (l + 1))
+    {}
 
     // One level down with argument u: each pair of neighbours combined in
     // the ratio of u to the knots that separate them.

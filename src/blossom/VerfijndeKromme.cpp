@@ -12,10 +12,8 @@
 // the result is that of the insertions made one by one on whole vectors.
 class VerfijndeKromme::Invoeging {
 public:
-    Invoeging(int k, std::vector<double>& t, std::vector<HomogeenPunt>& P)
-        : k_(k), t_(std::move(t)), P_(std::move(P))
-    {
-    }
+    Invoeging(int k, std::vector<double>& t, std::vector<HomogeenPunt>& P) : k_(k), t_(std::move(t)), P_(std::move(P))
+    {}
 
     std::optional<double> voeg_in(double t);
     void geef_terug(std::vector<double>& t, std::vector<HomogeenPunt>& P)
@@ -38,11 +36,9 @@ private:
     Voortgang<HomogeenPunt> P_;
 };
 
-VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen,
-                                 std::vector<HomogeenPunt> punten)
+VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<HomogeenPunt> punten)
     : k_(orde), t_(std::move(knopen)), P_(std::move(punten))
-{
-}
+{}
 
 double VerfijndeKromme::domein_begin() const { return t_[static_cast<std::size_t>(k_ - 1)]; }
 

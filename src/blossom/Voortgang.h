@@ -16,10 +16,7 @@ public:
     explicit Voortgang(std::vector<T> bron) : bron_(std::move(bron)) {}
 
     std::size_t size() const { return kop_.size() + bron_.size() - gelezen_; }
-    const T& operator[](std::size_t i) const
-    {
-        return i < kop_.size() ? kop_[i] : bron_[gelezen_ + (i - kop_.size())];
-    }
+    const T& operator[](std::size_t i) const { return i < kop_.size() ? kop_[i] : bron_[gelezen_ + (i - kop_.size())]; }
 
     // Brings elements 0 ... n - 1 (as far as there are) into the front part.
     void neem_tot(std::size_t n)
@@ -30,8 +27,7 @@ public:
     // Elements van ... tot - 1, which lie in the front part, give way to the new ones.
     void vervang(std::size_t van, std::size_t tot, const std::vector<T>& nieuw)
     {
-        kop_.erase(kop_.begin() + static_cast<std::ptrdiff_t>(van),
-                   kop_.begin() + static_cast<std::ptrdiff_t>(tot));
+        kop_.erase(kop_.begin() + static_cast<std::ptrdiff_t>(van), kop_.begin() + static_cast<std::ptrdiff_t>(tot));
         kop_.insert(kop_.begin() + static_cast<std::ptrdiff_t>(van), nieuw.begin(), nieuw.end());
     }
 

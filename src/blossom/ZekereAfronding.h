@@ -37,8 +37,7 @@ inline bool deel(const Schatting& a, const Schatting& b, Schatting& uit)
     if (!(s <= 0.125) || !(noemer > 0))
         return false;
     const double q = 1.15 * s;  // 1 / (1 - s) - 1 <= 1.15 s for s <= 1/8
-    uit = {a.v / b.v, (a.rel + q + a.rel * q + 3 * eenheid) * ruim,
-           a.abs / noemer * (1 + q) * ruim + onder};
+    uit = {a.v / b.v, (a.rel + q + a.rel * q + 3 * eenheid) * ruim, a.abs / noemer * (1 + q) * ruim + onder};
     return true;
 }
 
@@ -106,12 +105,10 @@ inline bool som_als_float(const Schatting& a, float& uit)
 
 // The 32-bit float of (N x factor x w) / deler, evaluated in that order, for a
 // basis value N >= 0 and factor > 0, when it is certain.
-inline bool verhouding(const Schatting& N, double factor, double w, const Schatting& deler,
-                       float& uit)
+inline bool verhouding(const Schatting& N, double factor, double w, const Schatting& deler, float& uit)
 {
     Schatting q{};
-    return deel(maal(maal(N, factor), w), deler, q) &&
-           als_float(q, std::signbit(w) != std::signbit(deler.v), uit);
+    return deel(maal(maal(N, factor), w), deler, q) && als_float(q, std::signbit(w) != std::signbit(deler.v), uit);
 }
 
 // A sum of estimated terms, added in order from 0 as both evaluations add

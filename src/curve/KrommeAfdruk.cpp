@@ -38,8 +38,7 @@ void KrommeAfdruk::neem(const KrommeToestand& kromme)
 
 bool KrommeAfdruk::gelijk_aan(const KrommeToestand& kromme) const
 {
-    if (!geldig_ || kromme.c.orde != orde_ || kromme.vec.knopenlengte() != knopenlengte_ ||
-        kromme.c.graad() != graad_)
+    if (!geldig_ || kromme.c.orde != orde_ || kromme.vec.knopenlengte() != knopenlengte_ || kromme.c.graad() != graad_)
         return false;
     const std::vector<Punt>& punten = kromme.c.alle_punten();
     if (knopen_gelezen(kromme) != knopen_.size() || punten.size() != punten_.size())

@@ -60,6 +60,6 @@ bool KrommeToestand::kromme_bepaald() const
 
 std::optional<Punt> KrommeToestand::zoek_coord(const double* verhoudingen, int beginindex) const
 {
-    return rationeel_punt(c.alle_punten(), c.orde, [this](int j) { return gewichten.gewicht(j); },
-                          verhoudingen, beginindex);
+    return rationeel_punt(
+        c.alle_punten(), c.orde, [this](int j) { return gewichten.gewicht(j); }, verhoudingen, beginindex);
 }

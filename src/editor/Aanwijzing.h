@@ -17,7 +17,7 @@ struct Aanwijzing {
 // (a point added there, a knot inserted) before it opens the point's dialog.
 struct LaatsteKlik {
     CurveGegevens voor;
-    int versie_voor = -1;     // the version shown before the click
-    int versie_na = -1;       // and after it
-    bool veranderd = false;   // the click added a point or inserted a knot
+    int versie_voor = -1;    // the version shown before the click
+    int versie_na = -1;      // and after it
+    bool veranderd = false;  // the click added a point or inserted a knot
 };

@@ -111,8 +111,8 @@ AfgeleidenBeeld::Keuze AfgeleidenBeeld::kies(double t, double vangst) const
     return keuze;
 }
 
-void AfgeleidenBeeld::teken_pijl(Tekenvlak& doek, LabelLaag& labels, const Vector2& van, const Vector2& v,
-                                 Kleur kleur, const std::string& tekst) const
+void AfgeleidenBeeld::teken_pijl(Tekenvlak& doek, LabelLaag& labels, const Vector2& van, const Vector2& v, Kleur kleur,
+                                 const std::string& tekst) const
 {
     const Vector2 tot = {van[0] + v[0], van[1] + v[1]};
     if (!std::isfinite(tot[0]) || !std::isfinite(tot[1]))
@@ -206,8 +206,8 @@ std::string AfgeleidenBeeld::statustekst(double t, double vangst) const
         return {};
     auto waarden = [](const Afgeleide& a) {
         const double kappa = a.kromming();
-        std::string tekst = "|C\u2032| = " + vier_cijfers(a.snelheid()) + ", \u03ba = " +
-                            (std::isfinite(kappa) ? vier_cijfers(kappa) : std::string("onbepaald"));
+        std::string tekst = "|C\u2032| = " + vier_cijfers(a.snelheid()) +
+                            ", \u03ba = " + (std::isfinite(kappa) ? vier_cijfers(kappa) : std::string("onbepaald"));
         if (std::isfinite(kappa) && kappa != 0)
             tekst += " (r = " + vier_cijfers(std::fabs(1 / kappa)) + ")";
         return tekst;

@@ -56,8 +56,7 @@ public:
 private:
     void teken_kant(Tekenvlak& doek, LabelLaag& labels, const analyse::Afgeleide& a, bool flauw) const;
     void teken_pijl(Tekenvlak& doek, LabelLaag& labels, const analyse::Vector2& van, const analyse::Vector2& v,
-                    Kleur kleur,
-                    const std::string& tekst) const;
+                    Kleur kleur, const std::string& tekst) const;
 
     Kromme kromme_;  // a copy: the editor hands a value made for the call
     const TekenStijl& stijl_;

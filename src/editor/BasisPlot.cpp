@@ -70,7 +70,8 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
     double hoogste = 1;
     const int k = kromme_.c.orde;
     for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
-        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1); ++i)
+        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
+             ++i)
             if (eindig(m.waarden[static_cast<std::size_t>(i)]))
                 hoogste = std::max(hoogste, m.waarden[static_cast<std::size_t>(i)]);
     plot.schaal.laagste = -0.06 * hoogste;
@@ -99,11 +100,20 @@ std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak, std::optional<int>
 {
     const KnoopVector& vec = kromme_.vec;
     const int n = kromme_.c.graad(), m = vec.knopenlengte();
-    std::vector<double> uit{static_cast<double>(kromme_.c.orde), static_cast<double>(n), static_cast<double>(m),
-                            basis_.bruikbaar() ? 1.0 : 0.0, gemarkeerd ? 1.0 : 0.0,
-                            static_cast<double>(gemarkeerd.value_or(0)), vlak.ScaleLeft(), vlak.ScaleTop(),
-                            vlak.ScaleWidth(), vlak.ScaleHeight(), vlak.breedte(), vlak.hoogte(),
-                            vlak.tekstgrootte(), static_cast<double>(vlak.lijndikte())};
+    std::vector<double> uit{static_cast<double>(kromme_.c.orde),
+                            static_cast<double>(n),
+                            static_cast<double>(m),
+                            basis_.bruikbaar() ? 1.0 : 0.0,
+                            gemarkeerd ? 1.0 : 0.0,
+                            static_cast<double>(gemarkeerd.value_or(0)),
+                            vlak.ScaleLeft(),
+                            vlak.ScaleTop(),
+                            vlak.ScaleWidth(),
+                            vlak.ScaleHeight(),
+                            vlak.breedte(),
+                            vlak.hoogte(),
+                            vlak.tekstgrootte(),
+                            static_cast<double>(vlak.lijndikte())};
     for (int i = 0; i < m; ++i)
         uit.push_back(vec.knoop(i));
     for (int i = 0; i <= n; ++i)

@@ -22,8 +22,8 @@ public:
     // Knot values and function values to surface coordinates and back.
     struct Schaal {
         double links = 0, rechts = 0, onder = 0, boven = 0;  // the plot area
-        double t0 = 0, t1 = 1, laagste = 0, hoogste = 1;      // what it spans
-        double ux = 1, uy = 1;                                // one pixel
+        double t0 = 0, t1 = 1, laagste = 0, hoogste = 1;     // what it spans
+        double ux = 1, uy = 1;                               // one pixel
         double x(double t) const { return links + (t - t0) / (t1 - t0) * (rechts - links); }
         double y(double v) const { return onder + (v - laagste) / (hoogste - laagste) * (boven - onder); }
         double t(double x) const { return t0 + (x - links) / (rechts - links) * (t1 - t0); }

@@ -13,7 +13,8 @@
 
 double BollenBeeld::totale_straal(const Tekenvlak& doek, const TekenStijl& stijl)
 {
-    return std::max(straal_in_punten * stijl.controle_straal(), straal_pixels * stijl.vergroting * std::fabs(DoekMaat(doek).ux));
+    return std::max(straal_in_punten * stijl.controle_straal(),
+                    straal_pixels * stijl.vergroting * std::fabs(DoekMaat(doek).ux));
 }
 
 void BollenBeeld::teken(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl,

@@ -45,7 +45,8 @@ std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
     auto knoop = [&](int i) { return vec.knoop(i); };
 
     Driehoek d;
-    d.t = std::isnan(t) ? knoop(k - 1) : std::clamp(t, knoop(k - 1), std::max(knoop(k - 1), knoop(vec.knopenlengte() - k)));
+    d.t = std::isnan(t) ? knoop(k - 1)
+                        : std::clamp(t, knoop(k - 1), std::max(knoop(k - 1), knoop(vec.knopenlengte() - k)));
     while (d.segment < laatste_segment && d.t >= knoop(k + d.segment))
         ++d.segment;
     const int s = d.segment;

@@ -63,27 +63,28 @@ std::vector<unsigned char> als_bytes(const std::string& tekst) { return {tekst.b
 
 }  // namespace
 
-std::vector<unsigned char> vectorfiguur(Figuursoort soort, const std::vector<Figuurvlak>& vlakken,
-                                        const Vak& gebied, const Figuurtekenaar& teken,
-                                        Afbeeldingen* afbeeldingen)
+std::vector<unsigned char> vectorfiguur(Figuursoort soort, const std::vector<Figuurvlak>& vlakken, const Vak& gebied,
+                                        const Figuurtekenaar& teken, Afbeeldingen* afbeeldingen)
 {
     const double breedte = std::max(0.0, gebied.x2 - gebied.x1), hoogte = std::max(0.0, gebied.y2 - gebied.y1);
     switch (soort) {
-    case Figuursoort::svg: {
-        const auto kopieen = teken_kopieen<SvgTekenvlak>(vlakken, teken);
-        return als_bytes(SvgTekenvlak::document(getoonde(vlakken, kopieen), gebied.x1, gebied.y1, breedte, hoogte));
-    }
-    case Figuursoort::tex: {
-        const auto kopieen = teken_kopieen<TikzTekenvlak>(vlakken, teken);
-        return als_bytes(TikzTekenvlak::document(getoonde(vlakken, kopieen), gebied.x1, gebied.y1, breedte, hoogte));
-    }
-    case Figuursoort::pdf: {
-        if (!afbeeldingen)
-            return {};
-        const auto kopieen = teken_kopieen<OpnameTekenvlak>(vlakken, teken);
-        return afbeeldingen->pdf(getoonde(vlakken, kopieen), gebied);
-    }
-    case Figuursoort::png: break;
+        case Figuursoort::svg: {
+            const auto kopieen = teken_kopieen<SvgTekenvlak>(vlakken, teken);
+            return als_bytes(SvgTekenvlak::document(getoonde(vlakken, kopieen), gebied.x1, gebied.y1, breedte, hoogte));
+        }
+        case Figuursoort::tex: {
+            const auto kopieen = teken_kopieen<TikzTekenvlak>(vlakken, teken);
+            return als_bytes(
+                TikzTekenvlak::document(getoonde(vlakken, kopieen), gebied.x1, gebied.y1, breedte, hoogte));
+        }
+        case Figuursoort::pdf: {
+            if (!afbeeldingen)
+                return {};
+            const auto kopieen = teken_kopieen<OpnameTekenvlak>(vlakken, teken);
+            return afbeeldingen->pdf(getoonde(vlakken, kopieen), gebied);
+        }
+        case Figuursoort::png:
+            break;
     }
     return {};
 }
@@ -92,8 +93,9 @@ std::string bewaar_figuur(const std::string& pad, const std::vector<unsigned cha
 {
     if (bytes.empty())
         return "Het beeld kan niet worden bewaard in " + pad + ".";
-    const std::string reden = Bestandsschrijver::schrijf(
-        pad, bytes, Bestandssoort::gebruiker,
-        [](int fd, const unsigned char* data, std::size_t aantal) { return static_cast<long>(::write(fd, data, aantal)); });
+    const std::string reden = Bestandsschrijver::schrijf(pad, bytes, Bestandssoort::gebruiker,
+                                                         [](int fd, const unsigned char* data, std::size_t aantal) {
+                                                             return static_cast<long>(::write(fd, data, aantal));
+                                                         });
     return reden.empty() ? std::string() : "Het beeld kan niet worden bewaard in " + pad + ": " + reden + ".";
 }

@@ -32,9 +32,8 @@ using Figuurtekenaar = std::function<void(const std::vector<Tekenvlak*>& kopieen
 // The bytes of a vector picture (SVG, TikZ or PDF) of the window area
 // gebied (twips). Empty for a PNG (which is the window's pixels) and for a
 // PDF without afbeeldingen to make it.
-std::vector<unsigned char> vectorfiguur(Figuursoort soort, const std::vector<Figuurvlak>& vlakken,
-                                        const Vak& gebied, const Figuurtekenaar& teken,
-                                        Afbeeldingen* afbeeldingen);
+std::vector<unsigned char> vectorfiguur(Figuursoort soort, const std::vector<Figuurvlak>& vlakken, const Vak& gebied,
+                                        const Figuurtekenaar& teken, Afbeeldingen* afbeeldingen);
 
 // Writes the picture's bytes to pad so that no partial file is left.
 // Empty on success, else the Dutch message for the user.

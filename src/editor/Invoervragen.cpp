@@ -56,8 +56,7 @@ std::string orde_grens(int hoogste, int punten)
     if (hoogste == Grenzen::hoogste_orde)
         return ", de hoogste orde die de editor aankan";
     return ", de hoogste orde die de editor bij " + std::to_string(punten) +
-           " punten aankan (punten maal orde ten hoogste " + std::to_string(Grenzen::meeste_punten_maal_orde) +
-           ")";
+           " punten aankan (punten maal orde ten hoogste " + std::to_string(Grenzen::meeste_punten_maal_orde) + ")";
 }
 
 }  // namespace
@@ -160,8 +159,7 @@ std::optional<int> pas_knoop_toe(KrommeToestand& kromme, const KnoopStapel& stap
     if (knoop_getal(antwoord[0], schaal) == knoop_getal(van, schaal) ||
         knoop_getal(antwoord[0], schaal) == knoop_getal(tot, schaal))
         return std::nullopt;
-    const double waarde =
-        *genomen_knoopwaarde(antwoord[0], vec.knoop(b.eerste - 1), vec.knoop(b.laatste + 1), schaal);
+    const double waarde = *genomen_knoopwaarde(antwoord[0], vec.knoop(b.eerste - 1), vec.knoop(b.laatste + 1), schaal);
     int index;
     if (waarde < van)
         index = b.eerste;
@@ -180,8 +178,8 @@ GetalVraag punt_vraag(const KrommeToestand& kromme, int index)
     const double gewicht = kromme.gewichten.gewicht(index);
     GetalVraag vraag;
     vraag.titel = "Controlepunt " + std::to_string(index);
-    vraag.uitleg = "De plaats van controlepunt " + std::to_string(index) +
-                   " in hele twips en zijn gewicht, van 1/32 tot 32:";
+    vraag.uitleg =
+        "De plaats van controlepunt " + std::to_string(index) + " in hele twips en zijn gewicht, van 1/32 tot 32:";
     vraag.velden.push_back({"X", p.X, true, -grootste_coordinaat, grootste_coordinaat});
     vraag.velden.push_back({"Y", p.Y, true, -grootste_coordinaat, grootste_coordinaat});
     vraag.velden.push_back({"Gewicht", gewicht});

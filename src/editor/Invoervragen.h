@@ -23,7 +23,8 @@ bool pas_orde_toe(KrommeToestand& kromme, const std::vector<double>& antwoord);
 // the first and last knot, which stay where they are. The change gives the
 // knot it moved.
 std::optional<GetalVraag> knoop_vraag(const KrommeToestand& kromme, const KnoopStapel& stapel);
-std::optional<int> pas_knoop_toe(KrommeToestand& kromme, const KnoopStapel& stapel, const std::vector<double>& antwoord);
+std::optional<int> pas_knoop_toe(KrommeToestand& kromme, const KnoopStapel& stapel,
+                                 const std::vector<double>& antwoord);
 
 // X, Y and the weight of control point index.
 GetalVraag punt_vraag(const KrommeToestand& kromme, int index);

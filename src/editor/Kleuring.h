@@ -20,8 +20,8 @@ public:
     bool segmentenstat() const { return soort_ == Soort::segmenten_per_controlepunt; }
     bool controlestat() const { return soort_ == Soort::controlepunten_per_segment; }
 
-    int gekozen_punt = 0;   // the control point whose segments are coloured
-    double gekozen_t = 0;   // the parameter whose segment is coloured
+    int gekozen_punt = 0;  // the control point whose segments are coloured
+    double gekozen_t = 0;  // the parameter whose segment is coloured
 private:
     Soort soort_ = Soort::geen;
 };

@@ -118,8 +118,8 @@ std::vector<Vak> LabelLaag::teken(Tekenvlak& doek, const TekenStijl& stijl) cons
     wensen.reserve(labels_.size());
     for (const Label& l : labels_) {
         const lp::Rechthoek letters = p.vak(doek.tekstvak(l.x, l.y, l.tekst));
-        gemeten.push_back({letters.links - rand_x, letters.boven - rand_y, letters.rechts + rand_x,
-                           letters.onder + rand_y});
+        gemeten.push_back(
+            {letters.links - rand_x, letters.boven - rand_y, letters.rechts + rand_x, letters.onder + rand_y});
         const double x = p.px(l.x), y = p.py(l.y);
         wensen.push_back({x, y, voorkeur(gemeten.back(), x, y, p.straal(l.straal), l.kant)});
     }

@@ -59,8 +59,8 @@ private:
     };
     double links_ = 0, boven_ = 0, ux_ = 0, uy_ = 0;  // pixels of the view, as DoekMaat
     double breedte_ = 0, hoogte_ = 0;
-    double letter_ = 0;                   // the label letters' size in pixels
-    double ruimte_ = 0, bezet_ = 0;       // the view's area and the labels' least area, in pixels
+    double letter_ = 0;              // the label letters' size in pixels
+    double ruimte_ = 0, bezet_ = 0;  // the view's area and the labels' least area, in pixels
     std::vector<Punt> punten_;
     std::vector<Label> labels_;
     std::vector<Vak> bedekt_;

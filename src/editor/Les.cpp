@@ -37,8 +37,9 @@ std::string ontleed_regel(const std::string& tekst, int nummer, LesStap& stap)
 {
     const auto tab1 = tekst.find('\t');
     if (tab1 == std::string::npos)
-        return regel(nummer) + " heeft te weinig velden: verwacht zijn de naam van het krommebestand, een tab en de "
-                               "beelden (daarna een tab en het bijschrift)";
+        return regel(nummer) +
+               " heeft te weinig velden: verwacht zijn de naam van het krommebestand, een tab en de "
+               "beelden (daarna een tab en het bijschrift)";
     const auto tab2 = tekst.find('\t', tab1 + 1);
     stap.bestand = tekst.substr(0, tab1);
     if (!gewone_naam(stap.bestand))

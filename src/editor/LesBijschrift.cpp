@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double lettergrootte = 20;  // pixels at normal size
-constexpr double marge = 8;            // pixels around the text
+constexpr double marge = 8;           // pixels around the text
 constexpr double twips_per_pixel = 15;
 
 double breedte_pixels(const Tekenvlak& doek, const DoekMaat& maat, const std::string& tekst)

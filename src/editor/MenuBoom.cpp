@@ -20,14 +20,10 @@ std::vector<MenuItem> maak_menuboom()
 #undef LIJN
     // The keys of desktop programs, where they are not the program's own.
     const std::pair<Menu, std::vector<std::string>> andere[] = {
-        {Menu::mntBewerkenUndo, {"Ctrl+Z"}},
-        {Menu::mntBewerkenRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
-        {Menu::mntBestandOpenen, {"Ctrl+O"}},
-        {Menu::mntBestandOpslaan, {"Ctrl+S"}},
-        {Menu::mntBestandNieuw, {"Ctrl+N"}},
-        {Menu::mntBestandExit, {"Ctrl+Q"}},
-        {Menu::mntBeeldZoomInzoemen, {"Ctrl++"}},
-        {Menu::mntBeeldZoomUitzoemen, {"Ctrl+-"}},
+        {Menu::mntBewerkenUndo, {"Ctrl+Z"}},      {Menu::mntBewerkenRedo, {"Ctrl+Shift+Z", "Ctrl+Y"}},
+        {Menu::mntBestandOpenen, {"Ctrl+O"}},     {Menu::mntBestandOpslaan, {"Ctrl+S"}},
+        {Menu::mntBestandNieuw, {"Ctrl+N"}},      {Menu::mntBestandExit, {"Ctrl+Q"}},
+        {Menu::mntBeeldZoomInzoemen, {"Ctrl++"}}, {Menu::mntBeeldZoomUitzoemen, {"Ctrl+-"}},
         {Menu::mntBeeldZoomPassend, {"Ctrl+0"}},
     };
     for (const auto& [menu, toetsen] : andere)
@@ -92,8 +88,8 @@ std::vector<std::string> sneltoetsen(const MenuItem& item)
 
 std::string knop_tooltip(const KnopItem& knop)
 {
-    const std::vector<std::string> toetsen = knop.menuitem ? sneltoetsen(menuitem(*knop.menuitem))
-                                                           : std::vector<std::string>{};
+    const std::vector<std::string> toetsen =
+        knop.menuitem ? sneltoetsen(menuitem(*knop.menuitem)) : std::vector<std::string>{};
     if (toetsen.empty())
         return knop.tooltip;
     std::string uit = knop.tooltip + " (";

@@ -12,10 +12,10 @@ class Tolvane;
 // system. Both are in the order of their enums.
 struct MenuItem {
     Menu id;
-    std::string naam;          // item name, e.g. "mntBestandNieuw"
+    std::string naam;           // item name, e.g. "mntBestandNieuw"
     std::optional<Menu> ouder;  // the menu that holds it; nothing for a menu of the bar
-    std::string caption;       // "&Nieuw"; "-" for a separator
-    std::string sneltoets;     // "Del", "Ctrl+C", "F4", ...; empty for none
+    std::string caption;        // "&Nieuw"; "-" for a separator
+    std::string sneltoets;      // "Del", "Ctrl+C", "F4", ...; empty for none
     // The keys desktop programs use for the command, beside its own: "Ctrl+Z".
     std::vector<std::string> andere_sneltoetsen;
     void (Tolvane::*handler)() = nullptr;  // nullptr for a menu or separator

@@ -24,12 +24,12 @@ std::string lees_beelden(const std::string& lijst, Exportopdracht& opdracht)
 {
     const Beeldlezing lezing = lees_beeldwoorden(lijst, false);
     switch (lezing.fout) {
-    case Beeldlezing::Fout::geen_getal:
-        return "In '" + lezing.woord + "' is de parameter geen getal (schrijf bijvoorbeeld deboor=1.5).";
-    case Beeldlezing::Fout::onbekend_woord:
-        return "Onbekend woord in --beeld: '" + lezing.woord + "'. Zie tolvane --help.";
-    case Beeldlezing::Fout::geen:
-        break;
+        case Beeldlezing::Fout::geen_getal:
+            return "In '" + lezing.woord + "' is de parameter geen getal (schrijf bijvoorbeeld deboor=1.5).";
+        case Beeldlezing::Fout::onbekend_woord:
+            return "Onbekend woord in --beeld: '" + lezing.woord + "'. Zie tolvane --help.";
+        case Beeldlezing::Fout::geen:
+            break;
     }
     opdracht.beelden = lezing.beelden.aan;
     opdracht.deboor_t = lezing.beelden.deboor;
@@ -114,7 +114,9 @@ std::string hulptekst()
            "      Toont deze tekst.\n"
            "\n"
            "Opties bij --exporteer:\n"
-           "  --beeld LIJST   de beelden die aan staan, gescheiden door komma's: " + woorden + ",\n"
+           "  --beeld LIJST   de beelden die aan staan, gescheiden door komma's: " +
+           woorden +
+           ",\n"
            "                  deboor=T (de driehoek van de Boor bij parameter T, met een punt als\n"
            "                  decimaalteken). Zonder --beeld staan alle beelden uit.\n"
            "  --grootte BxH   de grootte van het doek in pixels, zoals 800x600 (standaard de\n"

@@ -6,8 +6,8 @@
 // release stores one version and puts the step back.
 struct PuntSlepen {
     bool bezig = false;
-    int index = 0;          // the point being moved
-    double oude_stap = 0;   // the drawing step before the drag
+    int index = 0;         // the point being moved
+    double oude_stap = 0;  // the drawing step before the drag
     // The canvas keeps a layer without what the point moves (its disk, its
     // two edges, the segments it is a control point of); a move draws those
     // over it. Any full repaint ends this.

@@ -37,8 +37,8 @@ std::string StatusRegel::kromme(int orde, int punten, const KnoopVector& vec)
     for (int s = orde - 1; s < punten; ++s)
         (vec.knoop(s) < vec.knoop(s + 1) ? segmenten : leeg) += 1;
     std::string uit = "orde " + std::to_string(orde) + ", " + std::to_string(punten) + " punten, domein [" +
-                      knoop_getal(vec.knoop(orde - 1), schaal) + ", " + knoop_getal(vec.knoop(punten), schaal) +
-                      "], " + std::to_string(segmenten) + (segmenten == 1 ? " segment" : " segmenten");
+                      knoop_getal(vec.knoop(orde - 1), schaal) + ", " + knoop_getal(vec.knoop(punten), schaal) + "], " +
+                      std::to_string(segmenten) + (segmenten == 1 ? " segment" : " segmenten");
     if (leeg > 0)
         uit += " (" + std::to_string(leeg) + " leeg)";
     return uit;

@@ -12,10 +12,7 @@ namespace {
 constexpr Kleur zwart = 0;
 constexpr Kleur breukkleur = rgb(200, 80, 0);  // C0 and "—": the curve has a corner or may break
 
-bool raakt(const Vak& a, const Vak& b, double ruimte)
-{
-    return a.x1 < b.x2 + ruimte && b.x1 < a.x2 + ruimte;
-}
+bool raakt(const Vak& a, const Vak& b, double ruimte) { return a.x1 < b.x2 + ruimte && b.x1 < a.x2 + ruimte; }
 
 std::string veelvoud_tekst(int m) { return std::to_string(m) + "\u00d7"; }
 
@@ -38,8 +35,8 @@ std::vector<StrookLabel> continuiteit_labels(const Tekenvlak& strook, const Krom
     for (const KnoopStapel& s : stapels)
         if (s.veelvoud() > 1) {
             const std::string tekst = veelvoud_tekst(s.veelvoud());
-            const Vak plek = KnoopVector::veelvoud_plek(strook, maat, vec.strook_x(vec.knoop(s.eerste), maat),
-                                                        straal, tekst);
+            const Vak plek =
+                KnoopVector::veelvoud_plek(strook, maat, vec.strook_x(vec.knoop(s.eerste), maat), straal, tekst);
             bezet.push_back(strook.tekstvak(plek.x1, plek.y1, tekst));
             stapel_eerste.push_back(s.eerste);
         }

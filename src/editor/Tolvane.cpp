@@ -17,12 +17,10 @@ struct Instelling {
 };
 
 const Instelling instellingen_velden[] = {
-    {1, &TekenStijl::Datakleur},    {2, &TekenStijl::krommekleur},
-    {3, &TekenStijl::controlkleur}, {4, &TekenStijl::doekkleur},
-    {5, &TekenStijl::lijnkleur},    {6, &TekenStijl::ControleStraal},
-    {7, &TekenStijl::berngrootte},  {8, &TekenStijl::segmentkleur},
-    {10, &TekenStijl::Bezierkleur}, {11, &TekenStijl::Reeel},
-    {12, &TekenStijl::virtueel},
+    {1, &TekenStijl::Datakleur},   {2, &TekenStijl::krommekleur},  {3, &TekenStijl::controlkleur},
+    {4, &TekenStijl::doekkleur},   {5, &TekenStijl::lijnkleur},    {6, &TekenStijl::ControleStraal},
+    {7, &TekenStijl::berngrootte}, {8, &TekenStijl::segmentkleur}, {10, &TekenStijl::Bezierkleur},
+    {11, &TekenStijl::Reeel},      {12, &TekenStijl::virtueel},
 };
 
 }  // namespace
@@ -30,7 +28,8 @@ const Instelling instellingen_velden[] = {
 Tolvane::Tolvane(TolvaneOmgeving omgeving)
     : omgeving_(std::move(omgeving)),
       gewichten_(kromme_.gewichten, stijl_, omgeving_.gewichten_doek, omgeving_.gewichten_venster),
-      doek_(&omgeving_.Doek), meng_(&omgeving_.meng)
+      doek_(&omgeving_.Doek),
+      meng_(&omgeving_.meng)
 {
     export_keuze_.standaard_extensie = "png";
     export_keuze_.filter = figuurfilter;
@@ -41,8 +40,8 @@ Tolvane::~Tolvane() = default;
 Kleurtjes& Tolvane::instellingen()
 {
     if (!instellingen_) {
-        instellingen_ = std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption,
-                                                    omgeving_.alleen_lezen);
+        instellingen_ =
+            std::make_unique<Kleurtjes>(omgeving_.mappen.schrijf, omgeving_.dialogen, caption, omgeving_.alleen_lezen);
         instellingen_->koppel(&stijl_, [this] { Doek_Paint(); });
     }
     return *instellingen_;
@@ -187,10 +186,7 @@ void Tolvane::sluit_af()
     omgeving_.venster.sluit();
 }
 
-void Tolvane::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur)
-{
-    doek().lijn(P1.X, P1.Y, P2.X, P2.Y, kleur);
-}
+void Tolvane::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur) { doek().lijn(P1.X, P1.Y, P2.X, P2.Y, kleur); }
 
 void Tolvane::teken_punt(int i, bool Data)
 {

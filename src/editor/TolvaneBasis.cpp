@@ -61,4 +61,3 @@ void Tolvane::basis_MouseMove(int knop, float x, float y)
         aangewezen_.punt = f;
     toon_markering();
 }
-

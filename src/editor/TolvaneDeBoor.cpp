@@ -52,7 +52,6 @@ double Tolvane::deboor_parameter() const
     return begin <= eind ? std::clamp(t, begin, eind) : t;
 }
 
-
 void Tolvane::mntBeeldDeBoorAfspelen_Click()
 {
     if (deboor_stappen_.speelt())

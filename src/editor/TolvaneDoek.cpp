@@ -165,9 +165,9 @@ void Tolvane::teken_kleuring()
 void Tolvane::Doek_Paint()
 {
     if (!doc_.heeft_opslag())
-        return;  // before the initialisation there is nothing to show
+        return;                 // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
-    plaats_knopenstrook();  // first: the labels keep clear of it
+    plaats_knopenstrook();      // first: the labels keep clear of it
     doek().zet_achtergrond(stijl_.doekkleur);
     doek().zet_lijndikte(stijl_.dikte(1));
     doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else

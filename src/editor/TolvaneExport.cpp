@@ -75,8 +75,8 @@ std::string Tolvane::exporteer(const std::string& pad)
     const std::optional<Figuursoort> soort = figuursoort_van(pad);
     if (!soort)
         return andere_soort;
-    return bewaar_figuur(pad, *soort == Figuursoort::png ? doek().png(beeld_.meng ? &mengpaneel() : nullptr)
-                                                         : doek_figuur(*soort));
+    return bewaar_figuur(
+        pad, *soort == Figuursoort::png ? doek().png(beeld_.meng ? &mengpaneel() : nullptr) : doek_figuur(*soort));
 }
 
 // The part of the canvas inside the window, as on screen: the knot strip

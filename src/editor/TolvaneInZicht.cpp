@@ -10,8 +10,7 @@ namespace {
 
 bool binnen(const Omvang& vak, double x, double y)
 {
-    return vak.breedte() > 0 && vak.hoogte() > 0 && x > vak.links && x < vak.rechts && y > vak.boven &&
-           y < vak.onder;
+    return vak.breedte() > 0 && vak.hoogte() > 0 && x > vak.links && x < vak.rechts && y > vak.boven && y < vak.onder;
 }
 
 Omvang vak_van(const Tekenvlak& vlak)

@@ -203,8 +203,7 @@ void Tolvane::toon_meng(Tekenvlak& kromme_op)
 // (the panel's picture takes memory by its size) and never negative.
 double Tolvane::mengpaneel_zijde() const
 {
-    const double grootste =
-        std::min(omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
+    const double grootste = std::min(omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
     return std::clamp(static_cast<double>(stijl_.berngrootte), 0.0, std::max(grootste, 0.0));
 }
 

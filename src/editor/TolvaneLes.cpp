@@ -240,16 +240,16 @@ std::string Tolvane::waarom_geen_lesstap(Menu menu) const
         return "Er wordt geen les afgespeeld: open er een met \"Les openen...\".";
     const bool eerste = les_->stap() == 0, laatste = les_->stap() + 1 == les_->aantal();
     switch (menu) {
-    case Menu::mntBestandLesVolgende:
-        return laatste ? "Dit is de laatste stap van de les."
-                       : "Page Down toont eerst de volgende niveaus van de driehoek van de Boor.";
-    case Menu::mntBestandLesVorige:
-        return eerste ? "Dit is de eerste stap van de les." : "Page Up neemt eerst niveaus van de driehoek weg.";
-    case Menu::mntBestandLesEerste:
-        return "Dit is de eerste stap van de les.";
-    case Menu::mntBestandLesLaatste:
-        return "Dit is de laatste stap van de les.";
-    default:
-        return {};
+        case Menu::mntBestandLesVolgende:
+            return laatste ? "Dit is de laatste stap van de les."
+                           : "Page Down toont eerst de volgende niveaus van de driehoek van de Boor.";
+        case Menu::mntBestandLesVorige:
+            return eerste ? "Dit is de eerste stap van de les." : "Page Up neemt eerst niveaus van de driehoek weg.";
+        case Menu::mntBestandLesEerste:
+            return "Dit is de eerste stap van de les.";
+        case Menu::mntBestandLesLaatste:
+            return "Dit is de laatste stap van de les.";
+        default:
+            return {};
     }
 }

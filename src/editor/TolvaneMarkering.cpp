@@ -35,12 +35,12 @@ std::vector<double> Tolvane::doeksleutel() const
     for (std::size_t m = 0; m < aantal_menus; ++m)
         uit.push_back(status.menu(static_cast<Menu>(m)).checked ? 1 : 0);
     const Tekenvlak& doek = *doek_;
-    for (double getal : {doek.ScaleLeft(), doek.ScaleTop(), doek.ScaleWidth(), doek.ScaleHeight(), doek.breedte(),
-                         doek.hoogte(), static_cast<double>(doek.lijndikte()), static_cast<double>(stap_),
-                         static_cast<double>(kleuring_.gekozen_punt), kleuring_.gekozen_t,
-                         beeld_.deboor ? deboor_parameter() : 0.0,
-                         static_cast<double>(deboor_stappen_.niveaus(kromme_.c.orde)),
-                         static_cast<double>(kromme_.c.orde), static_cast<double>(kromme_.vec.knopenlengte())})
+    for (double getal :
+         {doek.ScaleLeft(), doek.ScaleTop(), doek.ScaleWidth(), doek.ScaleHeight(), doek.breedte(), doek.hoogte(),
+          static_cast<double>(doek.lijndikte()), static_cast<double>(stap_),
+          static_cast<double>(kleuring_.gekozen_punt), kleuring_.gekozen_t, beeld_.deboor ? deboor_parameter() : 0.0,
+          static_cast<double>(deboor_stappen_.niveaus(kromme_.c.orde)), static_cast<double>(kromme_.c.orde),
+          static_cast<double>(kromme_.vec.knopenlengte())})
         uit.push_back(getal);
     for (int i = 0; i <= kromme_.c.graad(); ++i) {
         uit.push_back(kromme_.c.punten(i).X);

@@ -15,7 +15,7 @@ std::string zin(const std::string& voor, const std::string& reden)
     return reden.empty() ? std::string() : voor + reden + ".";
 }
 
-} // namespace
+}  // namespace
 
 std::string Tolvane::waarom_geen_kromme() const
 {
@@ -54,10 +54,7 @@ std::string Tolvane::waarom_geen_deboorstap(Menu menu) const
     return {};
 }
 
-std::string Tolvane::waarom_uit(Menu menu) const
-{
-    return status.menu(menu).enabled ? std::string() : reden_uit(menu);
-}
+std::string Tolvane::waarom_uit(Menu menu) const { return status.menu(menu).enabled ? std::string() : reden_uit(menu); }
 
 std::string Tolvane::waarom_uit(Knop knop) const
 {
@@ -72,64 +69,64 @@ std::string Tolvane::waarom_uit(Knop knop) const
 std::string Tolvane::reden_uit(Menu menu) const
 {
     switch (menu) {
-    case Menu::mntBewerkenWavelet:
-        return zin("WaveletTransformatie kan nu niet: ", wav_->waarom_niet(kromme_));
-    case Menu::mntBewerkenDetails:
-        return zin("Details terugzetten kan nu niet: ", waarom_geen_details());
-    case Menu::mntBewerkenUndo:
-        return "Er is nog niets om ongedaan te maken.";
-    case Menu::mntBewerkenRedo:
-        return "Er is niets om opnieuw te doen: Redo volgt op Undo.";
-    case Menu::mntBewerkenKnopen:
-    case Menu::mntBewerkenKnopenOrdeKiezen:
-        return kromme_.c.graad() < 1 ? "Klik eerst twee of meer punten op het doek." : std::string();
-    case Menu::mntBewerkenKnopenZetOrde:
-        return zin("", waarom_geen_zetorde());
-    case Menu::mntBewerkenSpline:
-    case Menu::mntBewerkenSplinePunt:
-    case Menu::mntBewerkenSplineHelft:
-    case Menu::mntBewerkenKnopenZetuniform:
-    case Menu::mntBewerkenKnopenOpenUniform:
-    case Menu::mntBewerkenKnopenKnoopTypen:
-    case Menu::mntBewerkenOrdeVerhogen:
-    case Menu::mntBewerkenKnoopVerwijderen:
-    case Menu::mntBeeldKnopenVector:
-    case Menu::mntBeeldBezier:
-    case Menu::mntBeeldMengFuncties:
-    case Menu::mntBeeldBasisfuncties:
-    case Menu::mntBeeldPoolvormen:
-    case Menu::mntBeeldDeBoor:
-    case Menu::mntBeeldControlperSegment:
-    case Menu::mntBeeldSegmentperControl: {
-        std::string reden = waarom_geen_kromme();
-        if (!reden.empty())  // the clause starts a sentence here
-            reden[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reden[0])));
-        return zin("", reden);
-    }
-    case Menu::mntBeeldDeBoorStappen:
-    case Menu::mntBeeldDeBoorAfspelen:
-    case Menu::mntBeeldDeBoorVerder:
-    case Menu::mntBeeldDeBoorTerug:
-    case Menu::mntBeeldDeBoorLoslaten:
-        return waarom_geen_deboorstap(menu);
-    case Menu::mntBestandLesOpnemen:
-    case Menu::mntBestandLesBijschrift:
-    case Menu::mntBestandLesOpenen:
-    case Menu::mntBestandLesStappen:
-    case Menu::mntBestandLesVolgende:
-    case Menu::mntBestandLesVorige:
-    case Menu::mntBestandLesEerste:
-    case Menu::mntBestandLesLaatste:
-    case Menu::mntBestandLesSluiten:
-        return waarom_geen_lesstap(menu);
-    case Menu::mntBewerkenPuntWijzigen:
-    case Menu::mntBewerkenPuntVerwijderen:
-        if (kromme_.c.graad() < 0)
-            return "Er is nog geen controlepunt: klik op het doek om er een te zetten.";
-        if (menu == Menu::mntBewerkenPuntVerwijderen && kromme_.c.orde_gezet)
-            return "Een kromme met een orde houdt minstens twee punten.";
-        return {};
-    default:
-        return {};
+        case Menu::mntBewerkenWavelet:
+            return zin("WaveletTransformatie kan nu niet: ", wav_->waarom_niet(kromme_));
+        case Menu::mntBewerkenDetails:
+            return zin("Details terugzetten kan nu niet: ", waarom_geen_details());
+        case Menu::mntBewerkenUndo:
+            return "Er is nog niets om ongedaan te maken.";
+        case Menu::mntBewerkenRedo:
+            return "Er is niets om opnieuw te doen: Redo volgt op Undo.";
+        case Menu::mntBewerkenKnopen:
+        case Menu::mntBewerkenKnopenOrdeKiezen:
+            return kromme_.c.graad() < 1 ? "Klik eerst twee of meer punten op het doek." : std::string();
+        case Menu::mntBewerkenKnopenZetOrde:
+            return zin("", waarom_geen_zetorde());
+        case Menu::mntBewerkenSpline:
+        case Menu::mntBewerkenSplinePunt:
+        case Menu::mntBewerkenSplineHelft:
+        case Menu::mntBewerkenKnopenZetuniform:
+        case Menu::mntBewerkenKnopenOpenUniform:
+        case Menu::mntBewerkenKnopenKnoopTypen:
+        case Menu::mntBewerkenOrdeVerhogen:
+        case Menu::mntBewerkenKnoopVerwijderen:
+        case Menu::mntBeeldKnopenVector:
+        case Menu::mntBeeldBezier:
+        case Menu::mntBeeldMengFuncties:
+        case Menu::mntBeeldBasisfuncties:
+        case Menu::mntBeeldPoolvormen:
+        case Menu::mntBeeldDeBoor:
+        case Menu::mntBeeldControlperSegment:
+        case Menu::mntBeeldSegmentperControl: {
+            std::string reden = waarom_geen_kromme();
+            if (!reden.empty())  // the clause starts a sentence here
+                reden[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reden[0])));
+            return zin("", reden);
+        }
+        case Menu::mntBeeldDeBoorStappen:
+        case Menu::mntBeeldDeBoorAfspelen:
+        case Menu::mntBeeldDeBoorVerder:
+        case Menu::mntBeeldDeBoorTerug:
+        case Menu::mntBeeldDeBoorLoslaten:
+            return waarom_geen_deboorstap(menu);
+        case Menu::mntBestandLesOpnemen:
+        case Menu::mntBestandLesBijschrift:
+        case Menu::mntBestandLesOpenen:
+        case Menu::mntBestandLesStappen:
+        case Menu::mntBestandLesVolgende:
+        case Menu::mntBestandLesVorige:
+        case Menu::mntBestandLesEerste:
+        case Menu::mntBestandLesLaatste:
+        case Menu::mntBestandLesSluiten:
+            return waarom_geen_lesstap(menu);
+        case Menu::mntBewerkenPuntWijzigen:
+        case Menu::mntBewerkenPuntVerwijderen:
+            if (kromme_.c.graad() < 0)
+                return "Er is nog geen controlepunt: klik op het doek om er een te zetten.";
+            if (menu == Menu::mntBewerkenPuntVerwijderen && kromme_.c.orde_gezet)
+                return "Een kromme met een orde houdt minstens twee punten.";
+            return {};
+        default:
+            return {};
     }
 }

@@ -24,8 +24,7 @@ void Tolvane::mntBestandVorigeSessie_Click()
     const auto eigen = versieslot_ ? versieslot_->map() : std::filesystem::path();
     const std::vector<std::filesystem::path> versies = VersieSlot::vorige_versies(omgeving_.mappen.schrijf, eigen);
     if (versies.empty()) {
-        meld("Er is geen vorige sessie om te herstellen: in \"" +
-             omgeving_.mappen.schrijf.string() +
+        meld("Er is geen vorige sessie om te herstellen: in \"" + omgeving_.mappen.schrijf.string() +
              "\" staan geen versies van een eerdere sessie waarin iets is veranderd.");
         return;
     }
@@ -44,5 +43,6 @@ void Tolvane::mntBestandVorigeSessie_Click()
             eerste_fout = fout;
     }
     meld("De vorige sessie kan niet worden hersteld: geen van de " + std::to_string(versies.size()) +
-         " versies van eerdere sessies kan worden gelezen (de nieuwste: " + eerste_fout + "). De kromme is niet veranderd.");
+         " versies van eerdere sessies kan worden gelezen (de nieuwste: " + eerste_fout +
+         "). De kromme is niet veranderd.");
 }

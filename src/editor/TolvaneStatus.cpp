@@ -22,10 +22,14 @@ void Tolvane::zet_menus()
     status.menu(Menu::mntBewerkenRedo).enabled = doc_.kan_herdoen();
     status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
 
-    static const Menu met_orde[] = {
-        Menu::mntBewerkenSpline,    Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
-        Menu::mntBeeldMengFuncties, Menu::mntBeeldControlperSegment,   Menu::mntBeeldSegmentperControl,
-        Menu::mntBeeldKnopenVector, Menu::mntBeeldBezier};
+    static const Menu met_orde[] = {Menu::mntBewerkenSpline,
+                                    Menu::mntBewerkenKnopenZetuniform,
+                                    Menu::mntBewerkenKnopenOpenUniform,
+                                    Menu::mntBeeldMengFuncties,
+                                    Menu::mntBeeldControlperSegment,
+                                    Menu::mntBeeldSegmentperControl,
+                                    Menu::mntBeeldKnopenVector,
+                                    Menu::mntBeeldBezier};
     if (kromme_.c.orde > 0) {
         for (Menu menu : met_orde)
             status.menu(menu).enabled = true;

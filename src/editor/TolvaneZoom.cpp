@@ -106,11 +106,20 @@ bool Tolvane::Doek_KeyDown(int code)
     const Tekenvlak& doek = *doek_;
     const double stap_x = doek.ScaleWidth() / 10, stap_y = doek.ScaleHeight() / 10;
     switch (code) {
-    case toets::links: verschuif_zicht(-stap_x, 0); return true;
-    case toets::rechts: verschuif_zicht(stap_x, 0); return true;
-    case toets::omhoog: verschuif_zicht(0, -stap_y); return true;
-    case toets::omlaag: verschuif_zicht(0, stap_y); return true;
-    default: return false;
+        case toets::links:
+            verschuif_zicht(-stap_x, 0);
+            return true;
+        case toets::rechts:
+            verschuif_zicht(stap_x, 0);
+            return true;
+        case toets::omhoog:
+            verschuif_zicht(0, -stap_y);
+            return true;
+        case toets::omlaag:
+            verschuif_zicht(0, stap_y);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -176,8 +185,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
     if (!beeld_.meng || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
         return {{0, boven, breedte, onder}};
     // The panel lies in the top-right corner: beside it or below it.
-    return {{0, boven, paneel.links(), onder},
-            {0, std::max(boven, paneel.boven() + paneel.hoogte()), breedte, onder}};
+    return {{0, boven, paneel.links(), onder}, {0, std::max(boven, paneel.boven() + paneel.hoogte()), breedte, onder}};
 }
 
 void Tolvane::zet_detail(Menu item, float stap)

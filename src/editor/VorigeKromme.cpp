@@ -6,9 +6,7 @@
 
 Kleur VorigeKromme::vervaagd(Kleur kleur, Kleur achtergrond, double deel)
 {
-    auto meng = [deel](int voor, int achter) {
-        return static_cast<int>(std::lround(achter + (voor - achter) * deel));
-    };
+    auto meng = [deel](int voor, int achter) { return static_cast<int>(std::lround(achter + (voor - achter) * deel)); };
     return rgb(meng(rood_van(kleur), rood_van(achtergrond)), meng(groen_van(kleur), groen_van(achtergrond)),
                meng(blauw_van(kleur), blauw_van(achtergrond)));
 }

@@ -25,8 +25,7 @@ inline int naar_int(double waarde)
 // Whether a value is a whole number that fits an int.
 inline bool is_heel_int(double waarde)
 {
-    return std::isfinite(waarde) && waarde == std::nearbyint(waarde) && waarde >= INT_MIN &&
-           waarde <= INT_MAX;
+    return std::isfinite(waarde) && waarde == std::nearbyint(waarde) && waarde >= INT_MIN && waarde <= INT_MAX;
 }
 
 // A 64-bit result stored into a 32-bit field.

@@ -7,15 +7,9 @@ struct Homogeen {
     double wx = 0, wy = 0, w = 0;
 };
 
-inline Homogeen operator+(const Homogeen& a, const Homogeen& b)
-{
-    return {a.wx + b.wx, a.wy + b.wy, a.w + b.w};
-}
+inline Homogeen operator+(const Homogeen& a, const Homogeen& b) { return {a.wx + b.wx, a.wy + b.wy, a.w + b.w}; }
 
-inline Homogeen operator-(const Homogeen& a, const Homogeen& b)
-{
-    return {a.wx - b.wx, a.wy - b.wy, a.w - b.w};
-}
+inline Homogeen operator-(const Homogeen& a, const Homogeen& b) { return {a.wx - b.wx, a.wy - b.wy, a.w - b.w}; }
 
 inline Homogeen operator*(double f, const Homogeen& a) { return {f * a.wx, f * a.wy, f * a.w}; }
 

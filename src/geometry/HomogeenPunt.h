@@ -14,18 +14,14 @@ struct HomogeenPunt {
     double wx = 0, wy = 0, w = 0;
     double x = 0, y = 0;
 
-    static HomogeenPunt van(const Punt& p, double gewicht)
-    {
-        return {gewicht * p.X, gewicht * p.Y, gewicht, p.X, p.Y};
-    }
+    static HomogeenPunt van(const Punt& p, double gewicht) { return {gewicht * p.X, gewicht * p.Y, gewicht, p.X, p.Y}; }
 };
 
 // a · alfa + b · beta, every coordinate alike.
-inline HomogeenPunt meng_homogeen(const HomogeenPunt& a, double alfa, const HomogeenPunt& b,
-                                  double beta)
+inline HomogeenPunt meng_homogeen(const HomogeenPunt& a, double alfa, const HomogeenPunt& b, double beta)
 {
-    return {a.wx * alfa + b.wx * beta, a.wy * alfa + b.wy * beta, a.w * alfa + b.w * beta,
-            a.x * alfa + b.x * beta, a.y * alfa + b.y * beta};
+    return {a.wx * alfa + b.wx * beta, a.wy * alfa + b.wy * beta, a.w * alfa + b.w * beta, a.x * alfa + b.x * beta,
+            a.y * alfa + b.y * beta};
 }
 
 // Whether a value fits a single-precision field of a curve file.

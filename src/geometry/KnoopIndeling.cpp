@@ -45,8 +45,8 @@ bool is_open_uniform_herschaald(std::span<const double> knopen, int orde)
     if (!(span > 0) || !std::isfinite(span))
         return false;
     const double grootte = std::fmax(std::fabs(t(0)), std::fabs(t(m - 1)));
-    const double ruimte = std::fmin((k + 2) * miljoenste + 32 * std::numeric_limits<float>::epsilon() * grootte,
-                                    1e-3 * span);
+    const double ruimte =
+        std::fmin((k + 2) * miljoenste + 32 * std::numeric_limits<float>::epsilon() * grootte, 1e-3 * span);
     for (int i = 0; i < m; ++i) {
         const int stap = std::clamp(i - k + 1, 0, segmenten);
         if (!(std::fabs(t(i) - (begin + stap * span)) <= ruimte))

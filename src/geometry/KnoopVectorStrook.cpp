@@ -63,8 +63,7 @@ void KnoopVector::teken_lijn(Tekenvlak& strook, const StrookMaat& v, double verg
     TekenStijl maat;
     maat.vergroting = vergroting;
     strook.zet_lijndikte(maat.dikte(strooklijndikte));
-    strook.lijn(v.breedtestap / 2.0, v.hoogte, v.breedtestap / 2.0 + v.vectorlengte, v.hoogte,
-                zwart);
+    strook.lijn(v.breedtestap / 2.0, v.hoogte, v.breedtestap / 2.0 + v.vectorlengte, v.hoogte, zwart);
 }
 
 void KnoopVector::teken_vector(Tekenvlak& strook, const StrookMaat& v, int k, const TekenStijl& stijl) const
@@ -126,7 +125,7 @@ void KnoopVector::teken_stapels(Tekenvlak& strook, const StrookMaat& v, int k, c
 }
 
 Vak KnoopVector::veelvoud_plek(const Tekenvlak& strook, const StrookMaat& v, double x, double straal,
-                              const std::string& tekst)
+                               const std::string& tekst)
 {
     const Vak vak = strook.tekstvak(0, 0, tekst);  // the baseline at 0
     const double boven = v.hoogte + straal * (1 + veelvoud_rand);

@@ -130,10 +130,18 @@ std::vector<Rechthoek> kandidaten(const Wens& wens, const Rechthoek& zichtbaar)
     for (int ring = 1; ring <= nabije_ringen + verre_ringen; ++ring) {
         const double d = ring <= nabije_ringen ? ring * h / 2 : (nabije_ringen / 2 + 1.5 * (ring - nabije_ringen)) * h;
         const double s = 0.7 * d;
-        const Rechthoek rond[] = {
-            vak(x + s, y - s - h), vak(x + s, y + s),         vak(x + d, y - h / 2),     vak(x, y - d - h),
-            vak(x, y + d),         vak(x - s - w, y - s - h), vak(x - s - w, y + s),     vak(x - d - w, y - h / 2),
-            vak(x - w / 2, y - d - h), vak(x - w / 2, y + d), vak(x - w, y - d - h),     vak(x - w, y + d)};
+        const Rechthoek rond[] = {vak(x + s, y - s - h),
+                                  vak(x + s, y + s),
+                                  vak(x + d, y - h / 2),
+                                  vak(x, y - d - h),
+                                  vak(x, y + d),
+                                  vak(x - s - w, y - s - h),
+                                  vak(x - s - w, y + s),
+                                  vak(x - d - w, y - h / 2),
+                                  vak(x - w / 2, y - d - h),
+                                  vak(x - w / 2, y + d),
+                                  vak(x - w, y - d - h),
+                                  vak(x - w, y + d)};
         for (const Rechthoek& r : rond)
             if (r.binnen(zichtbaar))
                 uit.push_back(r);
@@ -162,8 +170,8 @@ Plek kies(const Wens& wens, const Rechthoek& zichtbaar, Rooster& rooster)
 
 }  // namespace
 
-std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten,
-                         const Rechthoek& zichtbaar, const std::vector<Rechthoek>& bedekt)
+std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten, const Rechthoek& zichtbaar,
+                         const std::vector<Rechthoek>& bedekt)
 {
     std::vector<Plek> uit;
     uit.reserve(labels.size());

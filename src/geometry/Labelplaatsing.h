@@ -54,7 +54,7 @@ constexpr std::int64_t werk_per_label = 1 << 14;
 // zichtbaar: the part of the drawing that shows; a label lies wholly inside
 // it or is left out. bedekt: parts of it that something else covers (a panel
 // over the drawing), which no label may touch.
-std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten,
-                         const Rechthoek& zichtbaar, const std::vector<Rechthoek>& bedekt = {});
+std::vector<Plek> plaats(const std::vector<Wens>& labels, const std::vector<Schijf>& punten, const Rechthoek& zichtbaar,
+                         const std::vector<Rechthoek>& bedekt = {});
 
 }  // namespace labelplaatsing

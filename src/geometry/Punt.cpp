@@ -20,10 +20,7 @@ void Punt::produkt(const Punt& p, double factor)
     Y = naar_float(y);
 }
 
-std::string Punt::printtekst() const
-{
-    return "Punt: (" + getal_als_tekst(X) + "," + getal_als_tekst(Y) + ")";
-}
+std::string Punt::printtekst() const { return "Punt: (" + getal_als_tekst(X) + "," + getal_als_tekst(Y) + ")"; }
 
 std::string getal_als_tekst(double waarde)
 {

@@ -13,8 +13,7 @@
 // coefficients is divided by the sum of the coefficients and made whole.
 // Nothing when no term counts or the coefficients sum to 0.
 template <class Coefficient>
-std::optional<Punt> rationele_combinatie(const std::vector<Punt>& punten, int orde,
-                                         Coefficient&& c, int beginindex)
+std::optional<Punt> rationele_combinatie(const std::vector<Punt>& punten, int orde, Coefficient&& c, int beginindex)
 {
     const int graad = static_cast<int>(punten.size()) - 1;
     double sx = 0, sy = 0, sw = 0;
@@ -54,7 +53,5 @@ std::optional<Punt> rationeel_punt(const std::vector<Punt>& punten, int orde, Ge
                                    const double* verhoudingen, int beginindex)
 {
     return rationele_combinatie(
-        punten, orde,
-        [&](int i, int j) -> double { return naar_float(gewicht(j) * verhoudingen[i]); },
-        beginindex);
+        punten, orde, [&](int i, int j) -> double { return naar_float(gewicht(j) * verhoudingen[i]); }, beginindex);
 }

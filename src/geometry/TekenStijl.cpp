@@ -9,9 +9,9 @@ namespace {
 // The eight colours of Okabe and Ito, which stay apart for viewers with a
 // colour-vision deficiency and on a projector; the strong ones first, the
 // yellow, faintest on a light canvas, last.
-constexpr std::array<Kleur, 8> presentatiekleuren{
-    rgb(0, 114, 178),  rgb(213, 94, 0),   rgb(0, 158, 115), rgb(204, 121, 167),
-    rgb(230, 159, 0),  rgb(86, 180, 233), rgb(0, 0, 0),     rgb(240, 228, 66)};
+constexpr std::array<Kleur, 8> presentatiekleuren{rgb(0, 114, 178),   rgb(213, 94, 0),  rgb(0, 158, 115),
+                                                  rgb(204, 121, 167), rgb(230, 159, 0), rgb(86, 180, 233),
+                                                  rgb(0, 0, 0),       rgb(240, 228, 66)};
 }  // namespace
 
 Kleur TekenStijl::kleur(double index) const
@@ -32,6 +32,7 @@ int TekenStijl::dikte(int pixels) const
 
 void TekenStijl::vul_kleuren()
 {
-    kleuren = {rgb(225, 225, 225), rgb(0, 255, 0), rgb(255, 0, 255), rgb(255, 255, 0),
-               rgb(0, 255, 255), rgb(128, 128, 128), rgb(0, 0, 255), rgb(128, 0, 0), 0};
+    kleuren = {rgb(225, 225, 225), rgb(0, 255, 0),   rgb(255, 0, 255),
+               rgb(255, 255, 0),   rgb(0, 255, 255), rgb(128, 128, 128),
+               rgb(0, 0, 255),     rgb(128, 0, 0),   0};
 }

@@ -8,19 +8,19 @@
 // of the blending functions and colourings. The editor holds one and hands
 // it to whatever draws.
 struct TekenStijl {
-    Kleur Datakleur = 0;      // curve points at the knots
-    Kleur controlkleur = 0;   // control points
-    Kleur lijnkleur = 0;      // polygon edges, frame lines of the panel
-    Kleur krommekleur = 0;    // the curve
-    Kleur doekkleur = 0;      // the canvas background
-    Kleur segmentkleur = 0;   // the colourings
-    Kleur Bezierkleur = 0;    // Bezier points, weight markers
-    Kleur virtueel = 0;       // virtual knots
-    Kleur Reeel = 0;          // real knots
-    int ControleStraal = 60;  // radius of control points, in canvas units
-    int BollenStraal = 60;    // radius of knot and weight markers
-    int berngrootte = 3000;   // side of the blending panel, in twips
-    bool knooppunten = true;  // the curve points at the knots are marked
+    Kleur Datakleur = 0;             // curve points at the knots
+    Kleur controlkleur = 0;          // control points
+    Kleur lijnkleur = 0;             // polygon edges, frame lines of the panel
+    Kleur krommekleur = 0;           // the curve
+    Kleur doekkleur = 0;             // the canvas background
+    Kleur segmentkleur = 0;          // the colourings
+    Kleur Bezierkleur = 0;           // Bezier points, weight markers
+    Kleur virtueel = 0;              // virtual knots
+    Kleur Reeel = 0;                 // real knots
+    int ControleStraal = 60;         // radius of control points, in canvas units
+    int BollenStraal = 60;           // radius of knot and weight markers
+    int berngrootte = 3000;          // side of the blending panel, in twips
+    bool knooppunten = true;         // the curve points at the knots are marked
     double labelgrootte = 40.0 / 3;  // letters of the canvas's labels in pixels: 10 pt at 96 DPI
     // The presentation size: line widths, point radii on screen, labels and
     // cut points are drawn this many times as large; 1 draws them as

@@ -13,7 +13,7 @@ class coordinaten {
 public:
     coordinaten() { restart(); }
 
-    int orde = -1;           // order k; -1 (or 0 from a file) while not set
+    int orde = -1;  // order k; -1 (or 0 from a file) while not set
     bool orde_gezet = false;
     int graad() const { return graad_; }  // index of the last point, -1 when empty
 

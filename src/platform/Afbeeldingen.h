@@ -17,8 +17,7 @@ public:
     // boxes where they lie in the window, the first at the bottom, each
     // with what was drawn on it since it was last cleared. Empty when no
     // PDF can be made.
-    virtual std::vector<unsigned char> pdf(const std::vector<const OpnameTekenvlak*>& vlakken,
-                                           const Vak& gebied) = 0;
+    virtual std::vector<unsigned char> pdf(const std::vector<const OpnameTekenvlak*>& vlakken, const Vak& gebied) = 0;
     // A picture on the clipboard, as an image (the PNG bytes) and as an SVG
     // drawing; false when there is no clipboard to put it on.
     virtual bool naar_klembord(const std::vector<unsigned char>& png, const std::string& svg) = 0;

@@ -15,9 +15,9 @@ struct BestandsKeuze {
 
 // One field of a small dialog that asks for numbers.
 struct GetalVeld {
-    std::string naam;      // the label before the field: "Orde", "X", "Gewicht"
-    double waarde = 0;     // what the field shows at first
-    bool geheel = false;   // a whole number from laagste to hoogste
+    std::string naam;     // the label before the field: "Orde", "X", "Gewicht"
+    double waarde = 0;    // what the field shows at first
+    bool geheel = false;  // a whole number from laagste to hoogste
     double laagste = 0, hoogste = 0;
 };
 

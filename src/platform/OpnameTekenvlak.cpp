@@ -36,8 +36,8 @@ void OpnameTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleu
 
 bool OpnameTekenvlak::bewaar_laag()
 {
-    const auto wis = std::find_if(opnamen.rbegin(), opnamen.rend(),
-                                  [](const Opname& o) { return o.soort == Soort::Wis; });
+    const auto wis =
+        std::find_if(opnamen.rbegin(), opnamen.rend(), [](const Opname& o) { return o.soort == Soort::Wis; });
     laag_.emplace(wis == opnamen.rend() ? opnamen.begin() : std::prev(wis.base()), opnamen.end());
     if (laag_->empty() || laag_->front().soort != Soort::Wis) {
         Opname leeg{Soort::Wis};
@@ -78,8 +78,8 @@ std::vector<OpnameTekenvlak::Opname> OpnameTekenvlak::van_soort(Soort soort) con
 
 int OpnameTekenvlak::aantal_wissen() const
 {
-    return static_cast<int>(std::count_if(opnamen.begin(), opnamen.end(),
-                                          [](const Opname& o) { return o.soort == Soort::Wis; }));
+    return static_cast<int>(
+        std::count_if(opnamen.begin(), opnamen.end(), [](const Opname& o) { return o.soort == Soort::Wis; }));
 }
 
 std::vector<OpnameTekenvlak::Opname> OpnameTekenvlak::na_laatste_wis(Soort soort) const
@@ -89,7 +89,6 @@ std::vector<OpnameTekenvlak::Opname> OpnameTekenvlak::na_laatste_wis(Soort soort
         if (it->soort == Soort::Wis)
             begin = it + 1;
     std::vector<Opname> uit;
-    std::copy_if(begin, opnamen.end(), std::back_inserter(uit),
-                 [soort](const Opname& o) { return o.soort == soort; });
+    std::copy_if(begin, opnamen.end(), std::back_inserter(uit), [soort](const Opname& o) { return o.soort == soort; });
     return uit;
 }

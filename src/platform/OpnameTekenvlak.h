@@ -18,9 +18,9 @@ public:
         int lijndikte = 1;
         Kleur vulkleur = 0;
         bool vol = false;
-        std::string tekst = {};                 // Tekst: the label at (x1, y1)
-        double tekstgrootte = 0;                // Tekst: its size in pixels
-        double dekking = 1;                     // Rechthoek: from (x1, y1) to (x2, y2), filled with kleur
+        std::string tekst = {};   // Tekst: the label at (x1, y1)
+        double tekstgrootte = 0;  // Tekst: its size in pixels
+        double dekking = 1;       // Rechthoek: from (x1, y1) to (x2, y2), filled with kleur
     };
 
     std::vector<Opname> opnamen;

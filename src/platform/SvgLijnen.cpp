@@ -31,8 +31,8 @@ bool SvgLijnen::Polylijn::verleng(Plek a, Plek b)
 std::string SvgLijnen::svg_element(const std::string& stijl, const std::deque<Plek>& punten)
 {
     if (punten.size() == 2)
-        return "<line" + attribuut("x1", punten[0].x) + attribuut("y1", punten[0].y) +
-               attribuut("x2", punten[1].x) + attribuut("y2", punten[1].y) + stijl + "/>";
+        return "<line" + attribuut("x1", punten[0].x) + attribuut("y1", punten[0].y) + attribuut("x2", punten[1].x) +
+               attribuut("y2", punten[1].y) + stijl + "/>";
     std::string lijst;
     for (const Plek& p : punten) {
         if (!lijst.empty())

@@ -32,8 +32,7 @@ public:
 
     // A line from (x1, y1) to (x2, y2); stijl holds its stroke attributes.
     // Whatever is fixed on the way goes into uit.
-    void lijn(double x1, double y1, double x2, double y2, const std::string& stijl,
-              std::vector<std::string>& uit);
+    void lijn(double x1, double y1, double x2, double y2, const std::string& stijl, std::vector<std::string>& uit);
     // A circle as an element, into uit at once when no polyline is open.
     void cirkel(std::string element, std::vector<std::string>& uit);
 
@@ -59,7 +58,7 @@ private:
     void sluit_behalve_huidige(std::vector<std::string>& uit);
 
     std::vector<Polylijn> open_;
-    std::ptrdiff_t huidige_ = -1;  // index in open_, or -1
+    std::ptrdiff_t huidige_ = -1;        // index in open_, or -1
     std::vector<std::string> wachtend_;  // circles drawn after the current polyline
     Schrijver schrijver_;
 };

@@ -24,11 +24,20 @@ std::string xml_tekst(const std::string& tekst)
     std::string uit;
     for (const char teken : tekst) {
         switch (teken) {
-        case '&': uit += "&amp;"; break;
-        case '<': uit += "&lt;"; break;
-        case '>': uit += "&gt;"; break;
-        case '"': uit += "&quot;"; break;
-        default: uit += teken;
+            case '&':
+                uit += "&amp;";
+                break;
+            case '<':
+                uit += "&lt;";
+                break;
+            case '>':
+                uit += "&gt;";
+                break;
+            case '"':
+                uit += "&quot;";
+                break;
+            default:
+                uit += teken;
         }
     }
     return uit;
@@ -65,10 +74,10 @@ bool SvgTekenvlak::afbeelding(Afbeelding& a) const
 
 SvgTekenvlak::Groep& SvgTekenvlak::groep(const Afbeelding& a)
 {
-    const std::string omzetting =
-        a.in_gebruikerseenheden ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
-                                      " " + getal(-a.boven * a.sy) + ")"
-                                : std::string();
+    const std::string omzetting = a.in_gebruikerseenheden
+                                      ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
+                                            " " + getal(-a.boven * a.sy) + ")"
+                                      : std::string();
     if (groepen_.empty() || groepen_.back().omzetting != omzetting) {
         Groep nieuw;
         nieuw.omzetting = omzetting;
@@ -129,14 +138,13 @@ void SvgTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kle
     // In user units the box's scale is undone at the label, so it is
     // upright and of pixel size.
     const double kx = a.in_gebruikerseenheden ? 1 / a.sx : 1, ky = a.in_gebruikerseenheden ? 1 / a.sy : 1;
-    const std::string plaats = "matrix(" + getal(kx) + " 0 0 " + getal(ky) + " " + getal(a.x(x)) + " " +
-                               getal(a.y(y)) + ")";
+    const std::string plaats =
+        "matrix(" + getal(kx) + " 0 0 " + getal(ky) + " " + getal(a.x(x)) + " " + getal(a.y(y)) + ")";
     Groep& g = groep(a);
     g.lijnen.sluit(g.elementen);
     g.elementen.push_back("<text" + attribuut("transform", plaats) +
-                          attribuut("font-family", std::string("sans-serif")) +
-                          attribuut("font-size", tekstgrootte_) + attribuut("fill", kleur_tekst(kleur)) + ">" +
-                          xml_tekst(tekst) + "</text>");
+                          attribuut("font-family", std::string("sans-serif")) + attribuut("font-size", tekstgrootte_) +
+                          attribuut("fill", kleur_tekst(kleur)) + ">" + xml_tekst(tekst) + "</text>");
 }
 
 void SvgTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking)
@@ -160,12 +168,11 @@ std::string SvgTekenvlak::als_svg() const
     const double w = breedte_ / twips_per_pixel, h = hoogte_ / twips_per_pixel;
     if (!(w > 0 && h > 0) || !eindig({links_, boven_}))
         return {};
-    std::string uit = "<svg" + attribuut("x", links_ / twips_per_pixel) +
-                      attribuut("y", boven_ / twips_per_pixel) + attribuut("width", w) +
-                      attribuut("height", h) + attribuut("viewBox", "0 0 " + getal(w) + " " + getal(h)) +
-                      ">\n";
-    uit += "<rect" + attribuut("width", w) + attribuut("height", h) +
-           attribuut("fill", kleur_tekst(achtergrond_)) + "/>\n";
+    std::string uit = "<svg" + attribuut("x", links_ / twips_per_pixel) + attribuut("y", boven_ / twips_per_pixel) +
+                      attribuut("width", w) + attribuut("height", h) +
+                      attribuut("viewBox", "0 0 " + getal(w) + " " + getal(h)) + ">\n";
+    uit += "<rect" + attribuut("width", w) + attribuut("height", h) + attribuut("fill", kleur_tekst(achtergrond_)) +
+           "/>\n";
     for (const Groep& g : groepen_) {
         uit += g.omzetting.empty() ? std::string("<g>\n") : "<g" + attribuut("transform", g.omzetting) + ">\n";
         std::vector<std::string> elementen = g.elementen;
@@ -177,15 +184,15 @@ std::string SvgTekenvlak::als_svg() const
     return uit + "</svg>\n";
 }
 
-std::string SvgTekenvlak::document(const std::vector<const SvgTekenvlak*>& vlakken, double links,
-                                   double boven, double breedte, double hoogte)
+std::string SvgTekenvlak::document(const std::vector<const SvgTekenvlak*>& vlakken, double links, double boven,
+                                   double breedte, double hoogte)
 {
     const double x = links / twips_per_pixel, y = boven / twips_per_pixel;
     const double w = breedte / twips_per_pixel, h = hoogte / twips_per_pixel;
     std::string uit = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     uit += "<svg" + attribuut("xmlns", std::string("http://www.w3.org/2000/svg")) + attribuut("width", w) +
-           attribuut("height", h) +
-           attribuut("viewBox", getal(x) + " " + getal(y) + " " + getal(w) + " " + getal(h)) + ">\n";
+           attribuut("height", h) + attribuut("viewBox", getal(x) + " " + getal(y) + " " + getal(w) + " " + getal(h)) +
+           ">\n";
     for (const SvgTekenvlak* vlak : vlakken)
         if (vlak)
             uit += vlak->als_svg();

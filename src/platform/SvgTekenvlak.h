@@ -41,8 +41,8 @@ public:
 
     // A whole SVG document of the boxes, the first one at the bottom,
     // showing the window area of breedte x hoogte twips from (links, boven).
-    static std::string document(const std::vector<const SvgTekenvlak*>& vlakken, double links,
-                                double boven, double breedte, double hoogte);
+    static std::string document(const std::vector<const SvgTekenvlak*>& vlakken, double links, double boven,
+                                double breedte, double hoogte);
 
 private:
     // Elements drawn under one scale, with the transform from their
@@ -62,10 +62,7 @@ private:
         // A length along x given in user units, as written.
         double lengte(double u) const { return in_gebruikerseenheden ? u : u * std::abs(sx); }
         // A width in pixels, as written.
-        double pixels(double p) const
-        {
-            return in_gebruikerseenheden ? p / std::sqrt(std::abs(sx * sy)) : p;
-        }
+        double pixels(double p) const { return in_gebruikerseenheden ? p / std::sqrt(std::abs(sx * sy)) : p; }
     };
     // False when the scale is degenerate: nothing can be placed.
     bool afbeelding(Afbeelding& a) const;

@@ -15,14 +15,38 @@ constexpr double onder = 0.24;
 inline double breedte_teken(char teken)
 {
     switch (teken) {
-    case ' ': case ',': case '.': case ':': case ';': return 0.32;
-    case '(': case ')': case '[': case ']': return 0.39;
-    case '-': return 0.37;
-    case 'f': return 0.36;
-    case 't': case 'i': case 'l': case 'j': return 0.40;
-    case '=': case '+': case '<': case '>': return 0.84;
-    case 'm': case 'w': case 'M': case 'W': return 1.0;
-    default: return teken >= '0' && teken <= '9' ? 0.64 : 0.72;
+        case ' ':
+        case ',':
+        case '.':
+        case ':':
+        case ';':
+            return 0.32;
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+            return 0.39;
+        case '-':
+            return 0.37;
+        case 'f':
+            return 0.36;
+        case 't':
+        case 'i':
+        case 'l':
+        case 'j':
+            return 0.40;
+        case '=':
+        case '+':
+        case '<':
+        case '>':
+            return 0.84;
+        case 'm':
+        case 'w':
+        case 'M':
+        case 'W':
+            return 1.0;
+        default:
+            return teken >= '0' && teken <= '9' ? 0.64 : 0.72;
     }
 }
 

@@ -33,27 +33,34 @@ char32_t lees_teken(const std::string& tekst, std::size_t i, std::size_t& lengte
 char superschrift(char32_t c)
 {
     switch (c) {
-    case 0x2070: return '0';
-    case 0x00B9: return '1';
-    case 0x00B2: return '2';
-    case 0x00B3: return '3';
-    case 0x207A: return '+';
-    case 0x207B: return '-';
-    default: return c >= 0x2074 && c <= 0x2079 ? static_cast<char>('4' + (c - 0x2074)) : 0;
+        case 0x2070:
+            return '0';
+        case 0x00B9:
+            return '1';
+        case 0x00B2:
+            return '2';
+        case 0x00B3:
+            return '3';
+        case 0x207A:
+            return '+';
+        case 0x207B:
+            return '-';
+        default:
+            return c >= 0x2074 && c <= 0x2079 ? static_cast<char>('4' + (c - 0x2074)) : 0;
     }
 }
 
 // The accented letters of Latin-1 (U+00C0 ... U+00FF) in TeX's own accents
 // and letters; "?" where the fonts have none.
 const char* const latijn1[64] = {
-    "\\`A", "\\'A", "\\^A", "\\~A", "\\\"A", "\\AA{}", "\\AE{}", "\\c{C}",
-    "\\`E", "\\'E", "\\^E", "\\\"E", "\\`I", "\\'I", "\\^I", "\\\"I",
-    "?", "\\~N", "\\`O", "\\'O", "\\^O", "\\~O", "\\\"O", "\\ensuremath{\\times}",
-    "\\O{}", "\\`U", "\\'U", "\\^U", "\\\"U", "\\'Y", "?", "\\ss{}",
-    "\\`a", "\\'a", "\\^a", "\\~a", "\\\"a", "\\aa{}", "\\ae{}", "\\c{c}",
-    "\\`e", "\\'e", "\\^e", "\\\"e", "\\`{\\i}", "\\'{\\i}", "\\^{\\i}", "\\\"{\\i}",
-    "?", "\\~n", "\\`o", "\\'o", "\\^o", "\\~o", "\\\"o", "\\ensuremath{\\div}",
-    "\\o{}", "\\`u", "\\'u", "\\^u", "\\\"u", "\\'y", "?", "\\\"y",
+    "\\`A",  "\\'A", "\\^A", "\\~A",  "\\\"A",    "\\AA{}",   "\\AE{}",   "\\c{C}",
+    "\\`E",  "\\'E", "\\^E", "\\\"E", "\\`I",     "\\'I",     "\\^I",     "\\\"I",
+    "?",     "\\~N", "\\`O", "\\'O",  "\\^O",     "\\~O",     "\\\"O",    "\\ensuremath{\\times}",
+    "\\O{}", "\\`U", "\\'U", "\\^U",  "\\\"U",    "\\'Y",     "?",        "\\ss{}",
+    "\\`a",  "\\'a", "\\^a", "\\~a",  "\\\"a",    "\\aa{}",   "\\ae{}",   "\\c{c}",
+    "\\`e",  "\\'e", "\\^e", "\\\"e", "\\`{\\i}", "\\'{\\i}", "\\^{\\i}", "\\\"{\\i}",
+    "?",     "\\~n", "\\`o", "\\'o",  "\\^o",     "\\~o",     "\\\"o",    "\\ensuremath{\\div}",
+    "\\o{}", "\\`u", "\\'u", "\\^u",  "\\\"u",    "\\'y",     "?",        "\\\"y",
 };
 
 // Any other character beyond ASCII.
@@ -62,30 +69,54 @@ std::string als_tex(char32_t c)
     if (c >= 0xC0 && c <= 0xFF)
         return latijn1[c - 0xC0];
     switch (c) {
-    case 0x00A0: return "~";
-    case 0x00B0: return "\\ensuremath{^\\circ}";
-    case 0x00B1: return "\\ensuremath{\\pm}";
-    case 0x00B7: return "\\ensuremath{\\cdot}";
-    case 0x03BA: return "\\ensuremath{\\kappa}";
-    case 0x2013: return "--";
-    case 0x2014: return "---";
-    case 0x2026: return "\\ldots{}";
-    case 0x2032: return "\\ensuremath{'}";
-    case 0x2033: return "\\ensuremath{''}";
-    case 0x221A: return "\\ensuremath{\\surd}";
-    case 0x2212: return "\\ensuremath{-}";
-    default: return "?";
+        case 0x00A0:
+            return "~";
+        case 0x00B0:
+            return "\\ensuremath{^\\circ}";
+        case 0x00B1:
+            return "\\ensuremath{\\pm}";
+        case 0x00B7:
+            return "\\ensuremath{\\cdot}";
+        case 0x03BA:
+            return "\\ensuremath{\\kappa}";
+        case 0x2013:
+            return "--";
+        case 0x2014:
+            return "---";
+        case 0x2026:
+            return "\\ldots{}";
+        case 0x2032:
+            return "\\ensuremath{'}";
+        case 0x2033:
+            return "\\ensuremath{''}";
+        case 0x221A:
+            return "\\ensuremath{\\surd}";
+        case 0x2212:
+            return "\\ensuremath{-}";
+        default:
+            return "?";
     }
 }
 
 std::string ascii_als_tex(char t)
 {
     switch (t) {
-    case '\\': return "\\textbackslash{}";
-    case '~': return "\\textasciitilde{}";
-    case '^': return "\\textasciicircum{}";
-    case '#': case '$': case '%': case '&': case '_': case '{': case '}': return std::string("\\") + t;
-    default: return std::string(1, t);
+        case '\\':
+            return "\\textbackslash{}";
+        case '~':
+            return "\\textasciitilde{}";
+        case '^':
+            return "\\textasciicircum{}";
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            return std::string("\\") + t;
+        default:
+            return std::string(1, t);
     }
 }
 

@@ -118,8 +118,8 @@ bool TikzTekenvlak::bereik(Bereik& b) const
         b.ox = std::round(L);
         b.oy = std::round(T);
     }
-    const double grootste = std::max({std::fabs(b.x1 - b.ox), std::fabs(b.x2 - b.ox), std::fabs(b.y1 - b.oy),
-                                      std::fabs(b.y2 - b.oy)});
+    const double grootste =
+        std::max({std::fabs(b.x1 - b.ox), std::fabs(b.x2 - b.ox), std::fabs(b.y1 - b.oy), std::fabs(b.y2 - b.oy)});
     if (!std::isfinite(grootste))
         return false;
     while (grootste / b.deler > grootste_getal)
@@ -193,8 +193,7 @@ void TikzTekenvlak::tekst(double x, double y, const std::string& tekst, Kleur kl
     g.lijnen.sluit(g.commandos);
     g.commandos.push_back("\\node[anchor=base west, inner sep=0pt, outer sep=0pt, text=" + kleurnaam(kleur) +
                           ", font=\\sffamily\\fontsize{" + pt(grootte) + "}{" + pt(grootte * 1.2) +
-                          "}\\selectfont] at (" + tal(b.x(x)) + "," + tal(b.y(y)) + ") {" +
-                          tex_tekst(tekst) + "};");
+                          "}\\selectfont] at (" + tal(b.x(x)) + "," + tal(b.y(y)) + ") {" + tex_tekst(tekst) + "};");
 }
 
 void TikzTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking)
@@ -212,8 +211,8 @@ void TikzTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleur 
         stijl += ", fill opacity=" + maat(std::clamp(dekking, 0.0, 1.0));
     Groep& g = groep(b);
     g.lijnen.sluit(g.commandos);
-    g.commandos.push_back("\\fill[" + stijl + "] (" + tal(b.x(x1)) + "," + tal(b.y(y1)) +
-                          ") rectangle (" + tal(b.x(x2)) + "," + tal(b.y(y2)) + ");");
+    g.commandos.push_back("\\fill[" + stijl + "] (" + tal(b.x(x1)) + "," + tal(b.y(y1)) + ") rectangle (" +
+                          tal(b.x(x2)) + "," + tal(b.y(y2)) + ");");
 }
 
 std::vector<std::string> TikzTekenvlak::commandos() const

@@ -40,10 +40,13 @@ Knoop knoop_bij(const std::vector<double>& t, int index)
 class Oplosser {
 public:
     Oplosser(const Kromme& kromme, const Knoop& knoop, const std::vector<double>& zonder)
-        : p_(kromme.homogeen()), t_(zonder), k_(kromme.orde), v_(knoop.waarde),
-          eerste_(knoop.laatste - kromme.orde + 1), laatste_(knoop.eerste - 1)
-    {
-    }
+        : p_(kromme.homogeen()),
+          t_(zonder),
+          k_(kromme.orde),
+          v_(knoop.waarde),
+          eerste_(knoop.laatste - kromme.orde + 1),
+          laatste_(knoop.eerste - 1)
+    {}
 
     std::vector<Homogeen> punten_met_vaste_einden() const
     {
@@ -166,10 +169,7 @@ private:
 
 class Verwijdering {
 public:
-    Verwijdering(const Kromme& kromme, int index, double grens)
-        : kromme_(kromme), index_(index), grens_(grens)
-    {
-    }
+    Verwijdering(const Kromme& kromme, int index, double grens) : kromme_(kromme), index_(index), grens_(grens) {}
 
     Knoopverwijdering uitkomst() const
     {
@@ -201,8 +201,8 @@ private:
         double d = std::numeric_limits<double>::infinity();
         bool aanvaardbaar(double grens) const
         {
-            return d <= grens && std::all_of(kromme->gewichten.begin(), kromme->gewichten.end(),
-                                             [](double w) { return w > 0; });
+            return d <= grens &&
+                   std::all_of(kromme->gewichten.begin(), kromme->gewichten.end(), [](double w) { return w > 0; });
         }
     };
 
@@ -266,7 +266,7 @@ private:
     double grens_;
 };
 
-} // namespace
+}  // namespace
 
 Knoopverwijdering verwijder_knoop(const Kromme& kromme, int index, double grens)
 {

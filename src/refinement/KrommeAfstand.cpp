@@ -65,7 +65,7 @@ std::vector<double> grenzen(const Kromme& a, const Kromme& b, double van, double
     return g;
 }
 
-} // namespace
+}  // namespace
 
 double grootste_afstand(const Kromme& a, const Kromme& b, double van, double tot)
 {

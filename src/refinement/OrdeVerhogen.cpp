@@ -68,8 +68,12 @@ std::vector<double> elke_knoop_eens_meer(const std::vector<double>& t)
 class Verhoging {
 public:
     explicit Verhoging(const Kromme& k)
-        : k_(k.orde), t_(k.knopen), c_(k.homogeen()), hoog_(elke_knoop_eens_meer(t_)),
-          q_(hoog_.size() - static_cast<std::size_t>(k_) - 1), geraakt_(q_.size())
+        : k_(k.orde),
+          t_(k.knopen),
+          c_(k.homogeen()),
+          hoog_(elke_knoop_eens_meer(t_)),
+          q_(hoog_.size() - static_cast<std::size_t>(k_) - 1),
+          geraakt_(q_.size())
     {
         const int n = static_cast<int>(c_.size()) - 1;
         for (int j = 0; j <= n + k_; ++j)
@@ -78,10 +82,7 @@ public:
     }
 
     // The points and knots that the domain needs: k knots on each side of it.
-    std::vector<Homogeen> punten() const
-    {
-        return {q_.begin() + begin(), q_.begin() + (eind() - k_)};
-    }
+    std::vector<Homogeen> punten() const { return {q_.begin() + begin(), q_.begin() + (eind() - k_)}; }
     std::vector<double> knopen() const { return {hoog_.begin() + begin(), hoog_.begin() + eind() + 1}; }
 
 private:
@@ -131,13 +132,10 @@ private:
     // The last copy of the domain's start, less k; the first of its end, plus k.
     long begin() const
     {
-        return std::upper_bound(hoog_.begin(), hoog_.end(), t_[static_cast<std::size_t>(k_ - 1)]) - hoog_.begin() -
-               1 - k_;
+        return std::upper_bound(hoog_.begin(), hoog_.end(), t_[static_cast<std::size_t>(k_ - 1)]) - hoog_.begin() - 1 -
+               k_;
     }
-    long eind() const
-    {
-        return std::lower_bound(hoog_.begin(), hoog_.end(), t_[c_.size()]) - hoog_.begin() + k_;
-    }
+    long eind() const { return std::lower_bound(hoog_.begin(), hoog_.end(), t_[c_.size()]) - hoog_.begin() + k_; }
 
     double knoop(int i) const { return t_[static_cast<std::size_t>(i)]; }
 
@@ -166,15 +164,15 @@ double afrondingsgrens(const Kromme& oud, const std::vector<Homogeen>& exact, co
     return grens + 64.0 * oud.orde * std::numeric_limits<double>::epsilon() * grootste_punt;
 }
 
-} // namespace
+}  // namespace
 
 Ordeverhoging verhoog_orde(const Kromme& kromme)
 {
     if (const auto gebrek = kromme.gebrek())
         return {std::nullopt, weigering + *gebrek + "."};
     if (kromme.orde >= KrommeToestand::hoogste_orde)
-        return {std::nullopt, weigering + "de orde is al " + std::to_string(kromme.orde) +
-                                  ", de hoogste orde die de editor aankan."};
+        return {std::nullopt,
+                weigering + "de orde is al " + std::to_string(kromme.orde) + ", de hoogste orde die de editor aankan."};
     if (!(kromme.domein_begin() < kromme.domein_einde()))
         return {std::nullopt, weigering + geen_domein_reden + "."};
     const Verhoging v(kromme);

@@ -35,10 +35,7 @@ constexpr Standaard standaarden[] = {
 };
 
 // A settings file is data; an executable found under its name is left alone.
-bool is_uitvoerbaar(const struct stat& st)
-{
-    return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-}
+bool is_uitvoerbaar(const struct stat& st) { return (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0; }
 
 // Why a name that is there cannot serve as the settings file; empty when it can.
 std::string ongeschikt(const fs::path& bestand)
@@ -194,8 +191,7 @@ bool Kleurtjes::schrijf_records(int eerste, const std::vector<std::int32_t>& waa
     for (const std::int32_t w : waarden)
         for (int i = 0; i < 4; ++i)
             bytes.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(w) >> (8 * i)));
-    return schrijf_alles(fd_, bytes.data(), bytes.size(), static_cast<off_t>(eerste - 1) * 4) &&
-           ::fsync(fd_) == 0;
+    return schrijf_alles(fd_, bytes.data(), bytes.size(), static_cast<off_t>(eerste - 1) * 4) && ::fsync(fd_) == 0;
 }
 
 bool Kleurtjes::schrijf_record(int r, std::int32_t nieuw)
@@ -209,8 +205,7 @@ bool Kleurtjes::schrijf_record(int r, std::int32_t nieuw)
     }
     // Records missing before r are written first, with the values in use.
     struct stat st {};
-    const int eerste =
-        ::fstat(fd_, &st) == 0 ? static_cast<int>(std::min<off_t>(st.st_size / 4 + 1, r)) : r;
+    const int eerste = ::fstat(fd_, &st) == 0 ? static_cast<int>(std::min<off_t>(st.st_size / 4 + 1, r)) : r;
     std::vector<std::int32_t> waarden;
     for (int m = eerste; m < r; ++m)
         waarden.push_back(waarde(m));
@@ -227,11 +222,9 @@ void Kleurtjes::meld_niet_bewaard(int fout)
     if (niet_bewaard_gemeld_)
         return;
     niet_bewaard_gemeld_ = true;
-    const std::string reden = fout == EACCES || fout == EPERM
-                                  ? "er is geen toestemming om dit bestand te schrijven"
-                                  : schrijfreden(fout);
-    dialogen_.melding("De instellingen kunnen niet worden bewaard in \"" + bestand.string() +
-                          "\": " + reden +
+    const std::string reden =
+        fout == EACCES || fout == EPERM ? "er is geen toestemming om dit bestand te schrijven" : schrijfreden(fout);
+    dialogen_.melding("De instellingen kunnen niet worden bewaard in \"" + bestand.string() + "\": " + reden +
                           ". Ze gelden tot het programma stopt. Deze melding komt niet opnieuw.",
                       titel_);
 }

@@ -55,8 +55,7 @@ public:
 
     // The style whose colours and sizes the dialog sets, how to repaint its canvas, and
     // the canvas itself (its background follows the background colour).
-    void koppel(TekenStijl* velden, std::function<void()> herteken_doek,
-                Tekenvlak* doek = nullptr);
+    void koppel(TekenStijl* velden, std::function<void()> herteken_doek, Tekenvlak* doek = nullptr);
 
     // The dialog's two text boxes, as the window shows and edits them.
     std::string Straal_Text;

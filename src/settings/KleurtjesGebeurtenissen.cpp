@@ -25,8 +25,7 @@ namespace {
 constexpr int enter = 13;
 
 constexpr Maatvak straalvak = {&TekenStijl::ControleStraal, 6, 1, 10000, "Straal", "De straal"};
-constexpr Maatvak bernvak = {&TekenStijl::berngrootte, 7, 100, 100000, "Grootte",
-                               "De grootte van de mengfuncties"};
+constexpr Maatvak bernvak = {&TekenStijl::berngrootte, 7, 100, 100000, "Grootte", "De grootte van de mengfuncties"};
 
 // The nine colour buttons, the field each one sets and the record it writes.
 struct KleurKnop {
@@ -142,9 +141,9 @@ std::optional<std::int32_t> Kleurtjes::lees_maat(const Maatvak& vak, std::string
     // A long text is named by its start.
     const std::string getypt = tekst.size() > 40 ? tekst.substr(0, 40) + "\u2026" : tekst;
     tekst = als_tekst(nu);
-    dialogen_.melding(std::string(vak.label) + ": \"" + getypt + "\" is geen getal van " +
-                          std::to_string(vak.laagste) + " tot en met " + std::to_string(vak.hoogste) + " (twips). " +
-                          vak.onderwerp + " blijft " + std::to_string(nu) + ".",
+    dialogen_.melding(std::string(vak.label) + ": \"" + getypt + "\" is geen getal van " + std::to_string(vak.laagste) +
+                          " tot en met " + std::to_string(vak.hoogste) + " (twips). " + vak.onderwerp + " blijft " +
+                          std::to_string(nu) + ".",
                       titel_);
     return std::nullopt;
 }
@@ -172,15 +171,9 @@ void Kleurtjes::Exit_Click()
     dialogen_.sluit_instellingen();
 }
 
-std::string Kleurtjes::als_tekst(std::int32_t waarde)
-{
-    return (waarde >= 0 ? " " : "") + std::to_string(waarde);
-}
+std::string Kleurtjes::als_tekst(std::int32_t waarde) { return (waarde >= 0 ? " " : "") + std::to_string(waarde); }
 
-std::int32_t Kleurtjes::lees_geheel(const std::string& tekst)
-{
-    return naar_int(lees_getal(tekst));
-}
+std::int32_t Kleurtjes::lees_geheel(const std::string& tekst) { return naar_int(lees_getal(tekst)); }
 
 // Blanks count nowhere, so "1 2" reads as 12. A number is an optional sign,
 // digits with at most one full stop (at least one digit), and an optional

@@ -4,8 +4,7 @@
 #include <cstring>
 
 namespace {
-constexpr const char* koppeling =
-    "er staat een koppeling onder die naam, en die volgt dit programma niet";
+constexpr const char* koppeling = "er staat een koppeling onder die naam, en die volgt dit programma niet";
 }
 
 std::string leesreden(int fout)

@@ -25,10 +25,7 @@ mode_t gewone_rechten()
     return 0666 & ~masker;
 }
 
-fs::path map_van(const fs::path& bestand)
-{
-    return bestand.has_parent_path() ? bestand.parent_path() : fs::path(".");
-}
+fs::path map_van(const fs::path& bestand) { return bestand.has_parent_path() ? bestand.parent_path() : fs::path("."); }
 
 bool schrijf_alles(int fd, Bytes bytes, const Schrijffunctie& schrijffunctie)
 {
@@ -62,8 +59,7 @@ bool houd_eigenaar(int fd, const struct stat& oud)
     struct stat nieuw {};
     if (::fstat(fd, &nieuw) != 0)
         return false;
-    return (nieuw.st_uid == oud.st_uid && nieuw.st_gid == oud.st_gid) ||
-           ::fchown(fd, oud.st_uid, oud.st_gid) == 0;
+    return (nieuw.st_uid == oud.st_uid && nieuw.st_gid == oud.st_gid) || ::fchown(fd, oud.st_uid, oud.st_gid) == 0;
 }
 
 struct Vervanging {
@@ -73,8 +69,8 @@ struct Vervanging {
 
 // The bytes go into a temporary file in map that then takes the name naam.
 // With oud (the file under the name) its owner is kept too.
-Vervanging vervang(int map, const std::string& naam, Bytes bytes, mode_t rechten,
-                   const struct stat* oud, const Schrijffunctie& schrijffunctie)
+Vervanging vervang(int map, const std::string& naam, Bytes bytes, mode_t rechten, const struct stat* oud,
+                   const Schrijffunctie& schrijffunctie)
 {
     auto tijdelijk = TijdelijkBestand::maak(map, naam, rechten);
     if (!tijdelijk) {
@@ -100,14 +96,13 @@ std::string schrijf_ter_plaatse(int fd, Bytes bytes, const Schrijffunctie& schri
     if (lengte > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, lengte) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
         return schrijfreden(errno);
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !schrijf_alles(fd, bytes, schrijffunctie) ||
-        ::ftruncate(fd, lengte) != 0 || ::fsync(fd) != 0)
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !schrijf_alles(fd, bytes, schrijffunctie) || ::ftruncate(fd, lengte) != 0 ||
+        ::fsync(fd) != 0)
         return schrijfreden(errno);
     return {};
 }
 
-std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes,
-                                      const Schrijffunctie& schrijffunctie)
+std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes, const Schrijffunctie& schrijffunctie)
 {
     const fs::path doel = Bestandsschrijver::volg_koppelingen(bestand);
     if (doel.empty())
@@ -122,8 +117,7 @@ std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes,
     if (::fstatat(map.fd(), naam.c_str(), &oud, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return schrijfreden(errno);
-        return vervang(map.fd(), naam, bytes, gewone_rechten(), nullptr, schrijffunctie)
-            .reden;
+        return vervang(map.fd(), naam, bytes, gewone_rechten(), nullptr, schrijffunctie).reden;
     }
     if (S_ISDIR(oud.st_mode))
         return schrijfreden(EISDIR);
@@ -131,30 +125,24 @@ std::string schrijf_gebruikersbestand(const fs::path& bestand, Bytes bytes,
         return "er staat iets anders dan een gewoon bestand onder die naam";
     // Opened for writing as the system judges it: a file the user may not
     // write is refused, even in a folder where it could be replaced.
-    const Descriptor schrijfbaar(
-        ::openat(map.fd(), naam.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor schrijfbaar(::openat(map.fd(), naam.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (schrijfbaar.fd() < 0)
         return overschrijfreden(errno);
     // A file with more than one name is one file: all its names get the new curve.
     if (oud.st_nlink > 1)
         return schrijf_ter_plaatse(schrijfbaar.fd(), bytes, schrijffunctie);
-    const Vervanging v =
-        vervang(map.fd(), naam, bytes, oud.st_mode & 07777, &oud, schrijffunctie);
-    return v.liever_ter_plaatse ? schrijf_ter_plaatse(schrijfbaar.fd(), bytes, schrijffunctie)
-                                : v.reden;
+    const Vervanging v = vervang(map.fd(), naam, bytes, oud.st_mode & 07777, &oud, schrijffunctie);
+    return v.liever_ter_plaatse ? schrijf_ter_plaatse(schrijfbaar.fd(), bytes, schrijffunctie) : v.reden;
 }
 
-std::string schrijf_eigen_bestand(const fs::path& bestand, Bytes bytes,
-                                  const Schrijffunctie& schrijffunctie)
+std::string schrijf_eigen_bestand(const fs::path& bestand, Bytes bytes, const Schrijffunctie& schrijffunctie)
 {
-    const Descriptor map(
-        ::open(map_van(bestand).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor map(::open(map_van(bestand).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (map.fd() < 0)
         return schrijfreden(errno);
     const std::string naam = bestand.filename().string();
     struct stat oud {};
-    const bool gewoon =
-        ::fstatat(map.fd(), naam.c_str(), &oud, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(oud.st_mode);
+    const bool gewoon = ::fstatat(map.fd(), naam.c_str(), &oud, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(oud.st_mode);
     const mode_t rechten = gewoon ? oud.st_mode & 07777 : gewone_rechten();
     return vervang(map.fd(), naam, bytes, rechten, nullptr, schrijffunctie).reden;
 }
@@ -164,9 +152,8 @@ std::string schrijf_eigen_bestand(const fs::path& bestand, Bytes bytes,
 std::string Bestandsschrijver::schrijf(const fs::path& bestand, Bytes bytes, Bestandssoort soort,
                                        const Schrijffunctie& schrijffunctie)
 {
-    return soort == Bestandssoort::gebruiker
-               ? schrijf_gebruikersbestand(bestand, bytes, schrijffunctie)
-               : schrijf_eigen_bestand(bestand, bytes, schrijffunctie);
+    return soort == Bestandssoort::gebruiker ? schrijf_gebruikersbestand(bestand, bytes, schrijffunctie)
+                                             : schrijf_eigen_bestand(bestand, bytes, schrijffunctie);
 }
 
 fs::path Bestandsschrijver::volg_koppelingen(const fs::path& bestand)

@@ -36,9 +36,8 @@ enum class Bestandssoort {
 class Bestandsschrijver {
 public:
     // Empty on success, else the Dutch reason.
-    static std::string schrijf(const std::filesystem::path& bestand,
-                               std::span<const unsigned char> bytes, Bestandssoort soort,
-                               const Schrijffunctie& schrijffunctie);
+    static std::string schrijf(const std::filesystem::path& bestand, std::span<const unsigned char> bytes,
+                               Bestandssoort soort, const Schrijffunctie& schrijffunctie);
 
     // The file a name leads to: the name itself, or where its chain of
     // symbolic links ends (which need not exist yet). Empty, with errno set,

@@ -66,8 +66,7 @@ std::string lees_punten(Bytes bytes, std::size_t n, CurveGegevens& curve)
         if (!std::isfinite(w))
             return "het gewicht van punt " + std::to_string(k) + " is geen eindig getal";
         if (!(w > 0))
-            return "het gewicht van punt " + std::to_string(k) + " is " + tekst(w) +
-                   ", niet groter dan 0";
+            return "het gewicht van punt " + std::to_string(k) + " is " + tekst(w) + ", niet groter dan 0";
         curve.punten.emplace_back(naar_float(x), naar_float(y));
         curve.gewichten.push_back(w);
     }
@@ -87,8 +86,8 @@ std::string lees_knopen(Bytes bytes, std::size_t eerste, std::size_t L, CurveGeg
     // The spare entry at L is no knot and may hold anything finite.
     for (std::size_t j = 1; j < L; ++j)
         if (curve.knopen[j] < curve.knopen[j - 1])
-            return "de knopen nemen af (knoop " + std::to_string(j) + " is kleiner dan knoop " +
-                   std::to_string(j - 1) + ")";
+            return "de knopen nemen af (knoop " + std::to_string(j) + " is kleiner dan knoop " + std::to_string(j - 1) +
+                   ")";
     return {};
 }
 
@@ -116,9 +115,8 @@ std::string lees_knopenlengte(double waarde, int graad, int orde, std::size_t& L
         return "de lengte van de knopenvector is geen geheel getal (" + tekst(waarde) + ")";
     const int verwacht = graad + orde + 1;
     if (waarde != verwacht)
-        return "de knopenvector telt " + tekst(waarde) + " knopen, bij " +
-               std::to_string(graad + 1) + " punten van orde " + std::to_string(orde) +
-               " horen er " + std::to_string(verwacht);
+        return "de knopenvector telt " + tekst(waarde) + " knopen, bij " + std::to_string(graad + 1) +
+               " punten van orde " + std::to_string(orde) + " horen er " + std::to_string(verwacht);
     L = static_cast<std::size_t>(verwacht);
     return {};
 }
@@ -181,16 +179,14 @@ std::string CurveBestand::ontleed(Bytes bytes, CurveGegevens& uit)
     CurveGegevens curve;
     if (std::string fout = lees_punten(bytes, n, curve); !fout.empty())
         return fout;
-    if (std::string fout = lees_orde(record(bytes, 3 * n + 4), graad + 1, curve.orde);
-        !fout.empty())
+    if (std::string fout = lees_orde(record(bytes, 3 * n + 4), graad + 1, curve.orde); !fout.empty())
         return fout;
 
     std::size_t L = 0;
     if (curve.orde > 0) {
         if (!heeft(3 * n + 5))
             return te_kort(lengte, 3 * n + 5);
-        if (std::string fout = lees_knopenlengte(record(bytes, 3 * n + 5), graad, curve.orde, L);
-            !fout.empty())
+        if (std::string fout = lees_knopenlengte(record(bytes, 3 * n + 5), graad, curve.orde, L); !fout.empty())
             return fout;
     }
     const std::size_t P = staart_begin(n, curve.orde, L);
@@ -216,8 +212,7 @@ std::string CurveBestand::toets(const CurveGegevens& curve)
     return ontleed(maak_bytes(curve), terug);
 }
 
-std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit,
-                               Bestandssoort soort)
+std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegevens& uit, Bestandssoort soort)
 {
     // Non-blocking, so that a named pipe under the name cannot hang the program.
     const int geen_koppeling = soort == Bestandssoort::eigen ? O_NOFOLLOW : 0;
@@ -229,8 +224,7 @@ std::string CurveBestand::lees(const std::filesystem::path& bestand, CurveGegeve
         ::close(fd);
         return "het is geen gewoon bestand";
     }
-    const std::size_t lengte =
-        std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), grootste_lengte());
+    const std::size_t lengte = std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), grootste_lengte());
     std::vector<unsigned char> bytes(lengte);
     std::size_t gelezen = 0;
     while (gelezen < lengte) {

@@ -38,12 +38,8 @@ bool eerste_schrijffout_in(const fs::path& versiemap)
 }  // namespace
 
 Opslag::Opslag(Dialogen& dialogen, fs::path versiemap, bool bewaar)
-    : dialogen_(dialogen),
-      versiemap_(std::move(versiemap)),
-      bewaar_(bewaar),
-      schrijffunctie_(schrijf_naar_schijf)
-{
-}
+    : dialogen_(dialogen), versiemap_(std::move(versiemap)), bewaar_(bewaar), schrijffunctie_(schrijf_naar_schijf)
+{}
 
 void Opslag::volgende_versie()
 {
@@ -51,10 +47,7 @@ void Opslag::volgende_versie()
     maxversie_ = versie_;
 }
 
-fs::path Opslag::versiebestand(int nummer) const
-{
-    return versiemap_ / (std::to_string(nummer) + ".tvk");
-}
+fs::path Opslag::versiebestand(int nummer) const { return versiemap_ / (std::to_string(nummer) + ".tvk"); }
 
 bool Opslag::FileExists(const fs::path& sFileName)
 {
@@ -85,8 +78,10 @@ std::string Opslag::schrijf_curve(const fs::path& file, const CurveGegevens& cur
     // Nothing is written that the reader would refuse.
     CurveGegevens terug;
     if (const std::string weigering = CurveBestand::ontleed(bytes, terug); !weigering.empty())
-        return "Het bestand \"" + file.string() + "\" is niet opgeslagen: het programma zou het niet terug "
-               "kunnen lezen, want " + weigering + ".";
+        return "Het bestand \"" + file.string() +
+               "\" is niet opgeslagen: het programma zou het niet terug "
+               "kunnen lezen, want " +
+               weigering + ".";
     const std::string reden = Bestandsschrijver::schrijf(file, bytes, soort, schrijffunctie_);
     if (!reden.empty())
         return "Het bestand \"" + file.string() + "\" kan niet worden opgeslagen: " + reden + ".";
@@ -101,8 +96,8 @@ std::string Opslag::opslaan(const fs::path& file, const CurveGegevens& curve)
 void Opslag::save(const CurveGegevens& curve)
 {
     const int nummer = versie_ + 1;
-    const std::string fout = bewaar_ ? schrijf_curve(versiebestand(nummer), curve, Bestandssoort::eigen)
-                                     : std::string(geen_versiemap);
+    const std::string fout =
+        bewaar_ ? schrijf_curve(versiebestand(nummer), curve, Bestandssoort::eigen) : std::string(geen_versiemap);
     if (fout.empty()) {
         versie_ = nummer;
         maxversie_ = versie_;
@@ -165,6 +160,5 @@ void Opslag::restart()
 
 void Opslag::zet_schrijffunctie(Schrijffunctie schrijffunctie)
 {
-    schrijffunctie_ =
-        schrijffunctie ? std::move(schrijffunctie) : Schrijffunctie(schrijf_naar_schijf);
+    schrijffunctie_ = schrijffunctie ? std::move(schrijffunctie) : Schrijffunctie(schrijf_naar_schijf);
 }

@@ -19,10 +19,7 @@ constexpr std::size_t letters = 6;
 constexpr std::size_t langste_stam = 200;
 constexpr const char tekens[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-bool is_teken(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool is_teken(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 std::string willekeurige_letters()
 {
@@ -39,8 +36,7 @@ bool is_zelfde(int map, const std::string& naam, int fd)
 {
     struct stat geopend {
     }, onder_naam{};
-    return ::fstat(fd, &geopend) == 0 &&
-           ::fstatat(map, naam.c_str(), &onder_naam, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstat(fd, &geopend) == 0 && ::fstatat(map, naam.c_str(), &onder_naam, AT_SYMLINK_NOFOLLOW) == 0 &&
            geopend.st_dev == onder_naam.st_dev && geopend.st_ino == onder_naam.st_ino;
 }
 
@@ -52,8 +48,8 @@ void ruim_rest_op(int map, const std::string& naam)
     if (fd < 0)
         return;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-        st.st_nlink == 1 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && is_zelfde(map, naam, fd))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && is_zelfde(map, naam, fd))
         ::unlinkat(map, naam.c_str(), 0);
     ::close(fd);
 }
@@ -74,14 +70,11 @@ bool TijdelijkBestand::is_tijdelijke_naam(const std::string& naam)
     return true;
 }
 
-std::optional<TijdelijkBestand> TijdelijkBestand::maak(int map, const std::string& naam,
-                                                       mode_t rechten)
+std::optional<TijdelijkBestand> TijdelijkBestand::maak(int map, const std::string& naam, mode_t rechten)
 {
     for (int poging = 0; poging < 100; ++poging) {
-        std::string tijdelijk =
-            "." + naam.substr(0, langste_stam) + kenmerk + willekeurige_letters();
-        const int fd = ::openat(map, tijdelijk.c_str(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        std::string tijdelijk = "." + naam.substr(0, langste_stam) + kenmerk + willekeurige_letters();
+        const int fd = ::openat(map, tijdelijk.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)

@@ -33,8 +33,7 @@ public:
     static bool is_tijdelijke_naam(const std::string& naam);
 
 private:
-    TijdelijkBestand(int map, std::string naam, int fd) : map_(map), naam_(std::move(naam)), fd_(fd)
-    {}
+    TijdelijkBestand(int map, std::string naam, int fd) : map_(map), naam_(std::move(naam)), fd_(fd) {}
     void sluit();
 
     int map_ = -1;  // not owned

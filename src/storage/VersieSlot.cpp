@@ -36,8 +36,8 @@ bool is_versiemapnaam(const std::string& naam)
 // running editor holds it or the lock file is no plain file of its own.
 int neem_slot_in(int map)
 {
-    const int fd = ::openat(map, VersieSlot::slotbestand,
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd =
+        ::openat(map, VersieSlot::slotbestand, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return -1;
     struct stat st {};
@@ -72,8 +72,7 @@ int neem_map(const fs::path& map)
 // Whether a running editor holds the folder open as map.
 bool wordt_gebruikt(int map)
 {
-    const Descriptor slot(
-        ::openat(map, VersieSlot::slotbestand, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor slot(::openat(map, VersieSlot::slotbestand, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!slot.open())
         return false;
     return ::flock(slot.fd(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -130,13 +129,11 @@ std::vector<fs::path> VersieSlot::vorige_versies(const fs::path& basis, const fs
     for (const std::string& naam : Descriptor::namen_in(b.fd())) {
         if (!is_versiemapnaam(naam))
             continue;
-        const Descriptor map(
-            ::openat(b.fd(), naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor map(::openat(b.fd(), naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat st {};
         if (!map.open() || ::fstat(map.fd(), &st) != 0)
             continue;
-        const bool is_eigen =
-            met_eigen && st.st_dev == eigen_st.st_dev && st.st_ino == eigen_st.st_ino;
+        const bool is_eigen = met_eigen && st.st_dev == eigen_st.st_dev && st.st_ino == eigen_st.st_ino;
         const fs::path pad = basis / naam;
         if (!is_eigen && !wordt_gebruikt(map.fd()))
             neem_mee(VorigeSessies::versies_van_run(map.fd(), pad));

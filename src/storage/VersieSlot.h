@@ -34,7 +34,7 @@ public:
     // starts), newest first: where a restore looks when the newest cannot
     // be read.
     static std::vector<std::filesystem::path> vorige_versies(const std::filesystem::path& basis,
-                                                            const std::filesystem::path& eigen);
+                                                             const std::filesystem::path& eigen);
 
 private:
     VersieSlot(std::filesystem::path map, int fd) : map_(std::move(map)), fd_(fd) {}

@@ -80,8 +80,7 @@ bool VorigeSessies::Versie::later_dan(const Versie& ander) const
 long VorigeSessies::versienummer(const std::string& naam)
 {
     const std::size_t einde = naam.size() >= 4 ? naam.size() - 4 : 0;
-    if (einde == 0 || einde > meeste_cijfers || naam.compare(einde, 4, ".tvk") != 0 ||
-        naam[0] == '0')
+    if (einde == 0 || einde > meeste_cijfers || naam.compare(einde, 4, ".tvk") != 0 || naam[0] == '0')
         return 0;
     long nummer = 0;
     for (std::size_t i = 0; i < einde; ++i) {
@@ -101,8 +100,7 @@ bool VorigeSessies::bewaar(int map)
             continue;
         versies.push_back(naam);
         struct stat st {};
-        if (::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            later(st.st_mtim, laatste))
+        if (::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && later(st.st_mtim, laatste))
             laatste = st.st_mtim;
     }
     if (versies.empty())
@@ -124,8 +122,8 @@ std::vector<VorigeSessies::Versie> VorigeSessies::versies_van_run(int map, const
     for (const std::string& naam : Descriptor::namen_in(map)) {
         const long nummer = versienummer(naam);
         struct stat st {};
-        if (nummer < 2 || ::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        if (nummer < 2 || ::fstatat(map, naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
             continue;
         versies.push_back({st.st_mtim, nummer, pad / naam});
     }
@@ -138,8 +136,7 @@ std::vector<VorigeSessies::Versie> VorigeSessies::bewaarde_versies(int map, cons
     for (const std::string& naam : Descriptor::namen_in(map)) {
         if (naam.rfind(voorvoegsel, 0) != 0)
             continue;
-        const Descriptor sessie(
-            ::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor sessie(::openat(map, naam.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!sessie.open())
             continue;
         for (Versie& v : versies_van_run(sessie.fd(), pad / naam))

@@ -16,7 +16,7 @@ std::pair<std::string, std::string> bestanden_van(const NiveauDetails& niveau)
     return {a, "q" + a.substr(1)};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<NiveauDetails> details_van_stap(const std::filesystem::path& waveletmap, const Kromme& fijn,
                                               const Kromme& grof)

@@ -5,10 +5,7 @@
 
 namespace {
 
-bool is_blanco(char teken)
-{
-    return teken == ' ' || teken == '\t' || teken == '\r' || teken == '\n';
-}
+bool is_blanco(char teken) { return teken == ' ' || teken == '\t' || teken == '\r' || teken == '\n'; }
 
 bool is_cijfer(char teken) { return teken >= '0' && teken <= '9'; }
 
@@ -48,7 +45,7 @@ std::string lees_exponent(VeldLoper& loper)
     return cijfers ? exponent : std::string();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> lees_veld(std::string_view veld)
 {

@@ -17,8 +17,7 @@ public:
 private:
     LuOntbinding(std::vector<double> lu, std::vector<int> rijen, int n)
         : lu_(std::move(lu)), rijen_(std::move(rijen)), n_(n)
-    {
-    }
+    {}
     double lu(int i, int j) const { return lu_[static_cast<std::size_t>(i * n_ + j)]; }
 
     std::vector<double> lu_;

@@ -44,7 +44,7 @@ std::string afwijking(const GelezenVelden& gelezen, std::size_t verwacht)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Matrixlezing lees_matrixbestand(const fs::path& pad, int rijen, int kolommen)
 {
@@ -58,8 +58,7 @@ Matrixlezing lees_matrixbestand(const fs::path& pad, int rijen, int kolommen)
         return {std::nullopt, bestand + " is niet te lezen of groter dan " +
                                   std::to_string(Wavelet::maximale_bestandsgrootte >> 20) + " MB"};
     GelezenVelden gelezen = lees_getal_velden(*tekst);
-    const std::string fout =
-        afwijking(gelezen, static_cast<std::size_t>(rijen) * static_cast<std::size_t>(kolommen));
+    const std::string fout = afwijking(gelezen, static_cast<std::size_t>(rijen) * static_cast<std::size_t>(kolommen));
     if (!fout.empty())
         return {std::nullopt, bestand + " is onbruikbaar: " + fout};
     return {std::move(gelezen.getallen), {}};

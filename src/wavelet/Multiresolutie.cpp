@@ -55,15 +55,18 @@ std::optional<Kromme> grove_kromme(const Kromme& fijn, const Tweeschaal& s)
     return grof;
 }
 
-} // namespace
+}  // namespace
 
 Ontledingsuitkomst ontleed(const Kromme& fijn, const Tweeschaal& s)
 {
     if (!heeft_vorm(fijn, s.orde(), s.fijn()))
-        return {std::nullopt, niet_bewaard + "de kromme heeft niet de vorm van deze stap (" + vorm(s.orde(), s.fijn()) + ")."};
+        return {std::nullopt,
+                niet_bewaard + "de kromme heeft niet de vorm van deze stap (" + vorm(s.orde(), s.fijn()) + ")."};
     std::optional<Kromme> grof = grove_kromme(fijn, s);
     if (!grof)
-        return {std::nullopt, niet_bewaard + "de grovere kromme zou een gewicht van 0 of kleiner krijgen of een punt buiten het bereik."};
+        return {
+            std::nullopt,
+            niet_bewaard + "de grovere kromme zou een gewicht van 0 of kleiner krijgen of een punt buiten het bereik."};
     std::optional<NiveauDetails> details = details_bij(fijn, *grof, s);
     if (!details)
         return {std::nullopt, niet_bewaard + "de grovere kromme zou een gewicht van 0 of kleiner krijgen."};
@@ -106,10 +109,12 @@ Synthese zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Twe
         const double w = grof.gewichten[i] + rest.gewicht;
         c.push_back({w * (grof.punten[i].X + rest.x), w * (grof.punten[i].Y + rest.y), w});
     }
-    std::optional<Kromme> fijn = uit_homogeen(s.bouw(c, d.details), s.orde(),
-                                              open_uniforme_knopen(s.fijn() + s.orde(), s.orde()), std::nullopt);
+    std::optional<Kromme> fijn =
+        uit_homogeen(s.bouw(c, d.details), s.orde(), open_uniforme_knopen(s.fijn() + s.orde(), s.orde()), std::nullopt);
     if (!fijn)
-        return {std::nullopt, niet_teruggezet + "de fijnere kromme zou een gewicht van 0 of kleiner krijgen of een punt buiten het bereik."};
+        return {std::nullopt,
+                niet_teruggezet +
+                    "de fijnere kromme zou een gewicht van 0 of kleiner krijgen of een punt buiten het bereik."};
     // The coarse weights may have been through a curve file (an undo and a
     // redo), which keeps them in single precision: a fine weight within a
     // millionth of the kept one is that weight.

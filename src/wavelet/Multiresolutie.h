@@ -15,7 +15,7 @@
 // P times the edit alone: the details ride along (a sweep edit).
 
 struct Ontleding {
-    Kromme grof;             // as the wavelet step makes it
+    Kromme grof;  // as the wavelet step makes it
     NiveauDetails details;
 };
 

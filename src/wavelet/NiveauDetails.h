@@ -14,10 +14,10 @@ struct NiveauDetails {
     };
 
     int orde = 0;
-    int segmenten = 0;                   // of the finer curve
-    std::vector<Homogeen> details;       // S/2 wavelet coefficients, homogeneous
-    std::vector<Rest> grof_rest;         // one a coarse point
-    std::vector<double> fijne_gewichten; // the finer curve's weights
+    int segmenten = 0;                    // of the finer curve
+    std::vector<Homogeen> details;        // S/2 wavelet coefficients, homogeneous
+    std::vector<Rest> grof_rest;          // one a coarse point
+    std::vector<double> fijne_gewichten;  // the finer curve's weights
 
     int fijn_aantal() const { return segmenten + orde - 1; }
     int grof_aantal() const { return segmenten / 2 + orde - 1; }

@@ -40,14 +40,15 @@ bool product_is(int rijen, int midden, int kolommen, M m, N n, bool eenheid)
 // "q.<level>.<order>" beside "a.<level>.<order>".
 std::string waveletbestandsnaam(const std::string& analysenaam) { return "q" + analysenaam.substr(1); }
 
-} // namespace
+}  // namespace
 
 std::vector<double> Tweeschaal::verfijning(int orde, int segmenten)
 {
     const int k = orde, grof = segmenten / 2 + k - 1;
     std::vector<double> t = eindknopen(k, segmenten / 2);
     // Row i: control point i as a combination of the coarse B-splines.
-    std::vector<std::vector<double>> rijen(static_cast<std::size_t>(grof), std::vector<double>(static_cast<std::size_t>(grof)));
+    std::vector<std::vector<double>> rijen(static_cast<std::size_t>(grof),
+                                           std::vector<double>(static_cast<std::size_t>(grof)));
     for (int r = 0; r < grof; ++r)
         rijen[static_cast<std::size_t>(r)][static_cast<std::size_t>(r)] = 1.0;
     for (int m = 0; m < segmenten / 2; ++m) {
@@ -60,10 +61,12 @@ std::vector<double> Tweeschaal::verfijning(int orde, int segmenten)
                 nieuw.push_back(rijen[static_cast<std::size_t>(i <= l - k + 1 ? i : i - 1)]);
                 continue;
             }
-            const double a = (u - t[static_cast<std::size_t>(i)]) / (t[static_cast<std::size_t>(i + k - 1)] - t[static_cast<std::size_t>(i)]);
+            const double a = (u - t[static_cast<std::size_t>(i)]) /
+                             (t[static_cast<std::size_t>(i + k - 1)] - t[static_cast<std::size_t>(i)]);
             std::vector<double> rij(static_cast<std::size_t>(grof));
             for (std::size_t c = 0; c < rij.size(); ++c)
-                rij[c] = (1 - a) * rijen[static_cast<std::size_t>(i) - 1][c] + a * rijen[static_cast<std::size_t>(i)][c];
+                rij[c] =
+                    (1 - a) * rijen[static_cast<std::size_t>(i) - 1][c] + a * rijen[static_cast<std::size_t>(i)][c];
             nieuw.push_back(std::move(rij));
         }
         rijen = std::move(nieuw);
@@ -76,10 +79,13 @@ std::vector<double> Tweeschaal::verfijning(int orde, int segmenten)
 }
 
 Tweeschaal::Tweeschaal(int orde, int segmenten, std::vector<double> a, std::vector<double> q, LuOntbinding pq)
-    : orde_(orde), segmenten_(segmenten), a_(std::move(a)), p_(verfijning(orde, segmenten)), q_(std::move(q)),
+    : orde_(orde),
+      segmenten_(segmenten),
+      a_(std::move(a)),
+      p_(verfijning(orde, segmenten)),
+      q_(std::move(q)),
       pq_(std::move(pq))
-{
-}
+{}
 
 std::optional<Tweeschaal> Tweeschaal::uit(int orde, int segmenten, std::vector<double> a, std::vector<double> q_rijen)
 {
@@ -122,7 +128,8 @@ Matrixlezing Tweeschaal::lees_analyse(const std::filesystem::path& waveletmap, i
     if (!product_is(g, n, g, ma, mp, true))
         return {std::nullopt, "het coëfficiëntenbestand " + (waveletmap / *naam).string() +
                                   " is geen analysematrix van orde " + std::to_string(orde) + " voor " +
-                                  std::to_string(segmenten) + " segmenten: A maal de verfijningsmatrix P is "
+                                  std::to_string(segmenten) +
+                                  " segmenten: A maal de verfijningsmatrix P is "
                                   "niet de eenheidsmatrix"};
     return a;
 }
@@ -145,8 +152,7 @@ bool Tweeschaal::past() const
     auto a = [this](int r, int c) { return this->a(r, c); };
     auto p = [this](int c, int r) { return this->p(c, r); };
     auto q = [this](int c, int j) { return this->q(c, j); };
-    return product_is(grof(), fijn(), grof(), a, p, true) &&
-           product_is(grof(), fijn(), aantal_details(), a, q, false);
+    return product_is(grof(), fijn(), grof(), a, p, true) && product_is(grof(), fijn(), aantal_details(), a, q, false);
 }
 
 Tweeschaal::Ontbonden Tweeschaal::ontbind(const std::vector<Homogeen>& fijn) const

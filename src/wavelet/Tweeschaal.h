@@ -29,8 +29,7 @@ public:
     // From A and Q given row by row (Q as in its file: one row a wavelet).
     // Nothing unless A P = I and A Q = 0 to well within the files' precision
     // and [P Q] is invertible.
-    static std::optional<Tweeschaal> uit(int orde, int segmenten, std::vector<double> a,
-                                         std::vector<double> q_rijen);
+    static std::optional<Tweeschaal> uit(int orde, int segmenten, std::vector<double> a, std::vector<double> q_rijen);
 
     // P, row by row (fine point c, coarse point r at c N' + r).
     static std::vector<double> verfijning(int orde, int segmenten);

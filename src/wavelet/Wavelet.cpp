@@ -15,17 +15,13 @@ namespace {
 
 bool is_macht_van_twee(long long n) { return n >= 1 && (n & (n - 1)) == 0; }
 
-std::string segmenten_tekst(int aantal)
-{
-    return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten");
-}
+std::string segmenten_tekst(int aantal) { return std::to_string(aantal) + (aantal == 1 ? " segment" : " segmenten"); }
 
 // Each new point is row r of A applied to the old ones in homogeneous
 // coordinates, summed in double precision: a rational curve is coarsened like
 // its weighted points, and its new weights are the same combination of the
 // old weights.
-std::vector<HomogeenPunt> nieuwe_punten(const KrommeToestand& kromme, const std::vector<double>& a, int grof,
-                                        int fijn)
+std::vector<HomogeenPunt> nieuwe_punten(const KrommeToestand& kromme, const std::vector<double>& a, int grof, int fijn)
 {
     std::vector<HomogeenPunt> nieuw(static_cast<std::size_t>(grof));
     for (int r = 0; r < grof; ++r)
@@ -53,13 +49,11 @@ void zet_nieuwe_punten(KrommeToestand& kromme, const std::vector<HomogeenPunt>& 
     kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
 }
 
-} // namespace
+}  // namespace
 
 int wavelet_segmenten(const KrommeToestand& kromme) { return kromme.c.graad() + 2 - kromme.c.orde; }
 
-Wavelet::Wavelet(fs::path programmamap) : programmamap_(std::move(programmamap))
-{
-}
+Wavelet::Wavelet(fs::path programmamap) : programmamap_(std::move(programmamap)) {}
 
 std::optional<std::string> Wavelet::bestandsnaam(int orde, int aantal_segmenten)
 {

@@ -80,6 +80,6 @@ private:
     Venster& venster_;
     float doekbreedte_ = 0, doekhoogte_ = 0, rand_ = 0, eenheid_ = 0, kolombreedte_ = 0;
     int gekozen_gewicht_ = 0;
-    bool slepen_ = false;  // a right drag began with a press on this canvas
+    bool slepen_ = false;           // a right drag began with a press on this canvas
     std::vector<double> getekend_;  // the weights as the canvas last showed them
 };

@@ -11,14 +11,11 @@
 
 namespace {
 constexpr int rechts = 2;
-constexpr double hoogste_gewicht = 32;         // 2^5, the top of the scale
-constexpr double laagste_gewicht = 1.0 / 32;   // 2^-5, its bottom
+constexpr double hoogste_gewicht = 32;        // 2^5, the top of the scale
+constexpr double laagste_gewicht = 1.0 / 32;  // 2^-5, its bottom
 }  // namespace
 
-void GewichtenForm::Form_Load()
-{
-    doek_.verplaats(0, 0, venster_.client_breedte(), venster_.client_hoogte());
-}
+void GewichtenForm::Form_Load() { doek_.verplaats(0, 0, venster_.client_breedte(), venster_.client_hoogte()); }
 
 // Activation lays the canvas out again at the window's present size. The
 // window is not widened on activation, so switching back and forth between
@@ -82,10 +79,7 @@ Punt GewichtenForm::positie_gewicht(int i) const
 
 // log2 has no value for a weight of 0 or less (only a file can hold one), so
 // such a weight gets no marker.
-bool GewichtenForm::heeft_plaats(int i) const
-{
-    return gewicht(i) > 0 && std::isfinite(positie_gewicht(i).Y);
-}
+bool GewichtenForm::heeft_plaats(int i) const { return gewicht(i) > 0 && std::isfinite(positie_gewicht(i).Y); }
 
 double GewichtenForm::gewicht_van_hoogte(float y) const
 {

@@ -55,8 +55,8 @@ void GewichtenTabel::zet_niet_rationeel()
 
 bool GewichtenTabel::niet_rationeel() const
 {
-    return grootste_gewicht_ == 1 && std::all_of(gewichten_.begin(), gewichten_.begin() + aantal_gewichten_,
-                                                 [](double w) { return w == 1; });
+    return grootste_gewicht_ == 1 &&
+           std::all_of(gewichten_.begin(), gewichten_.begin() + aantal_gewichten_, [](double w) { return w == 1; });
 }
 
 std::vector<double> GewichtenTabel::gewichten() const

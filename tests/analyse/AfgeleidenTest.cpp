@@ -117,7 +117,8 @@ TEST(Afgeleiden, EersteEnTweedeTegenVerschillenVanControlepunten)
         for (int k = 2; k <= 12; ++k)
             for (int herhaling = 0; herhaling < 6; ++herhaling) {
                 const int binnen = 2 + herhaling;
-                const Kromme kromme = krommen::willekeurige_kromme(toeval, k, rationeel, willekeurige_knopen(toeval, k, binnen));
+                const Kromme kromme =
+                    krommen::willekeurige_kromme(toeval, k, rationeel, willekeurige_knopen(toeval, k, binnen));
                 std::uniform_real_distribution<double> u(kromme.domein_begin(), kromme.domein_einde());
                 for (int proef = 0; proef < 5; ++proef) {
                     const double t = u(toeval);
@@ -207,8 +208,7 @@ TEST(Krommingskam, TandenZijnKrommingMaalSchaalLangsDeNormaal)
     std::mt19937 toeval(31);
     for (bool rationeel : {false, true})
         for (int k : {2, 3, 4, 7}) {
-            const Kromme kromme =
-                krommen::willekeurige_kromme(toeval, k, rationeel, willekeurige_knopen(toeval, k, 5));
+            const Kromme kromme = krommen::willekeurige_kromme(toeval, k, rationeel, willekeurige_knopen(toeval, k, 5));
             const analyse::Kam kam = analyse::krommingskam(kromme, 300);
             ASSERT_FALSE(kam.rijen.empty());
             std::vector<double> lengtes;

@@ -12,7 +12,8 @@ TEST(Gewichtsbollen, AandelenZijnDeRationeleBasisfuncties)
     std::mt19937 toeval(12);
     for (bool rationeel : {false, true})
         for (int k : {2, 3, 5, 9}) {
-            const Kromme kromme = krommen::willekeurige_kromme(toeval, k, rationeel, leerboek::uniforme_knopen(2 * k + 4, k));
+            const Kromme kromme =
+                krommen::willekeurige_kromme(toeval, k, rationeel, leerboek::uniforme_knopen(2 * k + 4, k));
             std::uniform_real_distribution<double> u(kromme.domein_begin(), kromme.domein_einde());
             for (int proef = 0; proef < 6; ++proef) {
                 const double t = u(toeval);

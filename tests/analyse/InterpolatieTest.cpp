@@ -17,8 +17,9 @@ std::vector<double> eigen_parameters(const std::vector<Punt>& d, int k, Parametr
     std::vector<double> u{0};
     for (std::size_t i = 1; i < d.size(); ++i) {
         const double koorde = std::hypot(double(d[i].X) - d[i - 1].X, double(d[i].Y) - d[i - 1].Y);
-        u.push_back(u.back() + (soort == Parametrisatie::uniform ? 1 : soort == Parametrisatie::koordlengte ? koorde
-                                                                                                            : std::sqrt(koorde)));
+        u.push_back(u.back() + (soort == Parametrisatie::uniform       ? 1
+                                : soort == Parametrisatie::koordlengte ? koorde
+                                                                       : std::sqrt(koorde)));
     }
     const double segmenten = static_cast<double>(d.size()) + 1 - k;
     const double totaal = u.back();
@@ -66,7 +67,8 @@ TEST(Interpolatie, DeKrommeGaatDoorElkGegevenspunt)
                     EXPECT_EQ(kromme.knopen[j + k - 1], static_cast<float>(kromme.knopen[j + k - 1]));
                 }
                 for (int i = 0; i < aantal; ++i) {
-                    const auto p = krommen::punt_op(kromme, std::clamp(u[i], kromme.domein_begin(), kromme.domein_einde()));
+                    const auto p =
+                        krommen::punt_op(kromme, std::clamp(u[i], kromme.domein_begin(), kromme.domein_einde()));
                     EXPECT_LT(std::hypot(p[0] - d[i].X, p[1] - d[i].Y), 0.5) << "point " << i;
                 }
             }

@@ -49,8 +49,7 @@ void verwacht_schijf(const Opname& o, const Punt& p, int straal, Kleur kleur)
 }
 
 // Order 4, seven points, knots 0 ... 10: four segments.
-const std::vector<Punt> zeven = {{0, 0},    {600, 1200}, {1800, 1500}, {2400, 300},
-                                 {3600, 0}, {4200, 1800}, {5400, 2400}};
+const std::vector<Punt> zeven = {{0, 0}, {600, 1200}, {1800, 1500}, {2400, 300}, {3600, 0}, {4200, 1800}, {5400, 2400}};
 
 class BezierKubisch : public ::testing::Test {
 protected:
@@ -74,10 +73,8 @@ TEST_F(BezierKubisch, BezierpuntenVanElkSegment)
     for (int s = 0; s < 4; ++s) {
         auto P = [&](int i, bool x) { return x ? zeven[s + i].X : zeven[s + i].Y; };
         for (bool x : {true, false}) {
-            const double verwacht[4] = {(P(0, x) + 4 * P(1, x) + P(2, x)) / 6,
-                                        (2 * P(1, x) + P(2, x)) / 3,
-                                        (P(1, x) + 2 * P(2, x)) / 3,
-                                        (P(1, x) + 4 * P(2, x) + P(3, x)) / 6};
+            const double verwacht[4] = {(P(0, x) + 4 * P(1, x) + P(2, x)) / 6, (2 * P(1, x) + P(2, x)) / 3,
+                                        (P(1, x) + 2 * P(2, x)) / 3, (P(1, x) + 4 * P(2, x) + P(3, x)) / 6};
             for (int j = 0; j < 4; ++j) {
                 const Punt& b = punten[4 * s + j];
                 EXPECT_NEAR(x ? b.X : b.Y, verwacht[j], 1e-3) << "s " << s << " j " << j;
@@ -203,11 +200,7 @@ TEST(BezierNotatie, ZonderPassendeKromme)
 // Order 3 with six points over the uniform knots -2 ... 6: four segments on [0, 4].
 class BeeldKleuren : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        o.zet_kromme({{0, 0}, {1000, 2000}, {2000, 0}, {3000, 2000}, {4000, 0}, {5000, 2000}},
-                      3);
-    }
+    void SetUp() override { o.zet_kromme({{0, 0}, {1000, 2000}, {2000, 0}, {3000, 2000}, {4000, 0}, {5000, 2000}}, 3); }
 
     // What the highlighting of segments [van, tot) alone draws, at the
     // width of a colouring: twice that of the curve, three draw widths.
@@ -223,8 +216,7 @@ protected:
     }
 
     // The drawing starts with exactly the highlighted stretch [van, tot).
-    void verwacht_stuk(const std::vector<Opname>& getekend, int van, int tot,
-                       std::size_t schijven)
+    void verwacht_stuk(const std::vector<Opname>& getekend, int van, int tot, std::size_t schijven)
     {
         const std::vector<Opname> verwacht = stuk(van, tot);
         ASSERT_FALSE(verwacht.empty());
@@ -241,8 +233,7 @@ TEST_F(BeeldKleuren, SegmentenVanEenControlepunt)
     struct Geval {
         int punt, van, tot;
     };
-    for (const Geval g : {Geval{0, 0, 1}, Geval{1, 0, 2}, Geval{3, 1, 4}, Geval{4, 2, 4},
-                          Geval{5, 3, 4}}) {
+    for (const Geval g : {Geval{0, 0, 1}, Geval{1, 0, 2}, Geval{3, 1, 4}, Geval{4, 2, 4}, Geval{5, 3, 4}}) {
         SCOPED_TRACE("punt " + std::to_string(g.punt));
         o.Doek.vergeet();
         o.be.kleur_segmenten(g.punt, o.Doek, o.stap);
@@ -313,8 +304,8 @@ TEST_F(BeeldKleuren, ControlepuntenVanEenSegment)
     // beyond the end of the domain (and for no number at all) the last segment
     // is taken.
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Geval g : {Geval{0.5, 0}, Geval{1, 1}, Geval{2.25, 2}, Geval{3.5, 3},
-                          Geval{4, 3}, Geval{100, 3}, Geval{-5, 0}, Geval{nan, 3}}) {
+    for (const Geval g : {Geval{0.5, 0}, Geval{1, 1}, Geval{2.25, 2}, Geval{3.5, 3}, Geval{4, 3}, Geval{100, 3},
+                          Geval{-5, 0}, Geval{nan, 3}}) {
         SCOPED_TRACE("t " + std::to_string(g.t));
         o.Doek.vergeet();
         o.be.kleur_controlepunten(g.t, o.Doek, o.stap);

@@ -44,9 +44,8 @@ using Opname = OpnameTekenvlak::Opname;
 bool zelfde(const Opname& a, const Opname& b)
 {
     auto bits = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-    return a.soort == b.soort && bits(a.x1, b.x1) && bits(a.y1, b.y1) && bits(a.x2, b.x2) &&
-           bits(a.y2, b.y2) && a.kleur == b.kleur && a.lijndikte == b.lijndikte &&
-           a.vulkleur == b.vulkleur && a.vol == b.vol;
+    return a.soort == b.soort && bits(a.x1, b.x1) && bits(a.y1, b.y1) && bits(a.x2, b.x2) && bits(a.y2, b.y2) &&
+           a.kleur == b.kleur && a.lijndikte == b.lijndikte && a.vulkleur == b.vulkleur && a.vol == b.vol;
 }
 
 // The parameters at which the curve drawing samples segment s.
@@ -54,8 +53,7 @@ std::vector<double> monsters_van(const Proefkromme& p, int s, float stap)
 {
     std::vector<double> uit;
     const double eind = p.knoop(p.k + s);
-    for (double t = p.knoop(p.k - 1 + s); t <= eind && uit.size() < 10000;
-         t += p.k == 2 ? stap / 20.0 : stap)
+    for (double t = p.knoop(p.k - 1 + s); t <= eind && uit.size() < 10000; t += p.k == 2 ? stap / 20.0 : stap)
         uit.push_back(t);
     return uit;
 }

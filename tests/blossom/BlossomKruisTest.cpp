@@ -19,19 +19,14 @@ using leerboek::Punt2;
 
 // Virtueel: double knots among the first and the last k knots, outside the domain.
 enum class Knopen { Uniform, OpenUniform, Willekeurig, Dubbel, Drievoudig, Geklemd, Virtueel };
-const Knopen alle_soorten[] = {Knopen::Uniform, Knopen::OpenUniform, Knopen::Willekeurig,
-                               Knopen::Dubbel,  Knopen::Drievoudig,  Knopen::Geklemd,
-                               Knopen::Virtueel};
+const Knopen alle_soorten[] = {Knopen::Uniform,    Knopen::OpenUniform, Knopen::Willekeurig, Knopen::Dubbel,
+                               Knopen::Drievoudig, Knopen::Geklemd,     Knopen::Virtueel};
 const char* naam(Knopen s)
 {
-    const char* namen[] = {"uniform",    "open uniform", "willekeurig", "dubbel",
-                           "drievoudig", "geklemd",      "virtueel"};
+    const char* namen[] = {"uniform", "open uniform", "willekeurig", "dubbel", "drievoudig", "geklemd", "virtueel"};
     return namen[static_cast<int>(s)];
 }
-bool strikt(Knopen s)
-{
-    return s == Knopen::Uniform || s == Knopen::OpenUniform || s == Knopen::Willekeurig;
-}
+bool strikt(Knopen s) { return s == Knopen::Uniform || s == Knopen::OpenUniform || s == Knopen::Willekeurig; }
 
 ::testing::AssertionResult zelfde_bits(const std::vector<double>& a, const std::vector<double>& b)
 {
@@ -39,8 +34,7 @@ bool strikt(Knopen s)
         return ::testing::AssertionFailure() << a.size() << " tegen " << b.size() << " ingangen";
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::memcmp(&a[i], &b[i], sizeof(double)) != 0)
-            return ::testing::AssertionFailure()
-                   << "ingang " << i << ": " << a[i] << " tegen " << b[i];
+            return ::testing::AssertionFailure() << "ingang " << i << ": " << a[i] << " tegen " << b[i];
     return ::testing::AssertionSuccess();
 }
 
@@ -98,8 +92,7 @@ struct Proef {
             herhaal(u);
             bool domein = false;
             for (int l = k - 1; l <= aantal - k - 1; ++l)
-                domein =
-                    domein || u[static_cast<std::size_t>(l)] < u[static_cast<std::size_t>(l) + 1];
+                domein = domein || u[static_cast<std::size_t>(l)] < u[static_cast<std::size_t>(l) + 1];
             if (domein && grootste_veelvoud(u) <= k)
                 return u;
         }
@@ -135,8 +128,7 @@ struct Proef {
         const std::vector<double> snel = o.b->blossom(args, begin);
         const std::vector<double> referentie = o.b->blossom_referentie(args, begin);
         if (strikt(soort)) {
-            EXPECT_TRUE(zelfde_bits(snel, referentie))
-                << "begin " << begin << ", eerste argument " << args[0];
+            EXPECT_TRUE(zelfde_bits(snel, referentie)) << "begin " << begin << ", eerste argument " << args[0];
         } else {
             EXPECT_GE(referentie.size(), static_cast<std::size_t>(k));  // it ends, right or not
         }
@@ -157,10 +149,7 @@ struct Proef {
         return som;
     }
 
-    std::vector<double> gelijk(double u) const
-    {
-        return std::vector<double>(static_cast<std::size_t>(k - 1), u);
-    }
+    std::vector<double> gelijk(double u) const { return std::vector<double>(static_cast<std::size_t>(k - 1), u); }
 };
 
 void verwacht_dichtbij(const Punt2& a, const Punt2& b, double marge)
@@ -179,8 +168,7 @@ void op_alle_krommen(Controle controle, bool alleen_strikt = false)
                 continue;
             for (unsigned keer = 0; keer < 3; ++keer) {
                 Proef p(k, soort, 1000u * k + 10u * static_cast<unsigned>(soort) + keer);
-                SCOPED_TRACE(::testing::Message()
-                             << "orde " << k << ", " << naam(soort) << ", " << keer);
+                SCOPED_TRACE(::testing::Message() << "orde " << k << ", " << naam(soort) << ", " << keer);
                 controle(p);
             }
         }
@@ -199,8 +187,7 @@ TEST(BlossomKruis, KrommepuntenVolgensDeBoor)
                 for (int e = 0; e < p.k; ++e)
                     som += tab[static_cast<std::size_t>(e)];
                 EXPECT_NEAR(som, 1.0, 1e-12) << "u = " << u;
-                verwacht_dichtbij(p.combineer(tab, s),
-                                  leerboek::de_boor_punt(p.t, p.P, p.k, p.k - 1 + s, u), 1e-9);
+                verwacht_dichtbij(p.combineer(tab, s), leerboek::de_boor_punt(p.t, p.P, p.k, p.k - 1 + s, u), 1e-9);
             }
         }
     });
@@ -263,8 +250,7 @@ TEST(BlossomKruis, MengvenstersGevenDeBasisfuncties)
                 const std::vector<double> tab = p.tabel(p.gelijk(u), begin);
                 for (int e = 0; e < p.k; ++e) {
                     const int cp = eerste + e;
-                    const double verwacht =
-                        cp >= 0 && cp <= p.n ? leerboek::basis(p.t, p.k, cp, r - 1, u) : 0.0;
+                    const double verwacht = cp >= 0 && cp <= p.n ? leerboek::basis(p.t, p.k, cp, r - 1, u) : 0.0;
                     EXPECT_NEAR(tab[static_cast<std::size_t>(e)], verwacht, 1e-12)
                         << "r = " << r << ", u = " << u << ", punt " << cp;
                 }
@@ -328,9 +314,8 @@ TEST(BlossomKruis, BezierpuntenBeschrijvenHetSegment)
                 b.push_back(p.combineer(p.tabel(args, s + 1), s));
             }
             for (double v : {0.0, 0.25, 0.6, 1.0})
-                verwacht_dichtbij(
-                    leerboek::de_casteljau(b, v),
-                    leerboek::de_boor_punt(p.t, p.P, p.k, p.k - 1 + s, L + v * (R - L)), 1e-8);
+                verwacht_dichtbij(leerboek::de_casteljau(b, v),
+                                  leerboek::de_boor_punt(p.t, p.P, p.k, p.k - 1 + s, L + v * (R - L)), 1e-8);
         }
     });
 }
@@ -343,9 +328,8 @@ TEST(BlossomKruis, WillekeurigeArgumentenZoalsDeRecursie)
             for (int keer = 0; keer < 20; ++keer) {
                 std::vector<double> args;
                 for (int i = 0; i < p.k - 1; ++i)
-                    args.push_back(p.geheel(0, 2) == 0
-                                       ? p.knoop(p.geheel(0, p.m - 1))
-                                       : p.getal(p.knoop(0) - 1, p.knoop(p.m - 1) + 1));
+                    args.push_back(p.geheel(0, 2) == 0 ? p.knoop(p.geheel(0, p.m - 1))
+                                                       : p.getal(p.knoop(0) - 1, p.knoop(p.m - 1) + 1));
                 p.tabel(args, p.geheel(-p.k, p.N + 1));
             }
         },
@@ -370,8 +354,7 @@ TEST(BlossomKruis, LeegSegmentGeeftHetPuntErnaast)
             for (int e = 0; e < p.k; ++e)
                 som += tab[static_cast<std::size_t>(e)];
             EXPECT_NEAR(som, 1.0, 1e-12);
-            verwacht_dichtbij(p.combineer(tab, s), leerboek::de_boor_punt(p.t, p.P, p.k, l, u),
-                              1e-9);
+            verwacht_dichtbij(p.combineer(tab, s), leerboek::de_boor_punt(p.t, p.P, p.k, l, u), 1e-9);
         }
     });
     EXPECT_GT(gezien, 0);
@@ -399,12 +382,8 @@ namespace {
 TEST(BlossomKruis, OnzinnigeInvoerBreektNiets)
 {
     std::mt19937 gen(99);
-    auto getal = [&gen](double a, double b) {
-        return std::uniform_real_distribution<double>(a, b)(gen);
-    };
-    auto geheel = [&gen](int a, int b) {
-        return std::uniform_int_distribution<int>(a, b)(gen);
-    };
+    auto getal = [&gen](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    auto geheel = [&gen](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
     const double bijzonder[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 0.0};
     for (int keer = 0; keer < 300; ++keer) {
         ModelOpstelling o;
@@ -412,8 +391,7 @@ TEST(BlossomKruis, OnzinnigeInvoerBreektNiets)
         const int aantal = k + geheel(0, 4);
         std::vector<Punt> punten;
         for (int i = 0; i < aantal; ++i)
-            punten.emplace_back(static_cast<float>(geheel(-9000, 9000)),
-                                static_cast<float>(geheel(-9000, 9000)));
+            punten.emplace_back(static_cast<float>(geheel(-9000, 9000)), static_cast<float>(geheel(-9000, 9000)));
         o.zet_kromme(punten, k);
         std::vector<double> t = o.knopen();
         for (double& w : t) {
@@ -432,9 +410,9 @@ TEST(BlossomKruis, OnzinnigeInvoerBreektNiets)
             for (int j = 0; j < k - 1; ++j)
                 args.push_back(geheel(0, 5) == 0
                                    ? bijzonder[geheel(0, 5)]
-                                   : (geheel(0, 1) ? t[static_cast<std::size_t>(
-                                                         geheel(0, static_cast<int>(t.size()) - 1))]
-                                                   : getal(-12, 12)));
+                                   : (geheel(0, 1)
+                                          ? t[static_cast<std::size_t>(geheel(0, static_cast<int>(t.size()) - 1))]
+                                          : getal(-12, 12)));
             if (geheel(0, 1))
                 args.assign(args.size(), args[0]);
             const std::vector<double> tabel = o.b->blossom(args, geheel(-3 * k, aantal + 2));

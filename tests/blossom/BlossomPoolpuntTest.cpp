@@ -52,8 +52,7 @@ struct Uitslag {
     long benaderd = 0;
 };
 
-void toets_argumenten(Proefkromme& p, int s, const std::vector<double>& v, BlossomPoolpunt& snel,
-                      Uitslag& u)
+void toets_argumenten(Proefkromme& p, int s, const std::vector<double>& v, BlossomPoolpunt& snel, Uitslag& u)
 {
     std::vector<double> tabel = p.o.b->blossom(v, s + 1);
     const Punt verwacht = p.o.b->bereken_punt(tabel, s);
@@ -110,7 +109,9 @@ TEST(BlossomPoolpunt, BezierpuntenAlsUitDeTabellen)
         for (const bool grens : {false, true}) {
             if (grens && k > 6)
                 continue;
-            Proefkromme p(gen, k, grens ? Proefkromme::Knopen::Uniform : static_cast<Proefkromme::Knopen>(k % Proefkromme::soorten));
+            Proefkromme p(
+                gen, k,
+                grens ? Proefkromme::Knopen::Uniform : static_cast<Proefkromme::Knopen>(k % Proefkromme::soorten));
             if (grens)
                 for (int i = 0; i <= p.n; ++i)
                     p.o.c->zet_punt(i, Punt(16777216.0f + 2.0f * static_cast<float>(p.geheel(0, 3)),

@@ -11,10 +11,7 @@ namespace {
 // Order 3 on the uniform knots -2 ... 5: five points, segments 0 ... 2 on [0, 3].
 struct Orde3 : ::testing::Test {
     ModelOpstelling o;
-    void SetUp() override
-    {
-        o.zet_kromme({{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}}, 3);
-    }
+    void SetUp() override { o.zet_kromme({{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}}, 3); }
 };
 
 struct TabelGeval {
@@ -25,27 +22,27 @@ struct TabelGeval {
 
 TEST_F(Orde3, TabellenVanDeRecursie)
 {
-    const std::vector<TabelGeval> gevallen = {
-        {{0.5, 0.5}, 1, {0.125, 0.75, 0.125}},
-        {{0, 1}, 1, {0, 1, 0, 0}},
-        {{-1, 0}, 1, {1, 0, 0, 0}},
-        {{-2, -1}, 1, {0, 0, 0, 0}},
-        {{3, 4}, 1, {0, 0, 0, 1}},
-        {{4, 5}, 4, {0, 0, 0, 0}},
-        {{2.5, 2.5}, 3, {0.125, 0.75, 0.125}},
-        {{3, 3}, 3, {0, 0.5, 0.5}},
-        {{-0.5, -0.5}, -1, {0, 0.75, 0.125}},
-        {{-1.5, -1.5}, -2, {0, 0, 0.125}},
-        {{1, 1.5}, 2, {0.25, 0.75, 0}},  // a new point of a knot insertion at 1.5
-    };
+    const std::vector<TabelGeval>
+        gevallen =
+            {
+                {{0.5, 0.5}, 1, {0.125, 0.75, 0.125}},
+                {{0, 1}, 1, {0, 1, 0, 0}},
+                {{-1, 0}, 1, {1, 0, 0, 0}},
+                {{-2, -1}, 1, {0, 0, 0, 0}},
+                {{3, 4}, 1, {0, 0, 0, 1}},
+                {{4, 5}, 4, {0, 0, 0, 0}},
+                {{2.5, 2.5}, 3, {0.125, 0.75, 0.125}},
+                {{3, 3}, 3, {0, 0.5, 0.5}},
+                {{-0.5, -0.5}, -1, {0, 0.75, 0.125}},
+                {{-1.5, -1.5}, -2, {0, 0, 0.125}},
+                {{1, 1.5}, 2, {0.25, 0.75, 0}},  // a new point of a knot insertion at 1.5
+            };
     for (const TabelGeval& g : gevallen) {
         for (const bool referentie : {false, true}) {
-            const std::vector<double> tabel = referentie
-                                                  ? o.b->blossom_referentie(g.punten, g.begin)
-                                                  : o.b->blossom(g.punten, g.begin);
-            SCOPED_TRACE(::testing::Message()
-                         << (referentie ? "referentie " : "snel ") << "(" << g.punten[0] << ", "
-                         << g.punten[1] << ") begin " << g.begin);
+            const std::vector<double> tabel =
+                referentie ? o.b->blossom_referentie(g.punten, g.begin) : o.b->blossom(g.punten, g.begin);
+            SCOPED_TRACE(::testing::Message() << (referentie ? "referentie " : "snel ") << "(" << g.punten[0] << ", "
+                                              << g.punten[1] << ") begin " << g.begin);
             ASSERT_EQ(tabel.size(), g.tabel.size());
             for (std::size_t j = 0; j < tabel.size(); ++j)
                 EXPECT_NEAR(tabel[j], g.tabel[j], 1e-15) << "ingang " << j;

@@ -23,8 +23,7 @@ std::vector<std::string> verloop(const OpnameTekenvlak& doek)
         if (o.soort == Soort::Cirkel)
             uit.push_back("c " + std::to_string(static_cast<int>(o.x1)));
         else if (o.soort == Soort::Lijn)
-            uit.push_back("l " + std::to_string(static_cast<int>(o.x1)) + "-" +
-                          std::to_string(static_cast<int>(o.x2)));
+            uit.push_back("l " + std::to_string(static_cast<int>(o.x1)) + "-" + std::to_string(static_cast<int>(o.x2)));
     }
     return uit;
 }
@@ -42,10 +41,7 @@ struct Tekenen : ::testing::Test {
 
     // Order 3 on the knots -2 ... 5, domain [0, 3]: the points lie at their
     // knot averages, so the curve point at t has x = 1000 t.
-    void orde3()
-    {
-        o.zet_kromme({{-500, 2000}, {500, 2000}, {1500, 2000}, {2500, 2000}, {3500, 2000}}, 3);
-    }
+    void orde3() { o.zet_kromme({{-500, 2000}, {500, 2000}, {1500, 2000}, {2500, 2000}, {3500, 2000}}, 3); }
 };
 
 TEST_F(Tekenen, MonstersBijStapEenHalf)
@@ -53,10 +49,10 @@ TEST_F(Tekenen, MonstersBijStapEenHalf)
     orde3();
     o.stap = 0.5f;
     o.teken_spline();
-    const std::vector<std::string> verwacht = {
-        "c 0",         "l 0-0",       "l 0-500",     "l 500-1000", "c 1000",      "l 1000-1000",
-        "l 1000-1000", "l 1000-1500", "l 1500-2000", "c 2000",     "l 2000-2000", "l 2000-2000",
-        "l 2000-2500", "l 2500-3000", "l 3000-3000", "c 3000"};
+    const std::vector<std::string> verwacht = {"c 0",         "l 0-0",       "l 0-500",     "l 500-1000",
+                                               "c 1000",      "l 1000-1000", "l 1000-1000", "l 1000-1500",
+                                               "l 1500-2000", "c 2000",      "l 2000-2000", "l 2000-2000",
+                                               "l 2000-2500", "l 2500-3000", "l 3000-3000", "c 3000"};
     EXPECT_EQ(verloop(o.Doek), verwacht);
     for (const auto& op : o.Doek.opnamen) {
         EXPECT_EQ(op.y1, 2000);
@@ -77,9 +73,9 @@ TEST_F(Tekenen, LaatsteStukVanEenSegmentGaatNaarHetVolgendeBegin)
     o.stap = 0.4f;
     o.editorvelden.knooppunten = false;
     o.teken_spline();
-    const std::vector<std::string> verwacht = {
-        "l 0-0",       "l 0-400",     "l 400-800",   "l 800-1000",  "l 1000-1000", "l 1000-1400",
-        "l 1400-1800", "l 1800-2000", "l 2000-2000", "l 2000-2400", "l 2400-2800", "l 2800-3000"};
+    const std::vector<std::string> verwacht = {"l 0-0",       "l 0-400",     "l 400-800",   "l 800-1000",
+                                               "l 1000-1000", "l 1000-1400", "l 1400-1800", "l 1800-2000",
+                                               "l 2000-2000", "l 2000-2400", "l 2400-2800", "l 2800-3000"};
     EXPECT_EQ(verloop(o.Doek), verwacht);
 }
 
@@ -117,8 +113,7 @@ TEST_F(Tekenen, EenSegmentInKleurZonderKnooppunt)
     o.stap = 0.5f;
     o.Doek.zet_lijndikte(2);
     o.teken_spline_in_kleur(1, 2);
-    EXPECT_EQ(verloop(o.Doek), (std::vector<std::string>{"l 1000-1000", "l 1000-1500",
-                                                         "l 1500-2000", "l 2000-2000"}));
+    EXPECT_EQ(verloop(o.Doek), (std::vector<std::string>{"l 1000-1000", "l 1000-1500", "l 1500-2000", "l 2000-2000"}));
     for (const auto& op : o.Doek.opnamen) {
         EXPECT_EQ(op.kleur, segment);
         EXPECT_EQ(op.lijndikte, 2);
@@ -131,10 +126,9 @@ TEST_F(Tekenen, StukInKleurTekentDeBinnensteKnooppuntenAltijd)
     o.stap = 0.5f;
     o.editorvelden.knooppunten = false;
     o.teken_spline_in_kleur(0, 3);
-    const std::vector<std::string> verwacht = {
-        "l 0-0",       "l 0-500",     "l 500-1000",  "l 1000-1000", "c 1000",
-        "l 1000-1000", "l 1000-1500", "l 1500-2000", "l 2000-2000", "c 2000",
-        "l 2000-2000", "l 2000-2500", "l 2500-3000", "l 3000-3000"};
+    const std::vector<std::string> verwacht = {"l 0-0",       "l 0-500",     "l 500-1000",  "l 1000-1000", "c 1000",
+                                               "l 1000-1000", "l 1000-1500", "l 1500-2000", "l 2000-2000", "c 2000",
+                                               "l 2000-2000", "l 2000-2500", "l 2500-3000", "l 3000-3000"};
     EXPECT_EQ(verloop(o.Doek), verwacht);
     for (const auto& op : o.Doek.van_soort(Soort::Cirkel))
         EXPECT_EQ(op.kleur, data);
@@ -164,10 +158,9 @@ TEST_F(Tekenen, StapZonderVoortgangTekentAlleenDeKnooppunten)
         o.stap = stap;
         o.teken_spline();
         // Per segment its start point and one sample there, and the closing piece.
-        EXPECT_EQ(
-            verloop(o.Doek),
-            (std::vector<std::string>{"c 0", "l 0-0", "c 1000", "l 0-1000", "l 1000-1000", "c 2000",
-                                      "l 1000-2000", "l 2000-2000", "l 2000-3000", "c 3000"}))
+        EXPECT_EQ(verloop(o.Doek),
+                  (std::vector<std::string>{"c 0", "l 0-0", "c 1000", "l 0-1000", "l 1000-1000", "c 2000",
+                                            "l 1000-2000", "l 2000-2000", "l 2000-3000", "c 3000"}))
             << stap;
     }
 }
@@ -203,10 +196,10 @@ TEST_F(Tekenen, MengfunctiesBijElkMonster)
     orde3();
     o.stap = 0.5f;
     o.tekenaar.teken_spline(o.Doek, o.stap, &o.nieuw_plot());  // the real part only
-    const std::vector<std::string> zonder_paneel = {
-        "c 0",         "l 0-0",       "l 0-500",     "l 500-1000", "c 1000",      "l 1000-1000",
-        "l 1000-1000", "l 1000-1500", "l 1500-2000", "c 2000",     "l 2000-2000", "l 2000-2000",
-        "l 2000-2500", "l 2500-3000", "l 3000-3000", "c 3000"};
+    const std::vector<std::string> zonder_paneel = {"c 0",         "l 0-0",       "l 0-500",     "l 500-1000",
+                                                    "c 1000",      "l 1000-1000", "l 1000-1000", "l 1000-1500",
+                                                    "l 1500-2000", "c 2000",      "l 2000-2000", "l 2000-2000",
+                                                    "l 2000-2500", "l 2500-3000", "l 3000-3000", "c 3000"};
     EXPECT_EQ(verloop(o.Doek), zonder_paneel);
     // Nine samples, one line per control point each.
     EXPECT_EQ(o.meng.van_soort(Soort::Lijn).size(), 9u * 5);

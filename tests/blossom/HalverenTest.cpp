@@ -43,8 +43,8 @@ std::optional<double> voeg_in_een_voor_een(Stand& s, int k, double t)
     for (int i = mu - k + 2; i <= mu; ++i) {
         const double tL = s.t[static_cast<std::size_t>(i)], tR = s.t[static_cast<std::size_t>(i + k - 1)];
         const double beta = (u - tL) / (tR - tL);
-        nieuw.push_back(meng_homogeen(s.P[static_cast<std::size_t>(i - 1)], 1 - beta,
-                                      s.P[static_cast<std::size_t>(i)], beta));
+        nieuw.push_back(
+            meng_homogeen(s.P[static_cast<std::size_t>(i - 1)], 1 - beta, s.P[static_cast<std::size_t>(i)], beta));
     }
     s.P.erase(s.P.begin() + (mu - k + 2), s.P.begin() + mu);
     s.P.insert(s.P.begin() + (mu - k + 2), nieuw.begin(), nieuw.end());

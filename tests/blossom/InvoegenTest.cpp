@@ -11,8 +11,7 @@
 namespace {
 
 // Order 3 over the uniform knots -2 ... 5: five points, domain [0, 3].
-const std::vector<Punt> voorbeeldpunten = {
-    {0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}};
+const std::vector<Punt> voorbeeldpunten = {{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}};
 
 std::vector<double> knopen_van(const KnoopVector& vec)
 {
@@ -64,10 +63,10 @@ TEST_F(VoorbeeldKromme, BemonsteringOverHetDomein)
     const std::vector<Punt>& monsters = o.zoeker.monsterpunten();
     ASSERT_EQ(monsters.size(), 29u);
     EXPECT_EQ(o.zoeker.monsterstap(), 3.0 / 28);
-    verwacht_punt(monsters[0], 500, 0);       // the curve's start
-    verwacht_punt(monsters[14], 1125, 875);   // t = 1.5
-    verwacht_punt(monsters[28], 2500, 500);   // the curve's end
-    for (const Punt& p : monsters) {          // coordinates made whole
+    verwacht_punt(monsters[0], 500, 0);      // the curve's start
+    verwacht_punt(monsters[14], 1125, 875);  // t = 1.5
+    verwacht_punt(monsters[28], 2500, 500);  // the curve's end
+    for (const Punt& p : monsters) {         // coordinates made whole
         EXPECT_EQ(p.X, std::nearbyint(p.X));
         EXPECT_EQ(p.Y, std::nearbyint(p.Y));
     }
@@ -114,8 +113,8 @@ TEST_P(Klikken, GeeftDeParameter)
     EXPECT_NEAR(o.zoek_twaarde(g.klik), g.t, 1e-12);
 }
 
-const std::vector<Punt> schuin = {{0, 0}, {3000, 3000}};    // samples (300 i, 300 i)
-const std::vector<Punt> vlak = {{0, 0}, {3000, 0}};         // samples (300 i, 0)
+const std::vector<Punt> schuin = {{0, 0}, {3000, 3000}};  // samples (300 i, 300 i)
+const std::vector<Punt> vlak = {{0, 0}, {3000, 0}};       // samples (300 i, 0)
 const std::vector<Punt> hoek = {{0, 0}, {1000, 0}, {1000, 1000}};
 const std::vector<double> hoekknopen = {-0.5, 0, 0.5, 1, 1.5};  // samples every 0.1, corner at 0.5
 
@@ -195,8 +194,7 @@ TEST_F(VoorbeeldKromme, InvoegenInHetMiddenVanEenSegment)
 {
     o.maak_spline(1.5);
     ASSERT_EQ(o.c->graad(), 5);
-    const float verwacht[6][2] = {{0, 0},       {1000, 0},    {1000, 750},
-                                  {1250, 1000}, {2000, 1000}, {3000, 0}};
+    const float verwacht[6][2] = {{0, 0}, {1000, 0}, {1000, 750}, {1250, 1000}, {2000, 1000}, {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(o.c->punten(i), verwacht[i][0], verwacht[i][1]);
     EXPECT_EQ(knopen_van(*o.vec), (std::vector<double>{-2, -1, 0, 1, 1.5, 2, 3, 4, 5}));
@@ -214,8 +212,7 @@ TEST_F(VoorbeeldKromme, InvoegenOpEenBestaandeKnoop)
 {
     o.maak_spline(1);
     ASSERT_EQ(o.c->graad(), 5);
-    const float verwacht[6][2] = {{0, 0},          {1000, 0},    {1000, 500.0005f},
-                                  {1000.0005f, 1000}, {2000, 1000}, {3000, 0}};
+    const float verwacht[6][2] = {{0, 0}, {1000, 0}, {1000, 500.0005f}, {1000.0005f, 1000}, {2000, 1000}, {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(o.c->punten(i), verwacht[i][0], verwacht[i][1]);
     EXPECT_EQ(knopen_van(*o.vec), (std::vector<double>{-2, -1, 0, 1, 1.000001, 2, 3, 4, 5}));
@@ -227,8 +224,7 @@ TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
 {
     o.maak_spline(0);
     ASSERT_EQ(o.c->graad(), 5);
-    const float begin[6][2] = {{0, 0},          {500.0005f, 0}, {1000, 0.0005f},
-                               {1000, 1000}, {2000, 1000},   {3000, 0}};
+    const float begin[6][2] = {{0, 0}, {500.0005f, 0}, {1000, 0.0005f}, {1000, 1000}, {2000, 1000}, {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(o.c->punten(i), begin[i][0], begin[i][1]);
     EXPECT_EQ(o.vec->knoop(3), 0.000001);
@@ -237,12 +233,7 @@ TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
     eind.zet_kromme(voorbeeldpunten, 3);
     eind.maak_spline(3);
     ASSERT_EQ(eind.c->graad(), 5);
-    const float einde[6][2] = {{0, 0},
-                               {1000, 0},
-                               {1000, 1000},
-                               {1999.9995f, 1000},
-                               {2499.9995f, 500.0005f},
-                               {3000, 0}};
+    const float einde[6][2] = {{0, 0}, {1000, 0}, {1000, 1000}, {1999.9995f, 1000}, {2499.9995f, 500.0005f}, {3000, 0}};
     for (int i = 0; i <= 5; ++i)
         verwacht_punt(eind.c->punten(i), einde[i][0], einde[i][1]);
     EXPECT_EQ(knopen_van(*eind.vec), (std::vector<double>{-2, -1, 0, 1, 2, 3 - 0.000001, 3, 4, 5}));
@@ -251,8 +242,7 @@ TEST_F(VoorbeeldKromme, InvoegenAanDeUiteindenVanHetDomein)
 TEST_F(VoorbeeldKromme, BuitenHetDomeinWordtNietsIngevoegd)
 {
     const std::vector<double> knopen = knopen_van(*o.vec);
-    for (double t : {-0.5, 3.5, std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity()}) {
+    for (double t : {-0.5, 3.5, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         o.maak_spline(t);
         EXPECT_EQ(o.c->graad(), 4) << t;
         EXPECT_EQ(knopen_van(*o.vec), knopen) << t;
@@ -278,8 +268,7 @@ TEST(Invoegen, ZonderKrommeVerandertNiets)
 TEST_F(VoorbeeldKromme, HalverenVanAlleSegmenten)
 {
     o.splits_in_helft();
-    EXPECT_EQ(knopen_van(*o.vec),
-              (std::vector<double>{-2, -1, 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5}));
+    EXPECT_EQ(knopen_van(*o.vec), (std::vector<double>{-2, -1, 0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5}));
     EXPECT_EQ(o.c->graad(), 7);
     EXPECT_EQ(o.vec->knopenlengte() - 2 * 3 + 1, 6);
     EXPECT_EQ(o.gewichtentabel->aantal_gewichten(), 8);

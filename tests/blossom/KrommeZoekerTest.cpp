@@ -86,8 +86,8 @@ public:
         if (!(500.0 + dAB < dB)) {
             // The click projected onto the chord from A to B, within it.
             const double ux = static_cast<double>(B.X) - A.X, uy = static_cast<double>(B.Y) - A.Y;
-            double f = ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) /
-                       (ux * ux + uy * uy);
+            double f =
+                ((static_cast<double>(p.X) - A.X) * ux + (static_cast<double>(p.Y) - A.Y) * uy) / (ux * ux + uy * uy);
             f = f < 0 ? 0 : f > 1 ? 1 : f;
             if (std::isfinite(f))
                 t = begin_ + (a + f) * stap_;

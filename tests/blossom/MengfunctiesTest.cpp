@@ -152,8 +152,7 @@ TEST_F(Mengfuncties, EenAfgelopenDragerLooptVlakDoorTotHetRechterDeel)
         EXPECT_EQ(l.y2, l.y1);
     }
     // The first right sample, at t(5) = 3, brings it down to 0.
-    auto eerste_rechts = std::find_if(punt0.begin(), punt0.end(),
-                                      [&](const Lijn& l) { return l.x2 >= x(3) - 1; });
+    auto eerste_rechts = std::find_if(punt0.begin(), punt0.end(), [&](const Lijn& l) { return l.x2 >= x(3) - 1; });
     ASSERT_NE(eerste_rechts, punt0.end());
     EXPECT_NEAR(eerste_rechts->y1, 2, 1e-4);
     EXPECT_EQ(eerste_rechts->y2, 0);
@@ -207,8 +206,7 @@ TEST_F(Mengfuncties, ZonderLinkerMonsterBegintHetReeleDeelAanDeLinkerrand)
 void verwacht_eindig(const std::vector<Lijn>& lijnen)
 {
     for (const Lijn& l : lijnen) {
-        EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
-                    std::isfinite(l.y2));
+        EXPECT_TRUE(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2));
     }
 }
 

@@ -105,8 +105,8 @@ struct Opzet {
 
     std::string beschrijving() const
     {
-        return "orde " + std::to_string(k) + ", veelvoud " + std::to_string(veelvoud) + ", " +
-               naam_van(einden) + (rationeel ? ", rationeel" : "");
+        return "orde " + std::to_string(k) + ", veelvoud " + std::to_string(veelvoud) + ", " + naam_van(einden) +
+               (rationeel ? ", rationeel" : "");
     }
 
     // Ends floating (spacing 1) or clamped exactly, the interior 1, 2 (the
@@ -117,8 +117,8 @@ struct Opzet {
         if (einden == Einden::open_uniform) {
             o.kromme.zet_open_uniform();
             std::vector<double> t = o.knopen();
-            std::fill(t.begin() + static_cast<long>(begin_run()),
-                      t.begin() + static_cast<long>(begin_run()) + veelvoud, t[begin_run()]);
+            std::fill(t.begin() + static_cast<long>(begin_run()), t.begin() + static_cast<long>(begin_run()) + veelvoud,
+                      t[begin_run()]);
             return t;
         }
         const bool klem = einden == Einden::geklemd;
@@ -163,10 +163,8 @@ const std::vector<Plek> plekken = {
     {"begin van het domein", [](const Kromme& c, const Opzet&) { return domein_begin(c); }},
     {"eind van het domein", [](const Kromme& c, const Opzet&) { return domein_eind(c); }},
     {"op de meervoudige knoop", [](const Kromme& c, const Opzet& z) { return c.t[z.begin_run()]; }},
-    {"vlak voor de meervoudige knoop",
-     [](const Kromme& c, const Opzet& z) { return c.t[z.begin_run()] - 1e-7; }},
-    {"op een enkele knoop",
-     [](const Kromme& c, const Opzet&) { return c.t[static_cast<std::size_t>(c.k)]; }},
+    {"vlak voor de meervoudige knoop", [](const Kromme& c, const Opzet& z) { return c.t[z.begin_run()] - 1e-7; }},
+    {"op een enkele knoop", [](const Kromme& c, const Opzet&) { return c.t[static_cast<std::size_t>(c.k)]; }},
     {"tussen twee knopen",
      [](const Kromme& c, const Opzet& z) {
          const std::size_t l = z.begin_run() + static_cast<std::size_t>(z.veelvoud) - 1;
@@ -176,20 +174,17 @@ const std::vector<Plek> plekken = {
 
 // What every refinement keeps: the domain, knots in order, weights 1 for a
 // curve without weights, the largest weight found anew, and the curve.
-void verwacht_zelfde_kromme(const ModelOpstelling& o, const Kromme& voor, const Kromme& na,
-                            double& grootste)
+void verwacht_zelfde_kromme(const ModelOpstelling& o, const Kromme& voor, const Kromme& na, double& grootste)
 {
     EXPECT_EQ(domein_begin(na), domein_begin(voor));
     EXPECT_EQ(domein_eind(na), domein_eind(voor));
     EXPECT_TRUE(std::is_sorted(na.t.begin(), na.t.end()));
-    const bool rationeel =
-        std::any_of(voor.w.begin(), voor.w.end(), [](double w) { return w != 1; });
+    const bool rationeel = std::any_of(voor.w.begin(), voor.w.end(), [](double w) { return w != 1; });
     if (!rationeel) {
         for (const double w : na.w)
             ASSERT_EQ(w, 1.0);
     }
-    EXPECT_EQ(o.gewichtentabel->get_grootste_gewicht(),
-              *std::max_element(na.w.begin(), na.w.end()));
+    EXPECT_EQ(o.gewichtentabel->get_grootste_gewicht(), *std::max_element(na.w.begin(), na.w.end()));
     const double d = grootste_afwijking(voor, na);
     EXPECT_LE(d, toegestaan);
     grootste = std::max(grootste, d);
@@ -296,26 +291,47 @@ TEST_P(BekendeGevallen, DeKrommeBlijftLiggen)
     EXPECT_LE(grootste_afwijking(voor, na), toegestaan);
 }
 
-const std::vector<Punt> zeven = {{0, 0},    {1000, 0}, {2000, 1000}, {3000, 0},
-                                 {4000, 1000}, {5000, 0}, {6000, 1000}};
-const std::vector<Punt> acht = {{0, 0},    {1000, 0}, {2000, 1000}, {3000, 0},
+const std::vector<Punt> zeven = {{0, 0}, {1000, 0}, {2000, 1000}, {3000, 0}, {4000, 1000}, {5000, 0}, {6000, 1000}};
+const std::vector<Punt> acht = {{0, 0},       {1000, 0}, {2000, 1000}, {3000, 0},
                                 {4000, 1000}, {5000, 0}, {6000, 1000}, {7000, 0}};
 const std::vector<Punt> vijf = {{0, 0}, {1000, 0}, {1000, 1000}, {2000, 1000}, {3000, 0}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Verfijning, BekendeGevallen,
-    ::testing::Values(
-        // A knot of full multiplicity 3 at 3: inserting there copies P(3).
-        Bekend{"InvoegenOpEenKnoopVanVolleVeelvoud", 3, {0, 1, 2, 3, 3, 3, 5, 6, 7, 8}, zeven, {},
-               [](ModelOpstelling& b) { return b.maak_spline(3); }, 2.9, {1805, 810}},
-        Bekend{"HalverenMetEenKnoopVanVolleVeelvoud", 4, {0, 1, 2, 3, 4, 4, 4, 4, 8, 9, 10, 11},
-               acht, {},
-               [](ModelOpstelling& b) { return b.splits_in_helft(); }, 3.9, {2714.58, 256.75}},
-        Bekend{"InvoegenInEenRationeleKromme", 3, {}, vijf, {1, 4, 1, 1, 1},
-               [](ModelOpstelling& b) { return b.maak_spline(1.5); }, 1.25, {1016.9, 389.8}},
-        Bekend{"HalverenVanEenRationeleKromme", 3, {}, vijf, {1, 4, 1, 1, 1},
-               [](ModelOpstelling& b) { return b.splits_in_helft(); }, 1.25, {1016.9, 389.8}}),
-    [](const ::testing::TestParamInfo<Bekend>& info) { return info.param.naam; });
+INSTANTIATE_TEST_SUITE_P(Verfijning, BekendeGevallen,
+                         ::testing::Values(
+                             // A knot of full multiplicity 3 at 3: inserting there copies P(3).
+                             Bekend{"InvoegenOpEenKnoopVanVolleVeelvoud",
+                                    3,
+                                    {0, 1, 2, 3, 3, 3, 5, 6, 7, 8},
+                                    zeven,
+                                    {},
+                                    [](ModelOpstelling& b) { return b.maak_spline(3); },
+                                    2.9,
+                                    {1805, 810}},
+                             Bekend{"HalverenMetEenKnoopVanVolleVeelvoud",
+                                    4,
+                                    {0, 1, 2, 3, 4, 4, 4, 4, 8, 9, 10, 11},
+                                    acht,
+                                    {},
+                                    [](ModelOpstelling& b) { return b.splits_in_helft(); },
+                                    3.9,
+                                    {2714.58, 256.75}},
+                             Bekend{"InvoegenInEenRationeleKromme",
+                                    3,
+                                    {},
+                                    vijf,
+                                    {1, 4, 1, 1, 1},
+                                    [](ModelOpstelling& b) { return b.maak_spline(1.5); },
+                                    1.25,
+                                    {1016.9, 389.8}},
+                             Bekend{"HalverenVanEenRationeleKromme",
+                                    3,
+                                    {},
+                                    vijf,
+                                    {1, 4, 1, 1, 1},
+                                    [](ModelOpstelling& b) { return b.splits_in_helft(); },
+                                    1.25,
+                                    {1016.9, 389.8}}),
+                         [](const ::testing::TestParamInfo<Bekend>& info) { return info.param.naam; });
 
 // Insertion in a rational curve: the new weights are the polar form of the
 // weights, so the heavy point's weight 4 goes once halving has replaced it,

@@ -44,26 +44,31 @@ TEST(BasisLaag, ElkeStapTekentWatEenHeleTekeningTekent)
     const std::pair<const char*, std::function<void()>> stappen[] = {
         {"muis over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p3.X + 40, p3.Y); }},
         {"verder over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p5.X - 30, p5.Y + 20); }},
-        {"punt gesleept", [&] {
+        {"punt gesleept",
+         [&] {
              o.t().Doek_MouseDown(muis::rechts, p5.X, p5.Y);
              o.t().Doek_MouseMove(muis::rechts, p5.X + 300, p5.Y - 200);
          }},
         {"nog eens gesleept", [&] { o.t().Doek_MouseMove(muis::rechts, p5.X + 500, p5.Y - 100); }},
         {"losgelaten", [&] { o.t().Doek_MouseUp(muis::rechts, p5.X + 500, p5.Y - 100); }},
-        {"functie aangewezen", [&] { o.t().basis_MouseMove(muis::geen, static_cast<float>(s.x(2.5)), static_cast<float>(s.y(0.66))); }},
+        {"functie aangewezen",
+         [&] { o.t().basis_MouseMove(muis::geen, static_cast<float>(s.x(2.5)), static_cast<float>(s.y(0.66))); }},
         {"muis weer over de kromme", [&] { o.t().Doek_MouseMove(muis::geen, p3.X + 40, p3.Y); }},
-        {"gewicht veranderd", [&] {
+        {"gewicht veranderd",
+         [&] {
              o.t().kromme_voor_test().gewichten.zet_gewichten(2, 4);
              o.t().Doek_Paint();
          }},
         {"muis na het gewicht", [&] { o.t().Doek_MouseMove(muis::geen, p5.X, p5.Y); }},
-        {"knoop verschoven", [&] {
+        {"knoop verschoven",
+         [&] {
              o.t().kromme_voor_test().vec.zet_knoop(5, 2.4);
              o.t().Doek_MouseMove(muis::geen, p3.X, p3.Y);
          }},
         {"presentatie", [&] { o.t().kies_menu(Menu::mntBeeldPresentatie); }},
         {"muis in presentatie", [&] { o.t().Doek_MouseMove(muis::geen, p5.X + 10, p5.Y); }},
-        {"venster groter", [&] {
+        {"venster groter",
+         [&] {
              o.basis.verplaats(0, 0, 7000, 4500);
              o.t().basis_Paint();
          }},

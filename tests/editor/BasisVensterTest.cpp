@@ -114,7 +114,8 @@ TEST_F(BasisVensterTest, EenFunctieEnZijnPuntMarkerenElkaar)
     const Punt& p = o.t().kromme().c.punten(2);
     bool ring = false;
     for (const auto& c : o.Doek.na_laatste_wis(Soort::Cirkel))
-        ring = ring || (c.kleur == kleur2 && c.x1 == p.X && c.y1 == p.Y && !c.vol && c.x2 > o.t().stijl().ControleStraal);
+        ring =
+            ring || (c.kleur == kleur2 && c.x1 == p.X && c.y1 == p.Y && !c.vol && c.x2 > o.t().stijl().ControleStraal);
     EXPECT_TRUE(ring);
     bool steun = false;  // the segments of its support in its colour
     for (const auto& l : o.Doek.na_laatste_wis(Soort::Lijn))
@@ -173,8 +174,8 @@ TEST_F(BasisVensterTest, ElkeFunctieHeeftAlleLijnenVanEenWandelingOverAlleMonste
                 const double v0 = p.monsters[j - 1].waarden[i], v1 = p.monsters[j].waarden[i];
                 if ((v0 == 0 && v1 == 0) || !std::isfinite(v0) || !std::isfinite(v1))
                     continue;
-                verwacht.push_back({p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t),
-                                    p.schaal.y(v1)});
+                verwacht.push_back(
+                    {p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t), p.schaal.y(v1)});
             }
         std::vector<std::array<double, 4>> getekend;
         for (const auto& l : o.basis.na_laatste_wis(Soort::Lijn))
@@ -191,8 +192,8 @@ TEST_F(BasisVensterTest, ElkeFunctieHeeftAlleLijnenVanEenWandelingOverAlleMonste
             for (double w : p.monsters[j].waarden)
                 v1 += w;
             if (std::isfinite(v0) && std::isfinite(v1))
-                som_verwacht.push_back({p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t),
-                                        p.schaal.y(v1)});
+                som_verwacht.push_back(
+                    {p.schaal.x(p.monsters[j - 1].t), p.schaal.y(v0), p.schaal.x(p.monsters[j].t), p.schaal.y(v1)});
         }
         for (const auto& l : o.basis.na_laatste_wis(Soort::Lijn))
             if (l.kleur == o.t().stijl().lijnkleur && l.lijndikte == 1)

@@ -137,8 +137,7 @@ TEST_F(EditorActueelTest, HetGewichtenvensterVolgtElkeVeranderingVanDeKromme)
         const int punten = t().kromme().c.graad() + 1;
         EXPECT_NE(punten, vorige) << stap.naam << ": the step changes the number of points";
         EXPECT_EQ(getoonde_kolommen(), punten) << stap.naam;
-        EXPECT_EQ(o.gewichten_doek.na_laatste_wis(Soort::Cirkel).size(), static_cast<std::size_t>(punten))
-            << stap.naam;
+        EXPECT_EQ(o.gewichten_doek.na_laatste_wis(Soort::Cirkel).size(), static_cast<std::size_t>(punten)) << stap.naam;
         vorige = punten;
     }
     EXPECT_TRUE(o.dialogen.meldingen.empty());

@@ -144,8 +144,7 @@ TEST_F(EditorDoekTest, MetMengpaneelOfGewichtenvensterKrijgenPuntenHunKleur)
     t().Doek_Paint();
     std::vector<OpnameTekenvlak::Opname> ops;
     for (const auto& op : o.Doek.opnamen)
-        if (op.soort == Soort::Cirkel ||
-            (op.soort == Soort::Lijn && op.kleur == t().stijl().lijnkleur))
+        if (op.soort == Soort::Cirkel || (op.soort == Soort::Lijn && op.kleur == t().stijl().lijnkleur))
             ops.push_back(op);
     ASSERT_EQ(ops.size(), 10u + 9u);
     for (int i = 0; i < 8; ++i)
@@ -177,8 +176,7 @@ TEST(EditorStart, EersteStartZonderInstellingenToontMeldingEnDialoog)
     ASSERT_FALSE(o.dialogen.meldingen.empty());
     const auto& m = o.dialogen.meldingen.front();
     EXPECT_EQ(m.titel, "Tolvane");
-    EXPECT_NE(m.tekst.find("File: " + (o.map.pad() / "tolvane").string() + " wordt aangemaakt nu."),
-              std::string::npos);
+    EXPECT_NE(m.tekst.find("File: " + (o.map.pad() / "tolvane").string() + " wordt aangemaakt nu."), std::string::npos);
     EXPECT_EQ(o.dialogen.instellingen_modaal, 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(o.map.pad() / "tolvane"));
 
@@ -192,8 +190,8 @@ TEST(EditorStart, NaDeStartStaanDeVinkjesEnIsUndoUit)
     EditorOpstelling o;
     o.start();
     Tolvane& t = o.t();
-    for (Menu naam : {Menu::mntBeeldKnopenVector, Menu::mntBeeldKnooppunten, Menu::mntbeeldsleepdetail,
-                             Menu::mntBeeldDetailHigh})
+    for (Menu naam :
+         {Menu::mntBeeldKnopenVector, Menu::mntBeeldKnooppunten, Menu::mntbeeldsleepdetail, Menu::mntBeeldDetailHigh})
         EXPECT_TRUE(t.status.menu(naam).checked) << naam;
     EXPECT_FALSE(t.status.menu(Menu::mntBeeldDetailLow).checked);
     EXPECT_FALSE(t.status.menu(Menu::mntBewerkenUndo).enabled);

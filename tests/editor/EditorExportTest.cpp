@@ -37,10 +37,7 @@ struct Plaatsing {
     {
         return in_pixels ? (u - vlak.ScaleLeft()) * vlak.breedte() / 15 / vlak.ScaleWidth() : u;
     }
-    double y(double u) const
-    {
-        return in_pixels ? (u - vlak.ScaleTop()) * vlak.hoogte() / 15 / vlak.ScaleHeight() : u;
-    }
+    double y(double u) const { return in_pixels ? (u - vlak.ScaleTop()) * vlak.hoogte() / 15 / vlak.ScaleHeight() : u; }
 };
 
 // A line with its ends in a fixed order, so the drawn lines and the pieces
@@ -78,12 +75,14 @@ void vergelijk(const Plaatsing& p, const std::vector<svg::Element>& inhoud)
         if (e.naam == "circle" || e.naam == "ellipse")
             cirkels.push_back(e);
     // A pixel in the units the drawing is written in.
-    const double pixel = p.in_pixels ? 1.0
-                                     : std::sqrt(opname.ScaleWidth() / (opname.breedte() / 15) *
-                                                 opname.ScaleHeight() / (opname.hoogte() / 15));
+    const double pixel =
+        p.in_pixels
+            ? 1.0
+            : std::sqrt(opname.ScaleWidth() / (opname.breedte() / 15) * opname.ScaleHeight() / (opname.hoogte() / 15));
     std::vector<svg::Lijnstuk> verwacht;
     for (const auto& v : opname.na_laatste_wis(Soort::Lijn))
-        verwacht.push_back({p.x(v.x1), p.y(v.y1), p.x(v.x2), p.y(v.y2), hex(v.kleur), std::max(1, v.lijndikte) * pixel});
+        verwacht.push_back(
+            {p.x(v.x1), p.y(v.y1), p.x(v.x2), p.y(v.y2), hex(v.kleur), std::max(1, v.lijndikte) * pixel});
     const auto lijnen = gesorteerd(svg::lijnstukken(inhoud));
     verwacht = gesorteerd(verwacht);
     const auto verwachte_cirkels = opname.na_laatste_wis(Soort::Cirkel);
@@ -144,8 +143,9 @@ TEST_F(EditorExportTest, SvgHeeftElkeLijnEnCirkelVanHetDoek)
     t().kies_menu(Menu::mntBeeldPoolvormen);
     const int versies = o.aantal_versies();
     const auto vlakken = exporteer("kromme.svg");
-    EXPECT_EQ(o.dialogen.laatste_export_filter, "PNG-afbeelding (*.png);;SVG-tekening (*.svg);;PDF-document "
-                                               "(*.pdf);;TikZ-figuur voor LaTeX (*.tex)");
+    EXPECT_EQ(o.dialogen.laatste_export_filter,
+              "PNG-afbeelding (*.png);;SVG-tekening (*.svg);;PDF-document "
+              "(*.pdf);;TikZ-figuur voor LaTeX (*.tex)");
     EXPECT_EQ(t().exportkeuze().standaard_extensie, "png");
     ASSERT_EQ(vlakken.size(), 1u) << "the canvas only while the panel is off";
     vergelijk({o.Doek}, vlakken[0].inhoud);

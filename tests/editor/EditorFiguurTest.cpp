@@ -171,8 +171,7 @@ TEST_F(EditorFiguurTest, TikzHoudtDeKrommeInHaarEigenEenheden)
     EXPECT_NE(tikz.find("(8500,3000)"), std::string::npos);
 
     // The polygon is one path through the control points.
-    EXPECT_NE(tikz.find("(1500,6000) -- (3000,1500) -- (6000,1500) -- (7500,6000) -- (8500,3000);"),
-              std::string::npos);
+    EXPECT_NE(tikz.find("(1500,6000) -- (3000,1500) -- (6000,1500) -- (7500,6000) -- (8500,3000);"), std::string::npos);
     // Every label of the polar forms is a node, and every colour is defined before use.
     EXPECT_EQ(tel(tikz, "\\node["), o.Doek.na_laatste_wis(Soort::Tekst).size());
     EXPECT_GE(tel(tikz, "\\node["), 5u);
@@ -196,7 +195,8 @@ TEST_F(EditorFiguurTest, AfgeleidenInTikzZijnZuiverAscii)
     const std::string tikz = lees(pad("afgeleiden.tex"));
     EXPECT_NE(tikz.find("C\\ensuremath{'} \\ensuremath{\\times} "), std::string::npos);
     EXPECT_NE(tikz.find("C\\ensuremath{''} \\ensuremath{\\times} "), std::string::npos);
-    const auto hoog = std::find_if(tikz.begin(), tikz.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const auto hoog =
+        std::find_if(tikz.begin(), tikz.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
     EXPECT_EQ(hoog, tikz.end()) << "a byte beyond ASCII at " << (hoog - tikz.begin());
 }
 
@@ -215,8 +215,7 @@ TEST_F(EditorFiguurTest, PdfKrijgtWatHetDoekToont)
         return std::count_if(lijst.begin(), lijst.end(), [soort](const auto& op) { return op.soort == soort; });
     };
     for (const Soort soort : {Soort::Lijn, Soort::Cirkel, Soort::Tekst})
-        EXPECT_EQ(telling(afbeeldingen.vlakken[0], soort),
-                  static_cast<long>(o.Doek.na_laatste_wis(soort).size()));
+        EXPECT_EQ(telling(afbeeldingen.vlakken[0], soort), static_cast<long>(o.Doek.na_laatste_wis(soort).size()));
 }
 
 TEST_F(EditorFiguurTest, EenMisluktExportLaatGeenBestandAchter)
@@ -235,7 +234,8 @@ TEST_F(EditorFiguurTest, EenMisluktExportLaatGeenBestandAchter)
         {"kromme.pdf", "Het beeld kan niet worden bewaard in " + pad("kromme.pdf").string() + "."},
         {"nergens/kromme.tex",
          "Het beeld kan niet worden bewaard in " + pad("nergens/kromme.tex").string() + ": de map bestaat niet."},
-        {"map.tex", "Het beeld kan niet worden bewaard in " + pad("map.tex").string() + ": er staat een map met die naam."},
+        {"map.tex",
+         "Het beeld kan niet worden bewaard in " + pad("map.tex").string() + ": er staat een map met die naam."},
     };
     for (const auto& g : gevallen) {
         o.dialogen.meldingen.clear();

@@ -32,27 +32,51 @@ void bouw(EditorOpstelling& o, const Toestand& t)
 TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
 {
     const Toestand toestanden[] = {
-        {"start", 0, false,
-         {{Menu::mntBewerkenUndo, false}, {Menu::mntBewerkenRedo, false}, {Menu::mntBewerkenKnopen, false},
-          {Menu::mntBewerkenSpline, false}, {Menu::mntBeeldBezier, false}, {Menu::mntBeeldMengFuncties, false},
-          {Menu::mntBeeldKnopenVector, false}, {Menu::mntBeeldControlperSegment, false},
-          {Menu::mntBeeldSegmentperControl, false}, {Menu::mntBewerkenWavelet, false}},
-         {{Knop::Undo, false}, {Knop::Redo, false}, {Knop::ZetOrde, false}, {Knop::Uniform, false},
-          {Knop::OpenUniform, false}, {Knop::Spline, false}, {Knop::Helft, false}, {Knop::Mengfuncties, false},
-          {Knop::Nieuw, true}, {Knop::Gewicht, true}}},
-        {"een punt", 1, false,
+        {"start",
+         0,
+         false,
+         {{Menu::mntBewerkenUndo, false},
+          {Menu::mntBewerkenRedo, false},
+          {Menu::mntBewerkenKnopen, false},
+          {Menu::mntBewerkenSpline, false},
+          {Menu::mntBeeldBezier, false},
+          {Menu::mntBeeldMengFuncties, false},
+          {Menu::mntBeeldKnopenVector, false},
+          {Menu::mntBeeldControlperSegment, false},
+          {Menu::mntBeeldSegmentperControl, false},
+          {Menu::mntBewerkenWavelet, false}},
+         {{Knop::Undo, false},
+          {Knop::Redo, false},
+          {Knop::ZetOrde, false},
+          {Knop::Uniform, false},
+          {Knop::OpenUniform, false},
+          {Knop::Spline, false},
+          {Knop::Helft, false},
+          {Knop::Mengfuncties, false},
+          {Knop::Nieuw, true},
+          {Knop::Gewicht, true}}},
+        {"een punt",
+         1,
+         false,
          {{Menu::mntBewerkenKnopen, false}, {Menu::mntBewerkenUndo, true}},
          {{Knop::ZetOrde, false}, {Knop::Undo, true}}},
-        {"twee punten", 2, false,
+        {"twee punten",
+         2,
+         false,
          {{Menu::mntBewerkenKnopen, true}, {Menu::mntBewerkenKnopenZetOrde, true}, {Menu::mntBewerkenWavelet, false}},
          {{Knop::ZetOrde, true}}},
-        {"acht punten zonder orde", 8, false,
-         {{Menu::mntBewerkenKnopenZetOrde, true}},
-         {{Knop::ZetOrde, false}}},
-        {"vier punten met orde", 4, true,
-         {{Menu::mntBewerkenWavelet, false}, {Menu::mntBeeldBezier, true}, {Menu::mntBewerkenSpline, true},
+        {"acht punten zonder orde", 8, false, {{Menu::mntBewerkenKnopenZetOrde, true}}, {{Knop::ZetOrde, false}}},
+        {"vier punten met orde",
+         4,
+         true,
+         {{Menu::mntBewerkenWavelet, false},
+          {Menu::mntBeeldBezier, true},
+          {Menu::mntBewerkenSpline, true},
           {Menu::mntBeeldKnopenVector, true}},
-         {{Knop::Uniform, true}, {Knop::OpenUniform, true}, {Knop::Spline, true}, {Knop::Helft, true},
+         {{Knop::Uniform, true},
+          {Knop::OpenUniform, true},
+          {Knop::Spline, true},
+          {Knop::Helft, true},
           {Knop::Mengfuncties, true}}},
     };
     for (const Toestand& t : toestanden) {
@@ -106,10 +130,10 @@ TEST(EditorStatus, ZetOrdeBovenDeHoogsteOrdeZegtHetEnVerandertNiets)
         EXPECT_EQ(o.aantal_versies(), versies);
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         const std::string n = std::to_string(punten);
-        EXPECT_EQ(o.dialogen.meldingen[0].tekst,
-                  "De kromme heeft " + n + " punten: ZetOrde zou haar de orde " + n +
-                      " geven, maar de hoogste orde is " + std::to_string(KrommeToestand::hoogste_orde) +
-                      ". De kromme is niet veranderd.");
+        EXPECT_EQ(o.dialogen.meldingen[0].tekst, "De kromme heeft " + n + " punten: ZetOrde zou haar de orde " + n +
+                                                     " geven, maar de hoogste orde is " +
+                                                     std::to_string(KrommeToestand::hoogste_orde) +
+                                                     ". De kromme is niet veranderd.");
     }
 }
 
@@ -181,8 +205,8 @@ TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
     for (const MenuItem& m : menuboom()) {
         if (m.sneltoets.empty())
             continue;
-        EXPECT_EQ(deelt_sneltoets(m.id), gedeeld.count(m.id) > 0 || m.id == Menu::mntBeeldDeBoorVerder ||
-                                             m.id == Menu::mntBeeldDeBoorTerug)
+        EXPECT_EQ(deelt_sneltoets(m.id),
+                  gedeeld.count(m.id) > 0 || m.id == Menu::mntBeeldDeBoorVerder || m.id == Menu::mntBeeldDeBoorTerug)
             << m.naam;
         if (gedeeld.count(m.id))
             continue;
@@ -234,24 +258,45 @@ TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
 // reason of their command.
 TEST(EditorStatus, UitgeschakeldeOpdrachtenZeggenWaarom)
 {
-    const Menu met_reden[] = {
-        Menu::mntBewerkenWavelet,         Menu::mntBewerkenDetails,         Menu::mntBewerkenUndo,
-        Menu::mntBewerkenRedo,            Menu::mntBewerkenKnopen,          Menu::mntBewerkenKnopenOrdeKiezen,
-        Menu::mntBewerkenSpline,          Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
-        Menu::mntBewerkenKnopenKnoopTypen, Menu::mntBewerkenOrdeVerhogen,    Menu::mntBewerkenKnoopVerwijderen,
-        Menu::mntBeeldKnopenVector,       Menu::mntBeeldBezier,             Menu::mntBeeldMengFuncties,
-        Menu::mntBeeldBasisfuncties,      Menu::mntBeeldPoolvormen,         Menu::mntBeeldDeBoor,
-        Menu::mntBeeldControlperSegment,  Menu::mntBeeldSegmentperControl,  Menu::mntBewerkenPuntWijzigen,
-        Menu::mntBewerkenPuntVerwijderen, Menu::mntBeeldDeBoorStappen,      Menu::mntBeeldDeBoorLoslaten,
-        Menu::mntBestandLesOpnemen,       Menu::mntBestandLesBijschrift,    Menu::mntBestandLesOpenen,
-        Menu::mntBestandLesStappen,       Menu::mntBestandLesVolgende,      Menu::mntBestandLesVorige,
-        Menu::mntBestandLesEerste,        Menu::mntBestandLesLaatste,       Menu::mntBestandLesSluiten};
-    const Knop knoppen[] = {Knop::Undo,        Knop::Redo,  Knop::ZetOrde, Knop::Uniform,
+    const Menu met_reden[] = {Menu::mntBewerkenWavelet,
+                              Menu::mntBewerkenDetails,
+                              Menu::mntBewerkenUndo,
+                              Menu::mntBewerkenRedo,
+                              Menu::mntBewerkenKnopen,
+                              Menu::mntBewerkenKnopenOrdeKiezen,
+                              Menu::mntBewerkenSpline,
+                              Menu::mntBewerkenKnopenZetuniform,
+                              Menu::mntBewerkenKnopenOpenUniform,
+                              Menu::mntBewerkenKnopenKnoopTypen,
+                              Menu::mntBewerkenOrdeVerhogen,
+                              Menu::mntBewerkenKnoopVerwijderen,
+                              Menu::mntBeeldKnopenVector,
+                              Menu::mntBeeldBezier,
+                              Menu::mntBeeldMengFuncties,
+                              Menu::mntBeeldBasisfuncties,
+                              Menu::mntBeeldPoolvormen,
+                              Menu::mntBeeldDeBoor,
+                              Menu::mntBeeldControlperSegment,
+                              Menu::mntBeeldSegmentperControl,
+                              Menu::mntBewerkenPuntWijzigen,
+                              Menu::mntBewerkenPuntVerwijderen,
+                              Menu::mntBeeldDeBoorStappen,
+                              Menu::mntBeeldDeBoorLoslaten,
+                              Menu::mntBestandLesOpnemen,
+                              Menu::mntBestandLesBijschrift,
+                              Menu::mntBestandLesOpenen,
+                              Menu::mntBestandLesStappen,
+                              Menu::mntBestandLesVolgende,
+                              Menu::mntBestandLesVorige,
+                              Menu::mntBestandLesEerste,
+                              Menu::mntBestandLesLaatste,
+                              Menu::mntBestandLesSluiten};
+    const Knop knoppen[] = {Knop::Undo,        Knop::Redo,   Knop::ZetOrde, Knop::Uniform,
                             Knop::OpenUniform, Knop::Spline, Knop::Helft,   Knop::Mengfuncties};
-    for (const Toestand& t : {Toestand{"leeg", 0, false, {}, {}}, Toestand{"een punt", 1, false, {}, {}},
-                              Toestand{"twee punten", 2, false, {}, {}}, Toestand{"acht punten", 8, false, {}, {}},
-                              Toestand{"orde 2 met twee punten", 2, true, {}, {}},
-                              Toestand{"orde 4", 4, true, {}, {}}}) {
+    for (const Toestand& t :
+         {Toestand{"leeg", 0, false, {}, {}}, Toestand{"een punt", 1, false, {}, {}},
+          Toestand{"twee punten", 2, false, {}, {}}, Toestand{"acht punten", 8, false, {}, {}},
+          Toestand{"orde 2 met twee punten", 2, true, {}, {}}, Toestand{"orde 4", 4, true, {}, {}}}) {
         EditorOpstelling o;
         bouw(o, t);
         const Tolvane& e = o.t();

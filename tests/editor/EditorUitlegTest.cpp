@@ -49,8 +49,8 @@ int dikke_lijnen(const OpnameTekenvlak& doek)
 
 bool gelijk(const OpnameTekenvlak::Opname& a, const OpnameTekenvlak::Opname& b)
 {
-    return a.soort == b.soort && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-           a.kleur == b.kleur && a.lijndikte == b.lijndikte && a.vol == b.vol;
+    return a.soort == b.soort && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.kleur == b.kleur &&
+           a.lijndikte == b.lijndikte && a.vol == b.vol;
 }
 
 }  // namespace
@@ -180,9 +180,9 @@ TEST_F(EditorUitlegTest, DeBoorMetPoolvormenLabeltElkeSnede)
     t().kies_menu(Menu::mntBeeldPoolvormen);
     // At t = 0.5 the cut points level by level, the parameter beside the
     // curve point, then the control points on top.
-    const std::vector<std::string> verwacht = {
-        "f(-1, 0, t)", "f(0, t, 1)", "f(t, 1, 2)",   "f(0, t, t)",  "f(t, t, 1)", "f(t, t, t)",
-        "t = 0.5",     "f(-2, -1, 0)", "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)"};
+    const std::vector<std::string> verwacht = {"f(-1, 0, t)", "f(0, t, 1)", "f(t, 1, 2)", "f(0, t, t)",
+                                               "f(t, t, 1)",  "f(t, t, t)", "t = 0.5",    "f(-2, -1, 0)",
+                                               "f(-1, 0, 1)", "f(0, 1, 2)", "f(1, 2, 3)"};
     EXPECT_EQ(teksten(o.Doek), verwacht);
 }
 

@@ -186,7 +186,8 @@ TEST(EditorZicht, MiddelsteKnopSleeptHetBeeldEnBewaartGeenVersie)
     }
     const auto los = op_doek(o.Doek, 2000, 1300);
     o.t().Doek_MouseUp(muis::midden, static_cast<float>(los[0]), static_cast<float>(los[1]));
-    verwacht_zicht(o.Doek, {voor.links - voor.ex * 1000, voor.boven - voor.ey * 300, voor.ex, voor.ey}, "after the drag");
+    verwacht_zicht(o.Doek, {voor.links - voor.ex * 1000, voor.boven - voor.ey * 300, voor.ex, voor.ey},
+                   "after the drag");
 
     ASSERT_EQ(o.t().kromme().c.alle_punten().size(), punten.size());
     for (std::size_t i = 0; i < punten.size(); ++i) {
@@ -227,7 +228,10 @@ TEST(EditorZicht, PijltjestoetsenSchuivenEenTiendeVanHetBeeld)
     const struct {
         int toets;
         double links, boven;
-    } stappen[] = {{toets::rechts, dx, 0}, {toets::omlaag, dx, dy}, {toets::links, 0, dy}, {toets::omhoog, 0, 0},
+    } stappen[] = {{toets::rechts, dx, 0},
+                   {toets::omlaag, dx, dy},
+                   {toets::links, 0, dy},
+                   {toets::omhoog, 0, 0},
                    {toets::links, -dx, 0}};
     for (const auto& s : stappen) {
         EXPECT_TRUE(o.t().Doek_KeyDown(s.toets));

@@ -77,7 +77,8 @@ TEST(EditorZoom, DetailNiveaus)
     const struct {
         Menu item;
         float stap;
-    } niveaus[] = {{Menu::mntBeeldDetailLow, 0.2f}, {Menu::mntBeeldDetailNormaal, 0.1f}, {Menu::mntBeeldDetailHigh, 0.05f}};
+    } niveaus[] = {
+        {Menu::mntBeeldDetailLow, 0.2f}, {Menu::mntBeeldDetailNormaal, 0.1f}, {Menu::mntBeeldDetailHigh, 0.05f}};
     for (const auto& n : niveaus) {
         ASSERT_TRUE(o.t().kies_menu(n.item));
         EXPECT_FLOAT_EQ(o.t().stap(), n.stap);

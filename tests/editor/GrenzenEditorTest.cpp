@@ -49,7 +49,10 @@ struct Grensopstelling : EditorOpstelling {
         dialogen.te_openen.push_back(pad.string());
         t().kies_menu(Menu::mntBestandOpenen);
     }
-    std::vector<unsigned char> toestand() { return CurveBestand::maak_bytes(huidige_curve(t().kromme(), t().segment())); }
+    std::vector<unsigned char> toestand()
+    {
+        return CurveBestand::maak_bytes(huidige_curve(t().kromme(), t().segment()));
+    }
     Punt punt(int i) { return t().kromme().c.punten(i); }
 };
 
@@ -74,13 +77,13 @@ std::vector<Geval> gevallen()
     const int bij_orde_100 = static_cast<int>(Grenzen::meeste_punten_maal_orde / 100);
     const std::string honderd = std::to_string(bij_orde_100 + 1) + " punten van orde 100: punten maal orde is " +
                                 std::to_string((bij_orde_100 + 1) * 100) + ", meer dan de grens van " + product;
-    const std::string een_te_veel = "telt " + std::to_string(n + 1) + " punten, meer dan het hoogste aantal punten (" +
-                                    meeste + ")";
+    const std::string een_te_veel =
+        "telt " + std::to_string(n + 1) + " punten, meer dan het hoogste aantal punten (" + meeste + ")";
     return {
         {"een klik bij het meeste aantal punten", n, 0, [](Grensopstelling& o) { o.klik(500, 500); },
          niet_veranderd("Een punt toevoegen", een_te_veel)},
-        {"een klik bij de grens van punten maal orde", bij_orde_100, 100,
-         [](Grensopstelling& o) { o.klik(500, 500); }, niet_veranderd("Een punt toevoegen", "telt " + honderd)},
+        {"een klik bij de grens van punten maal orde", bij_orde_100, 100, [](Grensopstelling& o) { o.klik(500, 500); },
+         niet_veranderd("Een punt toevoegen", "telt " + honderd)},
         {"een ingevoegde knoop bij de grens van punten maal orde", bij_orde_100, 100,
          [](Grensopstelling& o) {
              o.t().kies_menu(Menu::mntBewerkenSplinePunt);

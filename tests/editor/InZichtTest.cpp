@@ -40,7 +40,7 @@ void verwacht_vrij(EditorOpstelling& o, const std::string& wat)
 
 struct Geval {
     const char* wat;
-    bool strook;     // the strip on before the change
+    bool strook;       // the strip on before the change
     Punt aan_de_rand;  // where the change covers the canvas (or takes it away)
     std::function<void(EditorOpstelling&)> doe;
 };
@@ -48,9 +48,13 @@ struct Geval {
 const Geval gevallen[] = {
     {"the strip", false, {8900, 7400}, [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBeeldKnopenVector); }},
     {"the panel", false, {8800, 300}, [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBeeldMengFuncties); }},
-    {"the strip at factor 3", true, {8900, 6500},
+    {"the strip at factor 3",
+     true,
+     {8900, 6500},
      [](EditorOpstelling& o) { o.t().kies_menu(Menu::mntBeeldPresentatieDrie); }},
-    {"a smaller window", false, {8900, 7400},
+    {"a smaller window",
+     false,
+     {8900, 7400},
      [](EditorOpstelling& o) {
          o.venster.client_b = 6000;
          o.venster.client_h = 5000;

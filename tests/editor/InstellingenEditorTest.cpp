@@ -20,9 +20,10 @@ namespace {
 // The eleven fields the settings file fills, by record.
 std::map<int, int> instellingen_van(const Tolvane& t)
 {
-    return {{1, t.stijl().Datakleur},    {2, t.stijl().krommekleur},    {3, t.stijl().controlkleur}, {4, t.stijl().doekkleur},
-            {5, t.stijl().lijnkleur},    {6, t.stijl().ControleStraal}, {7, t.stijl().berngrootte},  {8, t.stijl().segmentkleur},
-            {10, t.stijl().Bezierkleur}, {11, t.stijl().Reeel},         {12, t.stijl().virtueel}};
+    return {{1, t.stijl().Datakleur},   {2, t.stijl().krommekleur},  {3, t.stijl().controlkleur},
+            {4, t.stijl().doekkleur},   {5, t.stijl().lijnkleur},    {6, t.stijl().ControleStraal},
+            {7, t.stijl().berngrootte}, {8, t.stijl().segmentkleur}, {10, t.stijl().Bezierkleur},
+            {11, t.stijl().Reeel},      {12, t.stijl().virtueel}};
 }
 
 void schrijf_records(const fs::path& bestand, const std::vector<std::int32_t>& records)
@@ -64,8 +65,7 @@ TEST(InstellingenEditor, AlleenDeStraalVeranderenOpEenNieuwBestandHoudtElkeKleur
 TEST(InstellingenEditor, EenKleurVoorbijHetEindeVanEenKortBestandHoudtDeRest)
 {
     TijdelijkeMap programma;
-    const std::vector<std::int32_t> oud = {rgb(1, 1, 1), rgb(2, 2, 2), rgb(3, 3, 3), rgb(4, 4, 4),
-                                           rgb(5, 5, 5)};
+    const std::vector<std::int32_t> oud = {rgb(1, 1, 1), rgb(2, 2, 2), rgb(3, 3, 3), rgb(4, 4, 4), rgb(5, 5, 5)};
     schrijf_records(programma.pad() / "tolvane", oud);
     std::map<int, int> eerst;
     {

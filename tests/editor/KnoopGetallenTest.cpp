@@ -48,8 +48,8 @@ class RuisKnopen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::vector<double> knopen = {-3, -2, -1, static_cast<float>(-0.799999), 3.333333334e-07,
-                                            static_cast<float>(3.599998), 4.5, 5, 5.5, 6};
+        const std::vector<double> knopen = {
+            -3, -2, -1, static_cast<float>(-0.799999), 3.333333334e-07, static_cast<float>(3.599998), 4.5, 5, 5.5, 6};
         KnoopVector& vec = o.t().kromme_voor_test().vec;
         ASSERT_EQ(vec.knopenlengte(), static_cast<int>(knopen.size()));
         for (std::size_t i = 0; i < knopen.size(); ++i)

@@ -16,7 +16,10 @@ namespace {
 
 struct Vlak {
     double links, boven, rechts, onder;
-    bool snijdt(const Vlak& v) const { return links < v.rechts && v.links < rechts && boven < v.onder && v.boven < onder; }
+    bool snijdt(const Vlak& v) const
+    {
+        return links < v.rechts && v.links < rechts && boven < v.onder && v.boven < onder;
+    }
     // The distance of a point from the nearest point of the patch.
     double afstand(double x, double y) const
     {

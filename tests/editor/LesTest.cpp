@@ -181,7 +181,8 @@ TEST(Les, SpelenToontElkeStapZonderVersieOpTeSlaan)
         EXPECT_EQ(CurveBestand::maak_bytes(huidige_curve(o.t().kromme(), o.t().segment())),
                   bytes_van(opgenomen.map / (std::to_string(i + 1) + ".tvk")))
             << "step " << i + 1;
-        EXPECT_EQ(o.t().bezierstat(), gelezen.stappen[static_cast<std::size_t>(i)].beeld.heeft(Menu::mntBeeldBezier)) << i;
+        EXPECT_EQ(o.t().bezierstat(), gelezen.stappen[static_cast<std::size_t>(i)].beeld.heeft(Menu::mntBeeldBezier))
+            << i;
         EXPECT_NE(o.t().modustekst().find("stap " + std::to_string(i + 1) + " van " + std::to_string(n)),
                   std::string::npos);
         EXPECT_EQ(o.t().kies_menu(Menu::mntBestandLesVolgende), i + 1 < n);
@@ -266,8 +267,9 @@ TEST(Les, HandgeschrevenLesOpentMetZijnBeelden)
 // cover (the zigzag starts high up at the left) is brought clear of it.
 TEST(Les, HetBijschriftBedektGeenControlepunt)
 {
-    HandLes hand("1.tvk\tpresentatie\tEen lang bijschrift dat over de hele breedte van het doek loopt en nog verder, "
-                 "zodat het op meer dan een regel staat\n2.tvk\t\n3.tvk\t\n");
+    HandLes hand(
+        "1.tvk\tpresentatie\tEen lang bijschrift dat over de hele breedte van het doek loopt en nog verder, "
+        "zodat het op meer dan een regel staat\n2.tvk\t\n3.tvk\t\n");
     Tolvane& t = hand.o.t();
     ASSERT_TRUE(t.open_les(hand.map.string()));
     std::optional<OpnameTekenvlak::Opname> vlak;
@@ -276,7 +278,8 @@ TEST(Les, HetBijschriftBedektGeenControlepunt)
             vlak = op;
     ASSERT_TRUE(vlak) << "the caption's patch at the canvas's top-left corner";
     for (const Punt& p : t.kromme().c.alle_punten()) {
-        const bool tussen_x = (p.X - vlak->x1) * (p.X - vlak->x2) < 0, tussen_y = (p.Y - vlak->y1) * (p.Y - vlak->y2) < 0;
+        const bool tussen_x = (p.X - vlak->x1) * (p.X - vlak->x2) < 0,
+                   tussen_y = (p.Y - vlak->y1) * (p.Y - vlak->y2) < 0;
         EXPECT_FALSE(tussen_x && tussen_y) << "under the caption: " << p.X << ", " << p.Y;
     }
 }

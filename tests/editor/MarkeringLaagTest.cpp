@@ -44,7 +44,8 @@ TEST(MarkeringLaag, EenAndereMarkeringTekentWatEenHeleHertekeningTekent)
             {"over punt 6", [&] { o.t().Doek_MouseMove(muis::geen, punt(6).X, punt(6).Y - 10); }},
             {"naast de punten", [&] { o.t().Doek_MouseMove(muis::geen, punt(6).X + 500, punt(6).Y + 900); }},
             {"weer over punt 2", [&] { o.t().Doek_MouseMove(muis::geen, punt(2).X, punt(2).Y); }},
-            {"punt gesleept", [&] {
+            {"punt gesleept",
+             [&] {
                  o.t().Doek_MouseDown(muis::rechts, punt(4).X, punt(4).Y);
                  o.t().Doek_MouseMove(muis::rechts, punt(4).X + 200, punt(4).Y + 300);
                  o.t().Doek_MouseUp(muis::rechts, punt(4).X, punt(4).Y);
@@ -53,15 +54,18 @@ TEST(MarkeringLaag, EenAndereMarkeringTekentWatEenHeleHertekeningTekent)
             {"functie in het venster", [&] { o.t().basis_MouseMove(muis::geen, 3000, 1500); }},
             {"over punt 0", [&] { o.t().Doek_MouseMove(muis::geen, punt(0).X, punt(0).Y); }},
             // Commands that change the canvas without a whole repaint of it.
-            {"paneel om en over punt 3", [&] {
+            {"paneel om en over punt 3",
+             [&] {
                  o.t().kies_menu(Menu::mntBeeldMengFuncties);
                  o.t().Doek_MouseMove(muis::geen, punt(3).X, punt(3).Y);
              }},
-            {"ingezoemd en over punt 5", [&] {
+            {"ingezoemd en over punt 5",
+             [&] {
                  o.t().kies_menu(Menu::mntBeeldZoomInzoemen);
                  o.t().Doek_MouseMove(muis::geen, punt(5).X, punt(5).Y);
              }},
-            {"ongedaan en over punt 1", [&] {
+            {"ongedaan en over punt 1",
+             [&] {
                  o.t().kies_menu(Menu::mntBewerkenUndo);
                  o.t().Doek_MouseMove(muis::geen, punt(1).X, punt(1).Y);
              }},

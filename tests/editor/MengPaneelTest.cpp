@@ -101,7 +101,7 @@ TEST_F(StrookEnPaneelInEditor, RechtsSlepenTekentAlleenDeStrookEnBewaartEenVersi
         const int strook_gewist = o.Knopen.aantal_wissen();
         t().Knopen_MouseMove(muis::rechts, strook_x(v), 500);
         EXPECT_NEAR(t().kromme().vec.knoop(4), v, 1e-3);
-        EXPECT_EQ(o.Doek.opnamen.size(), doek_voor);  // the curve waits
+        EXPECT_EQ(o.Doek.opnamen.size(), doek_voor);         // the curve waits
         EXPECT_GT(o.Knopen.aantal_wissen(), strook_gewist);  // the strip follows
         EXPECT_EQ(o.aantal_versies(), versies);
     }
@@ -170,8 +170,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
         EXPECT_EQ(r[i].kleur, t().stijl().lijnkleur);
     }
     // Virtual knots left and right, then the real ones.
-    const double streep_x[] = {0,      125000, 875000, 1000000, 250000,
-                               375000, 500000, 625000, 750000};
+    const double streep_x[] = {0, 125000, 875000, 1000000, 250000, 375000, 500000, 625000, 750000};
     for (std::size_t j = 0; j < 9; ++j) {
         const auto& s = r[3 + j];
         SCOPED_TRACE("streep " + std::to_string(j));
@@ -206,7 +205,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitz
     EXPECT_TRUE(t().status.menu(Menu::mntBeeldMengFuncties).checked);
     // The top-right corner of the client area, 3000 window units square.
     for (Menu zoom : {Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomNormaal,
-                             Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen}) {
+                      Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen}) {
         ASSERT_TRUE(t().kies_menu(zoom));
         EXPECT_EQ(o.meng.links(), 9210 - 3000) << zoom;
         EXPECT_EQ(o.meng.boven(), 0) << zoom;
@@ -236,8 +235,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitz
 // is not a number.
 TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
 {
-    const double normaal[] = {0,      125000, 875000, 1000000, 250000,
-                              375000, 500000, 625000, 750000};
+    const double normaal[] = {0, 125000, 875000, 1000000, 250000, 375000, 500000, 625000, 750000};
     for (double factor : {1e-40, 0.0}) {
         SCOPED_TRACE("factor " + std::to_string(factor));
         for (int i = 0; i < 9; ++i)
@@ -254,8 +252,8 @@ TEST_F(StrookEnPaneelInEditor, SmalOfLeegKnopenbereik)
         for (std::size_t j = 0; j < 9; ++j)
             EXPECT_NEAR(r[3 + j].x1, factor == 0 ? 500000 : normaal[j], 1) << "streep " << j;
         for (const auto& opname : r)
-            EXPECT_TRUE(std::isfinite(opname.x1) && std::isfinite(opname.y1) &&
-                        std::isfinite(opname.x2) && std::isfinite(opname.y2));
+            EXPECT_TRUE(std::isfinite(opname.x1) && std::isfinite(opname.y1) && std::isfinite(opname.x2) &&
+                        std::isfinite(opname.y2));
 
         toon_strook();
         const auto cirkels = o.Knopen.van_soort(Soort::Cirkel);

@@ -183,8 +183,7 @@ TEST(OmgevingFouten, BeschadigdeVersieWordtGeweigerdEnDeKrommeBlijft)
 
         ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenUndo));
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
-        EXPECT_NE(o.dialogen.meldingen[0].tekst.find(t.opslag().versiebestand(versie - 1).string()),
-                  std::string::npos);
+        EXPECT_NE(o.dialogen.meldingen[0].tekst.find(t.opslag().versiebestand(versie - 1).string()), std::string::npos);
         EXPECT_EQ(neem_moment(t), voor);
         EXPECT_GE(o.Doek.aantal_wissen(), 1);  // the canvas is drawn again
         EXPECT_FALSE(o.Doek.na_laatste_wis(Soort::Cirkel).empty());

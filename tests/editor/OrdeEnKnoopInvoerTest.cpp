@@ -15,7 +15,6 @@ std::vector<double> knopen(const Tolvane& t)
     return {v.waarden().begin(), v.waarden().begin() + v.knopenlengte()};
 }
 
-
 }  // namespace
 
 TEST(OrdeKiezenInEditor, DeGekozenOrdeMetUniformeKnopenInEenVersie)

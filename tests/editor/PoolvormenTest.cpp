@@ -65,8 +65,9 @@ TEST(GetalTekst, KortEnVast)
     const struct {
         double waarde;
         const char* kort;
-    } gevallen[] = {{0, "0"}, {2.5, "2.5"}, {-2, "-2"}, {1.0 / 3, "0.3333"}, {2.00004, "2"},
-                    {2.00006, "2.0001"}, {-0.00001, "0"}, {1e-6, "0"}, {1234.5, "1234.5"}, {-0.25, "-0.25"}};
+    } gevallen[] = {{0, "0"},           {2.5, "2.5"},        {-2, "-2"},      {1.0 / 3, "0.3333"},
+                    {2.00004, "2"},     {2.00006, "2.0001"}, {-0.00001, "0"}, {1e-6, "0"},
+                    {1234.5, "1234.5"}, {-0.25, "-0.25"}};
     for (const auto& g : gevallen)
         EXPECT_EQ(kort_getal(g.waarde), g.kort) << g.waarde;
     EXPECT_EQ(kort_getal(1234.56, 0), "1235");
@@ -81,8 +82,9 @@ TEST(StatusRegel, DecimalenNaarDeGrootteVanEenPixel)
     const struct {
         double eenheid;
         const char* tekst;
-    } gevallen[] = {{15, "x = 1234, y = -57"}, {1, "x = 1234, y = -57"}, {0.5, "x = 1234.2, y = -56.8"},
-                    {0.01, "x = 1234.24, y = -56.8"}, {1e-9, "x = 1234.2422, y = -56.8"}, {0, "x = 1234, y = -57"}};
+    } gevallen[] = {{15, "x = 1234, y = -57"},          {1, "x = 1234, y = -57"},
+                    {0.5, "x = 1234.2, y = -56.8"},     {0.01, "x = 1234.24, y = -56.8"},
+                    {1e-9, "x = 1234.2422, y = -56.8"}, {0, "x = 1234, y = -57"}};
     for (const auto& g : gevallen) {
         StatusRegel s;
         s.muis(1234.2422f, -56.8f, g.eenheid, std::nullopt);
@@ -190,8 +192,7 @@ TEST_F(UniformeOrde3, DeBoorAlsDeBlossomVanDezelfdeArgumenten)
         double t;
         int segment;
         const char* eerste_snede;  // the first point of level 1
-    } gevallen[] = {{0.5, 0, "f(0, t)"}, {1.5, 1, "f(1, t)"}, {1, 1, "f(1, t)"}, {3, 2, "f(2, t)"},
-                    {-4, 0, "f(0, t)"}};
+    } gevallen[] = {{0.5, 0, "f(0, t)"}, {1.5, 1, "f(1, t)"}, {1, 1, "f(1, t)"}, {3, 2, "f(2, t)"}, {-4, 0, "f(0, t)"}};
     for (const auto& g : gevallen) {
         const auto d = DeBoor(o.kromme, o.editorvelden).driehoek(g.t);
         ASSERT_TRUE(d) << g.t;

@@ -95,8 +95,8 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
         EXPECT_EQ(t().presentatiefactor(), g.factor);
         EXPECT_EQ(o.voorkeuren.getallen[factor_naam], g.factor);
         EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
-        for (Menu m : {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee,
-                       Menu::mntBeeldPresentatieDrie})
+        for (Menu m :
+             {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee, Menu::mntBeeldPresentatieDrie})
             EXPECT_EQ(t().status.menu(m).checked, m == g.item);
         EXPECT_TRUE(t().status.menu(Menu::mntBeeldPresentatie).checked);
         verwacht_getekend(g.factor);
@@ -125,10 +125,10 @@ TEST(PresentatieFactor, DeFactorVanEenVorigeRun)
         std::optional<double> aan;  // as kept: 1 on, anything else off
         bool presentatie;
     };
-    for (const Geval g : {Geval{3.0, 3, std::nullopt, false}, Geval{1.5, 1.5, 0.0, false},
-                          Geval{std::nullopt, 2, std::nullopt, false}, Geval{7.0, 2, std::nullopt, false},
-                          Geval{0.0, 2, nan, false}, Geval{-3.0, 2, 5.0, false}, Geval{nan, 2, std::nullopt, false},
-                          Geval{3.0, 3, 1.0, true}, Geval{std::nullopt, 2, 1.0, true}}) {
+    for (const Geval g :
+         {Geval{3.0, 3, std::nullopt, false}, Geval{1.5, 1.5, 0.0, false}, Geval{std::nullopt, 2, std::nullopt, false},
+          Geval{7.0, 2, std::nullopt, false}, Geval{0.0, 2, nan, false}, Geval{-3.0, 2, 5.0, false},
+          Geval{nan, 2, std::nullopt, false}, Geval{3.0, 3, 1.0, true}, Geval{std::nullopt, 2, 1.0, true}}) {
         SCOPED_TRACE((g.bewaard ? std::to_string(*g.bewaard) : "niets") + ", aan " +
                      (g.aan ? std::to_string(*g.aan) : "niets"));
         EditorOpstelling o;
@@ -185,8 +185,8 @@ TEST_F(PresentatieTest, EenPaletDatOpEenProjectorUitElkaarBlijft)
         gewoon.push_back(stijl().kleur(i));
     const TekenStijl voor = stijl();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPresentatieTwee));
-    const std::vector<Kleur> okabe_ito = {rgb(0, 114, 178),   rgb(213, 94, 0),   rgb(0, 158, 115), rgb(204, 121, 167),
-                                          rgb(230, 159, 0),   rgb(86, 180, 233), rgb(0, 0, 0),     rgb(240, 228, 66)};
+    const std::vector<Kleur> okabe_ito = {rgb(0, 114, 178), rgb(213, 94, 0),   rgb(0, 158, 115), rgb(204, 121, 167),
+                                          rgb(230, 159, 0), rgb(86, 180, 233), rgb(0, 0, 0),     rgb(240, 228, 66)};
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(stijl().kleur(i), okabe_ito[static_cast<std::size_t>(i % 8)]) << i;
         EXPECT_NE(stijl().kleur(i), stijl().doekkleur) << i;

@@ -89,8 +89,8 @@ public:
     std::string samenvatting() const
     {
         std::string uit = "hoogste graad " + std::to_string(grootste_graad_) + ", hoogste orde " +
-                          std::to_string(grootste_orde_) + ", " + std::to_string(met_orde_) +
-                          " keer met orde, " + std::to_string(meldingen_) + " meldingen;";
+                          std::to_string(grootste_orde_) + ", " + std::to_string(met_orde_) + " keer met orde, " +
+                          std::to_string(meldingen_) + " meldingen;";
         for (const auto& [soort, aantal] : g_.soorten())
             uit += " " + soort + " " + std::to_string(aantal);
         return uit;
@@ -103,11 +103,10 @@ private:
         Tolvane& t = g_.t();
         if (std::string fout = fout_in_model(t); !fout.empty())
             return fout;
-        const std::pair<OpnameTekenvlak*, const char*> vlakken[] = {
-            {&o.Doek, "het doek"},
-            {&o.Knopen, "de knopenstrook"},
-            {&o.meng, "het mengpaneel"},
-            {&o.gewichten_doek, "het gewichtendoek"}};
+        const std::pair<OpnameTekenvlak*, const char*> vlakken[] = {{&o.Doek, "het doek"},
+                                                                    {&o.Knopen, "de knopenstrook"},
+                                                                    {&o.meng, "het mengpaneel"},
+                                                                    {&o.gewichten_doek, "het gewichtendoek"}};
         for (const auto& [vlak, naam] : vlakken) {
             if (std::string fout = eerste_niet_eindige_opname(*vlak, naam); !fout.empty())
                 return fout;
@@ -123,8 +122,8 @@ private:
         // Every version written is the one shown right after: the reader takes it back.
         if (std::string fout = lezer_weigert(o.versie_bytes(t.opslag().versie())); !fout.empty())
             return "versie " + std::to_string(t.opslag().versie()) + " wordt door de lezer geweigerd: " + fout;
-        const std::string verschil = verschil_met_bestand(
-            t, o.versie_bytes(t.opslag().versie()), {.segment = !g_.segment_los});
+        const std::string verschil =
+            verschil_met_bestand(t, o.versie_bytes(t.opslag().versie()), {.segment = !g_.segment_los});
         if (!verschil.empty())
             return "versie " + std::to_string(t.opslag().versie()) + " is niet het model: " + verschil;
         return {};

@@ -82,7 +82,8 @@ TEST(StrookNaNieuw, DeStrookVolgtHaarBreedteEnEenKnoopGaatMetDeMuisMee)
         // Every knot where its value puts it, the first at the left.
         const double t0 = vec.knoop(0), tl = vec.knoop(m - 1);
         for (int i = 0; i < m; ++i)
-            EXPECT_NEAR(x[static_cast<std::size_t>(i)], x.front() + (vec.knoop(i) - t0) / (tl - t0) * (x.back() - x.front()), 1)
+            EXPECT_NEAR(x[static_cast<std::size_t>(i)],
+                        x.front() + (vec.knoop(i) - t0) / (tl - t0) * (x.back() - x.front()), 1)
                 << "knot " << i;
 
         // A knot inside dragged to the right, from where it is drawn.

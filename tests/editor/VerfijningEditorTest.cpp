@@ -92,7 +92,8 @@ TEST(VerfijningEditor, OrdeVerhogenHoudtDeKromme)
                 for (int j = orde - 1; j <= voor.aantal_punten(); ++j) {  // the knots of the domain
                     const double v = voor.knopen[static_cast<std::size_t>(j)];
                     EXPECT_EQ(std::count(na.knopen.begin(), na.knopen.end(), v),
-                              std::count(voor.knopen.begin(), voor.knopen.end(), v) + 1) << v;
+                              std::count(voor.knopen.begin(), voor.knopen.end(), v) + 1)
+                        << v;
                 }
                 EXPECT_EQ(o.t().gewichten().get_grootste_gewicht(), grootste_gewicht_van(na));
                 verwacht_een_versie(o, versie);
@@ -197,10 +198,10 @@ TEST(VerfijningEditor, EenKnoopDieNietKanGaanBlijft)
         ASSERT_EQ(o.dialogen.meldingen.size(), 1u);
         const std::string& tekst = o.dialogen.meldingen[0].tekst;
         std::smatch m;
-        EXPECT_TRUE(std::regex_match(tekst, m, std::regex("Knoop " + std::to_string(g.index) + " \\(" +
-                                                          std::to_string(static_cast<int>(waarde)) +
-                                                          "\\) kan niet worden verwijderd: " + g.reden +
-                                                          "\\. De kromme is niet veranderd\\.")))
+        EXPECT_TRUE(std::regex_match(
+            tekst, m,
+            std::regex("Knoop " + std::to_string(g.index) + " \\(" + std::to_string(static_cast<int>(waarde)) +
+                       "\\) kan niet worden verwijderd: " + g.reden + "\\. De kromme is niet veranderd\\.")))
             << tekst;
         if (m.size() > 1) {
             EXPECT_GT(std::stod(m[1]), 0.5);

@@ -154,7 +154,8 @@ private:
     // by their order, the same in every run.
     std::string vaste_naam(const std::string& naam)
     {
-        static const std::regex gedateerd(R"(sessie-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}\.[0-9]{2}\.[0-9]{2}(-[0-9]+)?)");
+        static const std::regex gedateerd(
+            R"(sessie-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}\.[0-9]{2}\.[0-9]{2}(-[0-9]+)?)");
         std::string uit;
         std::smatch m;
         std::string rest = naam;
@@ -169,8 +170,8 @@ private:
     void vlak(const std::string& soort, OpnameTekenvlak& v)
     {
         Digest& d = digests_[soort];
-        for (double getal : {v.links(), v.boven(), v.breedte(), v.hoogte(), v.ScaleLeft(), v.ScaleTop(),
-                             v.ScaleWidth(), v.ScaleHeight()})
+        for (double getal : {v.links(), v.boven(), v.breedte(), v.hoogte(), v.ScaleLeft(), v.ScaleTop(), v.ScaleWidth(),
+                             v.ScaleHeight()})
             d.voeg_toe(getal);
         d.voeg_toe(v.achtergrond());
         for (const OpnameTekenvlak::Opname& o : v.opnamen) {
@@ -199,9 +200,8 @@ private:
         d.voeg_toe(o.t().statustekst());
         d.voeg_toe(o.t().modustekst());
         const NepDialogen& n = o.dialogen;
-        for (int teller : {n.instellingen_getoond, n.instellingen_modaal, n.instellingen_gesloten,
-                           n.gewichten_getoond, n.gewichten_gesloten, n.bestandsdialogen, n.kleurdialogen,
-                           o.venster.gesloten})
+        for (int teller : {n.instellingen_getoond, n.instellingen_modaal, n.instellingen_gesloten, n.gewichten_getoond,
+                           n.gewichten_gesloten, n.bestandsdialogen, n.kleurdialogen, o.venster.gesloten})
             d.voeg_toe(teller);
     }
 
@@ -270,8 +270,14 @@ public:
         actie(o_.t());
         afdruk_.stap(o_);
     }
-    void menu(Menu naam) { doe([naam](Tolvane& t) { t.kies_menu(naam); }); }
-    void knop(Knop sleutel) { doe([sleutel](Tolvane& t) { t.Tb_ButtonClick(sleutel); }); }
+    void menu(Menu naam)
+    {
+        doe([naam](Tolvane& t) { t.kies_menu(naam); });
+    }
+    void knop(Knop sleutel)
+    {
+        doe([sleutel](Tolvane& t) { t.Tb_ButtonClick(sleutel); });
+    }
     void klik(float x, float y, int knop = muis::links)
     {
         o_.klik(x, y, knop);
@@ -282,7 +288,10 @@ public:
         o_.sleep(x0, y0, x1, y1);
         afdruk_.stap(o_);
     }
-    void beweeg(float x, float y) { doe([x, y](Tolvane& t) { t.Doek_MouseMove(muis::geen, x, y); }); }
+    void beweeg(float x, float y)
+    {
+        doe([x, y](Tolvane& t) { t.Doek_MouseMove(muis::geen, x, y); });
+    }
     void sleep_knoop(float x0, float x1)
     {
         doe([x0, x1](Tolvane& t) {

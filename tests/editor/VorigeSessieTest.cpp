@@ -80,8 +80,7 @@ TEST(VorigeSessie, DeVersiesVanDeRunErvoorGaanOngewijzigdInEenGedateerdeMap)
     OpslagOpstelling::schrijf_bytes(map / "10.tvk", run["10.tvk"]);
     zet_tijd(map / "10.tvk", lokale_tijd(2024, 3, 5, 14, 7, 9));  // the run's last change
     // Names that are no version files stay where they are.
-    const std::vector<std::string> andere = {"notities.txt", "01.tvk", "0.tvk", "3.tvk.bak",
-                                             "sessie-oud"};
+    const std::vector<std::string> andere = {"notities.txt", "01.tvk", "0.tvk", "3.tvk.bak", "sessie-oud"};
     for (const auto& naam : andere)
         OpslagOpstelling::schrijf_bytes(map / naam, {42});
 
@@ -90,8 +89,7 @@ TEST(VorigeSessie, DeVersiesVanDeRunErvoorGaanOngewijzigdInEenGedateerdeMap)
     ASSERT_EQ(slot->map(), map);
     const fs::path sessie = map / "sessie-2024-03-05-14.07.09";
     ASSERT_TRUE(fs::is_directory(sessie));
-    EXPECT_EQ(OpslagOpstelling::namen_in(sessie),
-              (std::vector<std::string>{"1.tvk", "10.tvk", "2.tvk", "3.tvk"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(sessie), (std::vector<std::string>{"1.tvk", "10.tvk", "2.tvk", "3.tvk"}));
     for (const auto& [naam, bytes] : run)
         EXPECT_EQ(OpslagOpstelling::lees_bytes(sessie / naam), bytes) << naam;
     for (const auto& naam : andere)
@@ -266,8 +264,7 @@ TEST(VorigeSessie, EenOnleesbareNieuwsteVersieWordtOvergeslagen)
     EXPECT_EQ(b.t().opslag().versie(), versie + 1);
     ASSERT_EQ(b.dialogen.meldingen.size(), 1u);
     const std::string& tekst = b.dialogen.meldingen[0].tekst;
-    EXPECT_EQ(tekst.rfind("De nieuwste versie kon niet worden gelezen en is overgeslagen (de nieuwste: Het bestand",
-                          0),
+    EXPECT_EQ(tekst.rfind("De nieuwste versie kon niet worden gelezen en is overgeslagen (de nieuwste: Het bestand", 0),
               0u)
         << tekst;
     EXPECT_NE(tekst.find("3.tvk\" kan niet worden geopend: het bestand is te kort"), std::string::npos) << tekst;

@@ -117,7 +117,7 @@ double afstand(const KrommeToestand& a, const KrommeToestand& b)
     return grootste;
 }
 
-} // namespace
+}  // namespace
 
 // 11 points of order 4 (8 segments) read a.3.4 and become 7 points (4
 // segments): each the rounded combination the matrix gives, with weight 1.
@@ -251,8 +251,8 @@ TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
             }
             verwacht_open_uniform(o);
         }
-    std::printf("open uniform, halveren en de stap: punten tot %.3g terug, gewichten tot %.3g\n",
-                grootste_punt, grootste_gewicht);
+    std::printf("open uniform, halveren en de stap: punten tot %.3g terug, gewichten tot %.3g\n", grootste_punt,
+                grootste_gewicht);
 }
 
 // Halving twice and two steps give the coarse curve back: the curve itself,
@@ -286,8 +286,9 @@ TEST(WaveletEditor, TweeKeerHalverenEnTweeStappenGevenDeGroveKrommeTerug)
 TEST(WaveletEditor, AlleenAangebodenWaarDeMatricesGelden)
 {
     const std::string geen_kromme = "er is nog geen kromme (klik punten en zet een orde met ZetOrde, F4)";
-    const std::string knopen = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
-                               "(ZetOpenUniform, F6)";
+    const std::string knopen =
+        "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
+        "(ZetOpenUniform, F6)";
     struct Geval {
         const char* omschrijving;
         std::function<void(EditorOpstelling&)> maak;
@@ -316,8 +317,7 @@ TEST(WaveletEditor, AlleenAangebodenWaarDeMatricesGelden)
              ASSERT_EQ(segmenten(o), 4);
          },
          [&](EditorOpstelling&) { return knopen; }},
-        {"3 segments",
-         [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 6)); },
+        {"3 segments", [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 6)); },
          [](EditorOpstelling&) {
              return std::string("de kromme heeft 3 segmenten, en de stap halveert er 2, 4, 8, 16, …");
          }},
@@ -333,7 +333,8 @@ TEST(WaveletEditor, AlleenAangebodenWaarDeMatricesGelden)
              return "er is geen coëfficiëntenbestand a.1.13 in " + (o.map.pad() / "Wavelet").string() +
                     " voor 2 segmenten van orde 13";
          }},
-        {"5 points of order 4, open uniform", [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 5)); },
+        {"5 points of order 4, open uniform",
+         [](EditorOpstelling& o) { ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 4, 5)); },
          [](EditorOpstelling&) { return std::string(); }},
         {"halved, then back and forth through the version files (knots in single precision)",
          [](EditorOpstelling& o) {

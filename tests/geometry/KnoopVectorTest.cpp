@@ -46,9 +46,7 @@ TEST(KnoopVector, OpenUniformTotOpHetMiljoenste)
     const double s = (8 - 6 * u) / 4;  // (t6 - t2) / (interior knots + 1)
     const std::vector<Geval> gevallen = {
         {3, {-2, -2 + u, -2 + 2 * u, 3 - 4 * u, 3 - 3 * u, 3}},
-        {6,
-         {-2, -2 + u, -2 + 2 * u, -2 + 2 * u + s, -2 + 2 * u + 2 * s, -2 + 2 * u + 3 * s, 6 - 4 * u,
-          6 - 3 * u, 6}},
+        {6, {-2, -2 + u, -2 + 2 * u, -2 + 2 * u + s, -2 + 2 * u + 2 * s, -2 + 2 * u + 3 * s, 6 - 4 * u, 6 - 3 * u, 6}},
     };
     for (const Geval& g : gevallen) {
         ModelOpstelling o;

@@ -79,14 +79,14 @@ TEST_F(KnopenStrook, ZoektDeDichtstbijzijndeKnoop)
         float X;
         int knoop;
     } gevallen[] = {
-        {450, 4},    // value 1.5, halfway between knots 3 and 4: the higher one
-        {430, 3},    // 1.3
-        {470, 4},    // 1.7
-        {500, 4},    // on knot 4
-        {100, 0},    // on the first knot
-        {900, 8},    // on the last knot
-        {-500, 0},   // far left of the line
-        {5000, 8},   // far right of the line
+        {450, 4},   // value 1.5, halfway between knots 3 and 4: the higher one
+        {430, 3},   // 1.3
+        {470, 4},   // 1.7
+        {500, 4},   // on knot 4
+        {100, 0},   // on the first knot
+        {900, 8},   // on the last knot
+        {-500, 0},  // far left of the line
+        {5000, 8},  // far right of the line
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(o.zoek_knooppunt(g.X), g.knoop) << "X = " << g.X;
@@ -196,7 +196,7 @@ TEST_F(KnopenStrook, OrdeEenHeeftGeenStrepen)
     ASSERT_EQ(cirkels.size(), 2u);
     EXPECT_DOUBLE_EQ(cirkels[0].x1, 100);
     EXPECT_DOUBLE_EQ(cirkels[1].x1, 900);
-    EXPECT_EQ(cirkels[0].kleur, o.editorvelden.Reeel);  // with k = 1 every knot is real
+    EXPECT_EQ(cirkels[0].kleur, o.editorvelden.Reeel);      // with k = 1 every knot is real
     EXPECT_EQ(o.Knopen.van_soort(Soort::Lijn).size(), 1u);  // the base line only
 }
 

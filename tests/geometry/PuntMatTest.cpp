@@ -79,7 +79,7 @@ TEST(Mat, InRechthoekMetMargeVanTwintig)
     const struct {
         Punt p;
         bool binnen;
-    } gevallen[] = {{{120, 50}, true}, {{121, 50}, false}, {{50, -20}, true},
+    } gevallen[] = {{{120, 50}, true},  {{121, 50}, false}, {{50, -20}, true},
                     {{50, -21}, false}, {{-20, 120}, true}, {{-21, 50}, false}};
     for (const auto& g : gevallen)
         EXPECT_EQ(Mat::inrechthoek(g.p, begin, eind), g.binnen) << g.p.X << "," << g.p.Y;

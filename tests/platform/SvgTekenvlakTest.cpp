@@ -316,7 +316,7 @@ TEST(SvgTekenvlakLijnen, EenPolygoonMetZijnPuntenErtussenIsEenPolylijnBovenDePun
     }
     v.lijn(300, 50, 300, 50, rood);  // no length: nothing to add
     v.lijn(300, 50, 400, 0, blauw);  // another colour begins another element
-    v.lijn(500, 0, 500, 0, blauw);  // a dot of its own
+    v.lijn(500, 0, 500, 0, blauw);   // a dot of its own
     EXPECT_EQ(beschrijving(v), (Namen{"circle 0", "circle 100", "circle 200", "circle 300",
                                       "polyline 0,0 100,50 200,0 300,50", "line", "line"}));
     const auto lijn = svg::van_soort(inhoud(v), "polyline")[0];

@@ -50,13 +50,15 @@ TEST(TikzTekenvlak, LijnenCirkelsEnTekstenInDeEigenEenheden)
     v.rechthoek(0, 0, 10, 10, blauw, 0.5);
     const std::vector<std::string> c = v.commandos();
     ASSERT_EQ(c.size(), 5u);
-    EXPECT_EQ(c[0], "\\draw[draw=tvc80000, line width=1.5pt, line cap=round, line join=round] (10,20) -- (30,40) -- "
-                    "(50,20);");
+    EXPECT_EQ(c[0],
+              "\\draw[draw=tvc80000, line width=1.5pt, line cap=round, line join=round] (10,20) -- (30,40) -- "
+              "(50,20);");
     EXPECT_EQ(c[1], "\\draw[draw=tv0000ff, line width=1.5pt, line cap=round] (100,100) -- (200,100);");
     EXPECT_EQ(c[2], "\\draw[draw=tvc80000, line width=0.75pt, fill=tv0000ff] (300,150) circle[radius=1pt];");
-    EXPECT_EQ(c[3], "\\node[anchor=base west, inner sep=0pt, outer sep=0pt, text=tv0000ff, "
-                    "font=\\sffamily\\fontsize{9pt}{10.8pt}\\selectfont] at (50.5,60.25) "
-                    "{f(0,1,t) \\& 50\\% \\#1\\_2 3\\ensuremath{\\times}};");
+    EXPECT_EQ(c[3],
+              "\\node[anchor=base west, inner sep=0pt, outer sep=0pt, text=tv0000ff, "
+              "font=\\sffamily\\fontsize{9pt}{10.8pt}\\selectfont] at (50.5,60.25) "
+              "{f(0,1,t) \\& 50\\% \\#1\\_2 3\\ensuremath{\\times}};");
     EXPECT_EQ(c[4], "\\fill[tv0000ff, fill opacity=0.5] (0,0) rectangle (10,10);");
 
     // The scope scales a unit to 5 twips, y upwards as the box shows it, from the box's corner.
@@ -116,8 +118,8 @@ TEST(TikzTekenvlak, VerreBeeldenBlijvenBinnenTeXsGetallen)
         const char* opmerking;
     } gevallen[] = {
         {0, 0, 1e6, 5e5, "% De coordinaten zijn gedeeld door 100."},  // zoomed far out
-        {0, 0, 9000, 4500, nullptr},  // a twip a unit: the coordinates as they are
-        {1e-7, 0, 9000, 4500, nullptr},  // a shift of almost nothing
+        {0, 0, 9000, 4500, nullptr},                                  // a twip a unit: the coordinates as they are
+        {1e-7, 0, 9000, 4500, nullptr},                               // a shift of almost nothing
         {1e5, 2e5, 1e5 + 60, 2e5 + 30, "% Coordinaten vanaf x = 100000, y = 200000."},  // zoomed far in
     };
     for (const Geval& g : gevallen) {
@@ -126,7 +128,7 @@ TEST(TikzTekenvlak, VerreBeeldenBlijvenBinnenTeXsGetallen)
         v.zet_schaal(g.x1, g.y1, g.x2, g.y2);
         v.lijn(g.x1, g.y1, g.x2, g.y2, rood);
         v.lijn(-1e9, g.y1, 1e9, g.y2, rood);  // far beyond the view: cut to it
-        v.cirkel(-1e9, 0, 10, rood);           // wholly outside: left out
+        v.cirkel(-1e9, 0, 10, rood);          // wholly outside: left out
         v.tekst(1e9, 0, "weg", rood);
         const std::string d = TikzTekenvlak::document({&v}, 0, 0, 9000, 4500);
         EXPECT_LT(grootste_coordinaat(d), 16000) << d;

@@ -106,8 +106,9 @@ Kromme kleinste_kwadraten_zonder(const Kromme& k, int index)
                 v[r][n + c] += a[i][r] * p[i][c];
         }
     for (std::size_t c = 0; c < n; ++c) {
-        const auto spil = std::max_element(v.begin() + static_cast<long>(c), v.end(),
-                                           [c](const auto& x, const auto& y) { return std::abs(x[c]) < std::abs(y[c]); });
+        const auto spil =
+            std::max_element(v.begin() + static_cast<long>(c), v.end(),
+                             [c](const auto& x, const auto& y) { return std::abs(x[c]) < std::abs(y[c]); });
         std::swap(v[c], *spil);
         for (std::size_t r = 0; r < n; ++r)
             if (r != c) {
@@ -261,8 +262,9 @@ TEST(KnoopVerwijderen, RefusesKnotsOutsideOrBoundingTheDomain)
         EXPECT_FALSE(v.kromme) << g.index;
         EXPECT_NE(v.melding.find(" kan niet worden verwijderd: " + g.reden + "."), std::string::npos) << v.melding;
     }
-    EXPECT_EQ(verwijder_knoop(klem, 2).melding,
-              "Knoop 2 (0) kan niet worden verwijderd: hij begrenst het domein; zonder hem zou de kromme korter worden.");
+    EXPECT_EQ(
+        verwijder_knoop(klem, 2).melding,
+        "Knoop 2 (0) kan niet worden verwijderd: hij begrenst het domein; zonder hem zou de kromme korter worden.");
 }
 
 // A knot more often than the order carries a control point whose B-spline is
@@ -287,9 +289,9 @@ TEST(KnoopVerwijderen, KnotAboveTheOrderGoesWithoutMovingTheCurve)
 // the knot goes, no farther than that fit takes the curve.
 TEST(KnoopVerwijderen, KnoopGaatAlsDeBesteBenaderingBinnenDeGrensBlijft)
 {
-    const Kromme kromme = krommen::kromme(
-        {{787.609f, 8594.418f}, {1064.768f, 8541.247f}, {6059.864f, 7581.229f}, {7766.609f, 4649.700f}},
-        {2.030507, 2.040092, 2.230200, 0.246977}, 2, {0, 0, 0.048, 1, 2, 2});
+    const Kromme kromme =
+        krommen::kromme({{787.609f, 8594.418f}, {1064.768f, 8541.247f}, {6059.864f, 7581.229f}, {7766.609f, 4649.700f}},
+                        {2.030507, 2.040092, 2.230200, 0.246977}, 2, {0, 0, 0.048, 1, 2, 2});
     const double maat = krommen::afstand(kromme, kleinste_kwadraten_zonder(kromme, 2), 2000);
     ASSERT_NEAR(maat, 0.2663, 0.0005);
 
@@ -315,8 +317,8 @@ TEST(KnoopVerwijderen, VerschuiftDeKrommeNietVerderDanDeKleinsteKwadraten)
         const bool rationeel = geval % 2 == 1;
         SCOPED_TRACE("geval " + std::to_string(geval) + ", orde " + std::to_string(k));
         const int punten = k + 3;
-        const Kromme oud = krommen::willekeurige_kromme(toeval, k, rationeel,
-                                                         geval % 3 ? uniforme_knopen(punten + k, k) : geklemd(k, punten));
+        const Kromme oud = krommen::willekeurige_kromme(
+            toeval, k, rationeel, geval % 3 ? uniforme_knopen(punten + k, k) : geklemd(k, punten));
         std::uniform_real_distribution<double> plek(0.05, 0.95);
         std::uniform_real_distribution<float> schok(-1.f, 1.f);
         const double u = oud.domein_begin() + plek(toeval) * (oud.domein_einde() - oud.domein_begin());

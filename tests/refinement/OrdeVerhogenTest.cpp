@@ -106,7 +106,6 @@ std::vector<double> verwachte_knopen(const Kromme& k)
     return std::vector<double>(t.begin() + (laatste_begin - k.orde), t.begin() + (eerste_einde + k.orde + 1));
 }
 
-
 // The curve that raising by blossoms threw far off: order 30, knots 0
 // and 8 thirty times with 1 ... 7 between, the points zigzagging along x.
 Kromme zigzag_van_orde_30()
@@ -224,7 +223,8 @@ TEST(OrdeVerhogen, RefusesWhatCannotBeRaised)
         {"gewicht 0 of kleiner", krommen::kromme(p, {1, 0, 1}, 3, {0, 1, 2, 3, 4, 5})},
         {"knopen nemen af", krommen::kromme(p, {1, 1, 1}, 3, {0, 1, 3, 2, 4, 5})},
         {"orde", krommen::kromme(p, {1, 1, 1}, 4, {0, 1, 2, 3, 4, 5, 6})},
-        {"hoogste orde", [] {
+        {"hoogste orde",
+         [] {
              const int k = KrommeToestand::hoogste_orde;
              std::vector<Punt> punten;
              std::vector<double> knopen;

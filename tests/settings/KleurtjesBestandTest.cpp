@@ -23,16 +23,14 @@ std::vector<unsigned char> bytes_van(const fs::path& bestand)
 void schrijf_bytes(const fs::path& bestand, const std::vector<unsigned char>& bytes)
 {
     std::ofstream uit(bestand, std::ios::binary);
-    uit.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    uit.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Record r (from 1) of the raw bytes, little-endian, read apart from the program.
 std::int32_t record_uit(const std::vector<unsigned char>& b, int r)
 {
     const std::size_t i = 4 * static_cast<std::size_t>(r - 1);
-    return static_cast<std::int32_t>(b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) |
-                                     (std::uint32_t{b[i + 3]} << 24));
+    return static_cast<std::int32_t>(b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) | (std::uint32_t{b[i + 3]} << 24));
 }
 
 const std::string niet_bewaard = "De instellingen kunnen niet worden bewaard in ";
@@ -60,8 +58,7 @@ void verander_alles(Kleurtjes& k, NepDialogen& dialogen, TekenStijl& v)
     EXPECT_EQ(k.lees_record(2), rgb(10, 20, 30));  // kept for this run
 }
 
-const std::string aanmaakmelding =
-    " wordt aangemaakt nu. Vergeet het instellingen formulier niet te initialiseren...";
+const std::string aanmaakmelding = " wordt aangemaakt nu. Vergeet het instellingen formulier niet te initialiseren...";
 
 TEST(KleurtjesBestand, EenEersteStartMaaktHetBestandMetAlleRecordsEnMeldtHet)
 {
@@ -222,9 +219,7 @@ TEST(KleurtjesBestand, EenAlleenTeLezenBestandZegtEenmaalDatNietsBlijft)
     EXPECT_EQ(k.lees_record(3), 0x11111111);
     EXPECT_TRUE(dialogen.meldingen.empty());
     verander_alles(k, dialogen, v);
-    EXPECT_EQ(meldingen_met(dialogen, niet_bewaard + "\"" + k.bestand.string() +
-                                          "\": er is geen toestemming"),
-              1);
+    EXPECT_EQ(meldingen_met(dialogen, niet_bewaard + "\"" + k.bestand.string() + "\": er is geen toestemming"), 1);
     EXPECT_EQ(dialogen.meldingen.size(), 1u);
     EXPECT_EQ(bytes_van(k.bestand), inhoud);
 }

@@ -118,7 +118,7 @@ TEST_F(KleurtjesDialoogTest, EnterEnVerlatenPassenDeTekstvakkenToe)
         std::int32_t waarde;
     };
     // Decimals round to whole twips, halves to even; blanks count nowhere.
-    const Geval gevallen[] = {{"102.5", 102}, {"103.5", 104}, {" 600", 600}, {"1 2 0", 120},
+    const Geval gevallen[] = {{"102.5", 102}, {"103.5", 104},   {" 600", 600}, {"1 2 0", 120},
                               {"1e3", 1000},  {"10000", 10000}, {"150", 150}};
     for (const Geval& g : gevallen) {
         for (bool enter : {true, false}) {
@@ -228,8 +228,8 @@ TEST_F(KleurtjesDialoogTest, LadenToontDeWaardenMetEenSpatieVoorNietNegatieve)
         int straal, bern;
         const char *straal_tekst, *bern_tekst;
     };
-    const Geval gevallen[] = {{60, 3000, " 60", " 3000"}, {0, -5, " 0", "-5"},
-                              {INT_MIN, INT_MAX, "-2147483648", " 2147483647"}};
+    const Geval gevallen[] = {
+        {60, 3000, " 60", " 3000"}, {0, -5, " 0", "-5"}, {INT_MIN, INT_MAX, "-2147483648", " 2147483647"}};
     for (const Geval& g : gevallen) {
         v.ControleStraal = g.straal;
         v.berngrootte = g.bern;
@@ -262,11 +262,10 @@ TEST(KleurtjesGetal, DeLangsteGetalPrefixTelt)
         double getal;
     };
     const Geval gevallen[] = {
-        {"12abc", 12},  {"abc", 0},      {"", 0},          {"   42", 42},   {"\t 7x", 7},
-        {"1 2", 12},    {"- 5", -5},     {"+4", 4},        {"-", 0},       {".", 0},
-        {"-.5", -0.5},  {"5.", 5},       {"4.5.6", 4.5},   {"1,5", 1},     {"1e3", 1000},
-        {"1.5E1x", 15}, {"2d2", 200},    {"1e", 1},        {"1e+", 1},     {"3e-1", 0.3},
-        {"0x10", 0},    {"--3", 0},      {"1 e 2", 100},   {"00012", 12},  {"e5", 0},
+        {"12abc", 12}, {"abc", 0},     {"", 0},       {"   42", 42}, {"\t 7x", 7}, {"1 2", 12},    {"- 5", -5},
+        {"+4", 4},     {"-", 0},       {".", 0},      {"-.5", -0.5}, {"5.", 5},    {"4.5.6", 4.5}, {"1,5", 1},
+        {"1e3", 1000}, {"1.5E1x", 15}, {"2d2", 200},  {"1e", 1},     {"1e+", 1},   {"3e-1", 0.3},  {"0x10", 0},
+        {"--3", 0},    {"1 e 2", 100}, {"00012", 12}, {"e5", 0},
     };
     for (const Geval& g : gevallen)
         EXPECT_DOUBLE_EQ(Kleurtjes::lees_getal(g.tekst), g.getal) << '"' << g.tekst << '"';
@@ -279,9 +278,19 @@ TEST(KleurtjesGetal, HeelDeTekstIsEenGetalOfNiets)
         std::optional<double> getal;
     };
     const Geval gevallen[] = {
-        {" 60", 60},       {"1 2", 12},          {"-.5", -0.5},        {"5.", 5},   {"1.5E1", 15},
-        {"2d2", 200},      {"12abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
-        {"1e", std::nullopt}, {"1,5", std::nullopt}, {"4.5.6", std::nullopt}, {"1e999", std::nullopt},
+        {" 60", 60},
+        {"1 2", 12},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"1.5E1", 15},
+        {"2d2", 200},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {"1,5", std::nullopt},
+        {"4.5.6", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Kleurtjes::lees_heel_getal(g.tekst), g.getal) << '"' << g.tekst << '"';
@@ -294,8 +303,14 @@ TEST(KleurtjesGetal, AfrondenNaarEvenEnBegrensd)
         std::int32_t waarde;
     };
     const Geval gevallen[] = {
-        {"2.5", 2},           {"3.5", 4},           {"-2.5", -2},    {"0.5", 0},
-        {"1e999", INT_MAX},   {"-1e999", INT_MIN},  {"1e-999", 0},   {"9e9", INT_MAX},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"0.5", 0},
+        {"1e999", INT_MAX},
+        {"-1e999", INT_MIN},
+        {"1e-999", 0},
+        {"9e9", INT_MAX},
         {"0.00000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -314,8 +329,7 @@ TEST(KleurtjesZonderEditor, GebeurtenissenDoenNietsZonderVelden)
     Kleurtjes k(map.pad(), dialogen, "Tolvane");
     auto inhoud = [&k] {
         std::ifstream in(k.bestand, std::ios::binary);
-        return std::vector<char>(std::istreambuf_iterator<char>(in),
-                                 std::istreambuf_iterator<char>());
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     const auto nieuw = inhoud();
     dialogen.kleuren.push_back(rgb(1, 1, 1));

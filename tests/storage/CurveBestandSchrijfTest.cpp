@@ -56,8 +56,7 @@ TEST(CurveBestandSchrijven, OverEenLangerBestandBlijftNietsAchter)
     const Bytes nieuw = CurveBestand::maak_bytes(CurveGegevens{});
     ASSERT_EQ(Bestandsschrijver::schrijf(doel, nieuw, Bestandssoort::gebruiker, gewoon), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(doel), nieuw);
-    EXPECT_EQ(OpslagOpstelling::namen_in(o.map),
-              (std::vector<std::string>{"kromme.tvk", "undoredo"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"kromme.tvk", "undoredo"}));
 }
 
 TEST(CurveBestandSchrijven, KorteSchrijfstappenGevenHetHeleBestand)
@@ -67,9 +66,7 @@ TEST(CurveBestandSchrijven, KorteSchrijfstappenGevenHetHeleBestand)
     auto byte_voor_byte = [](int fd, const unsigned char* data, std::size_t) -> long {
         return static_cast<long>(::write(fd, data, 1));
     };
-    ASSERT_EQ(
-        Bestandsschrijver::schrijf(o.pad("a.tvk"), bytes, Bestandssoort::eigen, byte_voor_byte),
-        "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("a.tvk"), bytes, Bestandssoort::eigen, byte_voor_byte), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("a.tvk")), bytes);
 }
 
@@ -80,13 +77,11 @@ TEST(CurveBestandSchrijven, VolleSchijfLaatHetOudeBestandStaan)
         const fs::path doel = o.pad("kromme.tvk");
         const Bytes oud = reeks(60, 100);
         OpslagOpstelling::schrijf_bytes(doel, oud);
-        EXPECT_EQ(Bestandsschrijver::schrijf(doel, reeks(120, 0), Bestandssoort::gebruiker,
-                                             vol_na(toegestaan)),
+        EXPECT_EQ(Bestandsschrijver::schrijf(doel, reeks(120, 0), Bestandssoort::gebruiker, vol_na(toegestaan)),
                   "de schijf is vol")
             << toegestaan;
         EXPECT_EQ(OpslagOpstelling::lees_bytes(doel), oud) << toegestaan;
-        EXPECT_EQ(OpslagOpstelling::namen_in(o.map),
-                  (std::vector<std::string>{"kromme.tvk", "undoredo"}))
+        EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"kromme.tvk", "undoredo"}))
             << toegestaan;
     }
 }
@@ -95,21 +90,18 @@ TEST(CurveBestandSchrijven, EenSchrijfstapZonderVoortgangTeltAlsVol)
 {
     OpslagOpstelling o;
     auto niets = [](int, const unsigned char*, std::size_t) -> long { return 0; };
-    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("a.tvk"), reeks(8, 0), Bestandssoort::eigen, niets),
-              "de schijf is vol");
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("a.tvk"), reeks(8, 0), Bestandssoort::eigen, niets), "de schijf is vol");
     EXPECT_FALSE(fs::exists(o.pad("a.tvk")));
 }
 
 TEST(CurveBestandSchrijven, OntbrekendeMapOfEenMapOnderDeNaam)
 {
     OpslagOpstelling o;
-    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("weg/a.tvk"), reeks(8, 0), Bestandssoort::gebruiker,
-                                         gewoon),
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("weg/a.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
               "de map bestaat niet");
     fs::create_directory(o.pad("map.tvk"));
-    EXPECT_EQ(
-        Bestandsschrijver::schrijf(o.pad("map.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
-        "er staat een map met die naam");
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("map.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
+              "er staat een map met die naam");
     EXPECT_TRUE(fs::is_directory(o.pad("map.tvk")));
     EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"map.tvk", "undoredo"}));
 }
@@ -120,8 +112,7 @@ TEST(CurveBestandSchrijven, GeenToestemming)
     OpslagOpstelling o;
     fs::create_directory(o.pad("dicht"));
     fs::permissions(o.pad("dicht"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("dicht/a.tvk"), reeks(8, 0),
-                                         Bestandssoort::gebruiker, gewoon),
+    EXPECT_EQ(Bestandsschrijver::schrijf(o.pad("dicht/a.tvk"), reeks(8, 0), Bestandssoort::gebruiker, gewoon),
               "er is geen toestemming om daar te schrijven");
 }
 

@@ -100,9 +100,9 @@ TEST(CurveBestandLezen, HeenEnTerugInEnkeleNauwkeurigheid)
 TEST(CurveBestandLezen, AlleenPreciesEenIsSegmentAan)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const std::vector<std::pair<float, bool>> gevallen = {
-        {1.0f, true},         {2.0f, false},       {0.0f, false}, {-1.0f, false},
-        {0.99999994f, false}, {1.0000001f, false}, {nan, false}};
+    const std::vector<std::pair<float, bool>> gevallen = {{1.0f, true},   {2.0f, false},        {0.0f, false},
+                                                          {-1.0f, false}, {0.99999994f, false}, {1.0000001f, false},
+                                                          {nan, false}};
     for (const auto& [vlag, verwacht] : gevallen) {
         auto bytes = CurveBestand::maak_bytes(vier_punten_orde3());
         zet_record(bytes, 29, vlag);
@@ -157,9 +157,8 @@ TEST(CurveBestandLezen, DeGrootsteKrommenPassenInDeLeesgrens)
     // and the highest order with the most points it allows, are read whole.
     const int meeste = Grenzen::meeste_punten;
     const int hoogste = Grenzen::hoogste_orde;
-    const std::pair<int, int> maten[] = {
-        {meeste, static_cast<int>(Grenzen::meeste_punten_maal_orde / meeste)},
-        {static_cast<int>(Grenzen::meeste_punten_maal_orde / hoogste), hoogste}};
+    const std::pair<int, int> maten[] = {{meeste, static_cast<int>(Grenzen::meeste_punten_maal_orde / meeste)},
+                                         {static_cast<int>(Grenzen::meeste_punten_maal_orde / hoogste), hoogste}};
     for (const auto& [n, k] : maten) {
         CurveGegevens curve;
         curve.punten.assign(static_cast<std::size_t>(n), Punt(1, 2));

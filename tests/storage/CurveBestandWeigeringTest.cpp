@@ -76,8 +76,7 @@ std::vector<Geval> gevallen()
         {"drie bytes", {0, 0, 0}, kort + "3 bytes en de aantallen erin vragen er minstens 4"},
         {"graad half", vier_punten(record_wordt(1, 2.5f)), "de graad is geen geheel getal (2.5)"},
         {"graad nan", vier_punten(record_wordt(1, nan)), "de graad is geen geheel getal (nan)"},
-        {"graad oneindig", vier_punten(record_wordt(1, oneindig)),
-         "de graad is geen geheel getal (inf)"},
+        {"graad oneindig", vier_punten(record_wordt(1, oneindig)), "de graad is geen geheel getal (inf)"},
         {"graad -2", vier_punten(record_wordt(1, -2)), "de graad -2 ligt niet tussen -1 en " + graadgrens},
         {"een punt te veel", alleen_graad(Grenzen::meeste_punten, 36),
          "de graad " + puntengrens + " ligt niet tussen -1 en " + graadgrens +
@@ -95,26 +94,20 @@ std::vector<Geval> gevallen()
         {"graad groot, bestand klein", alleen_graad(static_cast<float>(Grenzen::meeste_punten - 1), 36),
          kort + "36 bytes en de aantallen erin vragen er minstens " +
              std::to_string(4 * (3 * Grenzen::meeste_punten + 4))},
-        {"x oneindig", vier_punten(record_wordt(10, oneindig)),
-         "de coördinaten van punt 2 zijn geen eindige getallen"},
-        {"y nan", vier_punten(record_wordt(5, nan)),
-         "de coördinaten van punt 0 zijn geen eindige getallen"},
-        {"gewicht nan", vier_punten(record_wordt(9, nan)),
-         "het gewicht van punt 1 is geen eindig getal"},
+        {"x oneindig", vier_punten(record_wordt(10, oneindig)), "de coördinaten van punt 2 zijn geen eindige getallen"},
+        {"y nan", vier_punten(record_wordt(5, nan)), "de coördinaten van punt 0 zijn geen eindige getallen"},
+        {"gewicht nan", vier_punten(record_wordt(9, nan)), "het gewicht van punt 1 is geen eindig getal"},
         {"gewicht min oneindig", vier_punten(record_wordt(6, -oneindig)),
          "het gewicht van punt 0 is geen eindig getal"},
         {"gewicht 0", vier_punten(record_wordt(12, 0)), "het gewicht van punt 2 is 0, niet groter dan 0"},
-        {"gewicht -0", vier_punten(record_wordt(12, -0.0f)),
-         "het gewicht van punt 2 is -0, niet groter dan 0"},
-        {"gewicht negatief", vier_punten(record_wordt(15, -0.5f)),
-         "het gewicht van punt 3 is -0.5, niet groter dan 0"},
+        {"gewicht -0", vier_punten(record_wordt(12, -0.0f)), "het gewicht van punt 2 is -0, niet groter dan 0"},
+        {"gewicht negatief", vier_punten(record_wordt(15, -0.5f)), "het gewicht van punt 3 is -0.5, niet groter dan 0"},
         {"grootste gewicht 0", vier_punten(record_wordt(30, 0)), "het grootste gewicht is 0, niet groter dan 0"},
         {"grootste gewicht negatief", vier_punten(record_wordt(30, -2)),
          "het grootste gewicht is -2, niet groter dan 0"},
         {"orde half", vier_punten(record_wordt(16, 2.5f)), "de orde is geen geheel getal (2.5)"},
         {"orde nan", vier_punten(record_wordt(16, nan)), "de orde is geen geheel getal (nan)"},
-        {"orde 1", vier_punten(record_wordt(16, 1)),
-         "de orde 1 ligt niet tussen 2 en het aantal punten (4)"},
+        {"orde 1", vier_punten(record_wordt(16, 1)), "de orde 1 ligt niet tussen 2 en het aantal punten (4)"},
         {"orde boven aantal punten", vier_punten(record_wordt(16, 5)),
          "de orde 5 ligt niet tussen 2 en het aantal punten (4)"},
         {"orde boven de hoogste", punten_van_orde(KrommeToestand::hoogste_orde + 1),
@@ -127,21 +120,17 @@ std::vector<Geval> gevallen()
              return b;
          }(),
          "de orde 2 ligt niet tussen 2 en het aantal punten (0)"},
-        {"L half", vier_punten(record_wordt(17, 7.5f)),
-         "de lengte van de knopenvector is geen geheel getal (7.5)"},
+        {"L half", vier_punten(record_wordt(17, 7.5f)), "de lengte van de knopenvector is geen geheel getal (7.5)"},
         {"L te groot", vier_punten(record_wordt(17, 8)),
          "de knopenvector telt 8 knopen, bij 4 punten van orde 3 horen er 7"},
         {"L negatief", vier_punten(record_wordt(17, -1)),
          "de knopenvector telt -1 knopen, bij 4 punten van orde 3 horen er 7"},
         {"knoop nan", vier_punten(record_wordt(21, nan)), "knoop 3 is geen eindig getal"},
-        {"reserve oneindig", vier_punten(record_wordt(25, -oneindig)),
-         "knoop 7 is geen eindig getal"},
-        {"knopen nemen af", vier_punten(record_wordt(22, -5)),
-         "de knopen nemen af (knoop 4 is kleiner dan knoop 3)"},
+        {"reserve oneindig", vier_punten(record_wordt(25, -oneindig)), "knoop 7 is geen eindig getal"},
+        {"knopen nemen af", vier_punten(record_wordt(22, -5)), "de knopen nemen af (knoop 4 is kleiner dan knoop 3)"},
         {"laatste knoop te klein", vier_punten(record_wordt(24, 2.5f)),
          "de knopen nemen af (knoop 6 is kleiner dan knoop 5)"},
-        {"grootste gewicht nan", vier_punten(record_wordt(30, nan)),
-         "het grootste gewicht is geen eindig getal"},
+        {"grootste gewicht nan", vier_punten(record_wordt(30, nan)), "het grootste gewicht is geen eindig getal"},
         {"tot aan de orde", vier_punten(ingekort_tot(60)),
          kort + "60 bytes en de aantallen erin vragen er minstens 64"},
         {"tot in de knopen", vier_punten(ingekort_tot(80)),
@@ -199,8 +188,7 @@ TEST(CurveBestandWeigering, VastgelegdeFouteBestanden)
     };
     for (const auto& [naam, reden] : bestanden) {
         CurveGegevens uit;
-        EXPECT_EQ(CurveBestand::lees(std::filesystem::path(TOLVANE_FIXTURES) / naam, uit), reden)
-            << naam;
+        EXPECT_EQ(CurveBestand::lees(std::filesystem::path(TOLVANE_FIXTURES) / naam, uit), reden) << naam;
     }
 }
 

@@ -69,19 +69,17 @@ TEST(Gebruikersbestand, OpslaanDoorEenKoppelingSchrijftHetBestandWaarZeNaarWijst
         OpslagOpstelling::schrijf_bytes(echt, oud);
         ::chmod(echt.c_str(), 0604);
         for (const auto& [naam, doel] : g.koppelingen)
-            fs::create_symlink(doel[0] == '@' ? o.map.string() + doel.substr(1) : doel,
-                               o.pad("links") / naam);
+            fs::create_symlink(doel[0] == '@' ? o.map.string() + doel.substr(1) : doel, o.pad("links") / naam);
 
         fs::path tijdelijk_in;
-        ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("links/kromme.tvk"), nieuw,
-                                             Bestandssoort::gebruiker, onthoud_map(tijdelijk_in)),
+        ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("links/kromme.tvk"), nieuw, Bestandssoort::gebruiker,
+                                             onthoud_map(tijdelijk_in)),
                   "");
         EXPECT_EQ(OpslagOpstelling::lees_bytes(echt), nieuw);
         EXPECT_TRUE(fs::is_symlink(o.pad("links/kromme.tvk")));
         EXPECT_EQ(status_van(echt).st_mode & 0777, 0604u);
         EXPECT_EQ(tijdelijk_in, fs::canonical(o.pad("doel")));  // written in the file's own folder
-        EXPECT_EQ(OpslagOpstelling::namen_in(o.pad("doel")),
-                  (std::vector<std::string>{"echt.tvk"}));
+        EXPECT_EQ(OpslagOpstelling::namen_in(o.pad("doel")), (std::vector<std::string>{"echt.tvk"}));
     }
 }
 
@@ -95,8 +93,7 @@ TEST(Gebruikersbestand, EenKoppelingNaarNiemandMaaktHetDoelEnEenKringWordtGeweig
 
     fs::create_symlink("b.tvk", o.pad("a.tvk"));
     fs::create_symlink("a.tvk", o.pad("b.tvk"));
-    EXPECT_EQ(schrijf(o.pad("a.tvk")),
-              "de koppelingen onder die naam lopen in een kring of zijn te lang");
+    EXPECT_EQ(schrijf(o.pad("a.tvk")), "de koppelingen onder die naam lopen in een kring of zijn te lang");
     EXPECT_TRUE(fs::is_symlink(o.pad("a.tvk")));
     EXPECT_TRUE(fs::is_symlink(o.pad("b.tvk")));
 }
@@ -115,8 +112,7 @@ TEST(Gebruikersbestand, EenBestandMetTweeNamenBlijftEenBestand)
     EXPECT_EQ(OpslagOpstelling::lees_bytes(b), nieuw);
     EXPECT_EQ(status_van(a).st_ino, inode);
     EXPECT_EQ(status_van(b).st_nlink, 2u);
-    EXPECT_EQ(OpslagOpstelling::namen_in(o.map),
-              (std::vector<std::string>{"a.tvk", "b.tvk", "undoredo"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"a.tvk", "b.tvk", "undoredo"}));
 }
 
 TEST(Gebruikersbestand, DeEigenaarVanHetBestandBlijft)
@@ -150,8 +146,7 @@ TEST(Gebruikersbestand, AlsGewoneGebruikerGeldenDeRechtenVanHetBestand)
     // Through a link in a folder of its own, too.
     fs::create_directory(o.pad("links"));
     fs::create_symlink(alleen_lezen, o.pad("links/kromme.tvk"));
-    EXPECT_EQ(schrijf(o.pad("links/kromme.tvk")),
-              "er is geen toestemming om dit bestand te overschrijven");
+    EXPECT_EQ(schrijf(o.pad("links/kromme.tvk")), "er is geen toestemming om dit bestand te overschrijven");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(alleen_lezen), oud);
     EXPECT_TRUE(fs::is_symlink(o.pad("links/kromme.tvk")));
 
@@ -171,8 +166,7 @@ TEST(Gebruikersbestand, EenVolleSchijfLaatHetBestandOnder)
     KleineSchijf schijf(64 * 1024);
     if (!schijf.gelukt())
         GTEST_SKIP() << schijf.waarom();
-    const fs::path a = schijf.pad() / "a.tvk", b = schijf.pad() / "b.tvk",
-                   c = schijf.pad() / "c.tvk";
+    const fs::path a = schijf.pad() / "a.tvk", b = schijf.pad() / "b.tvk", c = schijf.pad() / "c.tvk";
     OpslagOpstelling::schrijf_bytes(a, oud);
     OpslagOpstelling::schrijf_bytes(c, oud);
     fs::create_hard_link(c, schijf.pad() / "c-ook.tvk");

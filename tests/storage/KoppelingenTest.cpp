@@ -26,8 +26,7 @@ const Bytes slachtofferbytes = {'g', 'e', 'h', 'e', 'i', 'm', 0, 1, 2, 3, 4, 5};
 // A file elsewhere that a planted link points to, and a name that does not
 // exist yet, for a dangling link.
 struct Slachtoffer {
-    explicit Slachtoffer(const OpslagOpstelling& o)
-        : bestand(o.pad("slachtoffer")), nergens(o.pad("nergens") / "nieuw")
+    explicit Slachtoffer(const OpslagOpstelling& o) : bestand(o.pad("slachtoffer")), nergens(o.pad("nergens") / "nieuw")
     {
         OpslagOpstelling::schrijf_bytes(bestand, slachtofferbytes);
         fs::create_directory(o.pad("nergens"));
@@ -35,8 +34,7 @@ struct Slachtoffer {
     void controleer() const
     {
         EXPECT_EQ(OpslagOpstelling::lees_bytes(bestand), slachtofferbytes);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(nergens)))
-            << "a file was made at a link's target";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nergens))) << "a file was made at a link's target";
     }
     fs::path bestand, nergens;
 };
@@ -79,8 +77,7 @@ TEST(Koppelingen, EenInstellingenbestandDatEenKoppelingIsWordtNietGevolgd)
         EXPECT_FALSE(k.schrijf_record(12, rgb(1, 2, 3)));
         EXPECT_EQ(k.lees_record(12), rgb(1, 2, 3));  // kept for this run
         ASSERT_EQ(dialogen.meldingen.size(), 1u) << "said once";
-        EXPECT_TRUE(
-            dialogen.gemeld("kan niet worden aangemaakt (er staat een koppeling onder die naam"));
+        EXPECT_TRUE(dialogen.gemeld("kan niet worden aangemaakt (er staat een koppeling onder die naam"));
         s.controleer();
         EXPECT_TRUE(fs::is_symlink(map / "tolvane"));
     }
@@ -144,8 +141,7 @@ TEST(Koppelingen, VersiebestandenWordenNietDoorEenKoppelingGeschrevenOfGelezen)
     fs::create_symlink(hulp.pad("kromme.tvk"), t.opslag().versiebestand(2));
     const ModelMoment voor = neem_moment(t);
     t.kies_menu(Menu::mntBewerkenUndo);
-    EXPECT_TRUE(o.dialogen.gemeld(
-        "er staat een koppeling onder die naam, en die volgt dit programma niet"));
+    EXPECT_TRUE(o.dialogen.gemeld("er staat een koppeling onder die naam, en die volgt dit programma niet"));
     EXPECT_EQ(neem_moment(t), voor);
 }
 

@@ -58,11 +58,9 @@ TEST(OpslagBestand, OpenenVanVierPuntenVanOrdeDrie)
     OpslagOpstelling o;
     ASSERT_EQ(o.ops->openen(vastgelegd("vier_punten_orde3.tvk")), "");
     const Momentopname m = o.moment();
-    EXPECT_EQ(m.punten, (std::vector<std::pair<float, float>>{
-                            {1000, 2000}, {3000, 2500}, {5000, 1500}, {7000, 4000}}));
+    EXPECT_EQ(m.punten, (std::vector<std::pair<float, float>>{{1000, 2000}, {3000, 2500}, {5000, 1500}, {7000, 4000}}));
     ASSERT_GE(m.gewichten.size(), 4u);
-    EXPECT_EQ(std::vector<double>(m.gewichten.begin(), m.gewichten.begin() + 4),
-              (std::vector<double>{1, 0.5, 2, 1}));
+    EXPECT_EQ(std::vector<double>(m.gewichten.begin(), m.gewichten.begin() + 4), (std::vector<double>{1, 0.5, 2, 1}));
     EXPECT_EQ(o.gewichtenform->aantal_gewichten(), 4);
     EXPECT_EQ(m.orde, 3);
     EXPECT_TRUE(m.orde_gezet);
@@ -115,8 +113,7 @@ TEST(OpslagBestand, OpslaanOverEenLangerBestand)
     o.segment = false;
     o.kromme.gewichten.zet_grootste_gewicht(1);
     ASSERT_EQ(o.ops->opslaan(o.pad("k.tvk")), "");
-    EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("k.tvk")),
-              OpslagOpstelling::lees_bytes(vastgelegd("leeg.tvk")));
+    EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("k.tvk")), OpslagOpstelling::lees_bytes(vastgelegd("leeg.tvk")));
 }
 
 TEST(OpslagBestand, OpenenMetGewichtenvensterHerschaalt)
@@ -128,8 +125,7 @@ TEST(OpslagBestand, OpenenMetGewichtenvensterHerschaalt)
         ASSERT_EQ(o.ops->openen(vastgelegd("vier_punten_orde3.tvk")), "");
         if (getoond) {
             EXPECT_GT(o.gewichten_doek.aantal_wissen(), 0);
-            EXPECT_FLOAT_EQ(o.gewichtenform->kolombreedte(),
-                            static_cast<float>(o.gewichten_doek.ScaleWidth() / 5));
+            EXPECT_FLOAT_EQ(o.gewichtenform->kolombreedte(), static_cast<float>(o.gewichten_doek.ScaleWidth() / 5));
         } else {
             EXPECT_TRUE(o.gewichten_doek.opnamen.empty());
         }
@@ -175,9 +171,7 @@ TEST(OpslagBestand, GeweigerdBestandVerandertNiets)
         else if (fs::exists(vastgelegd(g.naam.c_str())))
             bestand = vastgelegd(g.naam.c_str());
         const std::string fout = o.ops->openen(bestand);
-        EXPECT_EQ(
-            fout.rfind("Het bestand \"" + bestand.string() + "\" kan niet worden geopend: ", 0), 0u)
-            << fout;
+        EXPECT_EQ(fout.rfind("Het bestand \"" + bestand.string() + "\" kan niet worden geopend: ", 0), 0u) << fout;
         EXPECT_NE(fout.find(g.reden), std::string::npos) << g.naam << ": " << fout;
         EXPECT_EQ(fout.back(), '.');
         EXPECT_EQ(o.moment(), voor) << g.naam;
@@ -197,20 +191,18 @@ TEST(OpslagBestand, MisluktOpslaanZegtHetEnVerliestNiets)
         errno = ENOSPC;
         return -1;
     });
-    EXPECT_EQ(o.ops->opslaan(bestand), "Het bestand \"" + bestand.string() +
-                                           "\" kan niet worden opgeslagen: de schijf is vol.");
+    EXPECT_EQ(o.ops->opslaan(bestand),
+              "Het bestand \"" + bestand.string() + "\" kan niet worden opgeslagen: de schijf is vol.");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(bestand), (std::vector<unsigned char>{1, 2, 3, 4}));
     EXPECT_EQ(o.moment(), voor);
 
     o.ops->zet_schrijffunctie(nullptr);  // the real write again
-    EXPECT_EQ(o.ops->opslaan(o.pad("weg/kromme.tvk")),
-              "Het bestand \"" + o.pad("weg/kromme.tvk").string() +
-                  "\" kan niet worden opgeslagen: de map bestaat niet.");
+    EXPECT_EQ(o.ops->opslaan(o.pad("weg/kromme.tvk")), "Het bestand \"" + o.pad("weg/kromme.tvk").string() +
+                                                           "\" kan niet worden opgeslagen: de map bestaat niet.");
     EXPECT_EQ(o.moment(), voor);
     ASSERT_EQ(o.ops->opslaan(bestand), "");
     EXPECT_EQ(fs::file_size(bestand), 4u * (3 * 3 + 7 + 6 + 4));
-    EXPECT_EQ(OpslagOpstelling::namen_in(o.map),
-              (std::vector<std::string>{"kromme.tvk", "undoredo"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(o.map), (std::vector<std::string>{"kromme.tvk", "undoredo"}));
 }
 
 TEST(OpslagBestand, FileExistsAlleenVoorGewoneBestanden)

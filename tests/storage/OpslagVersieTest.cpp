@@ -171,8 +171,7 @@ TEST(OpslagVersie, VerdwenenOfBeschadigdVersiebestandWordtGeweigerd)
         const std::string& eerste = o.dialogenfake.meldingen[0].tekst;
         EXPECT_NE(eerste.find(o.ops->versiebestand(2).string()), std::string::npos) << eerste;
         EXPECT_NE(eerste.find(s.reden), std::string::npos) << eerste;
-        EXPECT_NE(o.dialogenfake.meldingen[1].tekst.find(o.ops->versiebestand(4).string()),
-                  std::string::npos);
+        EXPECT_NE(o.dialogenfake.meldingen[1].tekst.find(o.ops->versiebestand(4).string()), std::string::npos);
         EXPECT_EQ(o.dialogenfake.meldingen[1].titel, "Tolvane");
         EXPECT_EQ(o.moment(), voor) << s.naam;
 
@@ -197,8 +196,7 @@ TEST(OpslagVersie, VolleSchijfHoudtDeCurveEnWijstNietNaarOntbrekendeVersies)
     EXPECT_EQ(o.ops->maxversie(), 2);  // the old version 3 belongs to another branch
     ASSERT_EQ(o.dialogenfake.meldingen.size(), 1u);
     const std::string& melding = o.dialogenfake.meldingen[0].tekst;
-    EXPECT_NE(melding.find("kan niet worden opgeslagen: de schijf is vol."), std::string::npos)
-        << melding;
+    EXPECT_NE(melding.find("kan niet worden opgeslagen: de schijf is vol."), std::string::npos) << melding;
     EXPECT_NE(melding.find("3.tvk"), std::string::npos) << melding;
     EXPECT_EQ(o.dialogenfake.meldingen[0].titel, "Tolvane");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.ops->versiebestand(3)).size(), 60u);  // old file kept
@@ -206,8 +204,7 @@ TEST(OpslagVersie, VolleSchijfHoudtDeCurveEnWijstNietNaarOntbrekendeVersies)
     o.voeg_toe(4000, 4000);  // said once, not on every change
     EXPECT_EQ(o.dialogenfake.meldingen.size(), 1u);
     EXPECT_EQ(o.punten(), 3);
-    EXPECT_EQ(OpslagOpstelling::namen_in(o.versiemap),
-              (std::vector<std::string>{"1.tvk", "2.tvk", "3.tvk"}));
+    EXPECT_EQ(OpslagOpstelling::namen_in(o.versiemap), (std::vector<std::string>{"1.tvk", "2.tvk", "3.tvk"}));
 
     o.ops->zet_schrijffunctie(nullptr);  // room again
     o.voeg_toe(5000, 5000);
@@ -267,8 +264,7 @@ TEST(OpslagVersie, VerdwenenVersiemap)
     EXPECT_NE(o.dialogenfake.meldingen[0].tekst.find("de map bestaat niet"), std::string::npos);
     o.ops->undo();
     EXPECT_EQ(o.dialogenfake.meldingen.size(), 2u);
-    EXPECT_NE(o.dialogenfake.meldingen[1].tekst.find("het bestand bestaat niet"),
-              std::string::npos);
+    EXPECT_NE(o.dialogenfake.meldingen[1].tekst.find("het bestand bestaat niet"), std::string::npos);
     EXPECT_EQ(o.punten(), 2);
     EXPECT_EQ(o.ops->versie(), 2);
 }

@@ -58,13 +58,11 @@ void afgebroken_opslag(const fs::path& bestand, Bestandssoort soort)
 
 TEST(TijdelijkeResten, TijdelijkeNamenVolgenEenPatroon)
 {
-    for (const char* naam :
-         {".kromme.tvk.tolvane-aB3dE9", ".1.tvk.tolvane-000000", "..tolvane-zzzzzz"})
+    for (const char* naam : {".kromme.tvk.tolvane-aB3dE9", ".1.tvk.tolvane-000000", "..tolvane-zzzzzz"})
         EXPECT_TRUE(TijdelijkBestand::is_tijdelijke_naam(naam)) << naam;
     for (const char* naam :
-         {"kromme.tvk.tolvane-aB3dE9", ".kromme.tvk.aB3dE9", ".kromme.tvk.tolvane-aB3dE",
-          ".kromme.tvk.tolvane-aB3dE9x", ".kromme.tvk.tolvane-aB3-E9", ".tolvane-aB3dE9",
-          "kromme.tvk", ".kromme.tvk~"})
+         {"kromme.tvk.tolvane-aB3dE9", ".kromme.tvk.aB3dE9", ".kromme.tvk.tolvane-aB3dE", ".kromme.tvk.tolvane-aB3dE9x",
+          ".kromme.tvk.tolvane-aB3-E9", ".tolvane-aB3dE9", "kromme.tvk", ".kromme.tvk~"})
         EXPECT_FALSE(TijdelijkBestand::is_tijdelijke_naam(naam)) << naam;
 }
 
@@ -85,8 +83,7 @@ TEST(TijdelijkeResten, DeVolgendeOpslagRuimtDeRestenVanAfgebrokenOpslagenOp)
     ASSERT_EQ(resten_in(o.map).size(), 3u);
 
     // Names the program did not make, or that are not plain files of its own.
-    const std::vector<std::string> vreemd = {".kromme.tvk.aB3dE9", "kromme.tvk~",
-                                             ".kromme.tvk.tolvane-x"};
+    const std::vector<std::string> vreemd = {".kromme.tvk.aB3dE9", "kromme.tvk~", ".kromme.tvk.tolvane-x"};
     for (const auto& naam : vreemd)
         OpslagOpstelling::schrijf_bytes(o.pad(naam), {7});
     OpslagOpstelling::schrijf_bytes(o.pad("slachtoffer"), {8});
@@ -98,8 +95,7 @@ TEST(TijdelijkeResten, DeVolgendeOpslagRuimtDeRestenVanAfgebrokenOpslagenOp)
     ASSERT_EQ(Bestandsschrijver::schrijf(doel, curve, Bestandssoort::gebruiker, gewoon), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(doel), curve);
     EXPECT_EQ(resten_in(o.map),
-              (std::vector<std::string>{".a.tvk.tolvane-link00", ".b.tvk.tolvane-twee00",
-                                        ".c.tvk.tolvane-map000"}));
+              (std::vector<std::string>{".a.tvk.tolvane-link00", ".b.tvk.tolvane-twee00", ".c.tvk.tolvane-map000"}));
     for (const auto& naam : vreemd)
         EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad(naam)), Bytes{7}) << naam;
     EXPECT_EQ(OpslagOpstelling::lees_bytes(o.pad("slachtoffer")), Bytes{8});
@@ -113,9 +109,7 @@ TEST(TijdelijkeResten, DeRestenVanEenAndereGebruikerBlijven)
     const fs::path rest = o.pad(".kromme.tvk.tolvane-nobody");
     OpslagOpstelling::schrijf_bytes(rest, {5});
     ASSERT_EQ(::chown(rest.c_str(), gewone_gebruiker::nobody, gewone_gebruiker::nobody), 0);
-    ASSERT_EQ(
-        Bestandsschrijver::schrijf(o.pad("kromme.tvk"), curve, Bestandssoort::gebruiker, gewoon),
-        "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("kromme.tvk"), curve, Bestandssoort::gebruiker, gewoon), "");
     EXPECT_EQ(OpslagOpstelling::lees_bytes(rest), Bytes{5});
 }
 
@@ -136,16 +130,13 @@ TEST(TijdelijkeResten, EenOpslagDieNogBezigIsBlijftStaan)
             (void)!::read(verder[0], &teken, 1);
             return static_cast<long>(::write(fd, data, aantal));
         };
-        const bool gelukt =
-            Bestandsschrijver::schrijf(doel, Bytes(36, 6), Bestandssoort::gebruiker, traag).empty();
+        const bool gelukt = Bestandsschrijver::schrijf(doel, Bytes(36, 6), Bestandssoort::gebruiker, traag).empty();
         ::_exit(gelukt ? 0 : 1);
     }
     char teken = 0;
     ASSERT_EQ(::read(bezig[0], &teken, 1), 1);
     ASSERT_EQ(resten_in(o.map).size(), 1u);
-    ASSERT_EQ(
-        Bestandsschrijver::schrijf(o.pad("ander.tvk"), curve, Bestandssoort::gebruiker, gewoon),
-        "");
+    ASSERT_EQ(Bestandsschrijver::schrijf(o.pad("ander.tvk"), curve, Bestandssoort::gebruiker, gewoon), "");
     EXPECT_EQ(resten_in(o.map).size(), 1u);
     ASSERT_EQ(::write(verder[1], &teken, 1), 1);
     int status = 0;

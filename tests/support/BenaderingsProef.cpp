@@ -94,8 +94,7 @@ private:
         p.rekenaar.bereken_gelijk(u, v.begin);
         const std::vector<double> T(p.rekenaar.tabel().begin(), p.rekenaar.tabel().begin() + p.k);
         if (p.k <= 8 && p.rekenaar.strikt_stijgend() && p.geheel(0, 9) == 0) {
-            const std::vector<double> R =
-                p.o.b->blossom_referentie(std::vector<double>(p.k, u), v.begin);
+            const std::vector<double> R = p.o.b->blossom_referentie(std::vector<double>(p.k, u), v.begin);
             for (int e = 0; e < p.k; ++e)
                 if (std::memcmp(&R[e], &T[e], sizeof(double)) != 0)
                     fout(p, v, u, "de tabel is niet die van de recursie");
@@ -129,13 +128,12 @@ private:
     // The point as the drawing finds it: the coefficients the approximation
     // leaves open from their exact table entries. An error when it is not
     // the table's point; true when no coefficient was left open.
-    bool punten(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
-                const std::vector<double>& B, int eerste)
+    bool punten(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T, const std::vector<double>& B,
+                int eerste)
     {
         bool zeker = true;
         for (int i = 0; (i = p.punt.zekere_coefficienten(B.data(), p.rekenaar.relatieve_fout(),
-                                                          p.rekenaar.absolute_fout(), eerste, i)) <
-                        p.k;
+                                                         p.rekenaar.absolute_fout(), eerste, i)) < p.k;
              ++i) {
             zeker = false;
             p.punt.exacte_coefficient(i, exacte_ingang(p, v, u, T, i), eerste);
@@ -146,8 +144,7 @@ private:
     }
 
     // Entry e of the table by itself, which must be the table's to the bit.
-    double exacte_ingang(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
-                         int e)
+    double exacte_ingang(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T, int e)
     {
         const double x = p.rekenaar.exacte_ingang(u, v.begin, e);
         if (std::memcmp(&x, &T[static_cast<std::size_t>(e)], sizeof x) != 0)
@@ -161,22 +158,20 @@ private:
         double tabel;
         Schatting schatting;
     };
-    Deler som(Proefkromme& p, const std::vector<double>& T, const std::vector<double>& B,
-              int eerste)
+    Deler som(Proefkromme& p, const std::vector<double>& T, const std::vector<double>& B, int eerste)
     {
         double S = 0;
         zeker::Som schatting;
         for (int j = 0; j < p.k; ++j) {
             const double w = p.w[static_cast<std::size_t>(eerste + j)];
             S += w * T[j];
-            schatting.tel(
-                zeker::maal({B[j], p.rekenaar.relatieve_fout(), p.rekenaar.absolute_fout()}, w));
+            schatting.tel(zeker::maal({B[j], p.rekenaar.relatieve_fout(), p.rekenaar.absolute_fout()}, w));
         }
         return {S, schatting.schatting()};
     }
 
-    void waarden(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
-                 const std::vector<double>& B, int eerste, const Deler& deler)
+    void waarden(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T, const std::vector<double>& B,
+                 int eerste, const Deler& deler)
     {
         if (deler.tabel == 0)
             return;
@@ -195,12 +190,11 @@ private:
         }
     }
 
-    bool waarde(Proefkromme& p, const Keuze& v, double u, double t, double b, double w,
-                const Deler& deler)
+    bool waarde(Proefkromme& p, const Keuze& v, double u, double t, double b, double w, const Deler& deler)
     {
         float snel = 0;
-        if (!zeker::verhouding({b, p.rekenaar.relatieve_fout(), p.rekenaar.absolute_fout()},
-                               procent, w, deler.schatting, snel))
+        if (!zeker::verhouding({b, p.rekenaar.relatieve_fout(), p.rekenaar.absolute_fout()}, procent, w,
+                               deler.schatting, snel))
             return false;
         if (!zelfde(snel, static_cast<float>(t * procent * w / deler.tabel)))
             fout(p, v, u, "een andere mengwaarde");
@@ -209,8 +203,8 @@ private:
 
     // A curve point with one weight such that its weighted coefficient lies
     // on a rounding boundary: the table must decide it.
-    void grenspunt(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T,
-                   const std::vector<double>& B, int eerste)
+    void grenspunt(Proefkromme& p, const Keuze& v, double u, const std::vector<double>& T, const std::vector<double>& B,
+                   int eerste)
     {
         const int e = p.geheel(0, p.k - 1);
         const int i = eerste + e;
@@ -255,10 +249,7 @@ Proefkromme::Proefkromme(std::mt19937& g, int k, Knopen soort) : gen(g), k(k)
     zet_gewichten();
 }
 
-double Proefkromme::getal(double a, double b)
-{
-    return std::uniform_real_distribution<double>(a, b)(gen);
-}
+double Proefkromme::getal(double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); }
 
 int Proefkromme::geheel(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); }
 

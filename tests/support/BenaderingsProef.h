@@ -65,7 +65,7 @@ struct BenaderingsUitslag {
     long zekere_waarden = 0;  // of which certain
     long grens_punten = 0;    // points with a weight on a rounding boundary
     long zekere_grens_punten = 0;
-    long grens_waarden = 0;   // blending values on a rounding boundary
+    long grens_waarden = 0;  // blending values on a rounding boundary
     long zekere_grens_waarden = 0;
     long fouten = 0;
     double grootste_verhouding = 0;  // largest |table - approximation| / bound

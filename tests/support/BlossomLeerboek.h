@@ -37,16 +37,14 @@ inline std::array<double, 3> de_boor(const std::vector<double>& t, const std::ve
             const double a = (u - t[i]) / (t[i + static_cast<std::size_t>(k - r)] - t[i]);
             for (std::size_t c = 0; c < 3; ++c)
                 d[static_cast<std::size_t>(j)][c] =
-                    (1 - a) * d[static_cast<std::size_t>(j - 1)][c] +
-                    a * d[static_cast<std::size_t>(j)][c];
+                    (1 - a) * d[static_cast<std::size_t>(j - 1)][c] + a * d[static_cast<std::size_t>(j)][c];
         }
     }
     return d.back();
 }
 
 // The non-rational curve point.
-inline Punt2 de_boor_punt(const std::vector<double>& t, const std::vector<Punt2>& P, int k, int l,
-                          double u)
+inline Punt2 de_boor_punt(const std::vector<double>& t, const std::vector<Punt2>& P, int k, int l, double u)
 {
     const auto h = de_boor(t, P, std::vector<double>(P.size(), 1.0), k, l, u);
     return {h[0], h[1]};
@@ -75,9 +73,7 @@ inline double basis(const std::vector<double>& t, int k, int i, int l, double u)
 {
     if (k == 1)
         return i == l ? 1.0 : 0.0;
-    const auto ti = [&t](int j) {
-        return t[static_cast<std::size_t>(j)];
-    };
+    const auto ti = [&t](int j) { return t[static_cast<std::size_t>(j)]; };
     double som = 0;
     if (ti(i + k - 1) != ti(i))
         som += (u - ti(i)) / (ti(i + k - 1) - ti(i)) * basis(t, k - 1, i, l, u);

@@ -17,8 +17,7 @@ TijdelijkeMap::TijdelijkeMap()
 {
     static std::atomic<int> teller{0};
     std::random_device rd;
-    pad_ = fs::temp_directory_path() /
-           ("tolvane-test-" + std::to_string(rd()) + "-" + std::to_string(teller++));
+    pad_ = fs::temp_directory_path() / ("tolvane-test-" + std::to_string(rd()) + "-" + std::to_string(teller++));
     fs::create_directories(pad_);
 }
 
@@ -50,9 +49,8 @@ EditorOpstelling::EditorOpstelling(bool met_instellingen, std::optional<Programm
     if (met_instellingen && !fs::exists(mappen.schrijf / "tolvane")) {
         std::ofstream uit(mappen.schrijf / "tolvane", std::ios::binary);  // empty: defaults
     }
-    editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen,
-                                                       gewichten_doek, gewichten_venster, mappen, &basis,
-                                                       &voorkeuren});
+    editor = std::make_unique<Tolvane>(TolvaneOmgeving{venster, Doek, Knopen, meng, dialogen, gewichten_doek,
+                                                       gewichten_venster, mappen, &basis, &voorkeuren});
 }
 
 EditorOpstelling::~EditorOpstelling() = default;
@@ -115,8 +113,7 @@ std::map<std::string, std::vector<unsigned char>> EditorOpstelling::versiebestan
     std::map<std::string, std::vector<unsigned char>> uit;
     for (const auto& ingang : fs::directory_iterator(editor->opslag().versiemap())) {
         std::ifstream in(ingang.path(), std::ios::binary);
-        uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in),
-                                                  std::istreambuf_iterator<char>()};
+        uit[ingang.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     return uit;
 }

@@ -38,8 +38,7 @@ ProgrammaMappen mappen_in(const TijdelijkeMap& map);
 // share one program folder.
 class EditorOpstelling {
 public:
-    explicit EditorOpstelling(bool met_instellingen = true,
-                              std::optional<ProgrammaMappen> mappen = std::nullopt);
+    explicit EditorOpstelling(bool met_instellingen = true, std::optional<ProgrammaMappen> mappen = std::nullopt);
     ~EditorOpstelling();
 
     Tolvane& t() { return *editor; }

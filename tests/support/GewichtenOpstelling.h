@@ -23,10 +23,7 @@ public:
         gewichten_venster.client_h = hoogte;
         maak(aantal_punten, gewichten_doek, gewichten_venster);
     }
-    GewichtenOpstelling(int aantal_punten, Tekenvlak& doek, Venster& venster)
-    {
-        maak(aantal_punten, doek, venster);
-    }
+    GewichtenOpstelling(int aantal_punten, Tekenvlak& doek, Venster& venster) { maak(aantal_punten, doek, venster); }
 
     GewichtenForm& form() { return *gewichtenform; }
     void zet_gewichten(const std::vector<double>& w)

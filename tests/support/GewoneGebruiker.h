@@ -26,14 +26,13 @@ constexpr unsigned nobody = 65534;
 
 // The first statement of a test that needs a normal user: the rest of the
 // body runs only as one.
-#define ALS_GEWONE_GEBRUIKER()                                                                     \
-    do {                                                                                           \
-        const auto uitkomst_ = gewone_gebruiker::draai();                                          \
-        if (uitkomst_.plek == gewone_gebruiker::Plek::onmogelijk)                                  \
-            GTEST_SKIP() << uitkomst_.tekst;                                                       \
-        if (uitkomst_.plek != gewone_gebruiker::Plek::hier) {                                      \
-            EXPECT_EQ(uitkomst_.plek, gewone_gebruiker::Plek::elders_geslaagd) << "as nobody:\n"   \
-                                                                               << uitkomst_.tekst; \
-            return;                                                                                \
-        }                                                                                          \
+#define ALS_GEWONE_GEBRUIKER()                                                                                       \
+    do {                                                                                                             \
+        const auto uitkomst_ = gewone_gebruiker::draai();                                                            \
+        if (uitkomst_.plek == gewone_gebruiker::Plek::onmogelijk)                                                    \
+            GTEST_SKIP() << uitkomst_.tekst;                                                                         \
+        if (uitkomst_.plek != gewone_gebruiker::Plek::hier) {                                                        \
+            EXPECT_EQ(uitkomst_.plek, gewone_gebruiker::Plek::elders_geslaagd) << "as nobody:\n" << uitkomst_.tekst; \
+            return;                                                                                                  \
+        }                                                                                                            \
     } while (false)

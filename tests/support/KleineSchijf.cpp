@@ -46,8 +46,7 @@ KleineSchijf::KleineSchijf(std::size_t bytes)
     pad_ = sjabloon;
     const std::string opties = "size=" + std::to_string(bytes) + ",mode=0777";
     if (::mount("tmpfs", pad_.c_str(), "tmpfs", 0, opties.c_str()) != 0) {
-        waarom_ =
-            "mounting a tmpfs is not allowed here (" + std::string(std::strerror(errno)) + ")";
+        waarom_ = "mounting a tmpfs is not allowed here (" + std::string(std::strerror(errno)) + ")";
         ::rmdir(pad_.c_str());
         return;
     }
@@ -64,8 +63,7 @@ KleineSchijf::~KleineSchijf()
 
 void KleineSchijf::vul() const
 {
-    const int fd =
-        ::open((pad_ / "vulsel").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int fd = ::open((pad_ / "vulsel").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     std::vector<char> blok(4096, 'v');

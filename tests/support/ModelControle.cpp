@@ -43,15 +43,15 @@ std::string tekst(double waarde)
 
 bool ModelMoment::zelfde_curve(const ModelMoment& ander) const
 {
-    return punten == ander.punten && gewichten == ander.gewichten && knopen == ander.knopen &&
-           orde == ander.orde && orde_gezet == ander.orde_gezet;
+    return punten == ander.punten && gewichten == ander.gewichten && knopen == ander.knopen && orde == ander.orde &&
+           orde_gezet == ander.orde_gezet;
 }
 
 std::string ModelMoment::beschrijving() const
 {
     std::ostringstream s;
-    s << punten.size() << " punten, orde " << orde << (orde_gezet ? " (gezet)" : "") << ", "
-      << knopen.size() << " knoopwaarden, versie " << versie << "/" << maxversie;
+    s << punten.size() << " punten, orde " << orde << (orde_gezet ? " (gezet)" : "") << ", " << knopen.size()
+      << " knoopwaarden, versie " << versie << "/" << maxversie;
     return s.str();
 }
 
@@ -105,8 +105,8 @@ std::string fout_in_model(Tolvane& t)
     if (c.orde > 0 && c.orde_gezet) {
         const int m = t.kromme().vec.knopenlengte();
         if (m != c.graad() + c.orde + 1)
-            return "de knopenvector telt " + std::to_string(m) + " knopen bij graad " +
-                   std::to_string(c.graad()) + " en orde " + std::to_string(c.orde);
+            return "de knopenvector telt " + std::to_string(m) + " knopen bij graad " + std::to_string(c.graad()) +
+                   " en orde " + std::to_string(c.orde);
         const std::vector<double> knopen = knoopwaarden(t);
         if (static_cast<int>(knopen.size()) < m)
             return "de knopenvector houdt maar " + std::to_string(knopen.size()) + " waarden";

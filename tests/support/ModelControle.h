@@ -56,5 +56,4 @@ std::optional<VersieInhoud> lees_versie_inhoud(const std::vector<unsigned char>&
 struct Vergelijking {
     bool segment = true;
 };
-std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& bytes,
-                                 Vergelijking wat = {});
+std::string verschil_met_bestand(Tolvane& t, const std::vector<unsigned char>& bytes, Vergelijking wat = {});

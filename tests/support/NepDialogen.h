@@ -13,28 +13,19 @@ public:
         std::string tekst, titel;
     };
     std::vector<Melding> meldingen;
-    std::deque<std::optional<std::string>> te_openen;    // answers of the open dialog
-    std::deque<std::optional<std::string>> op_te_slaan;  // answers of the save dialog
-    std::deque<std::optional<std::string>> te_exporteren;  // answers of the export dialog
-    std::deque<std::optional<Kleur>> kleuren;            // answers of the colour dialog
+    std::deque<std::optional<std::string>> te_openen;         // answers of the open dialog
+    std::deque<std::optional<std::string>> op_te_slaan;       // answers of the save dialog
+    std::deque<std::optional<std::string>> te_exporteren;     // answers of the export dialog
+    std::deque<std::optional<Kleur>> kleuren;                 // answers of the colour dialog
     std::deque<std::optional<std::vector<double>>> getallen;  // answers of the number dialogs
-    std::vector<GetalVraag> vragen;                      // what the number dialogs asked
+    std::vector<GetalVraag> vragen;                           // what the number dialogs asked
     int instellingen_getoond = 0, instellingen_modaal = 0, instellingen_gesloten = 0;
     int gewichten_getoond = 0, gewichten_gesloten = 0;
     int bestandsdialogen = 0, kleurdialogen = 0;
 
-    void melding(const std::string& tekst, const std::string& titel) override
-    {
-        meldingen.push_back({tekst, titel});
-    }
-    std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) override
-    {
-        return antwoord(te_openen, keuze);
-    }
-    std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) override
-    {
-        return antwoord(op_te_slaan, keuze);
-    }
+    void melding(const std::string& tekst, const std::string& titel) override { meldingen.push_back({tekst, titel}); }
+    std::optional<std::string> kies_te_openen(BestandsKeuze& keuze) override { return antwoord(te_openen, keuze); }
+    std::optional<std::string> kies_op_te_slaan(BestandsKeuze& keuze) override { return antwoord(op_te_slaan, keuze); }
     std::optional<std::string> kies_export(BestandsKeuze& keuze) override
     {
         laatste_export_filter = keuze.filter;
@@ -95,8 +86,7 @@ public:
     }
 
 private:
-    std::optional<std::string> antwoord(std::deque<std::optional<std::string>>& rij,
-                                        BestandsKeuze& keuze)
+    std::optional<std::string> antwoord(std::deque<std::optional<std::string>>& rij, BestandsKeuze& keuze)
     {
         ++bestandsdialogen;
         if (rij.empty())

@@ -17,8 +17,8 @@ fs::path nieuwe_tijdelijke_map()
 {
     static std::atomic<int> teller{0};
     std::random_device rd;
-    fs::path pad = fs::temp_directory_path() /
-                   ("tolvane-opslag-" + std::to_string(rd()) + "-" + std::to_string(teller++));
+    fs::path pad =
+        fs::temp_directory_path() / ("tolvane-opslag-" + std::to_string(rd()) + "-" + std::to_string(teller++));
     fs::create_directories(pad);
     return pad;
 }
@@ -28,9 +28,8 @@ fs::path nieuwe_tijdelijke_map()
 float lees_record(const std::vector<unsigned char>& bytes, std::size_t r)
 {
     const std::size_t plek = 4 * (r - 1);
-    const std::uint32_t bits =
-        std::uint32_t{bytes.at(plek)} | std::uint32_t{bytes.at(plek + 1)} << 8 |
-        std::uint32_t{bytes.at(plek + 2)} << 16 | std::uint32_t{bytes.at(plek + 3)} << 24;
+    const std::uint32_t bits = std::uint32_t{bytes.at(plek)} | std::uint32_t{bytes.at(plek + 1)} << 8 |
+                               std::uint32_t{bytes.at(plek + 2)} << 16 | std::uint32_t{bytes.at(plek + 3)} << 24;
     float waarde;
     std::memcpy(&waarde, &bits, sizeof waarde);
     return waarde;
@@ -98,12 +97,10 @@ std::vector<unsigned char> OpslagOpstelling::lees_bytes(const fs::path& bestand)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void OpslagOpstelling::schrijf_bytes(const fs::path& bestand,
-                                     const std::vector<unsigned char>& bytes)
+void OpslagOpstelling::schrijf_bytes(const fs::path& bestand, const std::vector<unsigned char>& bytes)
 {
     std::ofstream uit(bestand, std::ios::binary | std::ios::trunc);
-    uit.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    uit.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> OpslagOpstelling::namen_in(const fs::path& folder)
@@ -126,6 +123,6 @@ std::ostream& operator<<(std::ostream& uit, const Momentopname& m)
     uit << "; grootste " << m.grootste_gewicht << "; knopen(" << m.knopenlengte << "):";
     for (double t : m.knopen)
         uit << " " << t;
-    return uit << "; orde " << m.orde << (m.orde_gezet ? " gezet" : " vrij") << "; segment "
-               << m.segment << "; versie " << m.versie << "/" << m.maxversie << "}";
+    return uit << "; orde " << m.orde << (m.orde_gezet ? " gezet" : " vrij") << "; segment " << m.segment << "; versie "
+               << m.versie << "/" << m.maxversie << "}";
 }

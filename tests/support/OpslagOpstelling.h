@@ -50,8 +50,7 @@ public:
     KrommeOpslag(Dialogen& dialogen, std::filesystem::path versiemap, KrommeToestand& kromme, bool& segment,
                  GewichtenForm& gewichten)
         : Opslag(dialogen, std::move(versiemap)), kromme_(kromme), segment_(segment), gewichten_(gewichten)
-    {
-    }
+    {}
     void save() { Opslag::save(huidige_curve(kromme_, segment_)); }
     void undo() { toon(Opslag::undo()); }
     void redo() { toon(Opslag::redo()); }
@@ -100,8 +99,7 @@ public:
     Momentopname moment() const;
 
     static std::vector<unsigned char> lees_bytes(const std::filesystem::path& bestand);
-    static void schrijf_bytes(const std::filesystem::path& bestand,
-                              const std::vector<unsigned char>& bytes);
+    static void schrijf_bytes(const std::filesystem::path& bestand, const std::vector<unsigned char>& bytes);
     // The names in a folder, sorted, hidden ones included.
     static std::vector<std::string> namen_in(const std::filesystem::path& folder);
 

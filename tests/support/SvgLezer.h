@@ -13,7 +13,7 @@ namespace svg {
 struct Element {
     std::string naam;
     std::map<std::string, std::string> attributen;
-    int diepte = 0;  // 0 for the root
+    int diepte = 0;     // 0 for the root
     std::string tekst;  // the text up to the next tag
 
     double getal(const std::string& attribuut) const { return std::stod(attributen.at(attribuut)); }
@@ -30,7 +30,9 @@ inline std::vector<Element> lees(const std::string& tekst)
         while (p < tekst.size() && std::isspace(static_cast<unsigned char>(tekst[p])))
             ++p;
     };
-    auto naam_teken = [](char t) { return std::isalnum(static_cast<unsigned char>(t)) || t == '-' || t == ':' || t == '_'; };
+    auto naam_teken = [](char t) {
+        return std::isalnum(static_cast<unsigned char>(t)) || t == '-' || t == ':' || t == '_';
+    };
     while (i != std::string::npos && i + 1 < tekst.size()) {
         std::size_t p = i + 1;
         if (tekst[p] == '?' || tekst[p] == '!') {  // declaration or comment

@@ -108,7 +108,8 @@ inline LMatrix product(const LMatrix& a, const LMatrix& b)
 inline LMatrix verfijning(int k, int segmenten)
 {
     const std::vector<double> tf = knopen(k, segmenten), tg = knopen(k, segmenten / 2);
-    const std::size_t fijn = static_cast<std::size_t>(segmenten + k - 1), grof = fijn - static_cast<std::size_t>(segmenten / 2);
+    const std::size_t fijn = static_cast<std::size_t>(segmenten + k - 1),
+                      grof = fijn - static_cast<std::size_t>(segmenten / 2);
     LMatrix m = nul(fijn, fijn), rechts = nul(fijn, grof);
     for (std::size_t s = 0; s < fijn; ++s) {
         double x = 0;

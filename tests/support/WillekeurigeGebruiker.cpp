@@ -98,8 +98,7 @@ void WillekeurigeGebruiker::noteer(std::string wat)
 float WillekeurigeGebruiker::in_beeld(double begin, double breedte)
 {
     const double marge = 0.2 * std::fabs(breedte);
-    return static_cast<float>(std::uniform_real_distribution<double>(begin - marge,
-                                                                      begin + breedte + marge)(kans_));
+    return static_cast<float>(std::uniform_real_distribution<double>(begin - marge, begin + breedte + marge)(kans_));
 }
 
 void WillekeurigeGebruiker::doe_actie()
@@ -446,8 +445,8 @@ void WillekeurigeGebruiker::instelling()
         k.bern_Text = tekst;
         k.bern_Validate();
     } else {
-        static const char* const knoppen[] = {"Datakleur", "Kromme", "Control", "DKKleur", "Lijn",
-                                              "beeldkleur", "Bezierkleur", "Reeel", "virtueel"};
+        static const char* const knoppen[] = {"Datakleur",  "Kromme",      "Control", "DKKleur", "Lijn",
+                                              "beeldkleur", "Bezierkleur", "Reeel",   "virtueel"};
         if (kans(0.8)) {
             const int rood = getal(0, 255), groen = getal(0, 255);
             o_->dialogen.kleuren.push_back(rgb(rood, groen, getal(0, 255)));

@@ -19,8 +19,8 @@ inline auto velden(const OpnameTekenvlak::Opname& o)
 {
     using Soort = OpnameTekenvlak::Soort;
     const bool breed = o.soort == Soort::Lijn || o.soort == Soort::Cirkel, gevuld = o.soort == Soort::Cirkel;
-    return std::make_tuple(o.soort, o.x1, o.y1, o.x2, o.y2, o.kleur, breed ? o.lijndikte : 0,
-                           gevuld ? o.vulkleur : 0, gevuld && o.vol, o.tekst, o.tekstgrootte, o.dekking);
+    return std::make_tuple(o.soort, o.x1, o.y1, o.x2, o.y2, o.kleur, breed ? o.lijndikte : 0, gevuld ? o.vulkleur : 0,
+                           gevuld && o.vol, o.tekst, o.tekstgrootte, o.dekking);
 }
 
 // What a surface shows: its operations from the last clearing on.
@@ -34,8 +34,8 @@ inline std::vector<OpnameTekenvlak::Opname> beeld(const OpnameTekenvlak& v)
     return {begin, v.opnamen.end()};
 }
 
-inline void vergelijk(const std::vector<OpnameTekenvlak::Opname>& snel, const std::vector<OpnameTekenvlak::Opname>& heel,
-                      const std::string& wat)
+inline void vergelijk(const std::vector<OpnameTekenvlak::Opname>& snel,
+                      const std::vector<OpnameTekenvlak::Opname>& heel, const std::string& wat)
 {
     ASSERT_EQ(snel.size(), heel.size()) << wat;
     for (std::size_t i = 0; i < snel.size(); ++i)

@@ -47,8 +47,7 @@ double grootste_afwijking_van_eenheid(const Matrix& a, const Matrix& p)
 
 std::string lees_bestand(const Geval& g)
 {
-    const std::string pad = std::string(TOLVANE_DATA_DIR) + "/Wavelet/" +
-                            CoefficientBestand::naam(g.niveau, g.orde);
+    const std::string pad = std::string(TOLVANE_DATA_DIR) + "/Wavelet/" + CoefficientBestand::naam(g.niveau, g.orde);
     std::ifstream in(pad, std::ios::binary);
     EXPECT_TRUE(in.good()) << pad;
     std::stringstream s;
@@ -56,7 +55,7 @@ std::string lees_bestand(const Geval& g)
     return s.str();
 }
 
-} // namespace
+}  // namespace
 
 TEST(GaussLegendre, IsExactUpToDegreeTwoNMinusOne)
 {
@@ -122,8 +121,7 @@ TEST(WaveletMatrix, RefinementReproducesCoarseBSplines)
                 double som = 0.0;
                 for (std::size_t c = 0; c < fijn.size(); ++c)
                     som += p[c][r] * fijn[c];
-                ASSERT_NEAR(som, grof[r], 1e-13)
-                    << "j=" << g.niveau << " k=" << g.orde << " x=" << x << " r=" << r;
+                ASSERT_NEAR(som, grof[r], 1e-13) << "j=" << g.niveau << " k=" << g.orde << " x=" << x << " r=" << r;
             }
         }
     }
@@ -154,8 +152,7 @@ TEST(WaveletMatrix, AnalysisTimesRefinementIsIdentity)
         const Matrix p = WaveletMatrix::verfijning(g.orde, g.segmenten());
         ASSERT_EQ(a.size(), static_cast<std::size_t>(g.segmenten() / 2 + g.orde - 1));
         ASSERT_EQ(a[0].size(), static_cast<std::size_t>(g.segmenten() + g.orde - 1));
-        EXPECT_LE(grootste_afwijking_van_eenheid(a, p), 1e-9)
-            << "j=" << g.niveau << " k=" << g.orde;
+        EXPECT_LE(grootste_afwijking_van_eenheid(a, p), 1e-9) << "j=" << g.niveau << " k=" << g.orde;
     }
 }
 
@@ -177,11 +174,9 @@ TEST(CoefficientBestand, BuiltFilesReadBackAsComputedMatrix)
         for (std::size_t r = 0; r < rijen; ++r)
             for (std::size_t c = 0; c < kolommen; ++c) {
                 terug[r][c] = gelezen.getallen[r * kolommen + c];
-                EXPECT_NEAR(terug[r][c], a[r][c], 1e-10 * std::fabs(a[r][c]) + 1e-11)
-                    << "(" << r << "," << c << ")";
+                EXPECT_NEAR(terug[r][c], a[r][c], 1e-10 * std::fabs(a[r][c]) + 1e-11) << "(" << r << "," << c << ")";
             }
-        EXPECT_LE(grootste_afwijking_van_eenheid(terug, WaveletMatrix::verfijning(g.orde, g.segmenten())),
-                  1e-9);
+        EXPECT_LE(grootste_afwijking_van_eenheid(terug, WaveletMatrix::verfijning(g.orde, g.segmenten())), 1e-9);
         // The last field is complete: the text ends in a blank-padded field and a newline.
         ASSERT_GE(tekst.size(), 17u);
         EXPECT_EQ(tekst.back(), '\n');
@@ -194,9 +189,19 @@ TEST(CoefficientBestand, BuiltFilesReadBackAsComputedMatrix)
 // digits (11 from 0.01 up); rounding noise is written as 0.
 TEST(CoefficientBestand, FieldsReadBackToTenSignificantDigits)
 {
-    std::vector<double> waarden = {0.0,     0.5,     -0.0625,  13.377,   -5.329184678e-4, 1e-14,
-                                   -1e-14,  -1.23456789012345e-13, 9.99999999999999e-3,
-                                   -0.0999999999999999, 1.0 / 3, -2.0 / 3, 123.456789012345678};
+    std::vector<double> waarden = {0.0,
+                                   0.5,
+                                   -0.0625,
+                                   13.377,
+                                   -5.329184678e-4,
+                                   1e-14,
+                                   -1e-14,
+                                   -1.23456789012345e-13,
+                                   9.99999999999999e-3,
+                                   -0.0999999999999999,
+                                   1.0 / 3,
+                                   -2.0 / 3,
+                                   123.456789012345678};
     std::mt19937 toeval(20240611);
     std::uniform_real_distribution<double> mantisse(1.0, 10.0), exponent(-14.0, 2.0);
     for (int i = 0; i < 5000; ++i)
@@ -218,9 +223,8 @@ TEST(CoefficientBestand, FieldsReadBackToTenSignificantDigits)
 TEST(VeldLezer, ConvertsFieldLikeTheProgram)
 {
     const std::vector<std::pair<std::string, double>> gevallen = {
-        {"0,5", 0.0},           {"-1.5E-3", -0.0015}, {"1 2.5", 12.5},   {"7E2", 700.0},
-        {"1E", 1.0},            {".5", 0.5},          {"-", 0.0},        {"2.5.3", 2.5},
-        {"-0.25   ", -0.25},    {"3e-2x", 0.03},      {"/4", 0.0},       {"- 2", -2.0},
+        {"0,5", 0.0}, {"-1.5E-3", -0.0015}, {"1 2.5", 12.5},     {"7E2", 700.0},  {"1E", 1.0}, {".5", 0.5},
+        {"-", 0.0},   {"2.5.3", 2.5},       {"-0.25   ", -0.25}, {"3e-2x", 0.03}, {"/4", 0.0}, {"- 2", -2.0},
     };
     for (const auto& [veld, waarde] : gevallen)
         EXPECT_DOUBLE_EQ(lees_getal_veld(veld), waarde) << '"' << veld << '"';

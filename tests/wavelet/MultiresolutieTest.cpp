@@ -259,7 +259,8 @@ TEST(Multiresolutie, RefusesDetailsThatDoNotFit)
     meer.knopen.push_back(meer.knopen.back() + 1);
     const Synthese te_veel = zet_details_terug(meer, o.ontleding->details, s);
     EXPECT_FALSE(te_veel.fijn);
-    EXPECT_EQ(te_veel.melding, "De details kunnen niet worden teruggezet: ze horen bij een kromme van orde 4 met 7 punten.");
+    EXPECT_EQ(te_veel.melding,
+              "De details kunnen niet worden teruggezet: ze horen bij een kromme van orde 4 met 7 punten.");
 
     Kromme licht = o.ontleding->grof;
     for (std::size_t i = 0; i < licht.gewichten.size(); ++i)
@@ -277,8 +278,9 @@ TEST(Multiresolutie, RefusesDetailsThatDoNotFit)
     kort.knopen.pop_back();
     const Ontledingsuitkomst fout = ontleed(kort, s);
     EXPECT_FALSE(fout.ontleding);
-    EXPECT_EQ(fout.melding, "De details van de wavelettransformatie kunnen niet worden bewaard: de kromme heeft niet "
-                            "de vorm van deze stap (orde 4 met 11 punten).");
+    EXPECT_EQ(fout.melding,
+              "De details van de wavelettransformatie kunnen niet worden bewaard: de kromme heeft niet "
+              "de vorm van deze stap (orde 4 met 11 punten).");
 }
 
 // The files of one step are read as a pair that must fit together: a missing

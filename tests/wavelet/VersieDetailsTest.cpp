@@ -21,9 +21,9 @@ NiveauDetails niveau(int segmenten)
 TEST(VersieDetails, NiveausEnVersies)
 {
     VersieDetails d;
-    d.na_stap(niveau(8));                // 10 points to 6
+    d.na_stap(niveau(8));  // 10 points to 6
     d.opgeslagen(2, 3, 6);
-    d.na_stap(niveau(4));                // 6 points to 4: in a row
+    d.na_stap(niveau(4));  // 6 points to 4: in a row
     d.opgeslagen(3, 3, 4);
     EXPECT_EQ(d.hoogte(), 2);
     ASSERT_NE(d.bovenste(3, 4), nullptr);
@@ -31,9 +31,9 @@ TEST(VersieDetails, NiveausEnVersies)
     EXPECT_EQ(d.bovenste(3, 5), nullptr);
     EXPECT_EQ(d.bovenste(4, 4), nullptr);
 
-    d.na_stap(niveau(16));               // not from the curve the top builds: a new row
+    d.na_stap(niveau(16));  // not from the curve the top builds: a new row
     EXPECT_EQ(d.hoogte(), 1);
-    d.opgeslagen(std::nullopt, 3, 10);   // written nowhere
+    d.opgeslagen(std::nullopt, 3, 10);  // written nowhere
     d.toon(3);
     EXPECT_EQ(d.hoogte(), 2);
     d.toon(2);
@@ -44,12 +44,12 @@ TEST(VersieDetails, NiveausEnVersies)
     d.toon(3);
     d.na_terugzetten();
     EXPECT_EQ(d.hoogte(), 1);
-    d.opgeslagen(4, 3, 6);               // fits the level left
-    d.opgeslagen(5, 3, 7);               // does not: dropped
+    d.opgeslagen(4, 3, 6);  // fits the level left
+    d.opgeslagen(5, 3, 7);  // does not: dropped
     EXPECT_EQ(d.hoogte(), 0);
     d.toon(4);
     EXPECT_EQ(d.hoogte(), 1);
-    d.opgeslagen(3, 3, 4);               // number 3 anew: 3, 4 and 5 as they were are gone
+    d.opgeslagen(3, 3, 4);  // number 3 anew: 3, 4 and 5 as they were are gone
     d.toon(4);
     EXPECT_EQ(d.hoogte(), 0);
     d.toon(2);

@@ -165,7 +165,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 // Order 2 is the one order whose refinement keeps every second point (fine
 // point 2r is coarse point r), so taking the even points is an analysis
@@ -258,8 +258,8 @@ TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
     wav.geef_coordinaten(2, 2);
     verwacht_geweigerd(voor, "de directory " + (programmamap.pad() / "Wavelet").string() + " bestaat niet");
 
-    const std::string geen = "er is geen coëfficiëntenbestand a.1.2 in " + wavelet_map().string() +
-                             " voor 2 segmenten van orde 2";
+    const std::string geen =
+        "er is geen coëfficiëntenbestand a.1.2 in " + wavelet_map().string() + " voor 2 segmenten van orde 2";
     schrijf("a.1.3", bestandstekst(keuzematrix(3, 4, [](int r) { return r; })));
     wav.geef_coordinaten(2, 2);  // only a file of another order
     verwacht_geweigerd(voor, geen);
@@ -311,8 +311,9 @@ TEST_F(WaveletModel, OnbruikbaarBestandWordtBijNaamGeweigerd)
         willekeurig += static_cast<char>(toestand >> 23);
     }
     const std::string onbruikbaar = bestand("a.1.2") + " is onbruikbaar: ";
-    const std::string geen_analyse = bestand("a.1.2") + " is geen analysematrix van orde 2 voor 2 segmenten: A maal "
-                                                         "de verfijningsmatrix P is niet de eenheidsmatrix";
+    const std::string geen_analyse = bestand("a.1.2") +
+                                     " is geen analysematrix van orde 2 voor 2 segmenten: A maal "
+                                     "de verfijningsmatrix P is niet de eenheidsmatrix";
     const std::vector<std::pair<std::string, std::string>> gevallen = {
         {goed + "0.", onbruikbaar + "het houdt op midden in een getal"},
         {goed + "0.1234567890123", onbruikbaar + "het houdt op midden in een getal"},
@@ -379,8 +380,8 @@ TEST_F(WaveletModel, ImpossibleResultIsRefused)
 TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
 {
     auto veld = [](std::string s) { return s.append(16 - s.size(), ' '); };
-    const std::string vrij = "+" + veld("1") + "\n\n   " + veld("0,75") + " ; " + veld(".0") + "\r\n" +
-                             veld("0E5") + veld("-0") + "\t" + veld("10 E -1") + "\n";
+    const std::string vrij = "+" + veld("1") + "\n\n   " + veld("0,75") + " ; " + veld(".0") + "\r\n" + veld("0E5") +
+                             veld("-0") + "\t" + veld("10 E -1") + "\n";
     const std::vector<std::pair<std::string, std::string>> gevallen = {
         {"one character after the last field", bestandstekst({{1, 0, 0}, {0, 0, 1}}) + "7"},
         {"free layout", vrij},
@@ -405,8 +406,9 @@ TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
 // knot, or a knot moved by more than rounding: refused.
 TEST_F(WaveletModel, AndereKnopenDanOpenUniformWordenGeweigerd)
 {
-    const std::string reden = "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
-                              "(ZetOpenUniform, F6)";
+    const std::string reden =
+        "de knopen liggen niet open uniform, en alleen daarvoor gelden de coëfficiënten "
+        "(ZetOpenUniform, F6)";
     struct Geval {
         const char* omschrijving;
         std::vector<double> knopen;
@@ -474,8 +476,7 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
             HomogeenPunt h;
             const auto& rij = verfijning[static_cast<std::size_t>(c)];
             for (int r = 0; r < grof; ++r)
-                h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)],
-                                  rij[static_cast<std::size_t>(r)]);
+                h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)], rij[static_cast<std::size_t>(r)]);
             model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
             model.gewichtentabel->zet_gewichten(c, h.w);
         }

@@ -73,9 +73,8 @@ TEST_F(GewichtenVensterTest, SlepenZetHetGewichtNaarDeHoogte)
         double gewicht;
     };
     const Geval gevallen[] = {
-        {-5000, 32},       {10, 32},          {39.9f, 32},       {40, 32},
-        {120, std::pow(2.0, 2.5)}, {200, 1},  {360, 1.0 / 32},   {360.1f, 1.0 / 32},
-        {395, 1.0 / 32},   {1e6f, 1.0 / 32},
+        {-5000, 32}, {10, 32},        {39.9f, 32},        {40, 32},        {120, std::pow(2.0, 2.5)},
+        {200, 1},    {360, 1.0 / 32}, {360.1f, 1.0 / 32}, {395, 1.0 / 32}, {1e6f, 1.0 / 32},
     };
     for (const Geval& g : gevallen) {
         sleep(1, g.y);
@@ -131,7 +130,7 @@ TEST_F(GewichtenVensterTest, GelijkeAfstandKiestDeLaagsteIndex)
         int index;
     };
     const Geval gevallen[] = {
-        {225, 200, 0}, {375, 200, 1}, {375, 0, 1},  {300, 9000, 1},
+        {225, 200, 0}, {375, 200, 1}, {375, 0, 1},   {300, 9000, 1},
         {-1e6f, 0, 0}, {1e6f, 0, 2},  {451, 200, 2}, {224, 200, 0},
     };
     for (const Geval& g : gevallen) {

@@ -58,9 +58,8 @@ HoofdVenster::HoofdVenster(ProgrammaMappen mappen, Dialogen* dialogen)
 
     maak_basisdok();
     tolvane_ = std::make_unique<Tolvane>(TolvaneOmgeving{*this, *Doek_, *Knopen_, *meng_, *dialogen_,
-                                                         gewichten_->doek(), *gewichten_,
-                                                         std::move(mappen), basis_, voorkeuren_.get(),
-                                                         &afbeeldingen_});
+                                                         gewichten_->doek(), *gewichten_, std::move(mappen), basis_,
+                                                         voorkeuren_.get(), &afbeeldingen_});
     if (eigen_dialogen_) {
         eigen_dialogen_->zet_gewichten_venster(gewichten_);
         eigen_dialogen_->zet_instellingen_maker(
@@ -148,8 +147,8 @@ void HoofdVenster::koppel_muis()
         na_gebeurtenis();
     };
     Knopen_->bij_muis = [this](int soort, int knop, float x, float y) {
-        geef_muis({&Tolvane::Knopen_MouseDown, &Tolvane::Knopen_MouseMove, &Tolvane::Knopen_MouseUp}, soort,
-                  knop, x, y);
+        geef_muis({&Tolvane::Knopen_MouseDown, &Tolvane::Knopen_MouseMove, &Tolvane::Knopen_MouseUp}, soort, knop, x,
+                  y);
         na_gebeurtenis();
     };
 }
@@ -158,8 +157,8 @@ void HoofdVenster::koppel_muis()
 // the weights window tells the main window afterwards.
 void HoofdVenster::gewichten_muis(int soort, int knop, float x, float y)
 {
-    geef_muis({&Tolvane::gewichten_MouseDown, &Tolvane::gewichten_MouseMove, &Tolvane::gewichten_MouseUp},
-              soort, knop, x, y);
+    geef_muis({&Tolvane::gewichten_MouseDown, &Tolvane::gewichten_MouseMove, &Tolvane::gewichten_MouseUp}, soort, knop,
+              x, y);
 }
 
 void HoofdVenster::geef_muis(const Muishandlers& h, int soort, int knop, float x, float y)
@@ -254,11 +253,16 @@ int pijltoets(const QKeyEvent& event)
     if (event.modifiers() & ~Qt::KeypadModifier)
         return 0;
     switch (event.key()) {
-    case Qt::Key_Left: return toets::links;
-    case Qt::Key_Right: return toets::rechts;
-    case Qt::Key_Up: return toets::omhoog;
-    case Qt::Key_Down: return toets::omlaag;
-    default: return 0;
+        case Qt::Key_Left:
+            return toets::links;
+        case Qt::Key_Right:
+            return toets::rechts;
+        case Qt::Key_Up:
+            return toets::omhoog;
+        case Qt::Key_Down:
+            return toets::omlaag;
+        default:
+            return 0;
     }
 }
 
@@ -281,8 +285,7 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
         na_gebeurtenis();
         return true;
     }
-    if (object == client_ && event->type() == QEvent::Resize && actief() &&
-        client_->size() != client_gemeld_)
+    if (object == client_ && event->type() == QEvent::Resize && actief() && client_->size() != client_gemeld_)
         client_vergroot();
     if (object == basis_houder_ && event->type() == QEvent::Resize) {
         basis_->verplaats(0, 0, twips::van_pixels_x(basis_houder_->width()),
@@ -362,4 +365,3 @@ void HoofdVenster::sluit()
     close();
     sluitend_ = false;
 }
-

@@ -128,8 +128,8 @@ private:
     QTimer* speler_ = nullptr;
     QElapsedTimer klok_;
     bool basis_getoond_ = false;
-    int dok_verbreding_ = 0;
-    double basis_vergroting_ = 1;  // the presentation size the basis window was sized for  // how much wider the docked basis window made the main window
+    int dok_verbreding_ = 0;       // how much wider the docked basis window made the main window
+    double basis_vergroting_ = 1;  // the presentation size the basis window was sized for
     GewichtenVenster* gewichten_ = nullptr;
     std::unique_ptr<StatusVelden> status_;
     std::unique_ptr<Commandobalk> balk_;

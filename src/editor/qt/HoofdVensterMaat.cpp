@@ -117,8 +117,8 @@ void HoofdVenster::zet_ontwerpgrootte()
 {
     const QSize ontwerp(naar_int(twips::naar_pixels_x(ontwerp_breedte)),
                         naar_int(twips::naar_pixels_y(ontwerp_hoogte)));
-    resize(ontwerp.width(), ontwerp.height() + menuBar()->sizeHint().height() +
-                                balk_->balk()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(ontwerp.width(), ontwerp.height() + menuBar()->sizeHint().height() + balk_->balk()->sizeHint().height() +
+                                statusBar()->sizeHint().height());
     layout()->activate();
     // Correct by what the bars really take, so the client area is as designed.
     resize(size() + (ontwerp - client_->size()));

@@ -63,8 +63,8 @@ std::string exporteer_zonder_venster(const Exportopdracht& opdracht, const std::
     LeesVoorkeuren voorkeuren;
     QtAfbeeldingen afbeeldingen;
 
-    TolvaneOmgeving omgeving{venster, doek, knopen, meng, dialogen, gewichten_doek, gewichten_venster,
-                             bekijk_mappen(programmamap)};
+    TolvaneOmgeving omgeving{
+        venster, doek, knopen, meng, dialogen, gewichten_doek, gewichten_venster, bekijk_mappen(programmamap)};
     omgeving.voorkeuren = &voorkeuren;
     omgeving.afbeeldingen = &afbeeldingen;
     omgeving.alleen_lezen = true;

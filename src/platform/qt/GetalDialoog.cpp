@@ -22,9 +22,8 @@ GetalDialoog::GetalDialoog(GetalVraag vraag, QWidget* ouder) : QDialog(ouder), v
         // A line, also for a whole number: a spin box would drop a key that
         // leaves its range without a word (150 typed where 100 is the highest
         // gives 15) and put back its value when it loses the focus.
-        auto* veld = new QLineEdit(v.geheel ? QString::number(std::llround(v.waarde))
-                                            : QString::number(v.waarde, 'g', 10),
-                                   this);
+        auto* veld = new QLineEdit(
+            v.geheel ? QString::number(std::llround(v.waarde)) : QString::number(v.waarde, 'g', 10), this);
         veld->setObjectName(QString::fromStdString(v.naam));
         formulier->addRow(QString::fromStdString(v.naam) + QLatin1Char(':'), veld);
         velden_.push_back(veld);

@@ -26,8 +26,7 @@ QRect plaats_naast(const QRect& hoofd, int client_boven, QSize grootte, const QR
     if (links >= w)
         return {hoofd.left() - w, boven, w, h};
     if (std::max(rechts, links) >= smalste)
-        return rechts >= links ? QRect(hoofd.right() + 1, boven, rechts, h)
-                               : QRect(scherm.left(), boven, links, h);
+        return rechts >= links ? QRect(hoofd.right() + 1, boven, rechts, h) : QRect(scherm.left(), boven, links, h);
     // No room beside it: over the client area, at its right.
     const int breedte = std::min(w, scherm.width());
     const int x = std::max(scherm.left(), std::min(hoofd.right(), scherm.right()) + 1 - breedte);
@@ -43,13 +42,12 @@ void zet_naast(QWidget& venster, const QWidget& client)
         return;
     // A window that was never shown has no frame yet: take the main window's.
     const QRect hoofd_kader = hoofd->frameGeometry();
-    const QMargins kader(hoofd->geometry().left() - hoofd_kader.left(),
-                         hoofd->geometry().top() - hoofd_kader.top(),
+    const QMargins kader(hoofd->geometry().left() - hoofd_kader.left(), hoofd->geometry().top() - hoofd_kader.top(),
                          hoofd_kader.right() - hoofd->geometry().right(),
                          hoofd_kader.bottom() - hoofd->geometry().bottom());
     const QSize eigen = venster.size().grownBy(kader);
-    const QRect plek = plaats_naast(hoofd_kader, client.mapToGlobal(QPoint(0, 0)).y(), eigen,
-                                    scherm->availableGeometry());
+    const QRect plek =
+        plaats_naast(hoofd_kader, client.mapToGlobal(QPoint(0, 0)).y(), eigen, scherm->availableGeometry());
     venster.resize(plek.size().shrunkBy(kader));
     venster.move(plek.topLeft());
 }

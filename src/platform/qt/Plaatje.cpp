@@ -57,10 +57,14 @@ constexpr double grootste_straal = 1e6;
 int knop_van(Qt::MouseButton knop)
 {
     switch (knop) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -81,7 +85,7 @@ int knoppen_van(Qt::MouseButtons knoppen)
 Plaatje::Plaatje(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);  // moves without a button held are reported too
+    setMouseTracking(true);   // moves without a button held are reported too
     setGeometry(0, 0, 0, 0);  // nothing shows until the box is placed
 }
 
@@ -93,8 +97,8 @@ bool Plaatje::pixels_per_eenheid(double& sx, double& sy) const
         return true;
     }
     const double w = schaal_[2], h = schaal_[3];
-    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h) ||
-        !std::isfinite(schaal_[0]) || !std::isfinite(schaal_[1]))
+    if (w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h) || !std::isfinite(schaal_[0]) ||
+        !std::isfinite(schaal_[1]))
         return false;
     sx = maat_.width() / w;
     sy = maat_.height() / h;
@@ -180,8 +184,7 @@ bool Plaatje::bewaar_laag()
 
 bool Plaatje::herstel_laag()
 {
-    if (laag_.isNull() || laag_.size() != beeld_.size() ||
-        laag_.devicePixelRatio() != beeld_.devicePixelRatio())
+    if (laag_.isNull() || laag_.size() != beeld_.size() || laag_.devicePixelRatio() != beeld_.devicePixelRatio())
         return false;
     opdrachten_.vergeet();  // all of it would be painted over
     beeld_ = laag_;
@@ -228,8 +231,7 @@ void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
     if (!eindig(m) || !std::isfinite(r) || r > grootste_straal)
         return;
     const double marge = r + pen_breedte() + 2;
-    if (m.x() < -marge || m.y() < -marge || m.x() > maat_.width() + marge ||
-        m.y() > maat_.height() + marge)
+    if (m.x() < -marge || m.y() < -marge || m.x() > maat_.width() + marge || m.y() > maat_.height() + marge)
         return;
     if (r < 0.5) {
         // Too small for an outline: one dot in the outline colour.

@@ -102,7 +102,7 @@ private:
 
     mutable QImage beeld_;
     QSize maat_{0, 0};  // the box's size in device-independent pixels
-    QImage laag_;  // shares its pixels with the image until either is drawn on
+    QImage laag_;       // shares its pixels with the image until either is drawn on
     mutable Letterbreedtes letterbreedtes_;
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;

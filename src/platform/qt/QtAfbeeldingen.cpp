@@ -54,8 +54,8 @@ bool eindig(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 // What was drawn since the box was last cleared, in order.
 std::vector<Opname> na_wis(const OpnameTekenvlak& v)
 {
-    const auto wis = std::find_if(v.opnamen.rbegin(), v.opnamen.rend(),
-                                  [](const Opname& o) { return o.soort == Soort::Wis; });
+    const auto wis =
+        std::find_if(v.opnamen.rbegin(), v.opnamen.rend(), [](const Opname& o) { return o.soort == Soort::Wis; });
     return {wis.base(), v.opnamen.end()};
 }
 
@@ -81,42 +81,43 @@ void teken_opname(QPainter& p, const std::vector<Opname>& opnamen, std::size_t& 
 {
     const Opname& o = opnamen[i];
     switch (o.soort) {
-    case Soort::Lijn:
-        if (eindig(plek.punt(o.x1, o.y1)) && eindig(plek.punt(o.x2, o.y2)))
-            teken_lijnen(p, opnamen, i, plek);
-        break;
-    case Soort::Cirkel: {
-        const QPointF m = plek.punt(o.x1, o.y1);
-        const double r = std::fabs(o.x2 * plek.sx);  // the radius along x, round as on screen
-        if (!eindig(m) || !std::isfinite(r))
+        case Soort::Lijn:
+            if (eindig(plek.punt(o.x1, o.y1)) && eindig(plek.punt(o.x2, o.y2)))
+                teken_lijnen(p, opnamen, i, plek);
             break;
-        QPainterPath pad;
-        pad.addEllipse(m, r, r);
-        if (o.vol)
-            p.fillPath(pad, naar_qkleur(o.vulkleur));
-        p.strokePath(pad, pen_van(o));
-        break;
-    }
-    case Soort::Tekst: {
-        const QPointF plaats = plek.punt(o.x1, o.y1);
-        if (!eindig(plaats))
+        case Soort::Cirkel: {
+            const QPointF m = plek.punt(o.x1, o.y1);
+            const double r = std::fabs(o.x2 * plek.sx);  // the radius along x, round as on screen
+            if (!eindig(m) || !std::isfinite(r))
+                break;
+            QPainterPath pad;
+            pad.addEllipse(m, r, r);
+            if (o.vol)
+                p.fillPath(pad, naar_qkleur(o.vulkleur));
+            p.strokePath(pad, pen_van(o));
             break;
-        QFont letter(QStringLiteral("sans-serif"));
-        letter.setPixelSize(std::max(1, static_cast<int>(std::lround(o.tekstgrootte * twips_per_pixel))));
-        p.setFont(letter);
-        p.setPen(naar_qkleur(o.kleur));
-        p.drawText(plaats, QString::fromStdString(o.tekst));
-        break;
-    }
-    case Soort::Rechthoek: {
-        const QRectF vlak = QRectF(plek.punt(o.x1, o.y1), plek.punt(o.x2, o.y2)).normalized();
-        QColor kleur = naar_qkleur(o.kleur);
-        kleur.setAlphaF(static_cast<float>(std::clamp(o.dekking, 0.0, 1.0)));
-        if (eindig(vlak.topLeft()) && eindig(vlak.bottomRight()))
-            p.fillRect(vlak, kleur);
-        break;
-    }
-    case Soort::Wis: break;
+        }
+        case Soort::Tekst: {
+            const QPointF plaats = plek.punt(o.x1, o.y1);
+            if (!eindig(plaats))
+                break;
+            QFont letter(QStringLiteral("sans-serif"));
+            letter.setPixelSize(std::max(1, static_cast<int>(std::lround(o.tekstgrootte * twips_per_pixel))));
+            p.setFont(letter);
+            p.setPen(naar_qkleur(o.kleur));
+            p.drawText(plaats, QString::fromStdString(o.tekst));
+            break;
+        }
+        case Soort::Rechthoek: {
+            const QRectF vlak = QRectF(plek.punt(o.x1, o.y1), plek.punt(o.x2, o.y2)).normalized();
+            QColor kleur = naar_qkleur(o.kleur);
+            kleur.setAlphaF(static_cast<float>(std::clamp(o.dekking, 0.0, 1.0)));
+            if (eindig(vlak.topLeft()) && eindig(vlak.bottomRight()))
+                p.fillRect(vlak, kleur);
+            break;
+        }
+        case Soort::Wis:
+            break;
     }
 }
 
@@ -150,8 +151,8 @@ std::vector<unsigned char> QtAfbeeldingen::pdf(const std::vector<const OpnameTek
         QPdfWriter schrijver(&buffer);
         schrijver.setCreator(QStringLiteral("Tolvane"));
         schrijver.setResolution(twips_per_inch);
-        schrijver.setPageSize(QPageSize(QSizeF(breedte / 20, hoogte / 20), QPageSize::Point, QString(),
-                                        QPageSize::ExactMatch));
+        schrijver.setPageSize(
+            QPageSize(QSizeF(breedte / 20, hoogte / 20), QPageSize::Point, QString(), QPageSize::ExactMatch));
         schrijver.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter p;
         if (!p.begin(&schrijver))

@@ -16,17 +16,13 @@ QtDialogen::QtDialogen(QWidget* ouder) : ouder_(ouder) {}
 
 QtDialogen::~QtDialogen() = default;
 
-void QtDialogen::zet_instellingen_maker(std::function<QDialog*()> maker)
-{
-    maak_instellingen_ = std::move(maker);
-}
+void QtDialogen::zet_instellingen_maker(std::function<QDialog*()> maker) { maak_instellingen_ = std::move(maker); }
 
-std::unique_ptr<QMessageBox> QtDialogen::maak_melding(const std::string& tekst,
-                                                      const std::string& titel, QWidget* ouder)
+std::unique_ptr<QMessageBox> QtDialogen::maak_melding(const std::string& tekst, const std::string& titel,
+                                                      QWidget* ouder)
 {
     auto doos = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QString::fromStdString(titel),
-                                              QString::fromStdString(tekst), QMessageBox::Ok,
-                                              ouder);
+                                              QString::fromStdString(tekst), QMessageBox::Ok, ouder);
     doos->setDefaultButton(QMessageBox::Ok);
     return doos;
 }
@@ -36,8 +32,7 @@ void QtDialogen::melding(const std::string& tekst, const std::string& titel)
     maak_melding(tekst, titel, ouder_)->exec();
 }
 
-std::unique_ptr<QFileDialog> QtDialogen::maak_bestandsdialoog(const BestandsKeuze& keuze,
-                                                              bool opslaan, QWidget* ouder)
+std::unique_ptr<QFileDialog> QtDialogen::maak_bestandsdialoog(const BestandsKeuze& keuze, bool opslaan, QWidget* ouder)
 {
     auto d = std::make_unique<QFileDialog>(ouder);
     d->setOption(QFileDialog::DontUseNativeDialog);
@@ -54,8 +49,7 @@ std::unique_ptr<QFileDialog> QtDialogen::maak_bestandsdialoog(const BestandsKeuz
     return d;
 }
 
-std::optional<std::string> QtDialogen::gekozen_bestand(const QFileDialog& dialoog,
-                                                       BestandsKeuze& keuze)
+std::optional<std::string> QtDialogen::gekozen_bestand(const QFileDialog& dialoog, BestandsKeuze& keuze)
 {
     if (dialoog.result() != QDialog::Accepted)
         return std::nullopt;
@@ -73,15 +67,9 @@ std::optional<std::string> QtDialogen::kies_bestand(BestandsKeuze& keuze, bool o
     return gekozen_bestand(*d, keuze);
 }
 
-std::optional<std::string> QtDialogen::kies_te_openen(BestandsKeuze& keuze)
-{
-    return kies_bestand(keuze, false);
-}
+std::optional<std::string> QtDialogen::kies_te_openen(BestandsKeuze& keuze) { return kies_bestand(keuze, false); }
 
-std::optional<std::string> QtDialogen::kies_op_te_slaan(BestandsKeuze& keuze)
-{
-    return kies_bestand(keuze, true);
-}
+std::optional<std::string> QtDialogen::kies_op_te_slaan(BestandsKeuze& keuze) { return kies_bestand(keuze, true); }
 
 namespace {
 

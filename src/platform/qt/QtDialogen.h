@@ -40,10 +40,9 @@ public:
 
     // The dialogs are set up and read by these, so they can be checked
     // without running them.
-    static std::unique_ptr<QMessageBox> maak_melding(const std::string& tekst,
-                                                     const std::string& titel, QWidget* ouder);
-    static std::unique_ptr<QFileDialog> maak_bestandsdialoog(const BestandsKeuze& keuze,
-                                                             bool opslaan, QWidget* ouder);
+    static std::unique_ptr<QMessageBox> maak_melding(const std::string& tekst, const std::string& titel,
+                                                     QWidget* ouder);
+    static std::unique_ptr<QFileDialog> maak_bestandsdialoog(const BestandsKeuze& keuze, bool opslaan, QWidget* ouder);
     // The save dialog of an export: a chosen filter gives a name without
     // extension the extension of its kind ("*.svg" gives "svg"). It starts
     // in the folder of the last export, the first time in afbeeldingenmap.
@@ -51,8 +50,7 @@ public:
     // The user's pictures folder, or the home folder when there is none.
     static QString afbeeldingenmap();
     // The chosen name of a closed file dialog (kept in keuze), or nothing when cancelled.
-    static std::optional<std::string> gekozen_bestand(const QFileDialog& dialoog,
-                                                      BestandsKeuze& keuze);
+    static std::optional<std::string> gekozen_bestand(const QFileDialog& dialoog, BestandsKeuze& keuze);
     static std::unique_ptr<QColorDialog> maak_kleurdialoog(Kleur huidig, QWidget* ouder);
     static std::optional<Kleur> gekozen_kleur(const QColorDialog& dialoog);
 

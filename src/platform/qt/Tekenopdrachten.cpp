@@ -34,8 +34,7 @@ public:
                 plek = i;
         if (plek < 0) {
             plek = aantal_ < bewaard ? aantal_++ : (volgende_++ % bewaard);
-            soorten_[static_cast<std::size_t>(plek)] = {kleur, breedte, kap,
-                                                        Tekenopdrachten::pen(kleur, breedte, kap)};
+            soorten_[static_cast<std::size_t>(plek)] = {kleur, breedte, kap, Tekenopdrachten::pen(kleur, breedte, kap)};
         }
         p_.setPen(soorten_[static_cast<std::size_t>(plek)].pen);
         huidige_ = plek;
@@ -90,8 +89,7 @@ public:
 
     void lijn(const Opdracht& o)
     {
-        const bool verder = !lijn_.isEmpty() && o.kleur == kleur_ && o.breedte == breedte_ &&
-                            zelfde(lijn_.back(), o.a);
+        const bool verder = !lijn_.isEmpty() && o.kleur == kleur_ && o.breedte == breedte_ && zelfde(lijn_.back(), o.a);
         if (!verder) {
             sluit_lijn();
             lijn_ << o.a;
@@ -179,8 +177,7 @@ void Tekenopdrachten::lijn(QPointF a, QPointF b, QRgb kleur, int breedte)
     lijst_.push_back(o);
 }
 
-void Tekenopdrachten::cirkel(QPointF m, double straal, QRgb rand, int breedte, bool vol,
-                             QRgb vulkleur)
+void Tekenopdrachten::cirkel(QPointF m, double straal, QRgb rand, int breedte, bool vol, QRgb vulkleur)
 {
     Opdracht o;
     o.soort = Soort::Cirkel;
@@ -239,8 +236,7 @@ std::uint64_t Tekenopdrachten::sleutel(const Opdracht& o) const
     h ^= bits(o.a.y()) * 0xc2b2ae3d27d4eb4full;
     h ^= bits(o.b.x()) * 0x165667b19e3779f9ull;
     h ^= bits(o.b.y()) * 0xd6e8feb86659fd93ull;
-    h ^= static_cast<std::uint64_t>(o.breedte) << 3 ^ (o.vol ? 2u : 0u) ^
-         static_cast<std::uint64_t>(o.soort) << 2;
+    h ^= static_cast<std::uint64_t>(o.breedte) << 3 ^ (o.vol ? 2u : 0u) ^ static_cast<std::uint64_t>(o.soort) << 2;
     h ^= h >> 31;
     h *= 0xbf58476d1ce4e5b9ull;
     return h ^ (h >> 29);
@@ -248,8 +244,7 @@ std::uint64_t Tekenopdrachten::sleutel(const Opdracht& o) const
 
 bool Tekenopdrachten::zelfde_dekking(const Opdracht& x, const Opdracht& y)
 {
-    return x.soort == y.soort && x.breedte == y.breedte && x.vol == y.vol && zelfde(x.a, y.a) &&
-           zelfde(x.b, y.b);
+    return x.soort == y.soort && x.breedte == y.breedte && x.vol == y.vol && zelfde(x.a, y.a) && zelfde(x.b, y.b);
 }
 
 // From the last operation back: one that covers what an operation already
@@ -293,11 +288,21 @@ void Tekenopdrachten::teken()
             if (o.weg)
                 continue;
             switch (o.soort) {
-                case Soort::Lijn: schilder.lijn(o); break;
-                case Soort::Cirkel: schilder.cirkel(o); break;
-                case Soort::Stip: schilder.stip(o); break;
-                case Soort::Tekst: schilder.tekst(o, teksten_[static_cast<std::size_t>(o.breedte)]); break;
-                case Soort::Vlak: schilder.vlak(o); break;
+                case Soort::Lijn:
+                    schilder.lijn(o);
+                    break;
+                case Soort::Cirkel:
+                    schilder.cirkel(o);
+                    break;
+                case Soort::Stip:
+                    schilder.stip(o);
+                    break;
+                case Soort::Tekst:
+                    schilder.tekst(o, teksten_[static_cast<std::size_t>(o.breedte)]);
+                    break;
+                case Soort::Vlak:
+                    schilder.vlak(o);
+                    break;
             }
         }
     }

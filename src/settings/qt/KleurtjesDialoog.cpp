@@ -24,9 +24,9 @@ struct KnopTekst {
 
 // In the order of the dialog; the first one has the focus when it opens.
 const KnopTekst kleurknoppen[] = {
-    {"Datakleur", "Segmentpunten"}, {"Kromme", "Kromme"},          {"Control", "ControlePunten"},
-    {"DKKleur", "AchterGrond "},    {"Lijn", "Lijn"},              {"beeldkleur", "Beeldkleur"},
-    {"Bezierkleur", "Béziernotatie"}, {"Reeel", "Reëel KP"},       {"virtueel", "Virtueel KP"},
+    {"Datakleur", "Segmentpunten"},   {"Kromme", "Kromme"},  {"Control", "ControlePunten"},
+    {"DKKleur", "AchterGrond "},      {"Lijn", "Lijn"},      {"beeldkleur", "Beeldkleur"},
+    {"Bezierkleur", "Béziernotatie"}, {"Reeel", "Reëel KP"}, {"virtueel", "Virtueel KP"},
 };
 
 // A square of the colour with a grey rim, so a colour like the dialog's own
@@ -51,8 +51,7 @@ QLabel* maak_label(QWidget* ouder, const char* naam, const char* caption)
 }
 }  // namespace
 
-KleurtjesDialoog::KleurtjesDialoog(Kleurtjes& logica, QWidget* parent)
-    : QDialog(parent), logica_(logica)
+KleurtjesDialoog::KleurtjesDialoog(Kleurtjes& logica, QWidget* parent) : QDialog(parent), logica_(logica)
 {
     setWindowTitle(QString::fromUtf8(Kleurtjes::caption));
     auto* kolom = new QVBoxLayout(this);
@@ -84,8 +83,7 @@ KleurtjesDialoog::KleurtjesDialoog(Kleurtjes& logica, QWidget* parent)
     QLabel* label4 = maak_label(this, "Label4", "Grootte Mengfuncties               Instellen:");
     label4->setWordWrap(true);
     // As narrow as its first words, so the blanks carry "Instellen:" to a line of its own.
-    label4->setMaximumWidth(
-        label4->fontMetrics().horizontalAdvance(QStringLiteral("Grootte Mengfuncties  ")));
+    label4->setMaximumWidth(label4->fontMetrics().horizontalAdvance(QStringLiteral("Grootte Mengfuncties  ")));
     kolom->addWidget(label4);
     auto* bern = new QHBoxLayout;
     bern->addWidget(maak_label(this, "Label5", "Grootte"));
@@ -102,8 +100,7 @@ KleurtjesDialoog::KleurtjesDialoog(Kleurtjes& logica, QWidget* parent)
 
     connect(Straal_, &QLineEdit::textChanged, this,
             [this](const QString& t) { logica_.Straal_Text = t.toStdString(); });
-    connect(bern_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { logica_.bern_Text = t.toStdString(); });
+    connect(bern_, &QLineEdit::textChanged, this, [this](const QString& t) { logica_.bern_Text = t.toStdString(); });
 }
 
 // Enter in a box must not press a button, as a dialog's default button would.

@@ -9,15 +9,12 @@
 #include "platform/qt/Twips.h"
 #include "weights/GewichtenForm.h"
 
-GewichtenVenster::GewichtenVenster(QWidget* parent)
-    : QWidget(parent, Qt::Window), doek_(new Plaatje(this))
+GewichtenVenster::GewichtenVenster(QWidget* parent) : QWidget(parent, Qt::Window), doek_(new Plaatje(this))
 {
     setWindowTitle(QStringLiteral("Form1"));
     resize(480, 320);
     doek_->verplaats(0, 0, client_breedte(), client_hoogte());
-    doek_->bij_muis = [this](int soort, int knop, float x, float y) {
-        bij_muis(soort, knop, x, y);
-    };
+    doek_->bij_muis = [this](int soort, int knop, float x, float y) { bij_muis(soort, knop, x, y); };
 }
 
 Tekenvlak& GewichtenVenster::doek() { return *doek_; }
@@ -31,14 +28,8 @@ void GewichtenVenster::koppel(GewichtenForm& form, Muis muis, std::function<void
 
 double GewichtenVenster::client_breedte() const { return twips::van_pixels_x(width()); }
 double GewichtenVenster::client_hoogte() const { return twips::van_pixels_y(height()); }
-double GewichtenVenster::buiten_breedte() const
-{
-    return twips::van_pixels_x(frameGeometry().width());
-}
-double GewichtenVenster::buiten_hoogte() const
-{
-    return twips::van_pixels_y(frameGeometry().height());
-}
+double GewichtenVenster::buiten_breedte() const { return twips::van_pixels_x(frameGeometry().width()); }
+double GewichtenVenster::buiten_hoogte() const { return twips::van_pixels_y(frameGeometry().height()); }
 
 void GewichtenVenster::zet_buiten_breedte(double tw)
 {

@@ -62,7 +62,10 @@ protected:
         }
         return uit;
     }
-    QStringList uitvoer() const { return QDir(pad("uit")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList uitvoer() const
+    {
+        return QDir(pad("uit")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     struct Afloop {
         int code = -1;
@@ -112,8 +115,8 @@ TEST_F(ProgrammaExport, ElkeSoortZonderSchermEnZonderAndereBestanden)
         {"figuur.tex", "% Getekend door Tolvane", false},
     };
     for (const auto& g : gevallen) {
-        const Afloop a = draai({"--exporteer", QString::fromLatin1(g.naam), kromme("rationaal_kubisch.tvk"),
-                                "--beeld", "poolvormen,bezier,meng"},
+        const Afloop a = draai({"--exporteer", QString::fromLatin1(g.naam), kromme("rationaal_kubisch.tvk"), "--beeld",
+                                "poolvormen,bezier,meng"},
                                g.offscreen);
         EXPECT_EQ(a.code, 0) << g.naam << ": " << a.fout.toStdString();
         EXPECT_FALSE(a.fout.contains(QStringLiteral("tolvane:"))) << a.fout.toStdString();
@@ -122,7 +125,8 @@ TEST_F(ProgrammaExport, ElkeSoortZonderSchermEnZonderAndereBestanden)
         EXPECT_TRUE(f.readAll().startsWith(g.begin)) << g.naam;
     }
     EXPECT_EQ(uitvoer().size(), 4) << uitvoer().join(' ').toStdString();
-    EXPECT_EQ(verschil(stand(), voor), "") << "no version folder, no settings file, nothing in the home or runtime folder";
+    EXPECT_EQ(verschil(stand(), voor), "")
+        << "no version folder, no settings file, nothing in the home or runtime folder";
 }
 
 TEST_F(ProgrammaExport, GrootteIsHetDoekInPixels)
@@ -174,8 +178,10 @@ TEST_F(ProgrammaExport, HelpNoemtDeOpties)
 {
     const Afloop a = draai({"--help"});
     EXPECT_EQ(a.code, 0);
-    for (const char* deel : {"--exporteer UIT KROMME.tvk", "--beeld LIJST", "--grootte BxH", "knopen, meng, bezier, "
-                             "knooppunten, poolvormen, afgeleiden, krommingskam, gewichtsbollen, presentatie", "deboor=T", "Gebruik:"})
+    for (const char* deel : {"--exporteer UIT KROMME.tvk", "--beeld LIJST", "--grootte BxH",
+                             "knopen, meng, bezier, "
+                             "knooppunten, poolvormen, afgeleiden, krommingskam, gewichtsbollen, presentatie",
+                             "deboor=T", "Gebruik:"})
         EXPECT_TRUE(a.tekst.contains(QString::fromUtf8(deel))) << deel;
     EXPECT_EQ(verschil(stand(), voor), "");
 }

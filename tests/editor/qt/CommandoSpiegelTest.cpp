@@ -29,8 +29,7 @@ void verwacht_gespiegeld(VensterOpstelling& o, const char* toestand)
         ASSERT_NE(a, nullptr) << m.naam;
         EXPECT_EQ(a->isEnabled(), s.menu(m.id).enabled) << toestand << ": " << m.naam;
         if (m.is_menu) {
-            EXPECT_EQ(o.w().commandos().menu(m.id)->isEnabled(), s.menu(m.id).enabled)
-                << toestand << ": " << m.naam;
+            EXPECT_EQ(o.w().commandos().menu(m.id)->isEnabled(), s.menu(m.id).enabled) << toestand << ": " << m.naam;
         } else {
             EXPECT_EQ(a->isChecked(), s.menu(m.id).checked) << toestand << ": " << m.naam;
         }
@@ -62,8 +61,8 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     EXPECT_TRUE(gemarkeerd(o, Menu::mntbeeldsleepdetail));
     EXPECT_TRUE(gemarkeerd(o, Menu::mntBeeldDetailHigh));
     EXPECT_FALSE(gemarkeerd(o, Menu::mntBeeldDetailLow));
-    for (Knop k : {Knop::Undo, Knop::Redo, Knop::ZetOrde, Knop::Uniform, Knop::OpenUniform, Knop::Spline,
-                   Knop::Helft, Knop::Mengfuncties})
+    for (Knop k : {Knop::Undo, Knop::Redo, Knop::ZetOrde, Knop::Uniform, Knop::OpenUniform, Knop::Spline, Knop::Helft,
+                   Knop::Mengfuncties})
         EXPECT_FALSE(o.knop(k)->isEnabled()) << k;
 
     o.punt(100, 300);
@@ -175,8 +174,8 @@ TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
     const StrookMaat& maat = o.t().strook();
     const double x = maat.breedtestap / 2 +
                      (k.vec.knoop(index) - k.vec.knoop(0)) * maat.vectorlengte / (k.vec.knoop(m - 1) - k.vec.knoop(0));
-    const QPoint op_knoop = o.in_venster(strook, QPoint(static_cast<int>(std::lround(twips::naar_pixels_x(x))),
-                                                       strook.height() / 2));
+    const QPoint op_knoop =
+        o.in_venster(strook, QPoint(static_cast<int>(std::lround(twips::naar_pixels_x(x))), strook.height() / 2));
     QTest::mouseClick(o.w().windowHandle(), Qt::RightButton, {}, op_knoop);
 
     EXPECT_TRUE(o.dialogen.meldingen.empty());

@@ -82,8 +82,7 @@ TEST(FiguurQt, PdfIsEenPaginaVanHetDoekMetPadenEnTekst)
     const QByteArray pdf = lees(pad);
     ASSERT_TRUE(pdf.startsWith("%PDF-1."));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/"), 1)
-        << "one page";
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/"), 1) << "one page";
     const auto maten = paginamaten(pdf);
     ASSERT_EQ(maten.size(), 1u);
     // The client area in points (20 twips a point), to the whole point the writer keeps.
@@ -108,8 +107,8 @@ TEST(FiguurQt, PdfVanLegeVlakkenIsNiets)
     vlak.lijn(0, 0, 1, 1, 0);
     const std::vector<unsigned char> bytes = afbeeldingen.pdf({&vlak}, {0, 0, 1440, 720});
     ASSERT_FALSE(bytes.empty());
-    const auto maten = paginamaten(QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size())));
+    const auto maten =
+        paginamaten(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     ASSERT_EQ(maten.size(), 1u);
     EXPECT_DOUBLE_EQ(maten[0].width(), 72) << "an inch";
     EXPECT_DOUBLE_EQ(maten[0].height(), 36);

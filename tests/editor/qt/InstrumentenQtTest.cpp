@@ -56,10 +56,7 @@ void bij_dialoog(std::function<void(QWidget&)> doe)
     wacht->start(10);
 }
 
-QPoint op_doek(VensterOpstelling& o, const Punt& p)
-{
-    return o.w().Doek().naar_pixels(p.X, p.Y).toPoint();
-}
+QPoint op_doek(VensterOpstelling& o, const Punt& p) { return o.w().Doek().naar_pixels(p.X, p.Y).toPoint(); }
 
 }  // namespace
 

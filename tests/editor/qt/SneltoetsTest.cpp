@@ -69,44 +69,45 @@ void bereid_voor(VensterOpstelling& o, Begin begin)
 {
     const QPoint punten[] = {{100, 300}, {200, 100}, {400, 100}, {500, 300}, {550, 400}};
     switch (begin) {
-    case Begin::Leeg: return;
-    case Begin::TweePunten:
-        o.punt(100, 100);
-        o.punt(300, 200);
-        return;
-    case Begin::TweePuntenEenOngedaan:
-        o.punt(100, 100);
-        o.punt(300, 200);
-        o.toets("F1");
-        return;
-    case Begin::Orde:
-    case Begin::TweeSegmenten:
-        for (int i = 0; i < 4; ++i)
-            o.punt(punten[i].x(), punten[i].y());
-        o.toets("F4");
-        if (begin == Begin::TweeSegmenten) {
-            o.punt(punten[4].x(), punten[4].y());
-            o.toets("F6");
-        }
-        return;
-    case Begin::OrdeVraag:
-        for (QPoint p : punten)
-            o.punt(p.x(), p.y());
-        o.dialogen.getallen.push_back(std::vector<double>{3});
-        return;
-    case Begin::Les:
-    case Begin::LesStapTwee:
-        maak_les(o, "knopen\n\n");
-        if (begin == Begin::LesStapTwee)
-            o.menu(Menu::mntBestandLesVolgende)->trigger();
-        return;
-    case Begin::DeBoor:
-    case Begin::DeBoorVast:
-        bereid_voor(o, Begin::Orde);
-        o.menu(Menu::mntBeeldDeBoor)->trigger();
-        if (begin == Begin::DeBoorVast)
-            o.klik({300, 150}, Qt::LeftButton, Qt::ShiftModifier);
-        return;
+        case Begin::Leeg:
+            return;
+        case Begin::TweePunten:
+            o.punt(100, 100);
+            o.punt(300, 200);
+            return;
+        case Begin::TweePuntenEenOngedaan:
+            o.punt(100, 100);
+            o.punt(300, 200);
+            o.toets("F1");
+            return;
+        case Begin::Orde:
+        case Begin::TweeSegmenten:
+            for (int i = 0; i < 4; ++i)
+                o.punt(punten[i].x(), punten[i].y());
+            o.toets("F4");
+            if (begin == Begin::TweeSegmenten) {
+                o.punt(punten[4].x(), punten[4].y());
+                o.toets("F6");
+            }
+            return;
+        case Begin::OrdeVraag:
+            for (QPoint p : punten)
+                o.punt(p.x(), p.y());
+            o.dialogen.getallen.push_back(std::vector<double>{3});
+            return;
+        case Begin::Les:
+        case Begin::LesStapTwee:
+            maak_les(o, "knopen\n\n");
+            if (begin == Begin::LesStapTwee)
+                o.menu(Menu::mntBestandLesVolgende)->trigger();
+            return;
+        case Begin::DeBoor:
+        case Begin::DeBoorVast:
+            bereid_voor(o, Begin::Orde);
+            o.menu(Menu::mntBeeldDeBoor)->trigger();
+            if (begin == Begin::DeBoorVast)
+                o.klik({300, 150}, Qt::LeftButton, Qt::ShiftModifier);
+            return;
     }
 }
 
@@ -199,8 +200,7 @@ const Geval gevallen[] = {
          EXPECT_NE(o.t().knopenstat(), v.knopenstat);
          EXPECT_GT(o.w().Knopen().height(), 0);
      }},
-    {Menu::mntBeeldBezier, Begin::Orde,
-     [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().bezierstat()); }},
+    {Menu::mntBeeldBezier, Begin::Orde, [](VensterOpstelling& o, const Voor&) { EXPECT_TRUE(o.t().bezierstat()); }},
     {Menu::mntBeeldKnooppunten, Begin::Leeg,
      [](VensterOpstelling& o, const Voor& v) { EXPECT_NE(o.t().stijl().knooppunten, v.knooppunten); }},
     {Menu::mntBeeldMengFuncties, Begin::Orde,

@@ -48,10 +48,7 @@ QImage exporteer_png(VensterOpstelling& o, const char* naam)
     return QImage(pad).convertToFormat(QImage::Format_RGB32);
 }
 
-std::string hex(Kleur k)
-{
-    return QColor(rood_van(k), groen_van(k), blauw_van(k)).name().toStdString();
-}
+std::string hex(Kleur k) { return QColor(rood_van(k), groen_van(k), blauw_van(k)).name().toStdString(); }
 
 QImage als_rgb32(const QImage& beeld) { return beeld.convertToFormat(QImage::Format_RGB32); }
 
@@ -175,8 +172,7 @@ TEST(Uitbreiding, StatusbalkOnderHetClientgebiedVolgtDeMuis)
     auto positie = [&](QPoint pixel) {
         const QPointF u = o.w().Doek().naar_gebruiker(pixel);
         // About 15 canvas units a pixel: whole numbers.
-        return "x = " + kort_getal(static_cast<float>(u.x()), 0) + ", y = " +
-               kort_getal(static_cast<float>(u.y()), 0);
+        return "x = " + kort_getal(static_cast<float>(u.x()), 0) + ", y = " + kort_getal(static_cast<float>(u.y()), 0);
     };
     o.beweeg(QPoint(100, 50));
     EXPECT_EQ(o.w().statustekst().text().toStdString(), positie({100, 50}));
@@ -304,6 +300,5 @@ TEST(Uitbreiding, ExportdialoogBegintBijDeAfbeeldingenDaarnaInDeLaatsteMap)
     EXPECT_EQ(QFileInfo(later->selectedFiles().value(0)).fileName(), "kromme.svg");
 
     keuze.bestandsnaam = (pad + "/weg/kromme.svg").toStdString();
-    EXPECT_EQ(map_van(*QtDialogen::maak_exportdialoog(keuze, nullptr)), pad + "/Pictures")
-        << "the last folder is gone";
+    EXPECT_EQ(map_van(*QtDialogen::maak_exportdialoog(keuze, nullptr)), pad + "/Pictures") << "the last folder is gone";
 }

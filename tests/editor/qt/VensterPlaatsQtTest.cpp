@@ -49,7 +49,8 @@ TEST(VensterPlaats, OpSchermBlijftWatPastEnHaaltDeRestErop)
         {"over de naad", {900, 100, 300, 200}, {laptop, tweede}, {1024, 100, 300, 200}},
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(op_scherm(g.kader, g.schermen), g.verwacht) << g.naam << ": " << tekst(op_scherm(g.kader, g.schermen));
+        EXPECT_EQ(op_scherm(g.kader, g.schermen), g.verwacht)
+            << g.naam << ": " << tekst(op_scherm(g.kader, g.schermen));
 }
 
 TEST(VensterPlaats, EersteGrootteIsHetOntwerpZolangHetScherm)
@@ -60,10 +61,8 @@ TEST(VensterPlaats, EersteGrootteIsHetOntwerpZolangHetScherm)
         QRect beschikbaar;
         QSize verwacht;
     } gevallen[] = {
-        {{0, 0, 1600, 1000}, ontwerp},
-        {{0, 0, 1024, 768}, ontwerp},
-        {{0, 0, 1024, 740}, ontwerp},
-        {{0, 0, 512, 384}, {504, 352}},  // 1024 x 768 at a scale factor of 2
+        {{0, 0, 1600, 1000}, ontwerp},  {{0, 0, 1024, 768}, ontwerp},
+        {{0, 0, 1024, 740}, ontwerp},   {{0, 0, 512, 384}, {504, 352}},  // 1024 x 768 at a scale factor of 2
         {{0, 0, 800, 600}, {614, 568}},
     };
     for (const auto& g : gevallen)
@@ -102,8 +101,7 @@ TEST(VensterPlaatsQt, EersteVensterPastOpHetScherm)
     TijdelijkeInstellingen t;
     VensterOpstelling o(true, nullptr, false, &t.instellingen);
     const QRect ruimte = o.w().screen()->availableGeometry();
-    EXPECT_TRUE(ruimte.contains(o.w().frameGeometry()))
-        << tekst(o.w().frameGeometry()) << " on " << tekst(ruimte);
+    EXPECT_TRUE(ruimte.contains(o.w().frameGeometry())) << tekst(o.w().frameGeometry()) << " on " << tekst(ruimte);
     if (ruimte.width() >= 700 && ruimte.height() >= 700)
         EXPECT_EQ(o.w().centralWidget()->size(), QSize(614, 508)) << "the design where it fits";
 }
@@ -141,7 +139,6 @@ TEST(VensterPlaatsQt, PlaatsBuitenElkSchermKomtOpHetScherm)
     bewaar_plaats(t.instellingen, {{40000, -9000, 300, 200}, {2, 2, 2, 2}, false});
     VensterOpstelling o(true, nullptr, false, &t.instellingen);
     const QRect ruimte = o.w().screen()->availableGeometry();
-    EXPECT_TRUE(ruimte.contains(o.w().frameGeometry()))
-        << tekst(o.w().frameGeometry()) << " on " << tekst(ruimte);
+    EXPECT_TRUE(ruimte.contains(o.w().frameGeometry())) << tekst(o.w().frameGeometry()) << " on " << tekst(ruimte);
     EXPECT_EQ(o.w().size(), QSize(300, 200)) << "its size stays";
 }

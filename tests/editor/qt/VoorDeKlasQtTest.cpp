@@ -151,8 +151,11 @@ TEST(VoorDeKlasQt, StrookPaneelEnBasisvensterLatenElkControlepuntInZicht)
     QCoreApplication::processEvents();
     const QSize doek = o.w().Doek().size();
     // Points where the strip and the panel will lie: at the bottom, in the top-right corner.
-    for (QPoint p : {QPoint{60, 60}, {doek.width() / 2, doek.height() - 15}, {doek.width() - 20, 25},
-                     {doek.width() - 70, 120}, {doek.width() - 25, doek.height() - 25}})
+    for (QPoint p : {QPoint{60, 60},
+                     {doek.width() / 2, doek.height() - 15},
+                     {doek.width() - 20, 25},
+                     {doek.width() - 70, 120},
+                     {doek.width() - 25, doek.height() - 25}})
         o.punt(p.x(), p.y());
     verwacht_alle_punten_vrij(o, "placed");
     o.dialogen.getallen.push_back(std::vector<double>{4});

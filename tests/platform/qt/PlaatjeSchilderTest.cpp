@@ -84,8 +84,8 @@ public:
             pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(a, b);
-        if (breedte > 1 && vorige_.breedte == breedte && vorige_.kleur == kleur &&
-            vorige_.eind.x() == a.x() && vorige_.eind.y() == a.y())
+        if (breedte > 1 && vorige_.breedte == breedte && vorige_.kleur == kleur && vorige_.eind.x() == a.x() &&
+            vorige_.eind.y() == a.y())
             voegen.push_back(a);
         if (breedte > 1)
             dikke.push_back({a, b, breedte});
@@ -97,8 +97,8 @@ public:
         const QPointF m = p_.naar_pixels(x, y);
         const double r = std::abs(p_.naar_pixels(x + straal, y).x() - m.x());
         if (r < 0.5) {
-            beeld.setPixelColor(static_cast<int>(std::floor(m.x())),
-                                static_cast<int>(std::floor(m.y())), naar_qkleur(rand));
+            beeld.setPixelColor(static_cast<int>(std::floor(m.x())), static_cast<int>(std::floor(m.y())),
+                                naar_qkleur(rand));
             return;
         }
         QPainter p(&beeld);
@@ -207,8 +207,7 @@ void teken_polygoon(Opstelling& o)
         o.vlak.zet_vulkleur(o.editorvelden.controlkleur);
         o.vlak.cirkel(p.X, p.Y, o.editorvelden.ControleStraal, o.editorvelden.controlkleur);
         if (i > 0)
-            o.vlak.lijn(o.c->punten(i - 1).X, o.c->punten(i - 1).Y, p.X, p.Y,
-                        o.editorvelden.lijnkleur);
+            o.vlak.lijn(o.c->punten(i - 1).X, o.c->punten(i - 1).Y, p.X, p.Y, o.editorvelden.lijnkleur);
     }
 }
 
@@ -230,8 +229,7 @@ TEST(PlaatjeSchilder, HertekeningAlsVroegerBehalveBijDeVoegen)
         o.tekenaar.teken_spline(o.vlak, stap, &plot);
         plot.teken_rechter_virtuele_mengfuncties();
 
-        EXPECT_TRUE(verschillen(o.meng_p.beeld(), o.paneel.beeld).empty())
-            << "the blending panel has no thick lines";
+        EXPECT_TRUE(verschillen(o.meng_p.beeld(), o.paneel.beeld).empty()) << "the blending panel has no thick lines";
         const std::vector<QPoint> anders = verschillen(o.doek_p.beeld(), o.vlak.beeld);
         int aan_de_rand = 0;
         for (const QPoint& q : anders) {
@@ -260,8 +258,8 @@ TEST(PlaatjeSchilder, OverschilderdeLijnenBlijvenWegZonderVerschil)
     auto getal = [&gen](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
     std::vector<std::array<double, 4>> vormen;
     for (int i = 0; i < 30; ++i)
-        vormen.push_back({double(getal(100, 2900)), double(getal(100, 2900)),
-                          double(getal(100, 2900)), double(getal(100, 2900))});
+        vormen.push_back(
+            {double(getal(100, 2900)), double(getal(100, 2900)), double(getal(100, 2900)), double(getal(100, 2900))});
     for (int i = 0; i < 3000; ++i) {
         const auto& f = vormen[static_cast<std::size_t>(getal(0, 29))];
         const Kleur k = rgb(getal(0, 3) * 80, getal(0, 3) * 80, getal(0, 3) * 80);

@@ -14,10 +14,7 @@ constexpr Kleur wit = rgb(255, 255, 255);
 constexpr Kleur rood = rgb(255, 0, 0);
 constexpr Kleur blauw = rgb(0, 0, 255);
 
-bool is(const QImage& beeld, int x, int y, Kleur k)
-{
-    return beeld.pixelColor(x, y) == naar_qkleur(k);
-}
+bool is(const QImage& beeld, int x, int y, Kleur k) { return beeld.pixelColor(x, y) == naar_qkleur(k); }
 
 // Number of pixels of colour k in column x (or row y).
 int in_kolom(const QImage& beeld, int x, Kleur k)
@@ -75,12 +72,10 @@ protected:
     void SetUp() override
     {
         ASSERT_DOUBLE_EQ(twips::per_pixel_x(), 15.0) << "the tests assume 96 DPI";
-        p.zet_glad(false);  // the tests count whole pixels (PlaatjeGladTest: the antialiasing)
+        p.zet_glad(false);              // the tests count whole pixels (PlaatjeGladTest: the antialiasing)
         p.verplaats(0, 0, 3000, 1500);  // 200 x 100 pixels
         p.zet_achtergrond(wit);
-        p.bij_muis = [this](int soort, int knop, float x, float y) {
-            muis.push_back({soort, knop, x, y});
-        };
+        p.bij_muis = [this](int soort, int knop, float x, float y) { muis.push_back({soort, knop, x, y}); };
     }
 
     Plaatje p;
@@ -168,8 +163,8 @@ TEST_F(PlaatjeTest, OnePixelLinesUnderTheBlendingPanelScale)
     p.zet_achtergrond(wit);
     p.zet_schaal(-200000, 120, 1200000, -20);
     p.zet_lijndikte(1);
-    p.lijn(0, 0, 1000000, 0, rood);      // base line
-    p.lijn(0, 0, 0, 100, blauw);         // left frame line
+    p.lijn(0, 0, 1000000, 0, rood);  // base line
+    p.lijn(0, 0, 0, 100, blauw);     // left frame line
     const QImage b = p.beeld();
     const QPointF onder = p.naar_pixels(0, 0);
     const int rij = static_cast<int>(std::floor(onder.y()));
@@ -254,9 +249,9 @@ TEST_F(PlaatjeTest, MouseEventsArriveInUserCoordinatesWithButtonCodes)
 
     ASSERT_EQ(muis.size(), 7u);
     const Muis verwacht[] = {
-        {Plaatje::Druk, 1, 1500, 750}, {Plaatje::Los, 1, 1500, 750},
-        {Plaatje::Druk, 2, 100, -50},  {Plaatje::Beweeg, 2, 200, -150},
-        {Plaatje::Los, 2, 200, -150},  {Plaatje::Druk, 4, 10, -20}, {Plaatje::Los, 4, 10, -20},
+        {Plaatje::Druk, 1, 1500, 750},   {Plaatje::Los, 1, 1500, 750}, {Plaatje::Druk, 2, 100, -50},
+        {Plaatje::Beweeg, 2, 200, -150}, {Plaatje::Los, 2, 200, -150}, {Plaatje::Druk, 4, 10, -20},
+        {Plaatje::Los, 4, 10, -20},
     };
     for (size_t i = 0; i < muis.size(); ++i) {
         EXPECT_EQ(muis[i].soort, verwacht[i].soort) << i;

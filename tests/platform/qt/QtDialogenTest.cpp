@@ -28,8 +28,7 @@ TEST(QtDialogen, FileDialogsUseTheCurveFilterAndSuffix)
     for (bool opslaan : {false, true}) {
         auto d = QtDialogen::maak_bestandsdialoog(keuze, opslaan, nullptr);
         EXPECT_EQ(d->defaultSuffix(), "tvk");
-        EXPECT_EQ(d->nameFilters(),
-                  (QStringList{"tolvanebestanden (*.tvk)", "alle bestanden (*.*)"}));
+        EXPECT_EQ(d->nameFilters(), (QStringList{"tolvanebestanden (*.tvk)", "alle bestanden (*.*)"}));
         EXPECT_EQ(d->acceptMode(), opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         EXPECT_EQ(d->fileMode(), opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     }
@@ -51,8 +50,7 @@ TEST(QtDialogen, SaveDialogStartsAtTheKeptFileAndKeepsTheChosenOne)
     static_cast<QDialog&>(*d).accept();  // QFileDialog's own accept, which checks the name
     const auto gekozen = QtDialogen::gekozen_bestand(*d, keuze);
     ASSERT_TRUE(gekozen.has_value());
-    EXPECT_EQ(QFileInfo(QString::fromStdString(*gekozen)).fileName(), "kromme.tvk")
-        << "the default suffix is added";
+    EXPECT_EQ(QFileInfo(QString::fromStdString(*gekozen)).fileName(), "kromme.tvk") << "the default suffix is added";
     EXPECT_EQ(keuze.bestandsnaam, *gekozen);
 }
 

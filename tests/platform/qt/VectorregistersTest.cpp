@@ -81,8 +81,8 @@ TEST_F(Vectorregisters, ElkeGebeurtenisBegintSchoon)
     QEvent gebeurtenis(QEvent::User);
     QCoreApplication::sendEvent(&ontvanger, &gebeurtenis);
     EXPECT_FALSE(ontvanger.vuil);
-    EXPECT_EQ(QCoreApplication::instance()->findChildren<QObject*>(QStringLiteral("vectorwachter"),
-                                                                   Qt::FindDirectChildrenOnly)
+    EXPECT_EQ(QCoreApplication::instance()
+                  ->findChildren<QObject*>(QStringLiteral("vectorwachter"), Qt::FindDirectChildrenOnly)
                   .size(),
               1);
 }

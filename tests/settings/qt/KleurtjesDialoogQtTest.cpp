@@ -44,9 +44,15 @@ TEST_F(KleurtjesDialoogQtTest, AlleControlsMetHunTeksten)
     ASSERT_TRUE(klaar());
     EXPECT_EQ(dialoog.windowTitle(), "Form1");
     const std::pair<const char*, const char*> knoppen[] = {
-        {"Datakleur", "Segmentpunten"}, {"Kromme", "Kromme"},     {"Control", "ControlePunten"},
-        {"DKKleur", "AchterGrond "},    {"Lijn", "Lijn"},         {"beeldkleur", "Beeldkleur"},
-        {"Bezierkleur", "Béziernotatie"}, {"Reeel", "Reëel KP"},  {"virtueel", "Virtueel KP"},
+        {"Datakleur", "Segmentpunten"},
+        {"Kromme", "Kromme"},
+        {"Control", "ControlePunten"},
+        {"DKKleur", "AchterGrond "},
+        {"Lijn", "Lijn"},
+        {"beeldkleur", "Beeldkleur"},
+        {"Bezierkleur", "Béziernotatie"},
+        {"Reeel", "Reëel KP"},
+        {"virtueel", "Virtueel KP"},
         {"Exit", "Exit"},
     };
     for (const auto& [naam, caption] : knoppen) {
@@ -104,9 +110,9 @@ TEST_F(KleurtjesDialoogQtTest, KleurknoppenTonenHunKleur)
         return vlak.isNull() ? QColor() : vlak.pixelColor(vlak.width() / 2, vlak.height() / 2);
     };
     const std::pair<const char*, Kleur> knoppen[] = {
-        {"Datakleur", v.Datakleur}, {"Kromme", v.krommekleur},  {"Control", v.controlkleur},
-        {"DKKleur", v.doekkleur},   {"Lijn", v.lijnkleur},      {"beeldkleur", v.segmentkleur},
-        {"Bezierkleur", v.Bezierkleur}, {"Reeel", v.Reeel},     {"virtueel", v.virtueel},
+        {"Datakleur", v.Datakleur},     {"Kromme", v.krommekleur}, {"Control", v.controlkleur},
+        {"DKKleur", v.doekkleur},       {"Lijn", v.lijnkleur},     {"beeldkleur", v.segmentkleur},
+        {"Bezierkleur", v.Bezierkleur}, {"Reeel", v.Reeel},        {"virtueel", v.virtueel},
     };
     for (const auto& [naam, kleur] : knoppen)
         EXPECT_EQ(getoond(naam), QColor(rood_van(kleur), groen_van(kleur), blauw_van(kleur))) << naam;
@@ -143,7 +149,7 @@ TEST_F(KleurtjesDialoogQtTest, EnterEnVerlatenPassenDeVakkenToe)
     // Into bern and out again without an edit: its value is applied all the same.
     QTest::mouseClick(bern, Qt::LeftButton);
     ASSERT_TRUE(bern->hasFocus());
-    v.berngrootte = 1;  // the box still shows 3000
+    v.berngrootte = 1;                                                     // the box still shows 3000
     QTest::mouseClick(control<QPushButton>("Datakleur"), Qt::LeftButton);  // colour cancelled
     EXPECT_EQ(v.berngrootte, 3000);
     EXPECT_EQ(logica.lees_record(7), 3000);
@@ -177,8 +183,9 @@ TEST_F(KleurtjesDialoogQtTest, GeenGetalInHetBereikWordtGeweigerd)
     EXPECT_EQ(v.ControleStraal, 60);
     EXPECT_EQ(logica.lees_record(6), 60);
     ASSERT_EQ(dialogen.meldingen.size(), 1u);
-    EXPECT_EQ(dialogen.meldingen[0].tekst, "Straal: \"abc\" is geen getal van 1 tot en met 10000 (twips). "
-                                          "De straal blijft 60.");
+    EXPECT_EQ(dialogen.meldingen[0].tekst,
+              "Straal: \"abc\" is geen getal van 1 tot en met 10000 (twips). "
+              "De straal blijft 60.");
     EXPECT_EQ(hertekeningen, 0);
 
     bern->selectAll();
@@ -187,8 +194,9 @@ TEST_F(KleurtjesDialoogQtTest, GeenGetalInHetBereikWordtGeweigerd)
     EXPECT_EQ(bern->text(), " 3000");
     EXPECT_EQ(v.berngrootte, 3000);
     ASSERT_EQ(dialogen.meldingen.size(), 2u);
-    EXPECT_EQ(dialogen.meldingen[1].tekst, "Grootte: \"5\" is geen getal van 100 tot en met 100000 (twips). "
-                                          "De grootte van de mengfuncties blijft 3000.");
+    EXPECT_EQ(dialogen.meldingen[1].tekst,
+              "Grootte: \"5\" is geen getal van 100 tot en met 100000 (twips). "
+              "De grootte van de mengfuncties blijft 3000.");
 
     QTest::mouseClick(control<QPushButton>("Exit"), Qt::LeftButton);
     EXPECT_EQ(v.ControleStraal, 60);

@@ -11,8 +11,7 @@
 #include "platform/qt/Plaatje.h"
 #include "platform/qt/QtVoorkeuren.h"
 
-VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen,
-                                     QSettings* plaatsen)
+VensterOpstelling::VensterOpstelling(bool met_instellingen, NepDialogen* andere, bool qt_dialogen, QSettings* plaatsen)
     : dialogen(andere ? *andere : eigen_dialogen)
 {
     EXPECT_TRUE(map.isValid());
@@ -80,7 +79,4 @@ void VensterOpstelling::klik_knop(Knop sleutel)
 
 QAction* VensterOpstelling::menu(Menu naam) { return venster->commandos().menu_actie(naam); }
 
-QAction* VensterOpstelling::knop(Knop sleutel)
-{
-    return venster->commandos().knop_actie(sleutel);
-}
+QAction* VensterOpstelling::knop(Knop sleutel) { return venster->commandos().knop_actie(sleutel); }

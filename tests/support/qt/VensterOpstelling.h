@@ -21,8 +21,8 @@ class Tolvane;
 // the window keeps its place there (taken before the start).
 class VensterOpstelling {
 public:
-    explicit VensterOpstelling(bool met_instellingen = true, NepDialogen* dialogen = nullptr,
-                               bool qt_dialogen = false, QSettings* plaatsen = nullptr);
+    explicit VensterOpstelling(bool met_instellingen = true, NepDialogen* dialogen = nullptr, bool qt_dialogen = false,
+                               QSettings* plaatsen = nullptr);
     ~VensterOpstelling();
 
     HoofdVenster& w() { return *venster; }

@@ -14,8 +14,7 @@ protected:
     {
         o.gewichtenform->gewichtstat = true;
         venster.koppel(
-            o.form(), [this](int soort, int knop, float x, float y) { muis(soort, knop, x, y); },
-            [this] { ++gemeld; });
+            o.form(), [this](int soort, int knop, float x, float y) { muis(soort, knop, x, y); }, [this] { ++gemeld; });
         venster.show();
     }
 
@@ -49,12 +48,10 @@ TEST_F(GewichtenVensterQtTest, HetDoekVultHetVensterEnToontDeMarkers)
     const QImage beeld = plaatje()->beeld();
     const QPoint midden = pixel(o.form().positie_gewicht(1));
     // The marker's outline lies one radius to the right of its centre.
-    const int straal = qRound(plaatje()->naar_pixels(o.v.BollenStraal, 0).x() -
-                              plaatje()->naar_pixels(0, 0).x());
+    const int straal = qRound(plaatje()->naar_pixels(o.v.BollenStraal, 0).x() - plaatje()->naar_pixels(0, 0).x());
     bool gevonden = false;
     for (int dx = straal - 2; dx <= straal + 2; ++dx)
-        gevonden = gevonden ||
-                   beeld.pixelColor(midden.x() + dx, midden.y()) == naar_qkleur(o.v.kleur(1));
+        gevonden = gevonden || beeld.pixelColor(midden.x() + dx, midden.y()) == naar_qkleur(o.v.kleur(1));
     EXPECT_TRUE(gevonden);
 
     venster.resize(venster.width() + 60, venster.height() + 30);
