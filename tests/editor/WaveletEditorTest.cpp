@@ -121,7 +121,7 @@ double afstand(const KrommeToestand& a, const KrommeToestand& b)
 
 // 11 points of order 4 (8 segments) read a.3.4 and become 7 points (4
 // segments): each the rounded combination the matrix gives, with weight 1.
-TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
+TEST(WaveletEditor, AchtSegmentenVanOrdeVierWordenVier)
 {
     EditorOpstelling o;
     start_met_waveletbestanden(o);
@@ -155,7 +155,7 @@ TEST(WaveletEditor, EightSegmentsOfOrderFourBecomeFour)
 
 // Halving every segment refines the curve without changing it; the wavelet
 // step then gives the coarse polygon back.
-TEST(WaveletEditor, HalvingThenWaveletGivesTheCurveBack)
+TEST(WaveletEditor, HalverenEnDanEenWaveletstapGeeftDeKrommeTerug)
 {
     struct Geval {
         int orde, segmenten;
@@ -203,7 +203,7 @@ void klem_knopen(EditorOpstelling& o)
 // weights come back. On exactly clamped knots to rounding; on the program's
 // open-uniform layout, whose end knots lie a millionth apart, the weights
 // move by a few millionths of the largest one.
-TEST(WaveletEditor, HalvingThenWaveletGivesARationalCurveBack)
+TEST(WaveletEditor, HalverenEnDanEenWaveletstapGeeftEenRationeleKrommeTerug)
 {
     double grootste_punt = 0, grootste_gewicht = 0;
     for (const bool geklemd : {false, true})

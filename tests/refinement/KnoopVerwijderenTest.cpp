@@ -158,7 +158,7 @@ struct Invoeging {
 // A knot inserted by Boehm's rule and removed again gives the former curve,
 // knots and weights back, for orders 2 to 11, on several layouts, in
 // between knots and on a knot already there (up to multiplicity k).
-TEST(KnoopVerwijderen, KnotJustInsertedGoesAndTheCurveComesBack)
+TEST(KnoopVerwijderen, EenNetIngevoegdeKnoopGaatEnDeKrommeKomtTerug)
 {
     const std::vector<Invoeging> gevallen = {
         {"open uniform", [](int k, int p) { return open_uniforme_knopen(p + k, k); }, false},
@@ -208,7 +208,7 @@ TEST(KnoopVerwijderen, KnotJustInsertedGoesAndTheCurveComesBack)
 // A knot the curve needs stays: the curve is not given back, the message says
 // how far it would move, and that distance is the real one (with a larger
 // tolerance the same removal goes through, and the result lies that far away).
-TEST(KnoopVerwijderen, KnotThatCannotGoIsRefusedWithTheDistance)
+TEST(KnoopVerwijderen, EenKnoopDieNietKanGaanWordtGeweigerdMetDeAfstand)
 {
     std::mt19937 toeval(77);
     for (const bool rationeel : {false, true})
@@ -237,7 +237,7 @@ TEST(KnoopVerwijderen, KnotThatCannotGoIsRefusedWithTheDistance)
 }
 
 // Knots that only the domain's shape keeps, and requests that do not fit.
-TEST(KnoopVerwijderen, RefusesKnotsOutsideOrBoundingTheDomain)
+TEST(KnoopVerwijderen, WeigertKnopenBuitenOfOpDeGrenzenVanHetDomein)
 {
     const std::vector<Punt> p = {{0, 0}, {1000, 0}, {2000, 1000}, {3000, 0}, {4000, 1000}};
     const Kromme uniform = krommen::kromme(p, {1, 1, 1, 1, 1}, 3, uniforme_knopen(8, 3));
@@ -269,7 +269,7 @@ TEST(KnoopVerwijderen, RefusesKnotsOutsideOrBoundingTheDomain)
 
 // A knot more often than the order carries a control point whose B-spline is
 // zero: that point goes with it and the curve does not move at all.
-TEST(KnoopVerwijderen, KnotAboveTheOrderGoesWithoutMovingTheCurve)
+TEST(KnoopVerwijderen, KnoopBovenDeOrdeGaatZonderDeKrommeTeVerschuiven)
 {
     std::mt19937 toeval(5);
     for (const int k : {2, 3, 5}) {

@@ -164,7 +164,7 @@ void verhoog_tot_de_hoogste_orde(const Kromme& begin, int monsters)
 // knots are the old ones with each value once more and k of them on either
 // side of the domain, the weights stay positive and a polynomial curve keeps
 // its weights.
-TEST(OrdeVerhogen, KeepsTheCurveOnEveryKnotLayout)
+TEST(OrdeVerhogen, HoudtDeKrommeBijElkeKnoopindeling)
 {
     std::mt19937 toeval(2011);
     std::vector<int> ordes = {16, 24, 28, 40, 60, 80, KrommeToestand::hoogste_orde - 1};
@@ -200,7 +200,7 @@ TEST(OrdeVerhogen, KeepsTheCurveOnEveryKnotLayout)
 
 // A Bezier curve of order 3 raised by hand: the ends stay, the inner points
 // divide the polygon's legs in thirds.
-TEST(OrdeVerhogen, BezierCurveGetsTheTextbookPoints)
+TEST(OrdeVerhogen, BezierkrommeKrijgtDePuntenUitHetLeerboek)
 {
     const Kromme oud = krommen::kromme({{0, 0}, {3000, 6000}, {6000, 0}}, {1, 1, 1}, 3, {0, 0, 0, 1, 1, 1});
     const Ordeverhoging v = verhoog_orde(oud);
@@ -215,7 +215,7 @@ TEST(OrdeVerhogen, BezierCurveGetsTheTextbookPoints)
 }
 
 // No domain, or a curve that is not sound: refused, with the reason.
-TEST(OrdeVerhogen, RefusesWhatCannotBeRaised)
+TEST(OrdeVerhogen, WeigertWatNietVerhoogdKanWorden)
 {
     const std::vector<Punt> p = {{0, 0}, {1000, 0}, {2000, 1000}};
     const std::vector<std::pair<std::string, Kromme>> gevallen = {

@@ -57,7 +57,7 @@ std::string lees_bestand(const Geval& g)
 
 }  // namespace
 
-TEST(GaussLegendre, IsExactUpToDegreeTwoNMinusOne)
+TEST(GaussLegendre, IsExactTotGraadTweeNMinEen)
 {
     const long double a = 0.25L, b = 0.75L;
     for (int n = 1; n <= 12; ++n) {
@@ -76,7 +76,7 @@ TEST(GaussLegendre, IsExactUpToDegreeTwoNMinusOne)
 
 // Values derived by hand: order 2 on 2 spans (hats at 0, 1/2, 1) projected
 // onto the straight lines, and order 1, where the projection is the pairwise average.
-TEST(WaveletMatrix, SmallCasesEqualHandDerivedProjection)
+TEST(WaveletMatrix, KleineGevallenGelijkAanDeMetDeHandAfgeleideProjectie)
 {
     struct Handgeval {
         int orde, segmenten;
@@ -107,7 +107,7 @@ TEST(WaveletMatrix, SmallCasesEqualHandDerivedProjection)
 
 // A P = I holds for any full-rank P, so P is checked on its own: every coarse
 // B-spline must equal the fine combination P describes, at points inside the spans.
-TEST(WaveletMatrix, RefinementReproducesCoarseBSplines)
+TEST(WaveletMatrix, VerfijningGeeftDeGroveBSplinesTerug)
 {
     auto gevallen = alle_bestanden();
     gevallen.push_back({3, 1});
@@ -128,7 +128,7 @@ TEST(WaveletMatrix, RefinementReproducesCoarseBSplines)
 }
 
 // Row i of G sums to the integral of B_i, (t_(i+k) - t_i) / k, and G is symmetric.
-TEST(WaveletMatrix, GramRowsSumToBSplineIntegrals)
+TEST(WaveletMatrix, GramrijenTellenOpTotDeIntegralenVanDeBSplines)
 {
     for (const Geval& g : alle_bestanden()) {
         const Matrix gram = WaveletMatrix::gram(g.orde, g.segmenten());
@@ -145,7 +145,7 @@ TEST(WaveletMatrix, GramRowsSumToBSplineIntegrals)
     }
 }
 
-TEST(WaveletMatrix, AnalysisTimesRefinementIsIdentity)
+TEST(WaveletMatrix, AnalyseMaalVerfijningIsDeEenheid)
 {
     for (const Geval& g : alle_bestanden()) {
         const Matrix a = WaveletMatrix::analyse(g.orde, g.segmenten());
@@ -157,7 +157,7 @@ TEST(WaveletMatrix, AnalysisTimesRefinementIsIdentity)
 }
 
 // The files written at build time, read with the program's reading rule.
-TEST(CoefficientBestand, BuiltFilesReadBackAsComputedMatrix)
+TEST(CoefficientBestand, GebouwdeBestandenLezenTerugAlsDeBerekendeMatrix)
 {
     for (const Geval& g : alle_bestanden()) {
         SCOPED_TRACE(CoefficientBestand::naam(g.niveau, g.orde));
@@ -187,7 +187,7 @@ TEST(CoefficientBestand, BuiltFilesReadBackAsComputedMatrix)
 // Every field is 16 characters, starts with a character the reader accepts,
 // carries no plus sign, ends in a blank, and reads back to 10 significant
 // digits (11 from 0.01 up); rounding noise is written as 0.
-TEST(CoefficientBestand, FieldsReadBackToTenSignificantDigits)
+TEST(CoefficientBestand, VeldenLezenTerugOpTienSignificanteCijfers)
 {
     std::vector<double> waarden = {0.0,
                                    0.5,
@@ -220,7 +220,7 @@ TEST(CoefficientBestand, FieldsReadBackToTenSignificantDigits)
         EXPECT_EQ(CoefficientBestand::getaltekst(ruis), "0");
 }
 
-TEST(VeldLezer, ConvertsFieldLikeTheProgram)
+TEST(VeldLezer, ZetEenVeldOmZoalsHetProgramma)
 {
     const std::vector<std::pair<std::string, double>> gevallen = {
         {"0,5", 0.0}, {"-1.5E-3", -0.0015}, {"1 2.5", 12.5},     {"7E2", 700.0},  {"1E", 1.0}, {".5", 0.5},
@@ -230,7 +230,7 @@ TEST(VeldLezer, ConvertsFieldLikeTheProgram)
         EXPECT_DOUBLE_EQ(lees_getal_veld(veld), waarde) << '"' << veld << '"';
 }
 
-TEST(VeldLezer, SplitsTextIntoSixteenCharacterFields)
+TEST(VeldLezer, SplitstTekstInVeldenVanZestienTekens)
 {
     // A plus sign is skipped like a separator; the field then starts at the digit.
     const auto plus = lees_getal_velden("+1.5            \n");

@@ -124,7 +124,7 @@ void verwacht_punten(const Kromme& uit, const Kromme& verwacht, double marge)
 // Every shipped order and level, polynomial and rational: the coarse curve is
 // the one of the wavelet step, and the kept details build the fine curve
 // again, its points within 0.01 and its weights exactly.
-TEST(Multiresolutie, DecompositionThenReconstructionGivesTheCurveBack)
+TEST(Multiresolutie, OntledenEnDanOpbouwenGeeftDeKrommeTerug)
 {
     std::mt19937 toeval(1966);
     for (const Stap& stap : alle_stappen())
@@ -167,7 +167,7 @@ TEST(Multiresolutie, DecompositionThenReconstructionGivesTheCurveBack)
 // refinement of that move alone: compared with a synthesis worked out here,
 // with a wavelet basis of our own (the null space of the shipped A) and a
 // refinement matrix found by interpolation.
-TEST(Multiresolutie, SweepEditKeepsTheDetails)
+TEST(Multiresolutie, EenVeegbewerkingHoudtDeDetails)
 {
     std::mt19937 toeval(1995);
     for (const Stap& stap : alle_stappen())
@@ -215,7 +215,7 @@ TEST(Multiresolutie, SweepEditKeepsTheDetails)
 
 // Two steps in a row keep two levels; taking them off the stack in turn
 // gives each finer curve back.
-TEST(Multiresolutie, LevelsComeBackFromTheStackInTurn)
+TEST(Multiresolutie, NiveausKomenOpHunBeurtVanDeStapelTerug)
 {
     std::mt19937 toeval(3);
     const Stap fijnste{4, 4}, midden{3, 4};
@@ -244,7 +244,7 @@ TEST(Multiresolutie, LevelsComeBackFromTheStackInTurn)
 
 // Details that no longer fit the coarse curve, or a result with a weight of 0
 // or less: refused with the reason, no curve.
-TEST(Multiresolutie, RefusesDetailsThatDoNotFit)
+TEST(Multiresolutie, WeigertDetailsDieNietPassen)
 {
     std::mt19937 toeval(8);
     const Stap stap{3, 4};
@@ -286,7 +286,7 @@ TEST(Multiresolutie, RefusesDetailsThatDoNotFit)
 // The files of one step are read as a pair that must fit together: a missing
 // or short wavelet file, or one whose wavelets are not orthogonal to the
 // coarse space, gives no two-scale relation.
-TEST(Multiresolutie, ReadsOnlyMatchingFilePairs)
+TEST(Multiresolutie, LeestAlleenBijElkaarPassendeBestandsparen)
 {
     TijdelijkeMap map;
     const fs::path eigen = map.pad() / "Wavelet";

@@ -37,7 +37,7 @@ long double grootste_verschil(const LMatrix& a, const LMatrix& b)
 // it, against a refinement matrix P found here by interpolation: A P = I,
 // A Q = 0, and [P Q] is invertible and well conditioned, so a fine polygon is
 // P coarse + Q details in exactly one way. The program's own P agrees.
-TEST(WaveletQ, EveryFileCompletesTheCoarseSpace)
+TEST(WaveletQ, ElkBestandVultDeGroveRuimteAan)
 {
     for (int j = 1; j <= 6; ++j)
         for (int k = 2; k <= 12; ++k) {
@@ -70,7 +70,7 @@ TEST(WaveletQ, EveryFileCompletesTheCoarseSpace)
 
 // Each wavelet has its nonzero coefficients in one run of fine points, and
 // the right half are the left half mirrored.
-TEST(WaveletQ, WaveletsHaveOneRunAndMirrorEachOther)
+TEST(WaveletQ, WaveletsHebbenEenAaneengeslotenReeksEnSpiegelenElkaar)
 {
     for (int j = 1; j <= 6; ++j)
         for (int k = 2; k <= 12; ++k) {

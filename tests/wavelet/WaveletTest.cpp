@@ -173,7 +173,7 @@ protected:
 // knot vector is made open uniform for the new number of points and the
 // largest weight is found anew among the kept ones (a stale 99 would flatten
 // the blending plots).
-TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
+TEST_F(WaveletModel, SelectiematrixHoudtDeGekozenPuntenEnHunGewichten)
 {
     for (const int segmenten : {2, 4, 16}) {
         SCOPED_TRACE("S " + std::to_string(segmenten));
@@ -208,7 +208,7 @@ TEST_F(WaveletModel, SelectionMatrixKeepsChosenPointsAndTheirWeights)
 // An analysis matrix of order 2 for 2 segments with negative entries
 // (A P = I: rows (1/2, 1, -1/2) and (-1/2, 1, 1/2)). The new coordinates are
 // made whole, halves to even: (12.5, 13.5) gives (12, 14).
-TEST_F(WaveletModel, RoundsCoordinatesHalvesToEven)
+TEST_F(WaveletModel, RondtCoordinatenAfMetHalvenNaarEven)
 {
     schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
     maak_kromme(2, 3);
@@ -231,7 +231,7 @@ TEST_F(WaveletModel, RoundsCoordinatesHalvesToEven)
 // with weights 1, 3, 2 and the rows above: weights 2.5 and 3.5, points
 // (-400 / 2.5, 2400 / 2.5) = (-160, 960) and (2800 / 3.5, 2400 / 3.5) =
 // (800, 685.7), where a plain combination would give (-800, 800) and (800, 800).
-TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
+TEST_F(WaveletModel, RationeleKrommeWordtInHomogeneCoordinatenGecombineerd)
 {
     schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
     maak_kromme(2, 3, {1, 3, 2});
@@ -250,7 +250,7 @@ TEST_F(WaveletModel, RationalCurveIsCombinedInHomogeneousCoordinates)
 
 // Without the folder, or without the file of this level and order (a folder
 // of that name is no file), the step says which is missing and changes nothing.
-TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
+TEST_F(WaveletModel, OntbrekendBestandGeeftEenMeldingEnVerandertNiets)
 {
     maak_kromme(2, 3, {2.0, 1.0, 0.5});
     const Toestand voor = toestand_van(model);
@@ -271,7 +271,7 @@ TEST_F(WaveletModel, MissingFileShowsMessageAndChangesNothing)
 
 // With no order set (0, 2 or 6 points) there is no curve to take a step of,
 // whatever files there are.
-TEST_F(WaveletModel, WithoutOrderShowsMessage)
+TEST_F(WaveletModel, ZonderOrdeVolgtEenMelding)
 {
     schrijf("a.1.-1", bestandstekst(Matrix(4, std::vector<double>(8, 0.25))));
     for (const int aantal : {0, 2, 6}) {
@@ -350,7 +350,7 @@ TEST_F(WaveletModel, OnbruikbaarBestandWordtBijNaamGeweigerd)
 // A result that a curve file cannot hold is refused, saying why, and the
 // curve stays as it was: a weight of 0 or less, or a coordinate beyond
 // single precision.
-TEST_F(WaveletModel, ImpossibleResultIsRefused)
+TEST_F(WaveletModel, OnmogelijkeUitkomstWordtGeweigerd)
 {
     schrijf("a.1.2", bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}}));
     struct Geval {
@@ -377,7 +377,7 @@ TEST_F(WaveletModel, ImpossibleResultIsRefused)
 // The field rules: "+" is skipped like a separator, "0,75" reads 0, blanks
 // inside a field are ignored, a file may end right after a field's first
 // character (that character is no number), and line breaks carry no meaning.
-TEST_F(WaveletModel, FileAtTheEdgesOfTheReadingRuleIsRead)
+TEST_F(WaveletModel, BestandOpDeRandenVanDeLeesregelWordtGelezen)
 {
     auto veld = [](std::string s) { return s.append(16 - s.size(), ' '); };
     const std::string vrij = "+" + veld("1") + "\n\n   " + veld("0,75") + " ; " + veld(".0") + "\r\n" + veld("0E5") +
@@ -438,7 +438,7 @@ TEST_F(WaveletModel, AndereKnopenDanOpenUniformWordenGeweigerd)
 
 // Arguments that do not describe the current polygon are refused, whatever
 // files there are.
-TEST(WaveletBestanden, ArgumentsThatDoNotFitThePolygonAreRefused)
+TEST(WaveletBestanden, ArgumentenDieNietBijHetPolygoonPassenWordenGeweigerd)
 {
     ModelOpstelling model;
     model.zet_kromme(testpunten(11), 4);
@@ -460,7 +460,7 @@ TEST(WaveletBestanden, ArgumentsThatDoNotFitThePolygonAreRefused)
 // to the weighted points, open uniform knots with every end knot k times) and
 // stored in single precision comes back from the supplied files: its points
 // whole as they were, its weights to rounding.
-TEST(WaveletBestanden, RefinedRationalCurveComesBack)
+TEST(WaveletBestanden, VerfijndeRationeleKrommeKomtTerug)
 {
     for (int k = 2; k <= 8; ++k) {
         SCOPED_TRACE("orde " + std::to_string(k));
@@ -496,7 +496,7 @@ TEST(WaveletBestanden, RefinedRationalCurveComesBack)
 // Every supplied file, read through the transform. The rows of the analysis
 // matrix sum to 1, so with weight 1 on every old point but 1 + d on point c
 // the new weights are 1 + d times column c, all above 0 for a small d.
-TEST(WaveletBestanden, SuppliedFilesReadBackAsTheGeneratorsMatrix)
+TEST(WaveletBestanden, MeegeleverdeBestandenLezenTerugAlsDeMatrixVanDeGenerator)
 {
     ModelOpstelling model;
     EditorStap wav(model, TOLVANE_DATA_DIR);

@@ -48,7 +48,7 @@ bool gemarkeerd(VensterOpstelling& o, Menu naam) { return o.menu(naam)->isChecke
 
 }  // namespace
 
-TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
+TEST(CommandoSpiegel, OpdrachtenVolgenDeEditorDoorEenBewerkingssessie)
 {
     VensterOpstelling o;
     verwacht_gespiegeld(o, "start");
@@ -105,7 +105,7 @@ TEST(CommandoSpiegel, ActionsFollowTheEditorThroughAnEditingSession)
     EXPECT_TRUE(aan(o, Menu::mntBewerkenRedo));
 }
 
-TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
+TEST(CommandoSpiegel, MengknopIsIngedruktZolangHetPaneelAanStaat)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
@@ -126,7 +126,7 @@ TEST(CommandoSpiegel, BlendingButtonIsPressedWhileThePanelIsOn)
     EXPECT_EQ(o.w().meng().size(), QSize(0, 0));
 }
 
-TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
+TEST(CommandoSpiegel, SplineknopEnMenuitemTonenDeInvoegmodus)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
@@ -154,7 +154,7 @@ TEST(CommandoSpiegel, SplineButtonAndMenuItemShowTheInsertionMode)
 // The removal mode through its menu item: marked, the strip shown, the
 // status bar saying what a right click does; a real right click on a knot
 // that halving put in takes it out again.
-TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
+TEST(CommandoSpiegel, VerwijdermodusIsGemarkeerdEnVerwijdertEenAangeklikteKnoop)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 100), QPoint(500, 300)})
@@ -185,7 +185,7 @@ TEST(CommandoSpiegel, RemovalModeIsMarkedAndRemovesAClickedKnot)
     EXPECT_FALSE(gemarkeerd(o, Menu::mntBewerkenKnoopVerwijderen));
 }
 
-TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
+TEST(CommandoSpiegel, WerkbalkToontDeKnoppenMetUitlegEnPictogrammen)
 {
     VensterOpstelling o;
     QToolBar* balk = o.w().commandos().balk();
@@ -210,7 +210,7 @@ TEST(CommandoSpiegel, ToolbarShowsTheButtonsWithTooltipsAndIcons)
     EXPECT_EQ(o.w().toolBarArea(balk), Qt::TopToolBarArea);
 }
 
-TEST(CommandoSpiegel, MenuBarHoldsTheTreeWithItsCaptions)
+TEST(CommandoSpiegel, MenubalkHoudtDeBoomMetZijnOpschriften)
 {
     VensterOpstelling o;
     for (const MenuItem& m : menuboom()) {

@@ -24,7 +24,7 @@ QPointF verwacht_op_doek(const Plaatje& doek, QPoint p)
 
 }  // namespace
 
-TEST(HoofdVenster, CaptionClientAreaAndCanvasAsDesigned)
+TEST(HoofdVenster, TitelClientgebiedEnDoekZoalsOntworpen)
 {
     ASSERT_DOUBLE_EQ(twips::per_pixel_x(), 15.0) << "the tests assume 96 DPI";
     VensterOpstelling o;
@@ -50,7 +50,7 @@ TEST(HoofdVenster, CaptionClientAreaAndCanvasAsDesigned)
     EXPECT_EQ(o.w().meng().size(), QSize(0, 0));
 }
 
-TEST(HoofdVenster, CanvasPressArrivesInCanvasUnitsAndIsDrawnWhereClicked)
+TEST(HoofdVenster, DrukOpHetDoekKomtAanInDoekeenhedenEnWordtGetekendWaarGeklikt)
 {
     VensterOpstelling o;
     const QPoint pixel(100, 50);
@@ -87,7 +87,7 @@ std::pair<double, double> afstanden_van_klikken(VensterOpstelling& o, QPoint beg
 
 }  // namespace
 
-TEST(HoofdVenster, EqualPixelDistancesGiveEqualCanvasDistancesBeforeAndAfterAResize)
+TEST(HoofdVenster, GelijkePixelafstandenGevenGelijkeDoekafstandenVoorEnNaEenNieuweGrootte)
 {
     VensterOpstelling o;
     const auto voor = afstanden_van_klikken(o, {50, 60});
@@ -112,7 +112,7 @@ TEST(HoofdVenster, EqualPixelDistancesGiveEqualCanvasDistancesBeforeAndAfterARes
     EXPECT_DOUBLE_EQ(ingezoemd.second, 750);
 }
 
-TEST(HoofdVenster, ZoomKeepsTheMiddleOfTheClientArea)
+TEST(HoofdVenster, ZoomenHoudtHetMiddenVanHetClientgebied)
 {
     VensterOpstelling o;
     o.w().resize(o.w().size() + QSize(87, 33));  // a client area of another shape
@@ -128,7 +128,7 @@ TEST(HoofdVenster, ZoomKeepsTheMiddleOfTheClientArea)
     }
 }
 
-TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
+TEST(HoofdVenster, RechtsSlepenVoorbijDeRandVanHetDoekBlijftHetBereiken)
 {
     VensterOpstelling o;
     o.punt(100, 100);
@@ -152,7 +152,7 @@ TEST(HoofdVenster, RightDragBeyondTheCanvasEdgeKeepsReachingIt)
     EXPECT_EQ(o.t().opslag().versie(), versie + 1) << "one version for the whole drag";
 }
 
-TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
+TEST(HoofdVenster, KnopenstrookNeemtRechtsSlepenLangsDeOnderrand)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 100), QPoint(500, 300)})
@@ -184,7 +184,7 @@ TEST(HoofdVenster, KnotStripTakesRightDragsAlongTheBottom)
     EXPECT_FALSE(o.t().kromme().vec.openuniform);
 }
 
-TEST(HoofdVenster, ResizeGivesTheCanvasTheNewClientSizeAndMovesTheStrip)
+TEST(HoofdVenster, NieuweGrootteGeeftHetDoekHetNieuweClientgebiedEnVerschuiftDeStrook)
 {
     VensterOpstelling o;
     for (QPoint p : {QPoint(100, 300), QPoint(200, 100), QPoint(400, 300)})
@@ -206,7 +206,7 @@ TEST(HoofdVenster, ResizeGivesTheCanvasTheNewClientSizeAndMovesTheStrip)
     EXPECT_DOUBLE_EQ(o.w().Doek().ScaleHeight(), o.w().client_hoogte());
 }
 
-TEST(HoofdVenster, ClosingTheWindowEndsTheEditorWithoutAQuestion)
+TEST(HoofdVenster, SluitenVanHetVensterBeeindigtDeEditorZonderVraag)
 {
     VensterOpstelling o;
     o.punt(100, 100);
@@ -234,7 +234,7 @@ public:
 };
 }  // namespace
 
-TEST(HoofdVenster, FirstStartShowsTheSettingsDialogModallyBeforeTheWindow)
+TEST(HoofdVenster, EersteStartToontDeInstellingendialoogModaalVoorHetVenster)
 {
     ZichtDialogen dialogen;
     // No settings file in the folder.

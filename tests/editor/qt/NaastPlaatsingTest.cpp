@@ -43,7 +43,7 @@ class PlaatsNaast : public ::testing::TestWithParam<Geval> {};
 
 }  // namespace
 
-TEST_P(PlaatsNaast, BesideTheMainWindowAndNeverOverItsBars)
+TEST_P(PlaatsNaast, NaastHetHoofdvensterEnNooitOverZijnBalken)
 {
     const Geval& g = GetParam();
     const int client_boven = g.hoofd.top() + 60;
@@ -76,7 +76,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GewichtenVensterInHetHoofdvenster, OpensBesideTheMainWindowClearOfItsBars)
+TEST_F(GewichtenVensterInHetHoofdvenster, OpentNaastHetHoofdvensterVrijVanZijnBalken)
 {
     const QRect hoofd = o.w().frameGeometry();
     const int client_boven = o.w().centralWidget()->mapToGlobal(QPoint(0, 0)).y();
@@ -86,7 +86,7 @@ TEST_F(GewichtenVensterInHetHoofdvenster, OpensBesideTheMainWindowClearOfItsBars
     EXPECT_TRUE(o.t().gewichtstat());
 }
 
-TEST_F(GewichtenVensterInHetHoofdvenster, ColumnsFollowAnInsertion)
+TEST_F(GewichtenVensterInHetHoofdvenster, KolommenVolgenEenInvoeging)
 {
     GewichtenForm& g = o.t().gewichten();
     ASSERT_EQ(g.aantal_gewichten(), 4);

@@ -243,7 +243,7 @@ class Sneltoets : public ::testing::TestWithParam<Geval> {};
 }  // namespace
 
 // Every key of the item, its own and those of desktop programs, each in a window of its own.
-TEST_P(Sneltoets, KeyReachesItsCommand)
+TEST_P(Sneltoets, ToetsBereiktZijnOpdracht)
 {
     const Geval& g = GetParam();
     const MenuItem* item = &menuitem(g.item);
@@ -269,7 +269,7 @@ TEST_P(Sneltoets, KeyReachesItsCommand)
 INSTANTIATE_TEST_SUITE_P(Menuboom, Sneltoets, ::testing::ValuesIn(gevallen),
                          [](const auto& info) { return std::string(menu_naam(info.param.item)); });
 
-TEST(Sneltoetsen, EveryShortcutOfTheMenuTreeIsTried)
+TEST(Sneltoetsen, ElkeSneltoetsVanDeMenuboomWordtGeprobeerd)
 {
     std::set<Menu> geprobeerd;
     for (const Geval& g : gevallen)
@@ -309,7 +309,7 @@ TEST(Sneltoetsen, PageDownStaptDoorDeBoorEnDanDoorDeLes)
     EXPECT_EQ(t.les()->stap(), 0);
 }
 
-TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
+TEST(Sneltoetsen, EenSneltoetsWerktNietZolangZijnMenuUitgeschakeldIs)
 {
     VensterOpstelling o;
     o.punt(100, 100);
@@ -326,7 +326,7 @@ TEST(Sneltoetsen, AShortcutDoesNotFireWhileItsMenuIsDisabled)
     EXPECT_EQ(o.t().kromme().c.orde, 2);
 }
 
-TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
+TEST(Sneltoetsen, UitgeschakeldeUndoBijDeEersteVersieDoetNiets)
 {
     VensterOpstelling o;
     EXPECT_FALSE(o.menu(Menu::mntBewerkenUndo)->isEnabled());
@@ -336,7 +336,7 @@ TEST(Sneltoetsen, DisabledUndoAtTheFirstVersionDoesNothing)
     EXPECT_FALSE(o.t().afgesloten());
 }
 
-TEST(Sneltoetsen, ToolbarButtonsHaveNoShortcuts)
+TEST(Sneltoetsen, WerkbalkknoppenHebbenGeenSneltoetsen)
 {
     VensterOpstelling o;
     for (const KnopItem& k : knoppenbalk()) {

@@ -84,7 +84,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PlaatjeTest, PlacedInTwipsWithAnImageOfItsPixelSize)
+TEST_F(PlaatjeTest, GeplaatstInTwipsMetEenBeeldVanZijnPixelgrootte)
 {
     EXPECT_EQ(p.geometry(), QRect(0, 0, 200, 100));
     EXPECT_EQ(p.beeld().size(), QSize(200, 100));
@@ -99,7 +99,7 @@ TEST_F(PlaatjeTest, PlacedInTwipsWithAnImageOfItsPixelSize)
     p.cirkel(0, 0, 100, rood);
 }
 
-TEST_F(PlaatjeTest, UserCoordinatesAreTwipsUntilAScaleIsSet)
+TEST_F(PlaatjeTest, GebruikerscoordinatenZijnTwipsTotEenSchaalIsGezet)
 {
     EXPECT_DOUBLE_EQ(p.ScaleWidth(), 3000);
     EXPECT_DOUBLE_EQ(p.ScaleHeight(), 1500);
@@ -120,7 +120,7 @@ TEST_F(PlaatjeTest, UserCoordinatesAreTwipsUntilAScaleIsSet)
     EXPECT_DOUBLE_EQ(p.ScaleWidth(), 3000);
 }
 
-TEST_F(PlaatjeTest, BackgroundClearsAndResizeKeepsTheOverlap)
+TEST_F(PlaatjeTest, AchtergrondWistEnEenNieuweGrootteHoudtDeOverlap)
 {
     p.lijn(0, 750, 3000, 750, rood);  // row 50
     EXPECT_EQ(in_rij(p.beeld(), 50, rood), 200);
@@ -137,7 +137,7 @@ TEST_F(PlaatjeTest, BackgroundClearsAndResizeKeepsTheOverlap)
     EXPECT_EQ(in_rij(p.beeld(), 50, rood), 100);
 }
 
-TEST_F(PlaatjeTest, ALayerShowsAgainAsItWasKept)
+TEST_F(PlaatjeTest, EenLaagVerschijntWeerZoalsZeBewaardWerd)
 {
     EXPECT_FALSE(p.herstel_laag()) << "nothing kept yet";
     p.lijn(0, 750, 3000, 750, rood);  // row 50
@@ -157,7 +157,7 @@ TEST_F(PlaatjeTest, ALayerShowsAgainAsItWasKept)
     EXPECT_EQ(in_rij(p.beeld(), 50, rood), 200);
 }
 
-TEST_F(PlaatjeTest, OnePixelLinesUnderTheBlendingPanelScale)
+TEST_F(PlaatjeTest, LijnenVanEenPixelOnderDeSchaalVanHetMengpaneel)
 {
     p.verplaats(0, 0, 3000, 3000);  // 200 x 200
     p.zet_achtergrond(wit);
@@ -177,7 +177,7 @@ TEST_F(PlaatjeTest, OnePixelLinesUnderTheBlendingPanelScale)
     EXPECT_NEAR(in_rij(b, rij, rood), 1000000.0 / 1400000.0 * 200, 2);
 }
 
-TEST_F(PlaatjeTest, LineWidthIsInPixels)
+TEST_F(PlaatjeTest, LijndikteIsInPixels)
 {
     p.zet_schaal(0, 0, 1, 1);  // strongly magnified
     p.zet_lijndikte(5);
@@ -185,7 +185,7 @@ TEST_F(PlaatjeTest, LineWidthIsInPixels)
     EXPECT_EQ(in_kolom(p.beeld(), 100, rood), 5);
 }
 
-TEST_F(PlaatjeTest, CircleIsRoundWithTheRadiusAlongX)
+TEST_F(PlaatjeTest, CirkelIsRondMetDeStraalLangsX)
 {
     // 1 unit is 2 pixels across and 0.5 pixels down: a painter transform
     // would give an ellipse.
@@ -208,7 +208,7 @@ TEST_F(PlaatjeTest, CircleIsRoundWithTheRadiusAlongX)
     EXPECT_TRUE(is(vol, 100 + 25, 50, wit));
 }
 
-TEST_F(PlaatjeTest, DegenerateAndExtremeInputDrawNothingWrong)
+TEST_F(PlaatjeTest, OntaardeEnUitersteInvoerTekentNietsFout)
 {
     p.zet_schaal(5, 5, 5, 10);  // zero width
     p.lijn(5, 5, 5, 10, rood);
@@ -234,7 +234,7 @@ TEST_F(PlaatjeTest, DegenerateAndExtremeInputDrawNothingWrong)
     EXPECT_EQ(aantal(p.beeld(), blauw), 1);
 }
 
-TEST_F(PlaatjeTest, MouseEventsArriveInUserCoordinatesWithButtonCodes)
+TEST_F(PlaatjeTest, MuisgebeurtenissenKomenAanInGebruikerscoordinatenMetKnopcodes)
 {
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
@@ -261,7 +261,7 @@ TEST_F(PlaatjeTest, MouseEventsArriveInUserCoordinatesWithButtonCodes)
     }
 }
 
-TEST_F(PlaatjeTest, MoveCarriesTheSumOfTheHeldButtons)
+TEST_F(PlaatjeTest, BewegingDraagtDeSomVanDeIngedrukteKnoppen)
 {
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
@@ -290,7 +290,7 @@ struct TelVerven : QObject {
 };
 }  // namespace
 
-TEST_F(PlaatjeTest, ManyDrawingsGiveOnePaintThatShowsTheImage)
+TEST_F(PlaatjeTest, VeleTekeningenGevenEenSchilderbeurtDieHetBeeldToont)
 {
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));

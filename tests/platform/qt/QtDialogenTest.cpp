@@ -13,7 +13,7 @@
 
 // The dialogs are set up and read without being run: a test never waits for a user.
 
-TEST(QtDialogen, MessageBoxHasOnlyOkAndTheGivenTitle)
+TEST(QtDialogen, MeldingHeeftAlleenOkEnDeGegevenTitel)
 {
     auto doos = QtDialogen::maak_melding("Er is niets anders meer opgeslagen...", "Tolvane", nullptr);
     EXPECT_EQ(doos->windowTitle(), "Tolvane");
@@ -22,7 +22,7 @@ TEST(QtDialogen, MessageBoxHasOnlyOkAndTheGivenTitle)
     EXPECT_EQ(doos->buttons().size(), 1);
 }
 
-TEST(QtDialogen, FileDialogsUseTheCurveFilterAndSuffix)
+TEST(QtDialogen, BestandsdialogenGebruikenHetKrommefilterEnDeExtensie)
 {
     BestandsKeuze keuze;
     for (bool opslaan : {false, true}) {
@@ -34,7 +34,7 @@ TEST(QtDialogen, FileDialogsUseTheCurveFilterAndSuffix)
     }
 }
 
-TEST(QtDialogen, SaveDialogStartsAtTheKeptFileAndKeepsTheChosenOne)
+TEST(QtDialogen, OpslagdialoogBegintBijHetBewaardeBestandEnOnthoudtHetGekozene)
 {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
@@ -54,7 +54,7 @@ TEST(QtDialogen, SaveDialogStartsAtTheKeptFileAndKeepsTheChosenOne)
     EXPECT_EQ(keuze.bestandsnaam, *gekozen);
 }
 
-TEST(QtDialogen, CancelledFileDialogGivesNothingAndKeepsTheName)
+TEST(QtDialogen, AfgebrokenBestandsdialoogGeeftNietsEnHoudtDeNaam)
 {
     BestandsKeuze keuze;
     keuze.bestandsnaam = "/tmp/vorige.tvk";
@@ -64,7 +64,7 @@ TEST(QtDialogen, CancelledFileDialogGivesNothingAndKeepsTheName)
     EXPECT_EQ(keuze.bestandsnaam, "/tmp/vorige.tvk");
 }
 
-TEST(QtDialogen, ColourDialogGivesRPlus256GPlus65536B)
+TEST(QtDialogen, KleurdialoogGeeftRPlus256GPlus65536B)
 {
     auto d = QtDialogen::maak_kleurdialoog(rgb(1, 2, 3), nullptr);
     EXPECT_EQ(d->currentColor(), QColor(1, 2, 3));
@@ -77,7 +77,7 @@ TEST(QtDialogen, ColourDialogGivesRPlus256GPlus65536B)
     EXPECT_FALSE(QtDialogen::gekozen_kleur(*weg).has_value());
 }
 
-TEST(QtDialogen, SettingsDialogIsMadeOnFirstUseAndWeightsWindowShownAndClosed)
+TEST(QtDialogen, InstellingendialoogOntstaatBijHetEersteGebruikEnGewichtenvensterGaatOpenEnDicht)
 {
     QWidget ouder;
     QtDialogen dialogen(&ouder);

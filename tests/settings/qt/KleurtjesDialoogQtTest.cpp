@@ -39,7 +39,7 @@ protected:
     KleurtjesDialoog dialoog{logica, nullptr};
 };
 
-TEST_F(KleurtjesDialoogQtTest, AlleControlsMetHunTeksten)
+TEST_F(KleurtjesDialoogQtTest, AlleBedieningselementenMetHunTeksten)
 {
     ASSERT_TRUE(klaar());
     EXPECT_EQ(dialoog.windowTitle(), "Form1");
