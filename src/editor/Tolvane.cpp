@@ -25,15 +25,7 @@ const Instelling instellingen_velden[] = {
 
 }  // namespace
 
-Tolvane::Tolvane(TolvaneOmgeving omgeving)
-    : omgeving_(std::move(omgeving)),
-      gewichten_(kromme_.gewichten, stijl_, omgeving_.gewichten_doek, omgeving_.gewichten_venster),
-      doek_(&omgeving_.Doek),
-      meng_(&omgeving_.meng)
-{
-    export_keuze_.standaard_extensie = "png";
-    export_keuze_.filter = figuurfilter;
-}
+Tolvane::Tolvane(TolvaneOmgeving omgeving) : TolvaneToestand(std::move(omgeving)) {}
 
 Tolvane::~Tolvane() = default;
 
