@@ -193,10 +193,10 @@ void Tolvane::teken_punt(int i, bool Data)
 
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
-    borg_lesstap();
+    lessen_.borg(doc_);
     const bool bewaard = doc_.bewaar(vorige);
     instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
-    if (opname_ && bewaard)
+    if (lessen_.opname() && bewaard)
         neem_lesstap_op();
 }
 

@@ -164,8 +164,8 @@ public:
     // its first step; a lesson it refuses is reported. Whether it was opened.
     bool open_les(const std::string& pad);
     // The lesson played and the one recorded, while there is one.
-    const LesSpeler* les() const { return les_ ? &*les_ : nullptr; }
-    const LesOpname* lesopname() const { return opname_ ? &*opname_ : nullptr; }
+    const LesSpeler* les() const { return lessen_.speler(); }
+    const LesOpname* lesopname() const { return lessen_.opname(); }
     // What the canvas shows written to pad, of the kind its extension names
     // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
     std::string exporteer(const std::string& pad);
@@ -350,11 +350,8 @@ private:
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
-    void borg_lesstap();
     void neem_lesstap_op();
     bool schrijf_opname();
     void zet_les_menus();
-    std::string lestekst() const;
-    std::string waarom_geen_lesstap(Menu menu) const;
     void teken_lesbijschrift();
 };

@@ -19,7 +19,7 @@
 #include "editor/Kleuring.h"
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
-#include "editor/LesSpelen.h"
+#include "editor/LesBediening.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
@@ -158,8 +158,5 @@ protected:
     ZichtSlepen zicht_slepen_;
     bool afgesloten_ = false;
 
-    std::optional<LesSpeler> les_;
-    std::optional<LesOpname> opname_;
-    BestandsKeuze les_keuze_{"les", "lessen (*.les)", ""};
-    Omvang bijschrift_vak_;  // what the caption of the lesson's step covers, in window units
+    LesBediening lessen_;
 };
