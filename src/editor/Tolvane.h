@@ -163,9 +163,6 @@ public:
     // Opens a lesson folder as "Les o&penen..." does once it is chosen, at
     // its first step; a lesson it refuses is reported. Whether it was opened.
     bool open_les(const std::string& pad);
-    // The lesson played and the one recorded, while there is one.
-    const LesSpeler* les() const { return lessen_.speler(); }
-    const LesOpname* lesopname() const { return lessen_.opname(); }
     // What the canvas shows written to pad, of the kind its extension names
     // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
     std::string exporteer(const std::string& pad);

@@ -84,6 +84,9 @@ public:
     float stap() const { return stap_; }
     const PuntSlepen& punt_slepen() const { return punt_slepen_; }
     const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
+    // The lesson played and the one recorded, while there is one.
+    const LesSpeler* les() const { return lessen_.speler(); }
+    const LesOpname* lesopname() const { return lessen_.opname(); }
     // Tests reach states that no action of a user makes (knots that no
     // longer fit the polygon, a full disk) through these; the shell never does.
     KrommeToestand& kromme_voor_test() { return doc_.kromme(); }
