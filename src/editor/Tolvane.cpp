@@ -25,15 +25,7 @@ const Instelling instellingen_velden[] = {
 
 }  // namespace
 
-Tolvane::Tolvane(TolvaneOmgeving omgeving)
-    : omgeving_(std::move(omgeving)),
-      gewichten_(kromme_.gewichten, stijl_, omgeving_.gewichten_doek, omgeving_.gewichten_venster),
-      doek_(&omgeving_.Doek),
-      meng_(&omgeving_.meng)
-{
-    export_keuze_.standaard_extensie = "png";
-    export_keuze_.filter = figuurfilter;
-}
+Tolvane::Tolvane(TolvaneOmgeving omgeving) : TolvaneToestand(std::move(omgeving)) {}
 
 Tolvane::~Tolvane() = default;
 
@@ -201,10 +193,10 @@ void Tolvane::teken_punt(int i, bool Data)
 
 void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
-    borg_lesstap();
+    lessen_.borg(doc_);
     const bool bewaard = doc_.bewaar(vorige);
     instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
-    if (opname_ && bewaard)
+    if (lessen_.opname() && bewaard)
         neem_lesstap_op();
 }
 

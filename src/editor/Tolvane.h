@@ -1,62 +1,39 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "bezier/Beeld.h"
 #include "blossom/BlossomInvoegen.h"
-#include "blossom/BlossomFunctie.h"
-#include "blossom/KrommeTekenaar.h"
-#include "blossom/KrommeZoeker.h"
-#include "curve/KrommeToestand.h"
-#include "editor/Aanwijzing.h"
-#include "editor/BasisVenster.h"
-#include "editor/BeeldOpties.h"
-#include "editor/CommandoStatus.h"
-#include "editor/DeBoorStapper.h"
-#include "editor/DoekBedekking.h"
-#include "editor/DoekZicht.h"
 #include "editor/Figuur.h"
-#include "editor/Leerinstrumenten.h"
-#include "editor/Kleuring.h"
 #include "editor/Klikmodus.h"
-#include "editor/KrommeDocument.h"
-#include "editor/LesSpelen.h"
-#include "editor/ProgrammaMappen.h"
-#include "editor/Slepen.h"
-#include "editor/StatusRegel.h"
-#include "editor/TolvaneOmgeving.h"
+#include "editor/TolvaneToestand.h"
 #include "geometry/Punt.h"
-#include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Tekenvlak.h"
-#include "weights/GewichtenForm.h"
 
 struct CurveGegevens;
 struct Kromme;
 class Opslag;
-class Wavelet;
 class Kleurtjes;
 class LabelLaag;
 class Tekenvlak;
 class Venster;
-class VersieSlot;
 class Voorkeuren;
 
-// The editor window: owner of the document (the curve and its history), the
-// drawing style and view flags, and the handlers of every event and command.
+// The editor window: the handlers of every event and command over the
+// document (the curve and its history), the drawing style and view flags
+// it holds as TolvaneToestand.
 // It composes the model objects, which read the curve and style it gives
 // them; every change of the curve ends in one transaction (pas_toe, or
 // sla_versie_op for a change that cannot pass the limits), which stores one
 // version through the document. Free of any window system.
-class Tolvane {
+class Tolvane : public TolvaneToestand {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
     ~Tolvane();
 
     static constexpr const char* caption = "Tolvane";
 
-    CommandoStatus status;
     // Why a command is disabled now, in Dutch, for the status bar while the
     // mouse is over it; empty while it is enabled or when there is no reason
     // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
@@ -186,9 +163,6 @@ public:
     // Opens a lesson folder as "Les o&penen..." does once it is chosen, at
     // its first step; a lesson it refuses is reported. Whether it was opened.
     bool open_les(const std::string& pad);
-    // The lesson played and the one recorded, while there is one.
-    const LesSpeler* les() const { return les_ ? &*les_ : nullptr; }
-    const LesOpname* lesopname() const { return opname_ ? &*opname_ : nullptr; }
     // What the canvas shows written to pad, of the kind its extension names
     // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
     std::string exporteer(const std::string& pad);
@@ -220,53 +194,7 @@ public:
     // 4 segmenten"; empty while no curve is drawn.
     std::string krommetekst() const;
 
-    // State the shell and tests read.
-    bool afgesloten() const { return afgesloten_; }
-    bool knopenstat() const { return beeld_.knopen; }
-    bool bezierstat() const { return beeld_.bezier; }
-    bool segmentenstat() const { return kleuring_.segmentenstat(); }
-    bool controlestat() const { return kleuring_.controlestat(); }
-    bool sleepdetail() const { return beeld_.sleepdetail; }
-    bool poolvormstat() const { return beeld_.poolvormen; }
-    bool deboorstat() const { return beeld_.deboor; }
-    bool verwijdermodus() const { return verwijdermodus_; }
-    const Leerinstrumenten& instrumenten() const { return instrumenten_; }
-    // The curve before the last refinement command, while no change followed.
-    const VorigeKromme& vorige_kromme() const { return doc_.vorige(); }
-    // The wavelet details of the curve shown, and of the versions.
-    const VersieDetails& details() const { return doc_.details(); }
-    // The parameter of the de Boor triangle: the last one under the mouse.
-    std::optional<double> deboor_t() const { return deboor_t_; }
-    const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
-    const BasisVenster& basisvenster() const { return basis_; }
-    // Where the labels of the last drawing of the canvas lie, in its pixels.
-    const std::vector<Vak>& labelvakken() const { return labelvakken_; }
-    bool basisstat() const { return basis_.aan; }
-    bool live_slepen() const { return beeld_.live_slepen; }
-    bool presentatie() const { return beeld_.presentatie; }
-    double presentatiefactor() const { return beeld_.presentatiefactor; }
-    bool segment() const { return doc_.invoegmodus(); }
-    bool mengstat() const { return beeld_.meng; }
-    bool gewichtstat() const { return gewichten_.gewichtstat; }
-    const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
-    GewichtenForm& gewichten() { return gewichten_; }
     Kleurtjes& instellingen();
-    BestandsKeuze& bestandskeuze() { return CD_; }
-    BestandsKeuze& exportkeuze() { return export_keuze_; }
-
-    // The model, read only, for the shell and tests.
-    const KrommeToestand& kromme() const { return doc_.kromme(); }
-    const Opslag& opslag() const { return doc_.opslag(); }
-    const TekenStijl& stijl() const { return stijl_; }
-    const Beeld& bezier() const { return be_; }
-    const StrookMaat& strook() const { return strook_; }
-    float stap() const { return stap_; }
-    const PuntSlepen& punt_slepen() const { return punt_slepen_; }
-    const KnoopSlepen& knoop_slepen() const { return knoop_slepen_; }
-    // Tests reach states that no action of a user makes (knots that no
-    // longer fit the polygon, a full disk) through these; the shell never does.
-    KrommeToestand& kromme_voor_test() { return doc_.kromme(); }
-    Opslag& opslag_voor_test() { return doc_.opslag_voor_test(); }
 
 private:
     friend struct Instrumentenhulp;
@@ -285,18 +213,8 @@ private:
     void zet_extra_menus();
     void zet_modi();
     void zet_instrumenten();
-    bool interpoleert() const { return instrumenten_.interpoleren; }
     // The mode that takes a left click on the canvas now (TolvaneKlik).
     const Klikmodus& klikmodus() const;
-    // The canvas and the panel: the window's boxes, except while a picture
-    // of them is drawn elsewhere (an export). Whatever may draw on the
-    // canvas takes it through doek(), which forgets the canvas's kept layer.
-    Tekenvlak& doek()
-    {
-        doek_laag_ = nullptr;
-        return *doek_;
-    }
-    Tekenvlak& mengpaneel() { return *meng_; }
     // ops.save: the curve as the next version. After a refinement command
     // vorige is the curve before it, which "V&orige kromme" shows.
     void sla_versie_op(const KrommeToestand* vorige = nullptr);
@@ -429,68 +347,8 @@ private:
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
-    void borg_lesstap();
     void neem_lesstap_op();
     bool schrijf_opname();
     void zet_les_menus();
-    std::string lestekst() const;
-    std::string waarom_geen_lesstap(Menu menu) const;
     void teken_lesbijschrift();
-
-    TolvaneOmgeving omgeving_;
-
-    // The curve and its history; what draws and searches the curve, and the style it is drawn in.
-    KrommeDocument doc_;
-    KrommeToestand& kromme_ = doc_.kromme();
-    TekenStijl stijl_;
-    StrookMaat strook_;
-    float stap_ = 0.2f;  // parameter step of curve and blending sampling
-    int Schaal = 2;
-    BlossomFunctie b_{kromme_};
-    KrommeTekenaar tekenaar_{kromme_, stijl_};
-    KrommeZoeker zoeker_{b_};
-    Beeld be_{b_, tekenaar_, stijl_};
-    GewichtenForm gewichten_;
-    std::unique_ptr<Wavelet> wav_;
-
-    std::unique_ptr<Kleurtjes> instellingen_;
-    std::unique_ptr<VersieSlot> versieslot_;
-    BestandsKeuze CD_;
-    BestandsKeuze export_keuze_;
-    Tekenvlak* doek_ = nullptr;
-    Tekenvlak* meng_ = nullptr;
-    StatusRegel statusregel_;
-    DoekZicht zicht_;
-    BeeldOpties beeld_;  // the views and how the canvas is drawn
-    std::optional<double> deboor_t_;
-    // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
-    // repaint (else the repaint finds it again, on the curve as it is now).
-    std::optional<Punt> laatste_muis_;
-    std::optional<DoekBedekking> bedekking_;  // as at the last repaint
-    std::vector<Vak> labelvakken_;
-    bool deboor_gevolgd_ = false;
-    DeBoorStapper deboor_stappen_;
-    // The canvas that holds a layer of its last repaint without the
-    // highlight, while nothing else has drawn on it since; otherwise null.
-    const Tekenvlak* doek_laag_ = nullptr;
-    std::vector<double> doeksleutel_;  // what it was drawn from
-    TekenStijl doekstijl_;
-    BasisVenster basis_;
-    Aanwijzing aangewezen_;
-    LaatsteKlik laatste_klik_;
-    Leerinstrumenten instrumenten_;
-
-    // The modes of a click (the left click's insertion mode is the document's).
-    bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
-    Kleuring kleuring_;
-
-    PuntSlepen punt_slepen_;
-    KnoopSlepen knoop_slepen_;
-    ZichtSlepen zicht_slepen_;
-    bool afgesloten_ = false;
-
-    std::optional<LesSpeler> les_;
-    std::optional<LesOpname> opname_;
-    BestandsKeuze les_keuze_{"les", "lessen (*.les)", ""};
-    Omvang bijschrift_vak_;  // what the caption of the lesson's step covers, in window units
 };

@@ -147,7 +147,7 @@ void Tolvane::mntBewerkenWavelet_Click()
 
 void Tolvane::mntBewerkenUndo_Click()
 {
-    borg_lesstap();  // Undo leads from a lesson's step to the curve before it
+    lessen_.borg(doc_);  // Undo leads from a lesson's step to the curve before it
     if (const std::optional<CurveGegevens> curve = doc_.ongedaan_maken()) {
         volg_curve();
         instrumenten_.gegevens.toon(doc_.versie());

@@ -53,7 +53,7 @@ bool DoekBedekking::operator==(const DoekBedekking& a) const
 
 DoekBedekking Tolvane::bedekking() const
 {
-    DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}, bijschrift_vak_};
+    DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}, lessen_.bijschrift_vak};
     if (beeld_.meng)
         uit.paneel = vak_van(*meng_);
     return uit;

@@ -118,7 +118,7 @@ std::string Tolvane::reden_uit(Menu menu) const
         case Menu::mntBestandLesEerste:
         case Menu::mntBestandLesLaatste:
         case Menu::mntBestandLesSluiten:
-            return waarom_geen_lesstap(menu);
+            return lessen_.waarom_uit(menu);
         case Menu::mntBewerkenPuntWijzigen:
         case Menu::mntBewerkenPuntVerwijderen:
             if (kromme_.c.graad() < 0)

@@ -34,7 +34,7 @@ bool Tolvane::kan_snel_slepen() const
     const int i = punt_slepen_.index;
     return i >= 0 && i <= kromme_.c.graad() && !gewichten_.gewichtstat && !beeld_.deboor && !beeld_.poolvormen &&
            !doc_.vorige().aan && !instrumenten_.afgeleiden && !instrumenten_.kam && !instrumenten_.bollen &&
-           !instrumenten_.interpoleren && !(les_ && !les_->huidige().bijschrift.empty());
+           !instrumenten_.interpoleren && !lessen_.bijschrift_zichtbaar();
 }
 
 void Tolvane::begin_snel_slepen()

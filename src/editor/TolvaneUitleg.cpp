@@ -129,7 +129,7 @@ std::string Tolvane::modustekst() const
             klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
         tekst = tekst.empty() ? strook : tekst + "; " + strook;
     }
-    if (const std::string les = lestekst(); !les.empty())
+    if (const std::string les = lessen_.tekst(); !les.empty())
         tekst = tekst.empty() ? les : les + "; " + tekst;
     if (const std::string deboor = deboor_hulp(); !deboor.empty())
         tekst = tekst.empty() ? deboor : tekst + "; " + deboor;

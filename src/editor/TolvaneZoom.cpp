@@ -180,7 +180,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
     double onder = doek_->hoogte();
     if (strook.breedte() > 0 && strook.hoogte() > 0)
         onder = std::min(onder, strook.boven());
-    const double boven = bijschrift_vak_.onder;  // a lesson's caption across the top
+    const double boven = lessen_.bijschrift_vak.onder;  // a lesson's caption across the top
     const Tekenvlak& paneel = *meng_;
     if (!beeld_.meng || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
         return {{0, boven, breedte, onder}};

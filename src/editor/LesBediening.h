@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "editor/Commandos.h"
+#include "editor/LesSpelen.h"
+#include "platform/Dialogen.h"
+#include "platform/Omvang.h"
+
+class CommandoStatus;
+class KrommeDocument;
+
+// The lesson played and the one recorded (never both at once), with what
+// the menus, their reasons and the status bar tell of them.
+class LesBediening {
+public:
+    const LesSpeler* speler() const { return speler_ ? &*speler_ : nullptr; }
+    const LesOpname* opname() const { return opname_ ? &*opname_ : nullptr; }
+    LesSpeler* speler() { return speler_ ? &*speler_ : nullptr; }
+    LesOpname* opname() { return opname_ ? &*opname_ : nullptr; }
+    void speel(Les les) { speler_.emplace(std::move(les)); }
+    void sluit_speler() { speler_.reset(); }
+    void neem_op() { opname_.emplace(); }
+    void sluit_opname() { opname_.reset(); }
+
+    // Before the first change in class the step's curve is kept as a version of its own.
+    void borg(KrommeDocument& doc);
+    // The step played has a caption, which covers the top of the canvas.
+    bool bijschrift_zichtbaar() const { return speler_ && !speler_->huidige().bijschrift.empty(); }
+    // The lesson's items; Page Down and Page Up step through de Boor's levels
+    // while there are levels to show at a fixed parameter (niveau_verder,
+    // niveau_terug), and through the lesson otherwise.
+    void zet_menus(CommandoStatus& status, bool niveau_verder, bool niveau_terug) const;
+    // For the status bar: the step played, or the steps recorded.
+    std::string tekst() const;
+    // Why a lesson's item is disabled, in Dutch.
+    std::string waarom_uit(Menu menu) const;
+
+    BestandsKeuze keuze{"les", "lessen (*.les)", ""};
+    Omvang bijschrift_vak;  // what the caption of the lesson's step covers, in window units
+
+private:
+    std::optional<LesSpeler> speler_;
+    std::optional<LesOpname> opname_;
+};
