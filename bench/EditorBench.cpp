@@ -158,6 +158,21 @@ void Zweven(benchmark::State& state)
     meld_kaal(state, r);
 }
 
+// A mouse move onto another control point each time: with the basis-function
+// window open, the highlight changes on the canvas and in the window.
+void ZwevenMarkering(benchmark::State& state)
+{
+    Rij r(state);
+    zet_beelden(r, beelden(state));
+    int i = 0;
+    for (auto _ : state) {
+        const Punt p = r.punt((i++ * 37) % (r.graad() + 1));
+        r.e.t().Doek_MouseMove(muis::geen, p.X, p.Y);
+        BankEditor::na_handler();
+    }
+    meld_kaal(state, r);
+}
+
 // The same picking samples (spacing 1/9 over the domain) by de Boor, and the nearest.
 void ZwevenDeBoor(benchmark::State& state)
 {
@@ -389,6 +404,7 @@ BENCHMARK(Kaal)->Apply([](benchmark::internal::Benchmark* b) {
 });
 BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 1, 2, 31}, {2, 4, 12}); });
 BENCHMARK(SleepBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {2, 4, 8, 16, 31}, {4, 12}); });
+BENCHMARK(ZwevenMarkering)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 16}, {4}); });
 BENCHMARK(ZwevenDeBoor)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });
 
 void EenKeer(benchmark::internal::Benchmark* b, std::initializer_list<std::pair<int, int>> maten)

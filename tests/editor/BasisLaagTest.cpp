@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "editor/BasisPlot.h"
+#include "editor/Leerinstrumenten.h"
 #include "platform/Muis.h"
 #include "support/LesOpstelling.h"
 #include "support/ZelfdeTekening.h"
@@ -17,7 +20,8 @@ using Opname = OpnameTekenvlak::Opname;
 using zelfde_tekening::beeld;
 using zelfde_tekening::vergelijk;
 
-// The same window drawn whole, without a layer, from the editor's state.
+// The same window drawn whole, without a layer, from the editor's state
+// (with the weights disks' shares beside the cursor).
 std::vector<Opname> hele_tekening(LesOpstelling& o)
 {
     OpnameTekenvlak heel;
@@ -29,6 +33,8 @@ std::vector<Opname> hele_tekening(LesOpstelling& o)
     const BasisVenster& venster = o.t().basisvenster();
     heel.vergeet();
     BasisPlot(o.t().kromme(), o.t().stijl()).teken(heel, venster.gemarkeerd, venster.cursor);
+    if (venster.cursor)
+        Instrumentenhulp::schrijf_aandelen(o.t(), heel);  // the weights disks' shares
     return beeld(heel);
 }
 
@@ -79,4 +85,31 @@ TEST(BasisLaag, ElkeStapTekentWatEenHeleTekeningTekent)
         vergelijk(beeld(o.basis), hele_tekening(o), naam);
         EXPECT_TRUE(o.t().basisvenster().laag.bewaard) << naam;
     }
+}
+
+// The mouse from one control point onto the next changes the highlight
+// alone: the window shows the same picture as a whole drawing, with the
+// weights disks writing their shares beside the cursor, after a change of
+// the weights and at presentation size.
+TEST(BasisLaag, EenAndereMarkeringTekentWatEenHeleTekeningTekent)
+{
+    LesOpstelling o{9, 4};
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldBasisfuncties));
+    auto over_de_punten = [&](const std::string& waar) {
+        for (int i : {2, 3, 6, 0, 8, 3}) {
+            const Punt p = o.t().kromme().c.punten(i);
+            o.t().Doek_MouseMove(muis::geen, p.X, p.Y);
+            const std::string naam = waar + ", punt " + std::to_string(i);
+            ASSERT_EQ(o.t().basisvenster().gemarkeerd, std::optional<int>(i)) << naam;
+            vergelijk(beeld(o.basis), hele_tekening(o), naam);
+        }
+    };
+    over_de_punten("gewoon");
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldGewichtsbollen));
+    over_de_punten("met gewichtsbollen");
+    o.t().kromme_voor_test().gewichten.zet_gewichten(4, 3);
+    o.t().Doek_Paint();
+    over_de_punten("na het gewicht");
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldPresentatie));
+    over_de_punten("presentatie");
 }
