@@ -206,8 +206,10 @@ private:
     // The panel with the curve's walk drawing on kromme_op (the canvas, or a
     // surface that draws nothing when the canvas has it already).
     void meng_Paint(Tekenvlak& kromme_op);
-    // The command state, brought up to date at every repaint; the items
-    // beyond the original menus, the modes and the teaching instruments.
+    // The command state, brought up to date at every repaint in one pass:
+    // the menus, the toolbar, the items beyond the original menus, the modes
+    // and the teaching instruments.
+    void werk_status_bij();
     void zet_menus();
     void zet_knoppen();
     void zet_extra_menus();

@@ -1,7 +1,18 @@
-// Enabling and marking of menus and toolbar, brought up to date at every repaint.
+// Enabling and marking of menus and toolbar, brought up to date at every
+// repaint in one pass (werk_status_bij).
 #include "editor/Tolvane.h"
 #include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
+
+// The order matters: zet_extra_menus switches the modes' items on after
+// zet_menus, and zet_instrumenten ends with the lessons' items.
+void Tolvane::werk_status_bij()
+{
+    zet_menus();
+    zet_knoppen();
+    zet_extra_menus();
+    zet_instrumenten();
+}
 
 void Tolvane::zet_knoppen()
 {
