@@ -15,6 +15,7 @@ bool Tolvane::kies_menu(Menu naam)
     if (!item.handler || !status.bereikbaar(naam))
         return false;
     (this->*item.handler)();
+    werk_status_bij();
     return true;
 }
 
@@ -26,6 +27,7 @@ void Tolvane::Tb_ButtonClick(Knop sleutel)
     (this->*menuitem(*knop.menuitem).handler)();
     if (sleutel == Knop::Mengfuncties)
         status.knop(Knop::Mengfuncties).checked = beeld_.meng;
+    werk_status_bij();
 }
 
 void Tolvane::mntBestandOpenen_Click()
@@ -69,11 +71,7 @@ void Tolvane::mntBestandOpslaan_Click()
         meld(fout);
 }
 
-void Tolvane::mntBewerkenSplinePunt_Click()
-{
-    doc_.zet_invoegmodus(!doc_.invoegmodus());
-    zet_modi();
-}
+void Tolvane::mntBewerkenSplinePunt_Click() { doc_.zet_invoegmodus(!doc_.invoegmodus()); }
 
 void Tolvane::mntBewerkenSplineHelft_Click()
 {
