@@ -214,6 +214,7 @@ private:
     // Parts of the command state (werk_status_bij).
     void zet_menus();
     void zet_knoppen();
+    void zet_beeldmarkeringen();
     void zet_extra_menus();
     void zet_modi();
     void zet_instrumenten();

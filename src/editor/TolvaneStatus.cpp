@@ -12,6 +12,18 @@ void Tolvane::werk_status_bij()
     zet_knoppen();
     zet_extra_menus();
     zet_instrumenten();
+    zet_beeldmarkeringen();
+}
+
+// The views that are marks of the editor's own fields.
+void Tolvane::zet_beeldmarkeringen()
+{
+    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
+    status.menu(Menu::mntBeeldKnooppunten).checked = stijl_.knooppunten;
+    status.menu(Menu::mntBeeldMengFuncties).checked = beeld_.meng;
+    status.knop(Knop::Mengfuncties).checked = beeld_.meng;
+    status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
+    status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
 }
 
 void Tolvane::zet_knoppen()
