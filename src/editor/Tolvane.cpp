@@ -69,7 +69,7 @@ void Tolvane::Form_Initialize()
     kromme_.vec.openuniform = false;
     beeld_.knopen = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
-    status.menu(Menu::mntBeeldKnopenVector).checked = true;
+    beeld_.knopen_gemarkeerd = true;
     beeld_.sleepdetail = true;
     stijl_.knooppunten = true;
     CD_.standaard_extensie = "tvk";

@@ -24,6 +24,9 @@ void Tolvane::zet_beeldmarkeringen()
     status.knop(Knop::Mengfuncties).checked = beeld_.meng;
     status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
     status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
+    status.menu(Menu::mntBeeldKnopenVector).checked = beeld_.knopen_gemarkeerd;
+    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
+        status.menu(menu).checked = menu == detail_;
 }
 
 void Tolvane::zet_knoppen()

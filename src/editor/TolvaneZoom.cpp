@@ -190,8 +190,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
 
 void Tolvane::zet_detail(Menu item, float stap)
 {
-    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
-        status.menu(menu).checked = menu == item;
+    detail_ = item;
     stap_ = stap;
     Doek_Paint();
 }
