@@ -213,6 +213,7 @@ private:
     void meng_Paint(Tekenvlak& kromme_op);
     // Parts of the command state (werk_status_bij).
     void zet_menus();
+    void zet_knopenmenus();
     void zet_knoppen();
     void zet_beeldmarkeringen();
     void zet_extra_menus();

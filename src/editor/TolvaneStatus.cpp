@@ -43,34 +43,29 @@ void Tolvane::zet_menus()
 {
     status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
     status.menu(Menu::mntBewerkenUndo).enabled = doc_.kan_ongedaan();
-    if (kromme_.c.graad() > 6)
-        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
     status.menu(Menu::mntBewerkenRedo).enabled = doc_.kan_herdoen();
     status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
+    for (Menu menu : {Menu::mntBewerkenSpline, Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
+                      Menu::mntBeeldMengFuncties, Menu::mntBeeldControlperSegment, Menu::mntBeeldSegmentperControl,
+                      Menu::mntBeeldKnopenVector, Menu::mntBeeldBezier})
+        status.menu(menu).enabled = kromme_.c.orde > 0;
+    zet_knopenmenus();
+}
 
-    static const Menu met_orde[] = {Menu::mntBewerkenSpline,
-                                    Menu::mntBewerkenKnopenZetuniform,
-                                    Menu::mntBewerkenKnopenOpenUniform,
-                                    Menu::mntBeeldMengFuncties,
-                                    Menu::mntBeeldControlperSegment,
-                                    Menu::mntBeeldSegmentperControl,
-                                    Menu::mntBeeldKnopenVector,
-                                    Menu::mntBeeldBezier};
-    if (kromme_.c.orde > 0) {
-        for (Menu menu : met_orde)
-            status.menu(menu).enabled = true;
+// "Knopen" and its "Orde zetten" keep what an earlier pass gave them where no
+// rule decides: "Orde zetten" goes off past seven points and on again only
+// for points without an order; "Knopen" changes only while there is no order
+// (and goes on for a curve interpolated from an empty canvas).
+void Tolvane::zet_knopenmenus()
+{
+    if (kromme_.c.graad() > 6)
+        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
+    if (kromme_.c.orde > 0)
         return;
-    }
-    status.menu(Menu::mntBeeldBezier).enabled = false;
-    if (kromme_.c.graad() > 0) {
-        status.menu(Menu::mntBewerken).enabled = true;
-        status.menu(Menu::mntBewerkenKnopen).enabled = true;
+    const bool punten = kromme_.c.graad() > 0;
+    status.menu(Menu::mntBewerkenKnopen).enabled = punten;
+    if (punten)
         status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = true;
-    } else
-        status.menu(Menu::mntBewerkenKnopen).enabled = false;
-    for (Menu menu : met_orde)
-        if (menu != Menu::mntBeeldBezier)
-            status.menu(menu).enabled = false;
 }
 
 // The insertion mode shows as a marked menu item and a pressed button. A mode
