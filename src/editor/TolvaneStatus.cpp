@@ -52,10 +52,10 @@ void Tolvane::zet_menus()
     zet_knopenmenus();
 }
 
-// "Knopen" and its "Orde zetten" keep what an earlier pass gave them where no
-// rule decides: "Orde zetten" goes off past seven points and on again only
-// for points without an order; "Knopen" changes only while there is no order
-// (and goes on for a curve interpolated from an empty canvas).
+// The menu "Knopenvector" and its "ZetOrde" keep what an earlier pass gave
+// them where no rule decides: "ZetOrde" goes off past seven points and on
+// again only for points without an order; "Knopenvector" changes only while
+// there is no order (and goes on for a curve interpolated from an empty canvas).
 void Tolvane::zet_knopenmenus()
 {
     if (kromme_.c.graad() > 6)
