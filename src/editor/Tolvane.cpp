@@ -69,10 +69,9 @@ void Tolvane::Form_Initialize()
     kromme_.vec.openuniform = false;
     beeld_.knopen = false;
     omgeving_.Knopen.verplaats(0, 0, 0, 0);
-    status.menu(Menu::mntBeeldKnopenVector).checked = true;
+    beeld_.knopen_gemarkeerd = true;
     beeld_.sleepdetail = true;
     stijl_.knooppunten = true;
-    status.menu(Menu::mntBeeldKnooppunten).checked = true;
     CD_.standaard_extensie = "tvk";
     CD_.filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
     gewichten_.gewichtstat = false;
@@ -144,11 +143,6 @@ void Tolvane::herbegin()
     // A new curve starts non-rational: the weights of the curve before do not carry over.
     kromme_.gewichten.dimensioneer_gewichten(0);
     gewichten_.zet_niet_rationeel();
-    status.menu(Menu::mntBeeldBezier).checked = false;
-    status.menu(Menu::mntBeeldMengFuncties).checked = false;
-    status.menu(Menu::mntBeeldControlperSegment).checked = false;
-    status.menu(Menu::mntBeeldSegmentperControl).checked = false;
-    status.knop(Knop::Mengfuncties).checked = false;
     zet_uitleg_terug();
     Form_Load();
     Doek_Paint();

@@ -155,6 +155,11 @@ public:
     bool kies_menu(Menu naam);
     // The toolbar's click: an enabled button runs its menu item's command.
     void Tb_ButtonClick(Knop sleutel);
+    // The command state brought up to date in one pass: the menus, the
+    // toolbar, the items beyond the original menus, the modes and the
+    // teaching instruments. Every repaint, every command and the window
+    // after every event call it.
+    void werk_status_bij();
 
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
@@ -206,10 +211,11 @@ private:
     // The panel with the curve's walk drawing on kromme_op (the canvas, or a
     // surface that draws nothing when the canvas has it already).
     void meng_Paint(Tekenvlak& kromme_op);
-    // The command state, brought up to date at every repaint; the items
-    // beyond the original menus, the modes and the teaching instruments.
+    // Parts of the command state (werk_status_bij).
     void zet_menus();
+    void zet_knopenmenus();
     void zet_knoppen();
+    void zet_beeldmarkeringen();
     void zet_extra_menus();
     void zet_modi();
     void zet_instrumenten();

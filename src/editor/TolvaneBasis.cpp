@@ -11,7 +11,6 @@ void Tolvane::mntBeeldBasisfuncties_Click()
         basis_.aan = false;  // the window plots the functions of a curve
     basis_.gemarkeerd.reset();
     basis_.laag.bewaard = false;  // drawn whole when it opens
-    status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
     Doek_Paint();
 }
 
@@ -21,7 +20,6 @@ void Tolvane::basis_gesloten()
         return;
     basis_.aan = false;
     basis_.gemarkeerd.reset();
-    status.menu(Menu::mntBeeldBasisfuncties).checked = false;
     Doek_Paint();
 }
 

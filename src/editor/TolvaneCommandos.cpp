@@ -15,6 +15,7 @@ bool Tolvane::kies_menu(Menu naam)
     if (!item.handler || !status.bereikbaar(naam))
         return false;
     (this->*item.handler)();
+    werk_status_bij();
     return true;
 }
 
@@ -24,8 +25,7 @@ void Tolvane::Tb_ButtonClick(Knop sleutel)
     if (!status.knop(sleutel).enabled || !knop.menuitem)
         return;
     (this->*menuitem(*knop.menuitem).handler)();
-    if (sleutel == Knop::Mengfuncties)
-        status.knop(Knop::Mengfuncties).checked = beeld_.meng;
+    werk_status_bij();
 }
 
 void Tolvane::mntBestandOpenen_Click()
@@ -69,11 +69,7 @@ void Tolvane::mntBestandOpslaan_Click()
         meld(fout);
 }
 
-void Tolvane::mntBewerkenSplinePunt_Click()
-{
-    doc_.zet_invoegmodus(!doc_.invoegmodus());
-    zet_modi();
-}
+void Tolvane::mntBewerkenSplinePunt_Click() { doc_.zet_invoegmodus(!doc_.invoegmodus()); }
 
 void Tolvane::mntBewerkenSplineHelft_Click()
 {
@@ -176,14 +172,12 @@ void Tolvane::mntBeeldGewichten_Click()
 void Tolvane::mntBeeldBezier_Click()
 {
     beeld_.bezier = !beeld_.bezier;
-    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
     Doek_Paint();
 }
 
 void Tolvane::mntBeeldKnooppunten_Click()
 {
     stijl_.knooppunten = !stijl_.knooppunten;
-    status.menu(Menu::mntBeeldKnooppunten).checked = stijl_.knooppunten;
     Doek_Paint();
 }
 
@@ -191,15 +185,11 @@ void Tolvane::mntBeeldMengFuncties_Click()
 {
     if (beeld_.meng) {
         beeld_.meng = false;
-        status.menu(Menu::mntBeeldMengFuncties).checked = false;
-        status.knop(Knop::Mengfuncties).checked = false;
     } else {
         if (!kromme_.kromme_bepaald())  // the panel plots the blending functions of a curve
             return;
         beeld_.meng = true;
         kromme_.c.teken_controlepunten_in_kleur(doek(), stijl_);
-        status.menu(Menu::mntBeeldMengFuncties).checked = true;
-        status.knop(Knop::Mengfuncties).checked = true;
     }
     toon_meng();
     bewaak_zicht();  // a panel over points that showed fits the view
@@ -214,8 +204,6 @@ void Tolvane::mntBeeldSegmentperControl_Click() { wissel_kleuring(Kleuring::Soor
 void Tolvane::wissel_kleuring(Kleuring::Soort soort)
 {
     const bool uit = kleuring_.wissel(soort);
-    status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
-    status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
     if (uit)
         Doek_Paint();
 }

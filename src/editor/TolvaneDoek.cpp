@@ -172,10 +172,7 @@ void Tolvane::Doek_Paint()
     doek().zet_lijndikte(stijl_.dikte(1));
     doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
-    zet_menus();
-    zet_knoppen();
-    zet_extra_menus();
-    zet_instrumenten();
+    werk_status_bij();
     if (beeld_.meng)
         toon_meng();
     else if (kromme_getekend())

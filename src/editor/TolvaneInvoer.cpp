@@ -64,11 +64,7 @@ void Tolvane::typ_knoop(const KnoopStapel& stapel)
     na_verandering();
 }
 
-void Tolvane::mntBeeldLiveSlepen_Click()
-{
-    beeld_.live_slepen = !beeld_.live_slepen;
-    status.menu(Menu::mntBeeldLiveSlepen).checked = beeld_.live_slepen;
-}
+void Tolvane::mntBeeldLiveSlepen_Click() { beeld_.live_slepen = !beeld_.live_slepen; }
 
 std::string Tolvane::krommetekst() const
 {

@@ -92,12 +92,11 @@ void Tolvane::mntBeeldKnopenVector_Click()
 {
     if (!beeld_.knopen) {
         beeld_.knopen = true;
-        status.menu(Menu::mntBeeldKnopenVector).checked = true;
     } else {
         beeld_.knopen = false;
         omgeving_.Knopen.verplaats(0, 0, 0, 0);
-        status.menu(Menu::mntBeeldKnopenVector).checked = false;
     }
+    beeld_.knopen_gemarkeerd = beeld_.knopen;
     Doek_Paint();
 }
 

@@ -59,9 +59,6 @@ void Tolvane::toon_markering()
         Doek_Paint();
         return;
     }
-    zet_menus();
-    zet_knoppen();
-    zet_extra_menus();
-    zet_instrumenten();
+    werk_status_bij();
     teken_markering_en_rest(true);
 }

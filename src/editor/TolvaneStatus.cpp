@@ -1,7 +1,33 @@
-// Enabling and marking of menus and toolbar, brought up to date at every repaint.
+// Enabling and marking of menus and toolbar, brought up to date at every
+// repaint in one pass (werk_status_bij).
 #include "editor/Tolvane.h"
 #include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
+
+// The order matters: zet_extra_menus switches the modes' items on after
+// zet_menus, and zet_instrumenten ends with the lessons' items.
+void Tolvane::werk_status_bij()
+{
+    zet_menus();
+    zet_knoppen();
+    zet_extra_menus();
+    zet_instrumenten();
+    zet_beeldmarkeringen();
+}
+
+// The views that are marks of the editor's own fields.
+void Tolvane::zet_beeldmarkeringen()
+{
+    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
+    status.menu(Menu::mntBeeldKnooppunten).checked = stijl_.knooppunten;
+    status.menu(Menu::mntBeeldMengFuncties).checked = beeld_.meng;
+    status.knop(Knop::Mengfuncties).checked = beeld_.meng;
+    status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
+    status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
+    status.menu(Menu::mntBeeldKnopenVector).checked = beeld_.knopen_gemarkeerd;
+    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
+        status.menu(menu).checked = menu == detail_;
+}
 
 void Tolvane::zet_knoppen()
 {
@@ -17,34 +43,29 @@ void Tolvane::zet_menus()
 {
     status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
     status.menu(Menu::mntBewerkenUndo).enabled = doc_.kan_ongedaan();
-    if (kromme_.c.graad() > 6)
-        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
     status.menu(Menu::mntBewerkenRedo).enabled = doc_.kan_herdoen();
     status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
+    for (Menu menu : {Menu::mntBewerkenSpline, Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
+                      Menu::mntBeeldMengFuncties, Menu::mntBeeldControlperSegment, Menu::mntBeeldSegmentperControl,
+                      Menu::mntBeeldKnopenVector, Menu::mntBeeldBezier})
+        status.menu(menu).enabled = kromme_.c.orde > 0;
+    zet_knopenmenus();
+}
 
-    static const Menu met_orde[] = {Menu::mntBewerkenSpline,
-                                    Menu::mntBewerkenKnopenZetuniform,
-                                    Menu::mntBewerkenKnopenOpenUniform,
-                                    Menu::mntBeeldMengFuncties,
-                                    Menu::mntBeeldControlperSegment,
-                                    Menu::mntBeeldSegmentperControl,
-                                    Menu::mntBeeldKnopenVector,
-                                    Menu::mntBeeldBezier};
-    if (kromme_.c.orde > 0) {
-        for (Menu menu : met_orde)
-            status.menu(menu).enabled = true;
+// The menu "Knopenvector" and its "ZetOrde" keep what an earlier pass gave
+// them where no rule decides: "ZetOrde" goes off past seven points and on
+// again only for points without an order; "Knopenvector" changes only while
+// there is no order (and goes on for a curve interpolated from an empty canvas).
+void Tolvane::zet_knopenmenus()
+{
+    if (kromme_.c.graad() > 6)
+        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
+    if (kromme_.c.orde > 0)
         return;
-    }
-    status.menu(Menu::mntBeeldBezier).enabled = false;
-    if (kromme_.c.graad() > 0) {
-        status.menu(Menu::mntBewerken).enabled = true;
-        status.menu(Menu::mntBewerkenKnopen).enabled = true;
+    const bool punten = kromme_.c.graad() > 0;
+    status.menu(Menu::mntBewerkenKnopen).enabled = punten;
+    if (punten)
         status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = true;
-    } else
-        status.menu(Menu::mntBewerkenKnopen).enabled = false;
-    for (Menu menu : met_orde)
-        if (menu != Menu::mntBeeldBezier)
-            status.menu(menu).enabled = false;
 }
 
 // The insertion mode shows as a marked menu item and a pressed button. A mode

@@ -116,7 +116,8 @@ protected:
     KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
-    float stap_ = 0.2f;  // parameter step of curve and blending sampling
+    float stap_ = 0.2f;           // parameter step of curve and blending sampling
+    std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     int Schaal = 2;
     BlossomFunctie b_{kromme_};
     KrommeTekenaar tekenaar_{kromme_, stijl_};

@@ -16,7 +16,6 @@ constexpr int rechts = 2;
 void Tolvane::mntBeeldPoolvormen_Click()
 {
     beeld_.poolvormen = !beeld_.poolvormen;
-    status.menu(Menu::mntBeeldPoolvormen).checked = beeld_.poolvormen;
     Doek_Paint();
 }
 
@@ -24,7 +23,6 @@ void Tolvane::mntBeeldDeBoor_Click()
 {
     beeld_.deboor = !beeld_.deboor;
     deboor_stappen_.laat_los();
-    status.menu(Menu::mntBeeldDeBoor).checked = beeld_.deboor;
     Doek_Paint();
 }
 

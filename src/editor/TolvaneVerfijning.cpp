@@ -59,7 +59,6 @@ void Tolvane::verwijder_knoop_bij(float X)
 void Tolvane::mntBeeldVorigeKromme_Click()
 {
     doc_.vorige().aan = !doc_.vorige().aan;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
     Doek_Paint();
 }
 

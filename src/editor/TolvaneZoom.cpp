@@ -190,8 +190,7 @@ std::vector<Omvang> Tolvane::vrije_doekvlakken() const
 
 void Tolvane::zet_detail(Menu item, float stap)
 {
-    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
-        status.menu(menu).checked = menu == item;
+    detail_ = item;
     stap_ = stap;
     Doek_Paint();
 }
@@ -200,11 +199,7 @@ void Tolvane::mntBeeldDetailLow_Click() { zet_detail(Menu::mntBeeldDetailLow, 0.
 void Tolvane::mntBeeldDetailNormaal_Click() { zet_detail(Menu::mntBeeldDetailNormaal, 0.1f); }
 void Tolvane::mntBeeldDetailHigh_Click() { zet_detail(Menu::mntBeeldDetailHigh, 0.05f); }
 
-void Tolvane::mntbeeldsleepdetail_Click()
-{
-    beeld_.sleepdetail = !beeld_.sleepdetail;
-    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
-}
+void Tolvane::mntbeeldsleepdetail_Click() { beeld_.sleepdetail = !beeld_.sleepdetail; }
 
 // Whole per cents from 10 % on; below that as many decimals as show the step.
 std::string Tolvane::zoomtekst() const

@@ -311,6 +311,7 @@ void HoofdVenster::na_gebeurtenis()
 {
     if (!tolvane_)
         return;
+    tolvane_->werk_status_bij();
     spiegel_commandos();
     toon_status();
     volg_basisdok();
