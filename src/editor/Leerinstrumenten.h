@@ -22,11 +22,6 @@ struct Leerinstrumenten {
     analyse::Parametrisatie parametrisatie = analyse::Parametrisatie::koordlengte;
     int orde = 4;  // the order wanted, while the data points are fewer
     Gegevenspunten gegevens;
-    struct GegevenSlepen {
-        std::optional<int> index;
-        std::vector<Punt> punten_voor;
-        KrommeToestand kromme_voor;
-    } slepen;
 };
 
 // The editor's side of these instruments (TolvaneAnalyse, TolvaneInterpolatie),
@@ -46,8 +41,8 @@ struct Instrumentenhulp {
     static void voeg_gegeven_toe(Tolvane& t, const Punt& p);
     // The curve through the data points; false (with the message when melden) when refused.
     static bool interpoleer(Tolvane& t, bool melden);
-    static bool begin_gegeven_slepen(Tolvane& t, float X, float Y);
-    static void sleep_gegeven(Tolvane& t, float X, float Y, bool los);
+    // The data point within reach of canvas point (X, Y), which a right press drags.
+    static std::optional<int> gegeven_bij(Tolvane& t, float X, float Y);
     static void kies_parametrisatie(Tolvane& t, analyse::Parametrisatie soort);
     // An order chosen while the curve shown interpolates data points: it
     // becomes the order wanted and the curve passes through them again

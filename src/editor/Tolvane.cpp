@@ -92,7 +92,7 @@ void Tolvane::Form_Load()
     mntBeeldKnopenVector_Click();
     if (!omgeving_.alleen_lezen)
         maak_undoredo_map();
-    sla_versie_op();
+    pas_toe("De eerste kromme", Wijziging::in_plaats());
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
     lees_presentatiefactor();
@@ -183,15 +183,6 @@ void Tolvane::teken_punt(int i, bool Data)
     const Punt& p = kromme_.c.punten(i);
     if (stijl_.ControleStraal >= 0)
         doek.cirkel(p.X, p.Y, stijl_.controle_straal(), kleur);
-}
-
-void Tolvane::sla_versie_op(const KrommeToestand* vorige)
-{
-    lessen_.borg(doc_);
-    const bool bewaard = doc_.bewaar(vorige);
-    instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
-    if (lessen_.opname() && bewaard)
-        neem_lesstap_op();
 }
 
 // The weights window follows a curve that was replaced while it is open.

@@ -5,7 +5,6 @@
 
 #include "blossom/BlossomInvoegen.h"
 #include "editor/Figuur.h"
-#include "editor/Klikmodus.h"
 #include "editor/TolvaneToestand.h"
 #include "geometry/Punt.h"
 #include "platform/Dialogen.h"
@@ -24,9 +23,10 @@ class Voorkeuren;
 // document (the curve and its history), the drawing style and view flags
 // it holds as TolvaneToestand.
 // It composes the model objects, which read the curve and style it gives
-// them; every change of the curve ends in one transaction (pas_toe, or
-// sla_versie_op for a change that cannot pass the limits), which stores one
-// version through the document. Free of any window system.
+// them; every change of the curve ends in one transaction (pas_toe), which
+// stores one version through the document. A press on the canvas or the
+// knot strip goes to the mode that takes it, and a drag it begins takes the
+// moves and the release (Doekmodi). Free of any window system.
 class Tolvane : public TolvaneToestand {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
@@ -203,6 +203,7 @@ public:
 
 private:
     friend struct Instrumentenhulp;
+    friend struct Doekmodi;
     void teken_punt(int i, bool Data);
     // The knot strip; its place and size as the window and the presentation size ask (false while off).
     void toon_knopenvector();
@@ -219,23 +220,18 @@ private:
     void zet_extra_menus();
     void zet_modi();
     void zet_instrumenten();
-    // The mode that takes a left click on the canvas now (TolvaneKlik).
-    const Klikmodus& klikmodus() const;
-    // ops.save: the curve as the next version. After a refinement command
-    // vorige is the curve before it, which "V&orige kromme" shows.
-    void sla_versie_op(const KrommeToestand* vorige = nullptr);
     // The one transaction of a change of the curve by the command wat: its
     // melding is told; a new curve that keeps the program's limits (Grenzen)
     // and the reader's rules becomes the curve, stored as one version (with
     // the curve before it as previous curve when met_vorige), and true is
     // returned. A refusal, or a curve past the limits (the user is told
-    // which), changes nothing.
-    bool pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige);
+    // which), changes nothing. A curve changed in place already
+    // (Wijziging::in_plaats) is stored as it is. The only place that stores
+    // a version of the curve shown.
+    bool pas_toe(const std::string& wat, Wijziging wijziging, bool met_vorige = false);
     // Whether a plain curve (interpolation's) keeps the limits and the
     // reader's rules; if not, the user is told (when melden).
     bool binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool melden = true);
-    // In the removal mode: the knot at strip position X goes, or the user is told why not.
-    void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;
     void zet_verfijning_menus();
     // Why "&Details terugzetten" cannot build the finer curve now, or empty.
@@ -275,14 +271,6 @@ private:
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
-    // A left click on the canvas in each mode of Klikmodus.
-    void kleur_segmenten_bij(const Punt& p);
-    void kleur_controlepunten_bij(const Punt& p);
-    void voeg_knoop_in_bij(const Punt& p);
-    void plaats_gegeven_bij(const Punt& p);
-    void voeg_punt_toe_bij(const Punt& p);
-    void kies_controlepunt(float X, float Y);
-    void kies_segment(double t);
     void zet_detail(Menu item, float stap);
     // A layout of the knots (uniform, open uniform) as a change of the curve.
     void zet_indeling(void (KrommeToestand::*indeling)());
@@ -315,6 +303,10 @@ private:
     // The status and the de Boor parameter follow the mouse; true when the
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);
+    // A move over the canvas: the status bar, de Boor's triangle and the
+    // highlight follow it, and the canvas is drawn as much as that needs;
+    // gesleept: a control point moved with it.
+    void volg_doek(float X, float Y, bool gesleept);
     void teken_uitleg();
     // The labels of a drawing of the canvas, to be placed clear of the strip
     // and the panel (which lie over it) and of the control points.
@@ -338,10 +330,7 @@ private:
     void typ_knoop(const KnoopStapel& stapel);
     void onthoud_klik();
     bool neem_klik_terug(float X, float Y);
-    void zet_deboor_vast(float X, float Y);
     double deboor_parameter() const;
-    // What the status bar says of de Boor's triangle while it shows.
-    std::string deboor_hulp() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
     // The presentation size (TolvanePresentatie).

@@ -55,7 +55,7 @@ void Tolvane::neem_geopend(const CurveGegevens& curve)
     doc_.vergeet_details();
     // The opened curve is the next version: Undo goes back to the curve
     // before it, whose version files stay as they are.
-    sla_versie_op();
+    pas_toe("Een kromme openen", Wijziging::in_plaats());
     Doek_Paint();
 }
 
@@ -101,7 +101,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
     }
     kromme_.zet_orde();
     Instrumentenhulp::na_ordekeuze(*this);
-    sla_versie_op();
+    pas_toe("\"ZetOrde\"", Wijziging::in_plaats());
     beeld_.knopen = true;
     mntBeeldKnopenVector_Click();
     mntBeeldKnooppunten_Click();
@@ -117,7 +117,7 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
     if (!kromme_.kromme_bepaald())
         return;
     (kromme_.*indeling)();
-    sla_versie_op();
+    pas_toe("Een indeling van de knopen", Wijziging::in_plaats());
     toon_knopenvector();
     Doek_Paint();
 }

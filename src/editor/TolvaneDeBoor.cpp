@@ -28,12 +28,6 @@ void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToesta
     labels.label(p.X, p.Y, straal, LabelLaag::rechtsboven, "t = " + kort_getal(d->t) + erbij, stijl.krommekleur);
 }
 
-void Tolvane::zet_deboor_vast(float X, float Y)
-{
-    deboor_stappen_.zet_vast(zoeker_.zoek_twaarde(Punt(X, Y)));
-    Doek_Paint();
-}
-
 void Tolvane::toon_deboor_bij(double t)
 {
     deboor_t_ = t;

@@ -1,86 +1,47 @@
 // The canvas: adding, moving and picking with the mouse, and the repaint.
 #include "editor/BasisPlot.h"
+#include "editor/Doekmodus.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
 #include "storage/Opslag.h"
 
-namespace {
-constexpr int links = muis::links;
-constexpr int rechts = muis::rechts;
-constexpr int midden = muis::midden;
-}  // namespace
-
+// A press goes to the first mode of the table that takes it (Doekmodi); a
+// drag it begins takes the moves and the release of its button.
 void Tolvane::Doek_MouseDown(int knop, float X, float Y, int toetsen)
 {
-    if (knop == midden) {
-        // While a point is dragged the view stays, so the point stays under the mouse.
-        if (!punt_slepen_.bezig)
-            zicht_slepen_ = {true, X, Y};
-        return;
-    }
-    if (knop == links && (toetsen & muis::shift) && beeld_.deboor && kromme_getekend()) {
-        zet_deboor_vast(X, Y);
-        return;
-    }
-    if (knop == rechts && (toetsen & muis::ctrl)) {
-        if (const std::optional<int> i = punt_bij(kromme_.c, X, Y)) {
-            verwijder_punt(*i);
-            volg_aanwijzing(X, Y);
-        }
-        return;
-    }
-    if (knop == links) {
-        onthoud_klik();
-        (this->*klikmodus().klik)(Punt(X, Y));
-        laatste_klik_.versie_na = doc_.versie();
-        laatste_klik_.veranderd = kromme_.c.graad() != laatste_klik_.voor.graad();
-        Doek_Paint();
-        toon_knopenvector();
-    } else if (knop == rechts) {
-        if (instrumenten_.interpoleren && Instrumentenhulp::begin_gegeven_slepen(*this, X, Y))
-            return;
-        // A drag needs a point to move: on an empty polygon the press is ignored.
-        if (kromme_.c.graad() < 0)
-            return;
-        punt_slepen_.oude_stap = stap_;
-        if (kromme_.vec.openuniform)
-            stap_ = beeld_.sleepdetail ? stap_ * 3 : 1.0f;
-        else if (!beeld_.sleepdetail)
-            stap_ = 0.25f;
-        punt_slepen_.index = kromme_.c.zoek_punt(X, Y);
-        punt_slepen_.bezig = true;
-        if (kan_snel_slepen())
-            begin_snel_slepen();
-    }
+    const Muisdruk druk{knop, X, Y, toetsen};
+    std::unique_ptr<Sleepgebaar> gebaar = Doekmodi::op_doek(*this, druk).druk(*this, druk);
+    if (gebaar)
+        (knop == muis::midden ? slepen_.midden : slepen_.rechts) = std::move(gebaar);
 }
 
 void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 {
-    if (zicht_slepen_.bezig && (knop & midden)) {
-        if (X != zicht_slepen_.x || Y != zicht_slepen_.y)
-            verschuif_zicht(zicht_slepen_.x - X, zicht_slepen_.y - Y);
+    std::unique_ptr<Sleepgebaar>& gebaar = (knop & muis::midden) ? slepen_.midden : slepen_.rechts;
+    const bool voor_gebaar = gebaar && ((knop & muis::midden) || knop == muis::rechts);
+    if (!voor_gebaar) {
+        volg_doek(X, Y, false);
         return;
     }
-    if (instrumenten_.slepen.index && knop == rechts) {
-        Instrumentenhulp::sleep_gegeven(*this, X, Y, false);
-        return;
-    }
-    // Only a right drag changes the curve; every move updates the status
-    // bar, and with "de Boor" on the triangle follows the mouse.
-    const bool sleept = knop == rechts && punt_slepen_.bezig && punt_slepen_.index <= kromme_.c.graad();
-    if (sleept)
-        kromme_.c.zet_punt(punt_slepen_.index, Punt(X, Y));
+    if (!gebaar->beweeg(*this, X, Y))
+        gebaar.reset();
+}
+
+// Every move updates the status bar, and with "de Boor" on the triangle
+// follows the mouse; gesleept: a control point moved with it.
+void Tolvane::volg_doek(float X, float Y, bool gesleept)
+{
     const bool driehoek_verschoven = volg_muis(X, Y);
     const std::optional<int> gemarkeerd = basis_.gemarkeerd;
     volg_aanwijzing(X, Y);
-    if (sleept && punt_slepen_.snel && teken_snel_slepen()) {
+    if (gesleept && punt_slepen_.snel && teken_snel_slepen()) {
         basis_Paint();  // its cursor follows the mouse
         return;
     }
     // A highlight shows on the canvas only beside the basis-function window.
     const bool markering_veranderd = basis_.aan && basis_.gemarkeerd != gemarkeerd;
-    if (sleept || driehoek_verschoven)
+    if (gesleept || driehoek_verschoven)
         Doek_Paint();
     else if (markering_veranderd)
         toon_markering();
@@ -90,39 +51,12 @@ void Tolvane::Doek_MouseMove(int knop, float X, float Y)
 
 void Tolvane::Doek_MouseUp(int knop, float X, float Y)
 {
-    if (knop == midden) {
-        zicht_slepen_.bezig = false;
+    if (knop != muis::midden && knop != muis::rechts)
         return;
-    }
-    if (knop == rechts && instrumenten_.slepen.index) {
-        Instrumentenhulp::sleep_gegeven(*this, X, Y, true);
-        return;
-    }
-    if (knop != rechts || !punt_slepen_.bezig)
-        return;
-    punt_slepen_.bezig = false;
-    if (punt_slepen_.index <= kromme_.c.graad())
-        kromme_.c.zet_punt(punt_slepen_.index, Punt(X, Y));
-    sla_versie_op();
-    stap_ = static_cast<float>(punt_slepen_.oude_stap);
-    Doek_Paint();
-}
-
-void Tolvane::kies_controlepunt(float X, float Y)
-{
-    const int gevonden = kromme_.c.zoek_punt(X, Y);
-    if (gevonden < 0)  // nothing to colour on an empty polygon
-        return;
-    kleuring_.gekozen_punt = gevonden;
-    if (kromme_getekend())
-        be_.kleur_segmenten(gevonden, doek(), stap_);
-}
-
-void Tolvane::kies_segment(double t)
-{
-    kleuring_.gekozen_t = t;
-    if (kromme_getekend())
-        be_.kleur_controlepunten(t, doek(), stap_);
+    // The drag ends before its last work, which may repaint.
+    std::unique_ptr<Sleepgebaar> gebaar = std::move(knop == muis::midden ? slepen_.midden : slepen_.rechts);
+    if (gebaar)
+        gebaar->los(*this, X, Y);
 }
 
 bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kromme_bepaald(); }

@@ -29,15 +29,23 @@ bool Tolvane::pas_toe(const std::string& wat, Wijziging wijziging, bool met_vori
 {
     if (!wijziging.melding.empty())
         meld(wijziging.melding);
-    if (!wijziging.kromme)
-        return false;
-    if (const std::string reden = grensreden(*wijziging.kromme, doc_.invoegmodus()); !reden.empty()) {
-        meld(grensmelding(wat, reden));
-        return false;
+    std::optional<KrommeToestand> vorige;
+    if (!wijziging.al_veranderd) {
+        if (!wijziging.kromme)
+            return false;
+        if (const std::string reden = grensreden(*wijziging.kromme, doc_.invoegmodus()); !reden.empty()) {
+            meld(grensmelding(wat, reden));
+            return false;
+        }
+        if (met_vorige)
+            vorige = kromme_;
+        doc_.neem_aan(std::move(wijziging));
     }
-    const KrommeToestand vorige = kromme_;
-    doc_.neem_aan(std::move(wijziging));
-    sla_versie_op(met_vorige ? &vorige : nullptr);
+    lessen_.borg(doc_);
+    const bool bewaard = doc_.bewaar(vorige ? &*vorige : nullptr);
+    instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
+    if (lessen_.opname() && bewaard)
+        neem_lesstap_op();
     return true;
 }
 

@@ -51,7 +51,7 @@ void Instrumentenhulp::kies_parametrisatie(Tolvane& t, analyse::Parametrisatie s
     if (i.interpoleren && i.gegevens.punten.size() >= 2 && soort != vorige) {
         if (interpoleer(t, true)) {
             i.gegevens.hoort_bij_volgende_versie();
-            t.sla_versie_op();
+            t.pas_toe("Interpoleren", Wijziging::in_plaats());
         } else
             i.parametrisatie = vorige;
     }
@@ -98,47 +98,14 @@ void Instrumentenhulp::voeg_gegeven_toe(Tolvane& t, const Punt& p)
         return;
     }
     g.hoort_bij_volgende_versie();
-    t.sla_versie_op();
+    t.pas_toe("Interpoleren", Wijziging::in_plaats());
 }
 
-bool Instrumentenhulp::begin_gegeven_slepen(Tolvane& t, float X, float Y)
+std::optional<int> Instrumentenhulp::gegeven_bij(Tolvane& t, float X, float Y)
 {
-    Leerinstrumenten& i = t.instrumenten_;
     const DoekMaat maat(t.doek());
     const double bereik = std::max(2.0 * t.stijl_.controle_straal(), 6.0 * std::fabs(maat.ux));
-    const std::optional<int> gevonden = i.gegevens.bij(X, Y, bereik);
-    if (!gevonden)
-        return false;
-    i.slepen = {gevonden, i.gegevens.punten, t.kromme_};
-    return true;
-}
-
-// While dragging, a position the curve cannot follow keeps the last curve;
-// at the release it is refused with its message and the points and the
-// curve are as before the drag. A lone data point (no curve yet) just moves.
-void Instrumentenhulp::sleep_gegeven(Tolvane& t, float X, float Y, bool los)
-{
-    Leerinstrumenten& i = t.instrumenten_;
-    std::vector<Punt>& punten = i.gegevens.punten;
-    const auto index = static_cast<std::size_t>(*i.slepen.index);
-    if (index >= punten.size()) {
-        i.slepen.index.reset();
-        return;
-    }
-    punten[index] = Punt(X, Y);
-    const bool gelukt = punten.size() >= 2 && interpoleer(t, los);
-    if (los) {
-        i.slepen.index.reset();
-        if (gelukt) {
-            i.gegevens.hoort_bij_volgende_versie();
-            t.sla_versie_op();
-        } else if (punten.size() >= 2) {
-            punten = i.slepen.punten_voor;
-            t.kromme_ = i.slepen.kromme_voor;
-        }
-    }
-    t.volg_muis(X, Y);
-    t.Doek_Paint();
+    return t.instrumenten_.gegevens.bij(X, Y, bereik);
 }
 
 void Instrumentenhulp::teken_gegevens(Tolvane& t)

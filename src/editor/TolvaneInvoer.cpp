@@ -21,7 +21,7 @@ std::optional<std::vector<double>> Tolvane::vraag(const GetalVraag& vraag)
 
 void Tolvane::na_verandering()
 {
-    sla_versie_op();
+    pas_toe("Een verandering", Wijziging::in_plaats());
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();
     Doek_Paint();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "blossom/MengPlot.h"
+#include "editor/Doekmodus.h"
 #include "editor/GetalTekst.h"
 #include "editor/StrookContinuiteit.h"
 #include "editor/Tolvane.h"
@@ -56,8 +57,6 @@ private:
     float u_ = 0;
     bool bruikbaar_ = false;
 };
-// A knot can only be dragged on a curve that its knot vector fits.
-bool knopen_sleepbaar(const KrommeToestand& kromme) { return kromme.c.orde > 0 && kromme.kromme_bepaald(); }
 }  // namespace
 
 bool Tolvane::plaats_knopenstrook()
@@ -100,61 +99,36 @@ void Tolvane::mntBeeldKnopenVector_Click()
     Doek_Paint();
 }
 
+// A press goes to the strip's first mode that takes it (Doekmodi); a right
+// drag of a knot takes the moves and the release.
 void Tolvane::Knopen_MouseDown(int knop, float X, float Y)
 {
-    if (knop == rechts && verwijdermodus_) {  // in the removal mode a right click removes, and drags nothing
-        verwijder_knoop_bij(X);
-        return;
-    }
-    if (!knopen_sleepbaar(kromme_))
-        return;
-    const KnoopVector& vec = kromme_.vec;
-    const int index = vec.zoek_knooppunt(X, strook_);
-    knoop_slepen_.begin(index, vec.stapel_van(index, strook_, stijl_.bollen_straal()), X);
-    if (knop == rechts) {
-        knoop_slepen_.bezig = true;
-        toon_knoop();
-    }
+    const Muisdruk druk{knop, X, Y};
+    if (std::unique_ptr<Sleepgebaar> gebaar = Doekmodi::op_strook(*this, druk).druk(*this, druk))
+        slepen_.strook = std::move(gebaar);
 }
 
 void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
 {
     if (knop == 0)
         volg_strook(X);
-    if (knop != rechts || !knoop_slepen_.bezig || !knopen_sleepbaar(kromme_))
-        return;
-    knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
-    if (!knoop_slepen_.gekozen)
-        return;
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
-    toon_knoop();
-    if (beeld_.live_slepen)
-        Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
-    else
-        toon_knopenvector();
+    if (knop == rechts && slepen_.strook && !slepen_.strook->beweeg(*this, X, Y))
+        slepen_.strook.reset();
 }
 
 void Tolvane::Knopen_MouseUp(int knop, float X, float Y)
 {
-    if (knop != rechts || !knoop_slepen_.bezig)
+    if (knop != rechts)
         return;
-    knoop_slepen_.bezig = false;
-    statusregel_.sleep_klaar();
-    if (!knopen_sleepbaar(kromme_))
-        return;
-    knoop_slepen_.kies(X, kromme_.vec.knopenlengte());
-    kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
-    kromme_.vec.openuniform = false;
-    sla_versie_op();
-    Doek_Paint();
-    volg_strook(X);  // the knot as it lies now
+    if (std::unique_ptr<Sleepgebaar> gebaar = std::move(slepen_.strook))
+        gebaar->los(*this, X, Y);
 }
 
 // The status bar names the knot or stack under the mouse, which the menu's
 // typing command then works on.
 void Tolvane::volg_strook(float X)
 {
-    if (!knopen_sleepbaar(kromme_))
+    if (!kromme_getekend())
         return;
     const KnoopVector& vec = kromme_.vec;
     const std::optional<KnoopStapel> s = vec.stapel_onder(X, strook_, stijl_.bollen_straal());
@@ -172,7 +146,7 @@ void Tolvane::Knopen_DblClick(int knop, float X, float Y)
         Knopen_MouseDown(knop, X, Y);
         return;
     }
-    if (!knopen_sleepbaar(kromme_))
+    if (!kromme_getekend())
         return;
     if (const std::optional<KnoopStapel> s = kromme_.vec.stapel_onder(X, strook_, stijl_.bollen_straal()))
         typ_knoop(*s);

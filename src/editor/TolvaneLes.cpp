@@ -52,7 +52,8 @@ void Tolvane::toon_lesstap(int stap)
     doc_.vergeet_details();
     // The step's curve goes through no data points of interpolation.
     instrumenten_.gegevens.punten.clear();
-    instrumenten_.slepen = {};
+    if (slepen_.rechts && slepen_.rechts->sleept_gegeven())
+        slepen_.rechts.reset();
     les.geborgen = false;
     Doek_Paint();  // the commands' states follow the step's curve before its views are set
     zet_beeld(les.huidige().beeld, les.vorige());

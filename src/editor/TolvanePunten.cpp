@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/DoekMaat.h"
+#include "editor/Doekmodus.h"
 #include "editor/Invoervragen.h"
 #include "editor/Tolvane.h"
 #include "geometry/Mat.h"
@@ -105,10 +106,7 @@ bool Tolvane::neem_klik_terug(float X, float Y)
 
 void Tolvane::Doek_DblClick(int knop, float X, float Y, int toetsen)
 {
-    if (knop != muis::links || toetsen != 0 || !neem_klik_terug(X, Y)) {
+    const Muisdruk druk{knop, X, Y, toetsen};
+    if (!Doekmodi::op_doek(*this, druk).dubbelklik(*this, druk))
         Doek_MouseDown(knop, X, Y, toetsen);
-        return;
-    }
-    if (const std::optional<int> i = punt_bij(kromme_.c, X, Y))
-        wijzig_punt(*i);
 }

@@ -157,9 +157,9 @@ protected:
     bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
 
+    Sleepgebaren slepen_;  // the drags going on
     PuntSlepen punt_slepen_;
     KnoopSlepen knoop_slepen_;
-    ZichtSlepen zicht_slepen_;
     bool afgesloten_ = false;
 
     LesBediening lessen_;

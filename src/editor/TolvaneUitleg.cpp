@@ -9,6 +9,7 @@ constexpr int rechts = 2;
 
 #include "editor/DeBoor.h"
 #include "editor/DoekMaat.h"
+#include "editor/Doekmodus.h"
 #include "editor/LabelLaag.h"
 #include "editor/Poolvormen.h"
 #include "editor/Tolvane.h"
@@ -108,41 +109,16 @@ bool Tolvane::volg_muis(float X, float Y)
     return true;
 }
 
-namespace {
-// What a click does in a mode, or that it does nothing without a curve.
-std::string klik_in_modus(bool kromme, const std::string& modus, const std::string& klik)
-{
-    return kromme ? klik : modus + ": zonder kromme doet een klik niets";
-}
-}  // namespace
-
 std::string Tolvane::modustekst() const
 {
     // The mode of a left click; the removal mode acts on the knot strip and
-    // shows beside it.
-    const bool kromme = kromme_getekend();
-    std::string tekst = klikmodus().tekst(kromme);
-    if (verwijdermodus_) {
-        const std::string strook =
-            klik_in_modus(kromme, "Knoop verwijderen", "Rechtsklik op een knoop in de strook verwijdert hem");
-        tekst = tekst.empty() ? strook : tekst + "; " + strook;
-    }
+    // shows beside it; the lesson before them, de Boor's steps after.
+    std::string tekst = Doekmodi::tekst(*this);
     if (const std::string les = lessen_.tekst(); !les.empty())
         tekst = tekst.empty() ? les : les + "; " + tekst;
-    if (const std::string deboor = deboor_hulp(); !deboor.empty())
+    if (const std::string deboor = Doekmodi::deboor_tekst(*this); !deboor.empty())
         tekst = tekst.empty() ? deboor : tekst + "; " + deboor;
     return tekst;
-}
-
-std::string Tolvane::deboor_hulp() const
-{
-    if (!beeld_.deboor || !kromme_getekend())
-        return {};
-    if (!deboor_stappen_.vast())
-        return "de Boor: Shift + klik op de kromme zet t vast";
-    const int k = kromme_.c.orde;
-    return "niveau " + std::to_string(deboor_stappen_.niveaus(k)) + " van " + std::to_string(k) +
-           " van de Boor: Page Down verder, Page Up terug, Escape laat t los";
 }
 
 // The status bar shows the weight a right drag in the weights window moves.
@@ -183,7 +159,7 @@ void Tolvane::pas_gewichten_toe(GewichtenUitkomst uitkomst)
     if (uitkomst == GewichtenUitkomst::niets)
         return;
     if (uitkomst == GewichtenUitkomst::versie)
-        sla_versie_op();
+        pas_toe("Een gewicht verslepen", Wijziging::in_plaats());
     Doek_Paint();
 }
 

@@ -45,17 +45,6 @@ void Tolvane::mntBewerkenKnoopVerwijderen_Click()
     zet_verfijning_menus();
 }
 
-void Tolvane::verwijder_knoop_bij(float X)
-{
-    if (!kromme_getekend())
-        return;
-    const int index = kromme_.vec.zoek_knooppunt(X, strook_);
-    const Knoopverwijdering zonder = verwijder_knoop(als_kromme(kromme_), index);
-    const std::string waarom = zonder.kromme ? "" : zonder.melding + " De kromme is niet veranderd.";
-    if (pas_toe("\"Knoop verwijderen\"", Wijziging::van(kromme_, zonder.kromme, waarom), true))
-        Doek_Paint();
-}
-
 void Tolvane::mntBeeldVorigeKromme_Click()
 {
     doc_.vorige().aan = !doc_.vorige().aan;

@@ -22,3 +22,10 @@ Wijziging Wijziging::van(KrommeToestand nieuw, const Verfijning& verfijning)
         wijziging.kromme = std::move(nieuw);
     return wijziging;
 }
+
+Wijziging Wijziging::in_plaats()
+{
+    Wijziging wijziging;
+    wijziging.al_veranderd = true;
+    return wijziging;
+}

@@ -9,8 +9,9 @@ struct Kromme;
 struct Verfijning;
 
 // What a command made of the curve: the new curve, or nothing when the
-// command refused (melding says why). A melding beside a new curve is told
-// as well. Tolvane::pas_toe applies it as one transaction.
+// command refused (melding says why), or the curve shown already changed in
+// place (al_veranderd). A melding beside a new curve is told as well.
+// Tolvane::pas_toe applies it as one transaction.
 struct Wijziging {
     // What the wavelet details of the curve do: follow the curve as every
     // change makes them, take the level a wavelet step left out on top, or
@@ -21,10 +22,17 @@ struct Wijziging {
     std::string melding;
     Details details = Details::volgen;
     std::optional<NiveauDetails> niveau;  // with stap_omlaag: what the step left out, when it kept any
+    // The curve shown was changed in place by a change that keeps the
+    // program's limits by its nature (a point or a knot moved, a layout of
+    // the knots) or was checked before (an interpolation, a curve read from a
+    // file): it is stored as it is, without a check and without a previous curve.
+    bool al_veranderd = false;
 
     // A command's plain curve (or none, with the reason) in place of huidig,
     // which keeps what the plain curve does not hold.
     static Wijziging van(const KrommeToestand& huidig, const std::optional<Kromme>& nieuw, std::string melding);
     // A refinement made on nieuw, a copy of the curve: no curve when it changed nothing.
     static Wijziging van(KrommeToestand nieuw, const Verfijning& verfijning);
+    // The curve shown as it has been changed in place.
+    static Wijziging in_plaats();
 };
