@@ -77,8 +77,10 @@ struct Doekmodi {
     class Gegevenssleep;
     class Zichtsleep;
     class Knoopsleep;
+    class Gewichtsleep;
     static std::unique_ptr<Sleepgebaar> begin_puntsleep(Tolvane& t, const Muisdruk& d);
     static std::unique_ptr<Sleepgebaar> begin_gegevenssleep(Tolvane& t, const Muisdruk& d);
     static std::unique_ptr<Sleepgebaar> begin_zichtsleep(const Muisdruk& d);
     static std::unique_ptr<Sleepgebaar> begin_knoopsleep();
+    static std::unique_ptr<Sleepgebaar> begin_gewichtsleep();
 };

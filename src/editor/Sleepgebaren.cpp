@@ -8,6 +8,7 @@
 
 #include "editor/Doekmodus.h"
 #include "editor/Tolvane.h"
+#include "platform/Muis.h"
 
 // A control point follows the mouse at a coarser drawing step; the release
 // sets it once more, stores one version and puts the step back.
@@ -161,3 +162,31 @@ private:
 };
 
 std::unique_ptr<Sleepgebaar> Doekmodi::begin_knoopsleep() { return std::make_unique<Knoopsleep>(); }
+
+// A weight in the weights window follows the mouse (the curve with it, while
+// it follows drags); the release sets it and stores one version, or none
+// when there was no weight under the press.
+class Doekmodi::Gewichtsleep final : public Sleepgebaar {
+public:
+    bool beweeg(Tolvane& t, float x, float y) override
+    {
+        const std::vector<double> voor = t.kromme_.gewichten.gewichten();
+        t.gewichten_.Doek_MouseMove(muis::rechts, x, y);
+        t.toon_gewicht();
+        if (t.beeld_.live_slepen && t.kromme_.gewichten.gewichten() != voor) {
+            t.kromme_.zoek_grootste_gewicht();
+            t.Doek_Paint();
+        }
+        return true;
+    }
+    void los(Tolvane& t, float x, float y) override
+    {
+        const GewichtenUitkomst uitkomst = t.gewichten_.Doek_MouseUp(muis::rechts, x, y);
+        if (uitkomst == GewichtenUitkomst::versie)
+            t.kromme_.zoek_grootste_gewicht();
+        t.pas_gewichten_toe(uitkomst);
+        t.statusregel_.sleep_klaar();
+    }
+};
+
+std::unique_ptr<Sleepgebaar> Doekmodi::begin_gewichtsleep() { return std::make_unique<Gewichtsleep>(); }

@@ -10,7 +10,7 @@ class Tolvane;
 // transaction of the editor (Tolvane::pas_toe), which stores one version or
 // none. The strategies are those of src/editor/Sleepgebaren.cpp: a control
 // point, a data point of the interpolation and the view on the canvas, a
-// knot on the strip.
+// knot on the strip, a weight in the weights window.
 class Sleepgebaar {
 public:
     virtual ~Sleepgebaar() = default;
@@ -25,9 +25,10 @@ public:
     virtual bool sleept_gegeven() const { return false; }
 };
 
-// The drags going on: one for each button of the canvas that drags, and one on the strip.
+// The drags going on: one for each button of the canvas that drags, one on
+// the strip and one in the weights window.
 struct Sleepgebaren {
-    std::unique_ptr<Sleepgebaar> rechts, midden, strook;
+    std::unique_ptr<Sleepgebaar> rechts, midden, strook, gewicht;
 };
 
 // What a control point's drag leaves for the drawing: from the press to the

@@ -121,36 +121,34 @@ std::string Tolvane::modustekst() const
     return tekst;
 }
 
-// The status bar shows the weight a right drag in the weights window moves.
+// A right press in the weights window begins the drag of the weight under
+// it, which the status bar shows; another press sets every weight to 1.
 void Tolvane::gewichten_MouseDown(int knop, float x, float y)
 {
     pas_gewichten_toe(gewichten_.Doek_MouseDown(knop, x, y));
-    if (knop == rechts)
-        toon_gewicht();
+    if (knop != rechts)
+        return;
+    toon_gewicht();
+    slepen_.gewicht = Doekmodi::begin_gewichtsleep();
 }
 
 void Tolvane::gewichten_MouseMove(int knop, float x, float y)
 {
-    const std::vector<double> voor = kromme_.gewichten.gewichten();
-    gewichten_.Doek_MouseMove(knop, x, y);
     if (knop != rechts)
         return;
-    toon_gewicht();
-    // The curve (and the panel) with the weight as it is now; the release
-    // stores the version.
-    if (beeld_.live_slepen && kromme_.gewichten.gewichten() != voor) {
-        kromme_.zoek_grootste_gewicht();
-        Doek_Paint();
-    }
+    if (slepen_.gewicht)
+        slepen_.gewicht->beweeg(*this, x, y);
+    else
+        toon_gewicht();
 }
 
 void Tolvane::gewichten_MouseUp(int knop, float x, float y)
 {
-    const GewichtenUitkomst uitkomst = gewichten_.Doek_MouseUp(knop, x, y);
-    if (uitkomst == GewichtenUitkomst::versie)
-        kromme_.zoek_grootste_gewicht();
-    pas_gewichten_toe(uitkomst);
-    if (knop == rechts)
+    if (knop != rechts)
+        return;
+    if (std::unique_ptr<Sleepgebaar> gebaar = std::move(slepen_.gewicht))
+        gebaar->los(*this, x, y);
+    else
         statusregel_.sleep_klaar();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/Muis.h"
 #include "storage/Opslag.h"
 #include "support/EditorOpstelling.h"
+#include "weights/GewichtenForm.h"
 
 namespace {
 
@@ -187,4 +189,27 @@ TEST_F(SleepgebarenTest, EenKnoopSlepenIsEenVersieOokBuitenDeStrook)
     t().Knopen_MouseUp(rechts, x + 40, -3000);
     EXPECT_EQ(erbij(), 1);
     EXPECT_FALSE(t().kromme().vec.openuniform);
+}
+
+TEST_F(SleepgebarenTest, EenGewichtSlepenIsEenVersieEnEenLosZonderPlekGeen)
+{
+    ASSERT_TRUE(t().kies_menu(Menu::mntBeeldGewichten));
+    GewichtenForm& g = t().gewichten();
+    g.Form_Load();
+    g.Form_Resize();
+    versies = t().opslag().versie();
+    const Punt p = g.positie_gewicht(1);
+    t().gewichten_MouseDown(rechts, p.X, p.Y);
+    t().gewichten_MouseMove(rechts, p.X, p.Y / 2);
+    EXPECT_EQ(erbij(), 0);
+    t().gewichten_MouseUp(rechts, p.X, -5000);
+    EXPECT_EQ(erbij(), 1);
+    EXPECT_EQ(g.gewicht(1), 32);
+
+    t().gewichten_MouseDown(rechts, p.X, p.Y);
+    t().gewichten_MouseUp(rechts, p.X, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(erbij(), 1) << "a release at no height sets no weight";
+    t().gewichten_MouseUp(rechts, p.X, 0);
+    EXPECT_EQ(erbij(), 1) << "and a second release has no drag to end";
+    EXPECT_EQ(g.gewicht(1), 32);
 }
