@@ -9,6 +9,7 @@
 #include "editor/Doekmodus.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
+#include "storage/KrommeGegevens.h"
 
 // A left click: it is remembered (a double click may take it back), the
 // mode does its work at the point and the canvas and strip are drawn again.
@@ -17,7 +18,7 @@ public:
     bool neemt(const Tolvane& t, const Muisdruk& d) const override { return d.knop == muis::links && aan(t); }
     std::unique_ptr<Sleepgebaar> druk(Tolvane& t, const Muisdruk& d) const override
     {
-        t.onthoud_klik();
+        onthoud(t);
         klik(t, Punt(d.X, d.Y));
         t.laatste_klik_.versie_na = t.doc_.versie();
         t.laatste_klik_.veranderd = t.kromme_.c.graad() != t.laatste_klik_.voor.graad();
@@ -28,7 +29,7 @@ public:
     // On a control point the point's dialog opens, after the first click is taken back.
     bool dubbelklik(Tolvane& t, const Muisdruk& d) const override
     {
-        if (d.toetsen != 0 || !t.neem_klik_terug(d.X, d.Y))
+        if (d.toetsen != 0 || !neem_terug(t, d.X, d.Y))
             return false;
         if (const std::optional<int> i = t.punt_bij(t.kromme_.c, d.X, d.Y))
             t.wijzig_punt(*i);
@@ -41,6 +42,38 @@ protected:
     virtual void klik(Tolvane& t, const Punt& p) const = 0;
     virtual const char* uitleg() const = 0;              // what a click does; empty for adding a control point
     virtual bool vraagt_kromme() const { return true; }  // without a curve drawn a click does nothing
+
+private:
+    static void onthoud(Tolvane& t)
+    {
+        LaatsteKlik& k = t.laatste_klik_;
+        k.voor = t.doc_.als_curve();
+        k.versie_voor = t.doc_.versie();
+        k.versie_na = t.doc_.versie();
+        k.veranderd = false;
+    }
+    // The first click of a double click on a control point added a point
+    // there (or inserted a knot): the curve and the versions go back to what
+    // they were before it, and its version (when one was written) is left to
+    // be written over. True when the double click was on a control point of
+    // the curve before that click.
+    static bool neem_terug(Tolvane& t, float X, float Y)
+    {
+        LaatsteKlik& k = t.laatste_klik_;
+        const bool terug = k.veranderd && t.doc_.versie() == k.versie_na && !t.doc_.kan_herdoen();
+        if (!terug)
+            return t.punt_bij(t.kromme_.c, X, Y).has_value();
+        KrommeToestand voor;
+        zet_curve(k.voor, voor);
+        if (!t.punt_bij(voor.c, X, Y))
+            return false;
+        t.toon_curve(k.voor);
+        t.doc_.neem_terug_tot(k.versie_voor);
+        t.instrumenten_.gegevens.toon(k.versie_voor);
+        k.veranderd = false;
+        t.Doek_Paint();
+        return true;
+    }
 };
 
 class Doekmodi::Segmentkleuring final : public Linkerklik {

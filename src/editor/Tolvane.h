@@ -328,8 +328,6 @@ private:
     void verwijder_punt(int index);
     void wijzig_punt(int index);
     void typ_knoop(const KnoopStapel& stapel);
-    void onthoud_klik();
-    bool neem_klik_terug(float X, float Y);
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);

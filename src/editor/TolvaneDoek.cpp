@@ -4,7 +4,6 @@
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
-#include "storage/Opslag.h"
 
 // A press goes to the first mode of the table that takes it (Doekmodi); a
 // drag it begins takes the moves and the release of its button.

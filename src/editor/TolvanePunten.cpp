@@ -9,9 +9,6 @@
 #include "editor/Invoervragen.h"
 #include "editor/Tolvane.h"
 #include "geometry/Mat.h"
-#include "platform/Muis.h"
-#include "storage/KrommeGegevens.h"
-#include "storage/Opslag.h"
 
 namespace {
 // How far from its centre a control point can be pointed at, in pixels at least.
@@ -71,37 +68,6 @@ void Tolvane::volg_aanwijzing(float X, float Y)
         aangewezen_.punt = i;
     statusregel_.punt(i);
     basis_.gemarkeerd = i;
-}
-
-void Tolvane::onthoud_klik()
-{
-    laatste_klik_.voor = doc_.als_curve();
-    laatste_klik_.versie_voor = doc_.versie();
-    laatste_klik_.versie_na = doc_.versie();
-    laatste_klik_.veranderd = false;
-}
-
-// The first click of a double click on a control point added a point there
-// (or inserted a knot): the curve and the versions go back to what they
-// were before it, and its version (when one was written) is left to be
-// written over. True when the double click was on a control point of the
-// curve before that click.
-bool Tolvane::neem_klik_terug(float X, float Y)
-{
-    const LaatsteKlik& k = laatste_klik_;
-    const bool terug = k.veranderd && doc_.versie() == k.versie_na && !doc_.kan_herdoen();
-    if (!terug)
-        return punt_bij(kromme_.c, X, Y).has_value();
-    KrommeToestand voor;
-    zet_curve(k.voor, voor);
-    if (!punt_bij(voor.c, X, Y))
-        return false;
-    toon_curve(k.voor);
-    doc_.neem_terug_tot(k.versie_voor);
-    instrumenten_.gegevens.toon(k.versie_voor);
-    laatste_klik_.veranderd = false;
-    Doek_Paint();
-    return true;
 }
 
 void Tolvane::Doek_DblClick(int knop, float X, float Y, int toetsen)
