@@ -213,3 +213,42 @@ TEST_F(SleepgebarenTest, EenGewichtSlepenIsEenVersieEnEenLosZonderPlekGeen)
     EXPECT_EQ(erbij(), 1) << "and a second release has no drag to end";
     EXPECT_EQ(g.gewicht(1), 32);
 }
+
+namespace {
+// The status bar's text of the modes, as the modes give it.
+struct Tekstgeval {
+    const char* naam;
+    std::vector<Menu> gekozen;
+    const char* tekst;
+};
+
+const Tekstgeval tekstgevallen[] = {
+    {"punten_toevoegen", {}, ""},
+    {"invoegen", {Menu::mntBewerkenSplinePunt}, "Klik op de kromme voegt een knoop in"},
+    {"segmenten", {Menu::mntBeeldSegmentperControl}, "Klik kleurt de segmenten van een controlepunt"},
+    {"controlepunten", {Menu::mntBeeldControlperSegment}, "Klik kleurt de controlepunten van een segment"},
+    {"interpoleren",
+     {Menu::mntBewerkenInterpoleren},
+     "Interpoleren: klik plaatst een gegevenspunt, rechts slepen verschuift het"},
+    {"verwijderen", {Menu::mntBewerkenKnoopVerwijderen}, "Rechtsklik op een knoop in de strook verwijdert hem"},
+    {"invoegen_en_verwijderen",
+     {Menu::mntBewerkenSplinePunt, Menu::mntBewerkenKnoopVerwijderen},
+     "Klik op de kromme voegt een knoop in; Rechtsklik op een knoop in de strook verwijdert hem"},
+    {"deboor", {Menu::mntBeeldDeBoor}, "de Boor: Shift + klik op de kromme zet t vast"},
+};
+
+class ModustekstTest : public ::testing::TestWithParam<Tekstgeval> {};
+}  // namespace
+
+TEST_P(ModustekstTest, DeTekstVanDeModi)
+{
+    EditorOpstelling o;
+    o.start();
+    ASSERT_TRUE(o.maak_kromme(4, vier_punten));
+    for (Menu menu : GetParam().gekozen)
+        ASSERT_TRUE(o.t().kies_menu(menu)) << menu_naam(menu);
+    EXPECT_EQ(o.t().modustekst(), GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ModustekstTest, ::testing::ValuesIn(tekstgevallen),
+                         [](const ::testing::TestParamInfo<Tekstgeval>& info) { return info.param.naam; });
