@@ -51,6 +51,18 @@ public:
         t.toon_knoop();
         return begin_knoopsleep();
     }
+    // A left double click on a knot opens a dialog to type its value; another is one more press.
+    bool dubbelklik(Tolvane& t, const Muisdruk& d) const override
+    {
+        if (d.knop != muis::links)
+            return false;
+        if (!t.kromme_getekend())
+            return true;
+        const KnoopVector& vec = t.kromme_.vec;
+        if (const std::optional<KnoopStapel> s = vec.stapel_onder(d.X, t.strook_, t.stijl_.bollen_straal()))
+            t.typ_knoop(*s);
+        return true;
+    }
 };
 
 namespace {

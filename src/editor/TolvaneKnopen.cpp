@@ -14,7 +14,6 @@
 #include "platform/Venster.h"
 
 namespace {
-constexpr int links = muis::links;
 constexpr int rechts = muis::rechts;
 
 // The plotted knot range runs from x = 0 to x = 1 000 000, blending value 1
@@ -142,14 +141,9 @@ void Tolvane::volg_strook(float X)
 
 void Tolvane::Knopen_DblClick(int knop, float X, float Y)
 {
-    if (knop != links) {
+    const Muisdruk druk{knop, X, Y};
+    if (!Doekmodi::op_strook(*this, druk).dubbelklik(*this, druk))
         Knopen_MouseDown(knop, X, Y);
-        return;
-    }
-    if (!kromme_getekend())
-        return;
-    if (const std::optional<KnoopStapel> s = kromme_.vec.stapel_onder(X, strook_, stijl_.bollen_straal()))
-        typ_knoop(*s);
 }
 
 void Tolvane::toon_knoop()

@@ -96,11 +96,18 @@ TEST(Strookmodi, VerwijdermodusNeemtAlleenDeRechtsklik)
     EditorOpstelling o;
     o.start();
     ASSERT_TRUE(o.maak_kromme(4, vier_punten));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));  // knot 4 is the one halving put in
     const float x = o.strookpositie(4);
     EXPECT_STREQ(Doekmodi::op_strook(o.t(), {rechts, x, 700}).naam(), "Knoop kiezen");
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnoopVerwijderen));
     EXPECT_STREQ(Doekmodi::op_strook(o.t(), {rechts, x, 700}).naam(), "Knoop verwijderen");
     EXPECT_STREQ(Doekmodi::op_strook(o.t(), {links, x, 700}).naam(), "Knoop kiezen");
+
+    // A right double click is one more press: it removes the knot as a click does.
+    const int knopen = o.t().kromme().vec.knopenlengte(), versie = o.t().opslag().versie();
+    o.t().Knopen_DblClick(rechts, x, 700);
+    EXPECT_EQ(o.t().kromme().vec.knopenlengte(), knopen - 1);
+    EXPECT_EQ(o.t().opslag().versie(), versie + 1);
 }
 
 // Each drag ends in one transaction: one version at the release, wherever
