@@ -189,6 +189,7 @@ void Tolvane::sla_versie_op(const KrommeToestand* vorige)
 {
     lessen_.borg(doc_);
     const bool bewaard = doc_.bewaar(vorige);
+    volg_knopenmenu();
     instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
     if (lessen_.opname() && bewaard)
         neem_lesstap_op();
@@ -203,6 +204,7 @@ void Tolvane::toon_curve(const CurveGegevens& curve)
 
 void Tolvane::volg_curve()
 {
+    volg_knopenmenu();
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();
 }

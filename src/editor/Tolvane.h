@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blossom/BlossomInvoegen.h"
+#include "editor/Commando.h"
 #include "editor/Figuur.h"
 #include "editor/Klikmodus.h"
 #include "editor/TolvaneToestand.h"
@@ -38,8 +39,11 @@ public:
     // mouse is over it; empty while it is enabled or when there is no reason
     // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
     // menu item.
-    std::string waarom_uit(Menu menu) const;
-    std::string waarom_uit(Knop knop) const;
+    std::string waarom_uit(Menu menu) const { return waarom_uit(menu, commandostatus()); }
+    std::string waarom_uit(Knop knop) const { return waarom_uit(knop, commandostatus()); }
+    // The same in a command state computed already (the window's, after an event).
+    std::string waarom_uit(Menu menu, const CommandoStatus& status) const;
+    std::string waarom_uit(Knop knop, const CommandoStatus& status) const;
 
     // Window events.
     void Form_Initialize();
@@ -74,7 +78,82 @@ public:
     void toon_meng();
     void toon_meng(Tekenvlak& kromme_op);
 
-    // Commands: menu items.
+    // A chosen menu item: runs its command (Commandos.h) only when it is
+    // reachable in the command state (enabled, with every menu above it).
+    // Returns whether it ran.
+    bool kies_menu(Menu naam);
+    // The toolbar's click: an enabled button runs its menu item's command.
+    void Tb_ButtonClick(Knop sleutel);
+    // The command state as it follows from the editor's state now: the
+    // menus, the toolbar, the items beyond the original menus, the modes and
+    // the teaching instruments (src/editor/TolvaneStatus.cpp). It changes
+    // nothing; the window mirrors it after every event.
+    CommandoStatus commandostatus() const;
+    // The command of an item whatever the command state says, as a stale
+    // menu or a shortcut might reach it; tests only, the shell never does.
+    void voer_uit_voor_test(Menu naam);
+
+    // Opens a curve file as "&Openen" does once the name is chosen (from
+    // the command line or a file dropped on the window): a file it refuses
+    // is reported and the curve stays. Returns whether it was opened.
+    bool open_bestand(const std::string& pad);
+    // Opens a lesson folder as "Les o&penen..." does once it is chosen, at
+    // its first step; a lesson it refuses is reported. Whether it was opened.
+    bool open_les(const std::string& pad);
+    // What the canvas shows written to pad, of the kind its extension names
+    // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
+    std::string exporteer(const std::string& pad);
+
+    // The status bar's text, and what the weights window tells of a drag in it.
+    std::string statustekst() const { return statusregel_.tekst(); }
+    // While a mode decides what a left click on the canvas does, what it does;
+    // while de Boor's triangle shows, its level and how to step through it.
+    std::string modustekst() const;
+    // The zoom in per cent of normal: "zoom 200 %".
+    std::string zoomtekst() const;
+    // The weights window's mouse, which the window hands to the editor:
+    // the table changes there, the version and the repaint here.
+    void gewichten_MouseDown(int knop, float x, float y);
+    void gewichten_MouseMove(int knop, float x, float y);
+    void gewichten_MouseUp(int knop, float x, float y);
+
+    // The basis-function window: its repaint (also when the window system
+    // resized it), the mouse over it, and its closing by the window system.
+    void basis_Paint();
+    void basis_MouseMove(int knop, float x, float y);
+    void basis_gesloten();
+    // De Boor's triangle at t, as with the mouse over the curve point at t.
+    void toon_deboor_bij(double t);
+    // The playback of de Boor's algorithm: seconden passed since the last
+    // call. False once it has ended (or was never on).
+    bool deboor_tik(double seconden);
+    // The curve drawn, for the status bar: "orde 4, 7 punten, domein [0, 4],
+    // 4 segmenten"; empty while no curve is drawn.
+    std::string krommetekst() const;
+
+    Kleurtjes& instellingen();
+
+private:
+    friend struct Instrumentenhulp;
+    void teken_punt(int i, bool Data);
+    // The knot strip; its place and size as the window and the presentation size ask (false while off).
+    void toon_knopenvector();
+    bool plaats_knopenstrook();
+    void meng_Paint();
+    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
+    // surface that draws nothing when the canvas has it already).
+    void meng_Paint(Tekenvlak& kromme_op);
+    // The command table (TolvaneCommandotabel) and the rules of the command
+    // state beyond it (TolvaneStatus).
+    static const Commando& commando(Menu naam);
+    static Commandotabel commandotabel();
+    static void zet_regels_bestand_en_bewerken(Commandotabel& tabel);
+    static void zet_regels_beeld(Commandotabel& tabel);
+    static void zet_regels_uitleg(Commandotabel& tabel);
+    void zet_knoppen(CommandoStatus& status) const;
+    // Knopenmenu follows the curve shown; every change of it calls this.
+    void volg_knopenmenu();
+    // The commands of the menu items, which run through the command table.
     void mntBestandNieuw_Click();
     void mntBestandOpenen_Click();
     // Opens the newest version of the most recent run that has ended.
@@ -149,76 +228,6 @@ public:
     void mntBeeldPresentatieAnderhalf_Click();
     void mntBeeldPresentatieTwee_Click();
     void mntBeeldPresentatieDrie_Click();
-
-    // A chosen menu item: runs only when it is reachable (enabled, with
-    // every menu above it). Returns whether it ran.
-    bool kies_menu(Menu naam);
-    // The toolbar's click: an enabled button runs its menu item's command.
-    void Tb_ButtonClick(Knop sleutel);
-    // The command state brought up to date in one pass: the menus, the
-    // toolbar, the items beyond the original menus, the modes and the
-    // teaching instruments. Every repaint, every command and the window
-    // after every event call it.
-    void werk_status_bij();
-
-    // Opens a curve file as "&Openen" does once the name is chosen (from
-    // the command line or a file dropped on the window): a file it refuses
-    // is reported and the curve stays. Returns whether it was opened.
-    bool open_bestand(const std::string& pad);
-    // Opens a lesson folder as "Les o&penen..." does once it is chosen, at
-    // its first step; a lesson it refuses is reported. Whether it was opened.
-    bool open_les(const std::string& pad);
-    // What the canvas shows written to pad, of the kind its extension names
-    // (png, svg, pdf, tex). Empty on success, else the Dutch reason.
-    std::string exporteer(const std::string& pad);
-
-    // The status bar's text, and what the weights window tells of a drag in it.
-    std::string statustekst() const { return statusregel_.tekst(); }
-    // While a mode decides what a left click on the canvas does, what it does;
-    // while de Boor's triangle shows, its level and how to step through it.
-    std::string modustekst() const;
-    // The zoom in per cent of normal: "zoom 200 %".
-    std::string zoomtekst() const;
-    // The weights window's mouse, which the window hands to the editor:
-    // the table changes there, the version and the repaint here.
-    void gewichten_MouseDown(int knop, float x, float y);
-    void gewichten_MouseMove(int knop, float x, float y);
-    void gewichten_MouseUp(int knop, float x, float y);
-
-    // The basis-function window: its repaint (also when the window system
-    // resized it), the mouse over it, and its closing by the window system.
-    void basis_Paint();
-    void basis_MouseMove(int knop, float x, float y);
-    void basis_gesloten();
-    // De Boor's triangle at t, as with the mouse over the curve point at t.
-    void toon_deboor_bij(double t);
-    // The playback of de Boor's algorithm: seconden passed since the last
-    // call. False once it has ended (or was never on).
-    bool deboor_tik(double seconden);
-    // The curve drawn, for the status bar: "orde 4, 7 punten, domein [0, 4],
-    // 4 segmenten"; empty while no curve is drawn.
-    std::string krommetekst() const;
-
-    Kleurtjes& instellingen();
-
-private:
-    friend struct Instrumentenhulp;
-    void teken_punt(int i, bool Data);
-    // The knot strip; its place and size as the window and the presentation size ask (false while off).
-    void toon_knopenvector();
-    bool plaats_knopenstrook();
-    void meng_Paint();
-    // The panel with the curve's walk drawing on kromme_op (the canvas, or a
-    // surface that draws nothing when the canvas has it already).
-    void meng_Paint(Tekenvlak& kromme_op);
-    // Parts of the command state (werk_status_bij).
-    void zet_menus();
-    void zet_knopenmenus();
-    void zet_knoppen();
-    void zet_beeldmarkeringen();
-    void zet_extra_menus();
-    void zet_modi();
-    void zet_instrumenten();
     // The mode that takes a left click on the canvas now (TolvaneKlik).
     const Klikmodus& klikmodus() const;
     // ops.save: the curve as the next version. After a refinement command
@@ -237,7 +246,6 @@ private:
     // In the removal mode: the knot at strip position X goes, or the user is told why not.
     void verwijder_knoop_bij(float X);
     std::filesystem::path waveletmap() const;
-    void zet_verfijning_menus();
     // Why "&Details terugzetten" cannot build the finer curve now, or empty.
     std::string waarom_geen_details() const;
     // Why the command of menu would be disabled in this state, whatever its
@@ -348,13 +356,14 @@ private:
     void lees_presentatiefactor();
     void kies_presentatiefactor(double factor);
     void zet_presentatie(bool aan, double factor);
-    void zet_presentatie_menus();
+    // Whether item is the presentation factor chosen.
+    bool factor_gekozen(Menu item) const;
     // Lessons (TolvaneLes).
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
     void neem_lesstap_op();
     bool schrijf_opname();
-    void zet_les_menus();
+    void zet_les_menus(CommandoStatus& status) const;
     void teken_lesbijschrift();
 };

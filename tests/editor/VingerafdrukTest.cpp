@@ -42,9 +42,9 @@ std::vector<std::pair<std::string, ItemStatus>> commandotoestand(const Tolvane& 
 {
     std::vector<std::pair<std::string, ItemStatus>> uit;
     for (const MenuItem& m : menuboom())
-        uit.emplace_back(m.naam, t.status.menu(m.id));
+        uit.emplace_back(m.naam, t.commandostatus().menu(m.id));
     for (const KnopItem& k : knoppenbalk())
-        uit.emplace_back(k.sleutel, t.status.knop(k.id));
+        uit.emplace_back(k.sleutel, t.commandostatus().knop(k.id));
     return uit;
 }
 
