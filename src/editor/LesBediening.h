@@ -27,9 +27,11 @@ public:
     void borg(KrommeDocument& doc);
     // The step played has a caption, which covers the top of the canvas.
     bool bijschrift_zichtbaar() const { return speler_ && !speler_->huidige().bijschrift.empty(); }
-    // The lesson's items; Page Down and Page Up step through de Boor's levels
-    // while there are levels to show at a fixed parameter (niveau_verder,
-    // niveau_terug), and through the lesson otherwise.
+    // The lesson's items in status; Page Down and Page Up step through de
+    // Boor's levels while there are levels to show at a fixed parameter
+    // (niveau_verder, niveau_terug), and through the lesson otherwise. While
+    // no lesson plays the step items stay as status has them: they lie in
+    // "Lesstappen", which is disabled then.
     void zet_menus(CommandoStatus& status, bool niveau_verder, bool niveau_terug) const;
     // For the status bar: the step played, or the steps recorded.
     std::string tekst() const;

@@ -147,7 +147,8 @@ private:
     // state beyond it (TolvaneStatus).
     static const Commando& commando(Menu naam);
     static Commandotabel commandotabel();
-    static void zet_regels_bestand_en_bewerken(Commandotabel& tabel);
+    static void zet_regels_kromme(Commandotabel& tabel);
+    static void zet_regels_verfijning(Commandotabel& tabel);
     static void zet_regels_beeld(Commandotabel& tabel);
     static void zet_regels_uitleg(Commandotabel& tabel);
     void zet_knoppen(CommandoStatus& status) const;

@@ -34,47 +34,27 @@ Commandotabel Tolvane::commandotabel()
     TOLVANE_MENUS(TOLVANE_GEEN, TOLVANE_GEEN, TOLVANE_ACTIE, TOLVANE_GEEN)
 #undef TOLVANE_ACTIE
 #undef TOLVANE_GEEN
-    zet_regels_bestand_en_bewerken(tabel);
+    zet_regels_kromme(tabel);
+    zet_regels_verfijning(tabel);
     zet_regels_beeld(tabel);
     zet_regels_uitleg(tabel);
     return tabel;
 }
 
-// The commands that need a curve (its order set) and those that change it.
-// A mode that is on can always be switched off, also when an undo took away
-// the curve it works on (otherwise every click would go on doing nothing).
-void Tolvane::zet_regels_bestand_en_bewerken(Commandotabel& tabel)
+// The curve's own commands: the knots and the order, the insertion mode,
+// undo and redo. A mode that is on can always be switched off, also when an
+// undo took away the curve it works on (else every click would do nothing).
+void Tolvane::zet_regels_kromme(Commandotabel& tabel)
 {
     static constexpr Commando::Regel met_orde = [](T t, Menu) { return t.kromme_.c.orde > 0; };
-    static constexpr Commando::Regel met_kromme = [](T t, Menu) { return t.kromme_getekend(); };
-    static constexpr Commando::Regel met_punten = [](T t, Menu) { return t.kromme_.c.graad() >= 1; };
-    using analyse::Parametrisatie;
-    static constexpr Commando::Regel parametrisatie = [](T t, Menu m) {
-        const Parametrisatie soort = m == Menu::mntBewerkenParametersUniform       ? Parametrisatie::uniform
-                                     : m == Menu::mntBewerkenParametersKoordlengte ? Parametrisatie::koordlengte
-                                                                                   : Parametrisatie::centripetaal;
-        return t.instrumenten_.parametrisatie == soort;
-    };
-    regel(tabel, Menu::mntBestandBasisExporteren, [](T t, Menu) { return t.basis_.aan && t.omgeving_.basis; });
     regel(tabel, Menu::mntBewerkenSpline, [](T t, Menu) { return t.kromme_.c.orde > 0 || t.doc_.invoegmodus(); });
     regel(tabel, Menu::mntBewerkenSplinePunt, nullptr, [](T t, Menu) { return t.doc_.invoegmodus(); });
     regel(tabel, Menu::mntBewerkenKnopen, [](T t, Menu) { return t.knopenmenu_.aan; });
     regel(tabel, Menu::mntBewerkenKnopenZetOrde, [](T t, Menu) { return t.knopenmenu_.zetorde; });
-    regel(tabel, Menu::mntBewerkenKnopenOrdeKiezen, met_punten);
+    regel(tabel, Menu::mntBewerkenKnopenOrdeKiezen, [](T t, Menu) { return t.kromme_.c.graad() >= 1; });
     regel(tabel, Menu::mntBewerkenKnopenOpenUniform, met_orde);
     regel(tabel, Menu::mntBewerkenKnopenZetuniform, met_orde);
-    regel(tabel, Menu::mntBewerkenKnopenKnoopTypen, met_kromme);
-    regel(tabel, Menu::mntBewerkenWavelet, [](T t, Menu) { return t.wav_ && t.wav_->waarom_niet(t.kromme_).empty(); });
-    regel(tabel, Menu::mntBewerkenDetails,
-          [](T t, Menu) { return t.kromme_getekend() && t.waarom_geen_details().empty(); });
-    regel(tabel, Menu::mntBewerkenOrdeVerhogen, met_kromme);
-    regel(
-        tabel, Menu::mntBewerkenKnoopVerwijderen, [](T t, Menu) { return t.kromme_getekend() || t.verwijdermodus_; },
-        [](T t, Menu) { return t.verwijdermodus_; });
-    regel(tabel, Menu::mntBewerkenInterpoleren, nullptr, [](T t, Menu) { return t.instrumenten_.interpoleren; });
-    for (Menu item : {Menu::mntBewerkenParametersUniform, Menu::mntBewerkenParametersKoordlengte,
-                      Menu::mntBewerkenParametersCentripetaal})
-        regel(tabel, item, nullptr, parametrisatie);
+    regel(tabel, Menu::mntBewerkenKnopenKnoopTypen, [](T t, Menu) { return t.kromme_getekend(); });
     regel(tabel, Menu::mntBewerkenPuntWijzigen, [](T t, Menu) { return t.kromme_.c.graad() >= 0; });
     regel(tabel, Menu::mntBewerkenPuntVerwijderen, [](T t, Menu) {
         const coordinaten& c = t.kromme_.c;  // a curve with an order keeps two points
@@ -82,6 +62,29 @@ void Tolvane::zet_regels_bestand_en_bewerken(Commandotabel& tabel)
     });
     regel(tabel, Menu::mntBewerkenUndo, [](T t, Menu) { return t.doc_.kan_ongedaan(); });
     regel(tabel, Menu::mntBewerkenRedo, [](T t, Menu) { return t.doc_.kan_herdoen(); });
+}
+
+// The commands that make a finer or a coarser curve, and interpolation.
+void Tolvane::zet_regels_verfijning(Commandotabel& tabel)
+{
+    regel(tabel, Menu::mntBewerkenWavelet, [](T t, Menu) { return t.wav_ && t.wav_->waarom_niet(t.kromme_).empty(); });
+    regel(tabel, Menu::mntBewerkenDetails,
+          [](T t, Menu) { return t.kromme_getekend() && t.waarom_geen_details().empty(); });
+    regel(tabel, Menu::mntBewerkenOrdeVerhogen, [](T t, Menu) { return t.kromme_getekend(); });
+    regel(
+        tabel, Menu::mntBewerkenKnoopVerwijderen, [](T t, Menu) { return t.kromme_getekend() || t.verwijdermodus_; },
+        [](T t, Menu) { return t.verwijdermodus_; });
+    regel(tabel, Menu::mntBewerkenInterpoleren, nullptr, [](T t, Menu) { return t.instrumenten_.interpoleren; });
+    using analyse::Parametrisatie;
+    static constexpr Commando::Regel parametrisatie = [](T t, Menu m) {
+        const Parametrisatie soort = m == Menu::mntBewerkenParametersUniform       ? Parametrisatie::uniform
+                                     : m == Menu::mntBewerkenParametersKoordlengte ? Parametrisatie::koordlengte
+                                                                                   : Parametrisatie::centripetaal;
+        return t.instrumenten_.parametrisatie == soort;
+    };
+    for (Menu item : {Menu::mntBewerkenParametersUniform, Menu::mntBewerkenParametersKoordlengte,
+                      Menu::mntBewerkenParametersCentripetaal})
+        regel(tabel, item, nullptr, parametrisatie);
 }
 
 // The views and the colourings; the drawing options.
@@ -115,6 +118,7 @@ void Tolvane::zet_regels_beeld(Commandotabel& tabel)
 void Tolvane::zet_regels_uitleg(Commandotabel& tabel)
 {
     static constexpr Commando::Regel met_kromme = [](T t, Menu) { return t.kromme_getekend(); };
+    regel(tabel, Menu::mntBestandBasisExporteren, [](T t, Menu) { return t.basis_.aan && t.omgeving_.basis; });
     regel(
         tabel, Menu::mntBeeldBasisfuncties, [](T t, Menu) { return t.kromme_getekend() || t.basis_.aan; },
         [](T t, Menu) { return t.basis_.aan; });
