@@ -116,7 +116,7 @@ void Tolvane::mntBestandLesLaatste_Click()
 
 void Tolvane::mntBestandLesSluiten_Click()
 {
-    lessen_.sluit_speler();
+    lessen_.sluit_speler(commandostatus());
     Doek_Paint();
 }
 

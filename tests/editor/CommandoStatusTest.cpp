@@ -122,3 +122,38 @@ TEST(CommandoStatus, KnopenmenuHoudtWatDeLaatsteBeslissendeKrommeLiet)
         EXPECT_EQ(verschil(o.t().commandostatus(), status), "") << s.wat << ": a repaint";
     }
 }
+
+// While no lesson plays, the step items (in "Lesstappen", disabled then)
+// show what they showed when the last lesson closed; before any, enabled.
+TEST(CommandoStatus, LesstappenTonenWatZeBijHetSluitenToonden)
+{
+    EditorOpstelling o;
+    o.start();
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBestandLesOpnemen));
+    ASSERT_TRUE(o.maak_kromme(3, {{1000, 1000}, {2500, 3000}, {4000, 1200}, {5500, 2800}}));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenSplineHelft));
+    o.dialogen.op_te_slaan.push_back((o.map.pad() / "kort").string());  // the extension is added
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBestandLesOpnemen));
+    const std::string les = (o.map.pad() / "kort.les").string();
+
+    auto stappen = [&o] {
+        const CommandoStatus s = o.t().commandostatus();
+        return std::vector<bool>{s.menu(Menu::mntBestandLesVolgende).enabled, s.menu(Menu::mntBestandLesVorige).enabled,
+                                 s.menu(Menu::mntBestandLesEerste).enabled, s.menu(Menu::mntBestandLesLaatste).enabled};
+    };
+    const std::vector<bool> alle{true, true, true, true}, eerste{true, false, false, true},
+        laatste{false, true, true, false};
+    EXPECT_EQ(stappen(), alle) << "before any lesson";
+    ASSERT_TRUE(o.t().open_les(les));
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBestandLesLaatste));
+    EXPECT_EQ(stappen(), laatste);
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBestandLesSluiten));
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBestandLesStappen).enabled);
+    EXPECT_EQ(stappen(), laatste) << "closed at its last step";
+    o.t().Doek_Paint();
+    EXPECT_EQ(stappen(), laatste) << "closed at its last step, after a repaint";
+    ASSERT_TRUE(o.t().open_les(les));
+    EXPECT_EQ(stappen(), eerste);
+    ASSERT_TRUE(o.t().kies_menu(Menu::mntBestandLesSluiten));
+    EXPECT_EQ(stappen(), eerste) << "closed at its first step";
+}
