@@ -2,12 +2,14 @@
 #include "geometry/coordinaten.h"
 
 // What the menu "Knopenvector" and its item "ZetOrde" keep of the curves
-// shown before. Points without an order decide both: from two points on the
-// menu is enabled, and ZetOrde with it; a curve of more than seven points
-// switches ZetOrde off (the button has a rule of its own). Where nothing
-// decides, as for a curve with an order of up to seven points, each stays
-// as the curve that decided left it. Every command and event that changes
-// the curve shown tells it (Tolvane::volg_knopenmenu).
+// shown before. Points without an order decide the menu (enabled from two
+// points on) and, from two points on, switch ZetOrde on; more than seven
+// points with an order switch ZetOrde off (the button has a rule of its
+// own). Where nothing decides (the menu for a curve with an order, ZetOrde
+// for fewer than two points or a curve of up to seven), each stays as the
+// curve that decided left it. Every change of the curve shown (a
+// stored version, undo, redo, a curve opened) and "Interpo&leren" switched
+// tell it (Tolvane::volg_knopenmenu).
 struct Knopenmenu {
     bool aan = true;      // "Knopenvector" enabled
     bool zetorde = true;  // its "ZetOrde" enabled

@@ -78,6 +78,85 @@ public:
     void toon_meng();
     void toon_meng(Tekenvlak& kromme_op);
 
+private:
+    // Commands: menu items. They run through the command table (kies_menu,
+    // Tb_ButtonClick), which checks them against the command state.
+    void mntBestandNieuw_Click();
+    void mntBestandOpenen_Click();
+    // Opens the newest version of the most recent run that has ended.
+    void mntBestandVorigeSessie_Click();
+    void mntBestandOpslaan_Click();
+    void mntBestandExporteren_Click();
+    // The basis-function window's picture; the canvas on the clipboard.
+    void mntBestandBasisExporteren_Click();
+    void mntBestandKopieren_Click();
+    void mntBestandExit_Click();
+    // Lessons (TolvaneLes): recording one, its captions, and playing one.
+    void mntBestandLesOpnemen_Click();
+    void mntBestandLesBijschrift_Click();
+    void mntBestandLesOpenen_Click();
+    void mntBestandLesVolgende_Click();
+    void mntBestandLesVorige_Click();
+    void mntBestandLesEerste_Click();
+    void mntBestandLesLaatste_Click();
+    void mntBestandLesSluiten_Click();
+    void mntBewerkenSplinePunt_Click();
+    void mntBewerkenSplineHelft_Click();
+    void mntBewerkenKnopenZetOrde_Click();
+    void mntBewerkenKnopenOrdeKiezen_Click();
+    void mntBewerkenKnopenKnoopTypen_Click();
+    void mntBewerkenPuntWijzigen_Click();
+    void mntBewerkenPuntVerwijderen_Click();
+    void mntBewerkenKnopenOpenUniform_Click();
+    void mntBewerkenKnopenZetuniform_Click();
+    void mntBewerkenWavelet_Click();
+    // The finer curve from the coarse one and the details the wavelet step kept.
+    void mntBewerkenDetails_Click();
+    void mntBewerkenOrdeVerhogen_Click();
+    // The mode in which a right click on a knot of the strip removes it.
+    void mntBewerkenKnoopVerwijderen_Click();
+    void mntBewerkenInterpoleren_Click();
+    void mntBewerkenParametersUniform_Click();
+    void mntBewerkenParametersKoordlengte_Click();
+    void mntBewerkenParametersCentripetaal_Click();
+    void mntBewerkenUndo_Click();
+    void mntBewerkenRedo_Click();
+    void mntBeeldZoomInzoemen_Click();
+    void mntBeeldZoomNormaal_Click();
+    void mntBeeldZoomUitzoemen_Click();
+    // The view that shows every control point and the whole curve.
+    void mntBeeldZoomPassend_Click();
+    void mntBeeldGewichten_Click();
+    void mntBeeldKnopenVector_Click();
+    void mntBeeldBezier_Click();
+    void mntBeeldKnooppunten_Click();
+    void mntBeeldMengFuncties_Click();
+    void mntBeeldPoolvormen_Click();
+    void mntBeeldDeBoor_Click();
+    void mntBeeldVorigeKromme_Click();
+    void mntBeeldAfgeleiden_Click();
+    void mntBeeldKrommingskam_Click();
+    void mntBeeldGewichtsbollen_Click();
+    void mntBeeldDeBoorAfspelen_Click();
+    void mntBeeldDeBoorVerder_Click();
+    void mntBeeldDeBoorTerug_Click();
+    void mntBeeldDeBoorLoslaten_Click();
+    void mntBeeldBasisfuncties_Click();
+    void mntBeeldLiveSlepen_Click();
+    void mntBeeldControlperSegment_Click();
+    void mntBeeldSegmentperControl_Click();
+    void mntBeeldDetailLow_Click();
+    void mntBeeldDetailNormaal_Click();
+    void mntBeeldDetailHigh_Click();
+    void mntbeeldsleepdetail_Click();
+    void mntBeeldKleuren_Click();
+    // The presentation size on or off, and its factor (which switches it on).
+    void mntBeeldPresentatie_Click();
+    void mntBeeldPresentatieAnderhalf_Click();
+    void mntBeeldPresentatieTwee_Click();
+    void mntBeeldPresentatieDrie_Click();
+
+public:
     // A chosen menu item: runs its command (Commandos.h) only when it is
     // reachable in the command state (enabled, with every menu above it).
     // Returns whether it ran.
@@ -154,81 +233,6 @@ private:
     void zet_knoppen(CommandoStatus& status) const;
     // Knopenmenu follows the curve shown; every change of it calls this.
     void volg_knopenmenu();
-    // The commands of the menu items, which run through the command table.
-    void mntBestandNieuw_Click();
-    void mntBestandOpenen_Click();
-    // Opens the newest version of the most recent run that has ended.
-    void mntBestandVorigeSessie_Click();
-    void mntBestandOpslaan_Click();
-    void mntBestandExporteren_Click();
-    // The basis-function window's picture; the canvas on the clipboard.
-    void mntBestandBasisExporteren_Click();
-    void mntBestandKopieren_Click();
-    void mntBestandExit_Click();
-    // Lessons (TolvaneLes): recording one, its captions, and playing one.
-    void mntBestandLesOpnemen_Click();
-    void mntBestandLesBijschrift_Click();
-    void mntBestandLesOpenen_Click();
-    void mntBestandLesVolgende_Click();
-    void mntBestandLesVorige_Click();
-    void mntBestandLesEerste_Click();
-    void mntBestandLesLaatste_Click();
-    void mntBestandLesSluiten_Click();
-    void mntBewerkenSplinePunt_Click();
-    void mntBewerkenSplineHelft_Click();
-    void mntBewerkenKnopenZetOrde_Click();
-    void mntBewerkenKnopenOrdeKiezen_Click();
-    void mntBewerkenKnopenKnoopTypen_Click();
-    void mntBewerkenPuntWijzigen_Click();
-    void mntBewerkenPuntVerwijderen_Click();
-    void mntBewerkenKnopenOpenUniform_Click();
-    void mntBewerkenKnopenZetuniform_Click();
-    void mntBewerkenWavelet_Click();
-    // The finer curve from the coarse one and the details the wavelet step kept.
-    void mntBewerkenDetails_Click();
-    void mntBewerkenOrdeVerhogen_Click();
-    // The mode in which a right click on a knot of the strip removes it.
-    void mntBewerkenKnoopVerwijderen_Click();
-    void mntBewerkenInterpoleren_Click();
-    void mntBewerkenParametersUniform_Click();
-    void mntBewerkenParametersKoordlengte_Click();
-    void mntBewerkenParametersCentripetaal_Click();
-    void mntBewerkenUndo_Click();
-    void mntBewerkenRedo_Click();
-    void mntBeeldZoomInzoemen_Click();
-    void mntBeeldZoomNormaal_Click();
-    void mntBeeldZoomUitzoemen_Click();
-    // The view that shows every control point and the whole curve.
-    void mntBeeldZoomPassend_Click();
-    void mntBeeldGewichten_Click();
-    void mntBeeldKnopenVector_Click();
-    void mntBeeldBezier_Click();
-    void mntBeeldKnooppunten_Click();
-    void mntBeeldMengFuncties_Click();
-    void mntBeeldPoolvormen_Click();
-    void mntBeeldDeBoor_Click();
-    void mntBeeldVorigeKromme_Click();
-    void mntBeeldAfgeleiden_Click();
-    void mntBeeldKrommingskam_Click();
-    void mntBeeldGewichtsbollen_Click();
-    void mntBeeldDeBoorAfspelen_Click();
-    void mntBeeldDeBoorVerder_Click();
-    void mntBeeldDeBoorTerug_Click();
-    void mntBeeldDeBoorLoslaten_Click();
-    void mntBeeldBasisfuncties_Click();
-    void mntBeeldLiveSlepen_Click();
-    void mntBeeldControlperSegment_Click();
-    void mntBeeldSegmentperControl_Click();
-    void mntBeeldDetailLow_Click();
-    void mntBeeldDetailNormaal_Click();
-    void mntBeeldDetailHigh_Click();
-    void mntbeeldsleepdetail_Click();
-    void mntBeeldKleuren_Click();
-    // The presentation size on or off, and its factor (which switches it on).
-    void mntBeeldPresentatie_Click();
-    void mntBeeldPresentatieAnderhalf_Click();
-    void mntBeeldPresentatieTwee_Click();
-    void mntBeeldPresentatieDrie_Click();
     // The mode that takes a left click on the canvas now (TolvaneKlik).
     const Klikmodus& klikmodus() const;
     // ops.save: the curve as the next version. After a refinement command
