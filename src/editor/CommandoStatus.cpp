@@ -2,12 +2,6 @@
 
 #include "editor/MenuBoom.h"
 
-void CommandoStatus::herstel()
-{
-    menus_.fill(ItemStatus{});
-    knoppen_.fill(ItemStatus{});
-}
-
 bool CommandoStatus::bereikbaar(Menu naam) const
 {
     for (std::optional<Menu> item = naam; item; item = menuitem(*item).ouder)

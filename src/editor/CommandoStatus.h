@@ -9,8 +9,9 @@ struct ItemStatus {
     bool checked = false;
 };
 
-// The state of every menu item and toolbar button, which the window shell
-// mirrors into its actions after every handler.
+// The state of every menu item and toolbar button, a value the editor
+// computes (Tolvane::commandostatus) and the window shell mirrors into its
+// actions after every event. A new one has every item enabled and unmarked.
 class CommandoStatus {
 public:
     ItemStatus& menu(Menu menu) { return menus_[static_cast<std::size_t>(menu)]; }
@@ -20,8 +21,6 @@ public:
 
     // A menu item can be chosen: it and every menu above it are enabled.
     bool bereikbaar(Menu menu) const;
-
-    void herstel();  // every item enabled and unmarked
 
 private:
     std::array<ItemStatus, aantal_menus> menus_{};

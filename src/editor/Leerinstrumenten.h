@@ -30,7 +30,6 @@ struct Instrumentenhulp {
     // The parameter the views show: the fixed one of de Boor's steps, else
     // the last one under the mouse, else the middle of the domain.
     static double parameter(const Tolvane& t);
-    static void zet_menus(Tolvane& t);
     // The comb, the disks, the derivatives and the marks of the data points.
     static void teken(Tolvane& t);
     // The parameter under the mouse; true when the canvas must be repainted for it.

@@ -11,6 +11,20 @@ void LesBediening::borg(KrommeDocument& doc)
     doc.bewaar_apart(speler_->huidige().curve);
 }
 
+namespace {
+
+constexpr std::array<Menu, 4> stap_items{Menu::mntBestandLesVolgende, Menu::mntBestandLesVorige,
+                                         Menu::mntBestandLesEerste, Menu::mntBestandLesLaatste};
+
+}  // namespace
+
+void LesBediening::sluit_speler(const CommandoStatus& status)
+{
+    for (std::size_t i = 0; i < stap_items.size(); ++i)
+        stappen_na_les_[i] = status.menu(stap_items[i]).enabled;
+    speler_.reset();
+}
+
 void LesBediening::zet_menus(CommandoStatus& status, bool niveau_verder, bool niveau_terug) const
 {
     const bool speelt = speler_.has_value();
@@ -22,8 +36,11 @@ void LesBediening::zet_menus(CommandoStatus& status, bool niveau_verder, bool ni
     zet(Menu::mntBestandLesOpenen, !neemt_op);
     zet(Menu::mntBestandLesSluiten, speelt);
     zet(Menu::mntBestandLesStappen, speelt);
-    if (!speelt)
+    if (!speelt) {
+        for (std::size_t i = 0; i < stap_items.size(); ++i)
+            zet(stap_items[i], stappen_na_les_[i]);
         return;
+    }
     zet(Menu::mntBeeldDeBoorVerder, niveau_verder);
     zet(Menu::mntBeeldDeBoorTerug, niveau_terug);
     const int stap = speler_->stap(), laatste = speler_->aantal() - 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,9 @@ public:
     LesSpeler* speler() { return speler_ ? &*speler_ : nullptr; }
     LesOpname* opname() { return opname_ ? &*opname_ : nullptr; }
     void speel(Les les) { speler_.emplace(std::move(les)); }
-    void sluit_speler() { speler_.reset(); }
+    // status: the command state as the lesson leaves it, whose step items
+    // keep what they showed while no lesson plays.
+    void sluit_speler(const CommandoStatus& status);
     void neem_op() { opname_.emplace(); }
     void sluit_opname() { opname_.reset(); }
 
@@ -27,9 +30,11 @@ public:
     void borg(KrommeDocument& doc);
     // The step played has a caption, which covers the top of the canvas.
     bool bijschrift_zichtbaar() const { return speler_ && !speler_->huidige().bijschrift.empty(); }
-    // The lesson's items; Page Down and Page Up step through de Boor's levels
-    // while there are levels to show at a fixed parameter (niveau_verder,
-    // niveau_terug), and through the lesson otherwise.
+    // The lesson's items in status; Page Down and Page Up step through de
+    // Boor's levels while there are levels to show at a fixed parameter
+    // (niveau_verder, niveau_terug), and through the lesson otherwise. While
+    // no lesson plays the step items (in "Lesstappen", disabled then) show
+    // what they showed when the last lesson closed; before any, enabled.
     void zet_menus(CommandoStatus& status, bool niveau_verder, bool niveau_terug) const;
     // For the status bar: the step played, or the steps recorded.
     std::string tekst() const;
@@ -41,5 +46,6 @@ public:
 
 private:
     std::optional<LesSpeler> speler_;
+    std::array<bool, 4> stappen_na_les_{true, true, true, true};  // of the step items, in stap_items' order
     std::optional<LesOpname> opname_;
 };

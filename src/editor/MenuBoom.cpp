@@ -2,17 +2,14 @@
 
 #include <ostream>
 
-#include "editor/Tolvane.h"
-
 namespace {
 
 std::vector<MenuItem> maak_menuboom()
 {
-#define BALK(naam, caption) {Menu::naam, #naam, std::nullopt, caption, "", {}, nullptr, true},
-#define MENU(naam, ouder, caption) {Menu::naam, #naam, Menu::ouder, caption, "", {}, nullptr, true},
-#define ITEM(naam, ouder, caption, sneltoets) \
-    {Menu::naam, #naam, Menu::ouder, caption, sneltoets, {}, &Tolvane::naam##_Click, false},
-#define LIJN(naam, ouder) {Menu::naam, #naam, Menu::ouder, "-", "", {}, nullptr, false},
+#define BALK(naam, caption) {Menu::naam, #naam, std::nullopt, caption, "", {}, false, true},
+#define MENU(naam, ouder, caption) {Menu::naam, #naam, Menu::ouder, caption, "", {}, false, true},
+#define ITEM(naam, ouder, caption, sneltoets) {Menu::naam, #naam, Menu::ouder, caption, sneltoets, {}, true, false},
+#define LIJN(naam, ouder) {Menu::naam, #naam, Menu::ouder, "-", "", {}, false, false},
     std::vector<MenuItem> boom{TOLVANE_MENUS(BALK, MENU, ITEM, LIJN)};
 #undef BALK
 #undef MENU

@@ -5,8 +5,6 @@
 
 #include "editor/Commandos.h"
 
-class Tolvane;
-
 // The menu tree and the toolbar as data (made from the lists in Commandos.h),
 // so that the window shell builds them and tests read them without a window
 // system. Both are in the order of their enums.
@@ -18,7 +16,7 @@ struct MenuItem {
     std::string sneltoets;      // "Del", "Ctrl+C", "F4", ...; empty for none
     // The keys desktop programs use for the command, beside its own: "Ctrl+Z".
     std::vector<std::string> andere_sneltoetsen;
-    void (Tolvane::*handler)() = nullptr;  // nullptr for a menu or separator
+    bool is_commando = false;  // an item that runs a command (its action is the editor's, Tolvane::commando)
     bool is_menu = false;
 };
 

@@ -132,11 +132,11 @@ namespace {
 // shows nothing either way: only one asked for is refused.
 bool zet_beeld(Tolvane& t, Menu item, bool aan)
 {
-    if (t.status.menu(item).checked == aan)
+    if (t.commandostatus().menu(item).checked == aan)
         return true;
     if (!t.kies_menu(item))
         return !aan;
-    return t.status.menu(item).checked == aan;
+    return t.commandostatus().menu(item).checked == aan;
 }
 
 std::string naam_van(Menu item)

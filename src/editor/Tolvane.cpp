@@ -194,6 +194,7 @@ void Tolvane::toon_curve(const CurveGegevens& curve)
 
 void Tolvane::volg_curve()
 {
+    volg_knopenmenu();
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();
 }

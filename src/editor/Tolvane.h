@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blossom/BlossomInvoegen.h"
+#include "editor/Commando.h"
 #include "editor/Figuur.h"
 #include "editor/TolvaneToestand.h"
 #include "geometry/Punt.h"
@@ -38,8 +39,11 @@ public:
     // mouse is over it; empty while it is enabled or when there is no reason
     // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
     // menu item.
-    std::string waarom_uit(Menu menu) const;
-    std::string waarom_uit(Knop knop) const;
+    std::string waarom_uit(Menu menu) const { return waarom_uit(menu, commandostatus()); }
+    std::string waarom_uit(Knop knop) const { return waarom_uit(knop, commandostatus()); }
+    // The same in a command state computed already (the window's, after an event).
+    std::string waarom_uit(Menu menu, const CommandoStatus& status) const;
+    std::string waarom_uit(Knop knop, const CommandoStatus& status) const;
 
     // Window events.
     void Form_Initialize();
@@ -74,7 +78,9 @@ public:
     void toon_meng();
     void toon_meng(Tekenvlak& kromme_op);
 
-    // Commands: menu items.
+private:
+    // Commands: menu items. They run through the command table (kies_menu,
+    // Tb_ButtonClick), which checks them against the command state.
     void mntBestandNieuw_Click();
     void mntBestandOpenen_Click();
     // Opens the newest version of the most recent run that has ended.
@@ -150,16 +156,21 @@ public:
     void mntBeeldPresentatieTwee_Click();
     void mntBeeldPresentatieDrie_Click();
 
-    // A chosen menu item: runs only when it is reachable (enabled, with
-    // every menu above it). Returns whether it ran.
+public:
+    // A chosen menu item: runs its command (Commandos.h) only when it is
+    // reachable in the command state (enabled, with every menu above it).
+    // Returns whether it ran.
     bool kies_menu(Menu naam);
     // The toolbar's click: an enabled button runs its menu item's command.
     void Tb_ButtonClick(Knop sleutel);
-    // The command state brought up to date in one pass: the menus, the
-    // toolbar, the items beyond the original menus, the modes and the
-    // teaching instruments. Every repaint, every command and the window
-    // after every event call it.
-    void werk_status_bij();
+    // The command state as it follows from the editor's state now: the
+    // menus, the toolbar, the items beyond the original menus, the modes and
+    // the teaching instruments (src/editor/TolvaneStatus.cpp). It changes
+    // nothing; the window mirrors it after every event.
+    CommandoStatus commandostatus() const;
+    // The command of an item whatever the command state says, as a stale
+    // menu or a shortcut might reach it; tests only, the shell never does.
+    void voer_uit_voor_test(Menu naam);
 
     // Opens a curve file as "&Openen" does once the name is chosen (from
     // the command line or a file dropped on the window): a file it refuses
@@ -212,14 +223,17 @@ private:
     // The panel with the curve's walk drawing on kromme_op (the canvas, or a
     // surface that draws nothing when the canvas has it already).
     void meng_Paint(Tekenvlak& kromme_op);
-    // Parts of the command state (werk_status_bij).
-    void zet_menus();
-    void zet_knopenmenus();
-    void zet_knoppen();
-    void zet_beeldmarkeringen();
-    void zet_extra_menus();
-    void zet_modi();
-    void zet_instrumenten();
+    // The command table (TolvaneCommandotabel) and the rules of the command
+    // state beyond it (TolvaneStatus).
+    static const Commando& commando(Menu naam);
+    static Commandotabel commandotabel();
+    static void zet_regels_kromme(Commandotabel& tabel);
+    static void zet_regels_verfijning(Commandotabel& tabel);
+    static void zet_regels_beeld(Commandotabel& tabel);
+    static void zet_regels_uitleg(Commandotabel& tabel);
+    void zet_knoppen(CommandoStatus& status) const;
+    // Knopenmenu follows the curve shown; every change of it calls this.
+    void volg_knopenmenu();
     // The one transaction of a change of the curve by the command wat: its
     // melding is told; a new curve that keeps the program's limits (Grenzen)
     // and the reader's rules becomes the curve, stored as one version (with
@@ -233,7 +247,6 @@ private:
     // reader's rules; if not, the user is told (when melden).
     bool binnen_grenzen(const Kromme& nieuw, const std::string& wat, bool melden = true);
     std::filesystem::path waveletmap() const;
-    void zet_verfijning_menus();
     // Why "&Details terugzetten" cannot build the finer curve now, or empty.
     std::string waarom_geen_details() const;
     // Why the command of menu would be disabled in this state, whatever its
@@ -335,13 +348,14 @@ private:
     void lees_presentatiefactor();
     void kies_presentatiefactor(double factor);
     void zet_presentatie(bool aan, double factor);
-    void zet_presentatie_menus();
+    // Whether item is the presentation factor chosen.
+    bool factor_gekozen(Menu item) const;
     // Lessons (TolvaneLes).
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
     void neem_lesstap_op();
     bool schrijf_opname();
-    void zet_les_menus();
+    void zet_les_menus(CommandoStatus& status) const;
     void teken_lesbijschrift();
 };

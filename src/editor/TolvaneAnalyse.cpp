@@ -31,31 +31,6 @@ void Tolvane::mntBeeldGewichtsbollen_Click()
     Doek_Paint();
 }
 
-// A view that is on can always be switched off, also without a curve.
-void Instrumentenhulp::zet_menus(Tolvane& t)
-{
-    const bool kromme = t.kromme_getekend();
-    const Leerinstrumenten& i = t.instrumenten_;
-    auto zet = [&](Menu m, bool aan) {
-        t.status.menu(m).enabled = kromme || aan;
-        t.status.menu(m).checked = aan;
-    };
-    zet(Menu::mntBeeldAfgeleiden, i.afgeleiden);
-    zet(Menu::mntBeeldKrommingskam, i.kam);
-    zet(Menu::mntBeeldGewichtsbollen, i.bollen);
-    t.status.menu(Menu::mntBewerkenInterpoleren).enabled = true;
-    t.status.menu(Menu::mntBewerkenInterpoleren).checked = i.interpoleren;
-    t.status.menu(Menu::mntBewerkenParameters).enabled = true;
-    // A curve made by interpolation straight from an empty canvas has its order and
-    // knots as any curve: the knot commands (the order among them) reach it.
-    if (i.interpoleren && kromme)
-        t.status.menu(Menu::mntBewerkenKnopen).enabled = true;
-    using analyse::Parametrisatie;
-    t.status.menu(Menu::mntBewerkenParametersUniform).checked = i.parametrisatie == Parametrisatie::uniform;
-    t.status.menu(Menu::mntBewerkenParametersKoordlengte).checked = i.parametrisatie == Parametrisatie::koordlengte;
-    t.status.menu(Menu::mntBewerkenParametersCentripetaal).checked = i.parametrisatie == Parametrisatie::centripetaal;
-}
-
 double Instrumentenhulp::parameter(const Tolvane& t)
 {
     if (const std::optional<double> vast = t.deboor_stappen_.vast())

@@ -11,21 +11,24 @@
 
 bool Tolvane::kies_menu(Menu naam)
 {
-    const MenuItem& item = menuitem(naam);
-    if (!item.handler || !status.bereikbaar(naam))
+    const auto actie = commando(naam).actie;
+    if (!actie || !commandostatus().bereikbaar(naam))
         return false;
-    (this->*item.handler)();
-    werk_status_bij();
+    (this->*actie)();
     return true;
 }
 
 void Tolvane::Tb_ButtonClick(Knop sleutel)
 {
-    const KnopItem& knop = knopitem(sleutel);
-    if (!status.knop(sleutel).enabled || !knop.menuitem)
-        return;
-    (this->*menuitem(*knop.menuitem).handler)();
-    werk_status_bij();
+    const std::optional<Menu> item = knopitem(sleutel).menuitem;
+    if (item && commandostatus().knop(sleutel).enabled)
+        (this->*commando(*item).actie)();
+}
+
+void Tolvane::voer_uit_voor_test(Menu naam)
+{
+    if (const auto actie = commando(naam).actie)
+        (this->*actie)();
 }
 
 void Tolvane::mntBestandOpenen_Click()

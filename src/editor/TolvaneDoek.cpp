@@ -105,7 +105,6 @@ void Tolvane::Doek_Paint()
     doek().zet_lijndikte(stijl_.dikte(1));
     doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else
     teken_polygoon();
-    werk_status_bij();
     if (beeld_.meng)
         toon_meng();
     else if (kromme_getekend())

@@ -43,6 +43,7 @@ bool Tolvane::pas_toe(const std::string& wat, Wijziging wijziging, bool met_vori
     }
     lessen_.borg(doc_);
     const bool bewaard = doc_.bewaar(vorige ? &*vorige : nullptr);
+    volg_knopenmenu();
     instrumenten_.gegevens.opgeslagen(doc_.versie(), bewaard);
     if (lessen_.opname() && bewaard)
         neem_lesstap_op();

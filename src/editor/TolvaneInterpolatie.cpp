@@ -24,6 +24,7 @@ void Tolvane::mntBewerkenInterpoleren_Click()
     // The order of the curve shown is the order wanted; without one, 4.
     if (i.interpoleren)
         i.orde = kromme_.c.orde >= 2 ? kromme_.c.orde : 4;
+    volg_knopenmenu();
     Doek_Paint();
 }
 

@@ -1,5 +1,5 @@
-// The commands that let the user type a value (the order, a knot), the
-// curve's line in the status bar and the enabling of the teaching instruments.
+// The commands that let the user type a value (the order, a knot) and the
+// curve's line in the status bar.
 #include "editor/GetalTekst.h"
 #include "editor/Invoervragen.h"
 #include "editor/StatusRegel.h"
@@ -71,29 +71,4 @@ std::string Tolvane::krommetekst() const
     if (!kromme_getekend())
         return {};
     return StatusRegel::kromme(kromme_.c.orde, kromme_.c.graad() + 1, kromme_.vec);
-}
-
-void Tolvane::zet_instrumenten()
-{
-    const coordinaten& c = kromme_.c;
-    const bool kromme = kromme_getekend();
-    auto zet = [this](Menu m, bool aan) { status.menu(m).enabled = aan; };
-    zet(Menu::mntBewerkenKnopenOrdeKiezen, c.graad() >= 1);
-    zet(Menu::mntBewerkenKnopenKnoopTypen, kromme);
-    zet(Menu::mntBewerkenPuntWijzigen, c.graad() >= 0);
-    zet(Menu::mntBewerkenPuntVerwijderen, c.graad() >= 0 && !(c.orde_gezet && c.graad() + 1 <= 2));
-    zet(Menu::mntBeeldBasisfuncties, kromme || basis_.aan);
-    zet(Menu::mntBestandBasisExporteren, basis_.aan && omgeving_.basis);
-    status.menu(Menu::mntBeeldBasisfuncties).checked = basis_.aan;
-    status.menu(Menu::mntBeeldLiveSlepen).checked = beeld_.live_slepen;
-
-    const bool stappen = beeld_.deboor && kromme;
-    const int k = c.orde;
-    zet(Menu::mntBeeldDeBoorStappen, stappen);
-    zet(Menu::mntBeeldDeBoorAfspelen, stappen);
-    zet(Menu::mntBeeldDeBoorVerder, stappen && deboor_stappen_.niveaus(k) < k);
-    zet(Menu::mntBeeldDeBoorTerug, stappen && deboor_stappen_.niveaus(k) > 1);
-    zet(Menu::mntBeeldDeBoorLoslaten, stappen && deboor_stappen_.vast().has_value());
-    status.menu(Menu::mntBeeldDeBoorAfspelen).checked = deboor_stappen_.speelt();
-    zet_les_menus();
 }

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 Beelden Tolvane::huidige_beeld() const
 {
     Beelden beeld;
+    const CommandoStatus status = commandostatus();
     for (const Beeldwoord& b : beeldwoorden)
         if (status.menu(b.item).checked)
             beeld.aan.push_back(b.item);
@@ -33,7 +34,7 @@ void Tolvane::zet_beeld(const Beelden& beeld, const LesStap* vorige_stap)
         doc_.vorige().zet(vorige);
     }
     for (const Beeldwoord& b : beeldwoorden)
-        if (beeld.heeft(b.item) != status.menu(b.item).checked)
+        if (beeld.heeft(b.item) != commandostatus().menu(b.item).checked)
             kies_menu(b.item);
     if (beeld.deboor.has_value() != beeld_.deboor)
         kies_menu(Menu::mntBeeldDeBoor);
@@ -116,7 +117,7 @@ void Tolvane::mntBestandLesLaatste_Click()
 
 void Tolvane::mntBestandLesSluiten_Click()
 {
-    lessen_.sluit_speler();
+    lessen_.sluit_speler(commandostatus());
     Doek_Paint();
 }
 
@@ -168,7 +169,7 @@ void Tolvane::mntBestandLesBijschrift_Click()
     Doek_Paint();
 }
 
-void Tolvane::zet_les_menus()
+void Tolvane::zet_les_menus(CommandoStatus& status) const
 {
     const int k = kromme_.c.orde;
     const bool vast = lessen_.speler() && beeld_.deboor && kromme_getekend() && deboor_stappen_.vast().has_value();

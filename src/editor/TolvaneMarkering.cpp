@@ -32,6 +32,7 @@ void Tolvane::teken_markering_en_rest(bool laag)
 std::vector<double> Tolvane::doeksleutel() const
 {
     std::vector<double> uit;
+    const CommandoStatus status = commandostatus();
     for (std::size_t m = 0; m < aantal_menus; ++m)
         uit.push_back(status.menu(static_cast<Menu>(m)).checked ? 1 : 0);
     const Tekenvlak& doek = *doek_;
@@ -59,6 +60,5 @@ void Tolvane::toon_markering()
         Doek_Paint();
         return;
     }
-    werk_status_bij();
     teken_markering_en_rest(true);
 }

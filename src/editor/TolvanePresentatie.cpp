@@ -41,7 +41,6 @@ void Tolvane::lees_presentatiefactor()
     beeld_.presentatiefactor = factor && aangeboden(*factor) ? *factor : standaard_factor;
     beeld_.presentatie = aan == 1.0;
     stijl_.vergroting = beeld_.presentatie ? beeld_.presentatiefactor : 1;
-    zet_presentatie_menus();
 }
 
 void Tolvane::mntBeeldPresentatie_Click() { zet_presentatie(!beeld_.presentatie, beeld_.presentatiefactor); }
@@ -66,15 +65,15 @@ void Tolvane::zet_presentatie(bool aan, double factor)
     beeld_.presentatie = aan;
     beeld_.presentatiefactor = factor;
     stijl_.vergroting = aan ? factor : 1;
-    zet_presentatie_menus();
     if (gewichten_.gewichtstat)
         gewichten_.herschaal();  // its marks grow too
     Doek_Paint();
 }
 
-void Tolvane::zet_presentatie_menus()
+bool Tolvane::factor_gekozen(Menu item) const
 {
-    status.menu(Menu::mntBeeldPresentatie).checked = beeld_.presentatie;
-    for (const auto& [item, factor] : factoren)
-        status.menu(item).checked = factor == beeld_.presentatiefactor;
+    for (const auto& [menu, factor] : factoren)
+        if (menu == item)
+            return factor == beeld_.presentatiefactor;
+    return false;
 }

@@ -54,9 +54,12 @@ std::string Tolvane::waarom_geen_deboorstap(Menu menu) const
     return {};
 }
 
-std::string Tolvane::waarom_uit(Menu menu) const { return status.menu(menu).enabled ? std::string() : reden_uit(menu); }
+std::string Tolvane::waarom_uit(Menu menu, const CommandoStatus& status) const
+{
+    return status.menu(menu).enabled ? std::string() : reden_uit(menu);
+}
 
-std::string Tolvane::waarom_uit(Knop knop) const
+std::string Tolvane::waarom_uit(Knop knop, const CommandoStatus& status) const
 {
     if (status.knop(knop).enabled)
         return {};

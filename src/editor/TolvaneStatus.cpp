@@ -1,86 +1,40 @@
-// Enabling and marking of menus and toolbar, brought up to date at every
-// repaint in one pass (werk_status_bij).
+// The command state: the enabling and marking of menus and toolbar as a
+// function of the editor's state, computed anew whenever it is asked for
+// (the window after every event, a command before it runs). Nothing here
+// changes the editor; what an item keeps of earlier curves is a field of
+// the editor (Knopenmenu) that the changes of the curve set.
 #include "editor/Tolvane.h"
-#include "storage/Opslag.h"
-#include "wavelet/Wavelet.h"
 
-// The order matters: zet_extra_menus switches the modes' items on after
-// zet_menus, and zet_instrumenten ends with the lessons' items.
-void Tolvane::werk_status_bij()
+CommandoStatus Tolvane::commandostatus() const
 {
-    zet_menus();
-    zet_knoppen();
-    zet_extra_menus();
-    zet_instrumenten();
-    zet_beeldmarkeringen();
+    CommandoStatus status;
+    for (std::size_t i = 0; i < aantal_menus; ++i) {
+        const Menu menu = static_cast<Menu>(i);
+        const Commando& c = commando(menu);
+        if (c.aan)
+            status.menu(menu).enabled = c.aan(*this, menu);
+        if (c.gemarkeerd)
+            status.menu(menu).checked = c.gemarkeerd(*this, menu);
+    }
+    zet_knoppen(status);
+    zet_les_menus(status);  // last: a lesson played decides de Boor's levels too
+    return status;
 }
 
-// The views that are marks of the editor's own fields.
-void Tolvane::zet_beeldmarkeringen()
-{
-    status.menu(Menu::mntBeeldBezier).checked = beeld_.bezier;
-    status.menu(Menu::mntBeeldKnooppunten).checked = stijl_.knooppunten;
-    status.menu(Menu::mntBeeldMengFuncties).checked = beeld_.meng;
-    status.knop(Knop::Mengfuncties).checked = beeld_.meng;
-    status.menu(Menu::mntBeeldControlperSegment).checked = kleuring_.controlestat();
-    status.menu(Menu::mntBeeldSegmentperControl).checked = kleuring_.segmentenstat();
-    status.menu(Menu::mntBeeldKnopenVector).checked = beeld_.knopen_gemarkeerd;
-    for (Menu menu : {Menu::mntBeeldDetailLow, Menu::mntBeeldDetailNormaal, Menu::mntBeeldDetailHigh})
-        status.menu(menu).checked = menu == detail_;
-}
-
-void Tolvane::zet_knoppen()
+// The buttons of the toolbar follow their menu items but for ZetOrde, whose
+// button goes with the number of points alone, and Spline, a mode: while it
+// is on it can always be switched off, also when an undo took away its curve.
+void Tolvane::zet_knoppen(CommandoStatus& status) const
 {
     status.knop(Knop::Undo).enabled = doc_.kan_ongedaan();
     status.knop(Knop::Redo).enabled = doc_.kan_herdoen();
     status.knop(Knop::ZetOrde).enabled = kromme_.c.graad() > 0 && kromme_.c.graad() <= 6;
     const bool met_orde = kromme_.c.orde > 0;
-    for (Knop knop : {Knop::Uniform, Knop::OpenUniform, Knop::Spline, Knop::Helft, Knop::Mengfuncties})
+    for (Knop knop : {Knop::Uniform, Knop::OpenUniform, Knop::Helft, Knop::Mengfuncties})
         status.knop(knop).enabled = met_orde;
-}
-
-void Tolvane::zet_menus()
-{
-    status.menu(Menu::mntbeeldsleepdetail).checked = beeld_.sleepdetail;
-    status.menu(Menu::mntBewerkenUndo).enabled = doc_.kan_ongedaan();
-    status.menu(Menu::mntBewerkenRedo).enabled = doc_.kan_herdoen();
-    status.menu(Menu::mntBewerkenWavelet).enabled = wav_->waarom_niet(kromme_).empty();
-    for (Menu menu : {Menu::mntBewerkenSpline, Menu::mntBewerkenKnopenZetuniform, Menu::mntBewerkenKnopenOpenUniform,
-                      Menu::mntBeeldMengFuncties, Menu::mntBeeldControlperSegment, Menu::mntBeeldSegmentperControl,
-                      Menu::mntBeeldKnopenVector, Menu::mntBeeldBezier})
-        status.menu(menu).enabled = kromme_.c.orde > 0;
-    zet_knopenmenus();
-}
-
-// The menu "Knopenvector" and its "ZetOrde" keep what an earlier pass gave
-// them where no rule decides: "ZetOrde" goes off past seven points and on
-// again only for points without an order; "Knopenvector" changes only while
-// there is no order (and goes on for a curve interpolated from an empty canvas).
-void Tolvane::zet_knopenmenus()
-{
-    if (kromme_.c.graad() > 6)
-        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = false;
-    if (kromme_.c.orde > 0)
-        return;
-    const bool punten = kromme_.c.graad() > 0;
-    status.menu(Menu::mntBewerkenKnopen).enabled = punten;
-    if (punten)
-        status.menu(Menu::mntBewerkenKnopenZetOrde).enabled = true;
-}
-
-// The insertion mode shows as a marked menu item and a pressed button. A mode
-// that is on can always be switched off, also when an undo took away the
-// curve it works on (otherwise every click would go on doing nothing).
-void Tolvane::zet_modi()
-{
-    status.menu(Menu::mntBewerkenSplinePunt).checked = doc_.invoegmodus();
+    status.knop(Knop::Mengfuncties).checked = beeld_.meng;
+    status.knop(Knop::Spline).enabled = met_orde || doc_.invoegmodus();
     status.knop(Knop::Spline).checked = doc_.invoegmodus();
-    if (doc_.invoegmodus()) {
-        status.menu(Menu::mntBewerkenSpline).enabled = true;
-        status.knop(Knop::Spline).enabled = true;
-    }
-    if (kleuring_.controlestat())
-        status.menu(Menu::mntBeeldControlperSegment).enabled = true;
-    if (kleuring_.segmentenstat())
-        status.menu(Menu::mntBeeldSegmentperControl).enabled = true;
 }
+
+void Tolvane::volg_knopenmenu() { knopenmenu_.volg(kromme_.c, interpoleert() && kromme_getekend()); }

@@ -17,6 +17,7 @@
 #include "editor/DoekBedekking.h"
 #include "editor/DoekZicht.h"
 #include "editor/Kleuring.h"
+#include "editor/Knopenmenu.h"
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/LesBediening.h"
@@ -40,8 +41,6 @@ class Wavelet;
 // (Tolvane) is built on it and holds the handlers that change it.
 class TolvaneToestand {
 public:
-    CommandoStatus status;
-
     // State the shell and tests read.
     bool afgesloten() const { return afgesloten_; }
     bool knopenstat() const { return beeld_.knopen; }
@@ -118,6 +117,7 @@ protected:
     StrookMaat strook_;
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
+    Knopenmenu knopenmenu_;       // what "Knopenvector" and "ZetOrde" keep of the curves before
     int Schaal = 2;
     BlossomFunctie b_{kromme_};
     KrommeTekenaar tekenaar_{kromme_, stijl_};

@@ -27,19 +27,6 @@ void Tolvane::mntBeeldDeBoor_Click()
     Doek_Paint();
 }
 
-void Tolvane::zet_extra_menus()
-{
-    const bool kromme = kromme_getekend();
-    status.menu(Menu::mntBeeldPoolvormen).enabled = kromme;
-    status.menu(Menu::mntBeeldDeBoor).enabled = kromme;
-    status.menu(Menu::mntBeeldPoolvormen).checked = beeld_.poolvormen;
-    status.menu(Menu::mntBeeldDeBoor).checked = beeld_.deboor;
-    zet_verfijning_menus();
-    Instrumentenhulp::zet_menus(*this);
-    zet_modi();
-    zet_presentatie_menus();
-}
-
 void Tolvane::zet_uitleg_terug()
 {
     beeld_.poolvormen = false;

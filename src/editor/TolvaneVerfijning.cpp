@@ -42,20 +42,10 @@ void Tolvane::mntBewerkenKnoopVerwijderen_Click()
     verwijdermodus_ = !verwijdermodus_;
     if (verwijdermodus_ && !beeld_.knopen)
         mntBeeldKnopenVector_Click();
-    zet_verfijning_menus();
 }
 
 void Tolvane::mntBeeldVorigeKromme_Click()
 {
     doc_.vorige().aan = !doc_.vorige().aan;
     Doek_Paint();
-}
-
-void Tolvane::zet_verfijning_menus()
-{
-    status.menu(Menu::mntBewerkenDetails).enabled = kromme_getekend() && waarom_geen_details().empty();
-    status.menu(Menu::mntBewerkenOrdeVerhogen).enabled = kromme_getekend();
-    status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled = kromme_getekend() || verwijdermodus_;
-    status.menu(Menu::mntBewerkenKnoopVerwijderen).checked = verwijdermodus_;
-    status.menu(Menu::mntBeeldVorigeKromme).checked = doc_.vorige().aan;
 }

@@ -70,11 +70,11 @@ protected:
 
 TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
 {
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldAfgeleiden).enabled);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldAfgeleiden).enabled);
     kromme();
     const int versie = t().opslag().versie();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldAfgeleiden));
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldAfgeleiden).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldAfgeleiden).checked);
 
     const double u = 1.3;
     const leerboek::Punt2 p = punt(u);
@@ -137,7 +137,7 @@ TEST_F(AnalyseEditorTest, KrommingskamMetZijnSchaal)
     kromme();
     const std::size_t zonder = o.Doek.na_laatste_wis(Soort::Lijn).size();
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldKrommingskam));
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldKrommingskam).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldKrommingskam).checked);
     EXPECT_TRUE(heeft_tekst(o.Doek, "krommingskam \u00d7 "));
     // Four intervals of a quarter of the teeth each, one row: a line a tooth and one between two tops.
     EXPECT_EQ(o.Doek.na_laatste_wis(Soort::Lijn).size() - zonder, 2u * analyse::kam_monsters - 1);

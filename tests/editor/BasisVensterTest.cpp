@@ -136,7 +136,7 @@ TEST_F(BasisVensterTest, UitEnDichtDoorHetVenster)
 {
     o.t().basis_gesloten();
     EXPECT_FALSE(o.t().basisstat());
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldBasisfuncties).checked);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBeeldBasisfuncties).checked);
     const int wissen = o.basis.aantal_wissen();
     o.t().Doek_MouseMove(muis::geen, 3000, 1800);
     EXPECT_EQ(o.basis.aantal_wissen(), wissen) << "a closed window is not drawn";

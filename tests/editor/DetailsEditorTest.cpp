@@ -41,7 +41,7 @@ void maak_rationeel(Tolvane& t)
     k.zoek_grootste_gewicht();
 }
 
-bool terug_te_zetten(Tolvane& t) { return t.status.menu(Menu::mntBewerkenDetails).enabled; }
+bool terug_te_zetten(Tolvane& t) { return t.commandostatus().menu(Menu::mntBewerkenDetails).enabled; }
 
 // A curve of orde with segmenten segments, open uniform, plain or rational.
 void maak_kromme(EditorOpstelling& o, int orde, int segmenten, bool rationeel)

@@ -86,13 +86,13 @@ TEST_F(EditorActueelTest, NaElkeOpgeslagenVersieTonenMenusEnKnoppenDeNieuweStand
     o.klik(8000, 2000);  // each command is undone to the five points, two segments, open uniform
     for (const Opdracht& opdracht : opdrachten) {
         t().kies_menu(Menu::mntBewerkenUndo);
-        ASSERT_TRUE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
+        ASSERT_TRUE(t().commandostatus().knop(Knop::Redo).enabled) << opdracht.naam;
         const int versie = t().opslag().versie();
         opdracht.doe(t());
         ASSERT_EQ(t().opslag().versie(), versie + 1) << opdracht.naam << " stores a version";
-        EXPECT_FALSE(t().status.knop(Knop::Redo).enabled) << opdracht.naam;
-        EXPECT_FALSE(t().status.menu(Menu::mntBewerkenRedo).enabled) << opdracht.naam;
-        EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled) << opdracht.naam;
+        EXPECT_FALSE(t().commandostatus().knop(Knop::Redo).enabled) << opdracht.naam;
+        EXPECT_FALSE(t().commandostatus().menu(Menu::mntBewerkenRedo).enabled) << opdracht.naam;
+        EXPECT_TRUE(t().commandostatus().menu(Menu::mntBewerkenUndo).enabled) << opdracht.naam;
         if (t().kromme().c.orde > 0 && t().segment())
             t().kies_menu(Menu::mntBewerkenSplinePunt);  // a left click adds points again
     }
@@ -176,10 +176,10 @@ TEST_F(EditorActueelTest, DeModiZeggenWatEenKlikDoet)
     };
     for (const Modus& m : modi) {
         ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
-        EXPECT_TRUE(t().status.menu(m.item).checked) << m.item;
+        EXPECT_TRUE(t().commandostatus().menu(m.item).checked) << m.item;
         EXPECT_EQ(t().modustekst(), m.tekst);
         ASSERT_TRUE(t().kies_menu(m.item)) << m.item;
-        EXPECT_FALSE(t().status.menu(m.item).checked) << m.item;
+        EXPECT_FALSE(t().commandostatus().menu(m.item).checked) << m.item;
         EXPECT_EQ(t().modustekst(), "") << m.item;
     }
 
@@ -205,7 +205,8 @@ TEST_F(EditorActueelTest, EenModusZonderKrommeZegtDatEnKanUit)
     // It can still be switched off, and then a click adds a point again.
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldControlperSegment));
     EXPECT_FALSE(t().controlestat());
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldControlperSegment).enabled) << "off: enabled by the curve again";
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldControlperSegment).enabled)
+        << "off: enabled by the curve again";
     o.klik(3000, 3000);
     EXPECT_EQ(t().kromme().c.graad(), punten + 1);
 }

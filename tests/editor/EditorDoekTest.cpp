@@ -192,9 +192,9 @@ TEST(EditorStart, NaDeStartStaanDeVinkjesEnIsUndoUit)
     Tolvane& t = o.t();
     for (Menu naam :
          {Menu::mntBeeldKnopenVector, Menu::mntBeeldKnooppunten, Menu::mntbeeldsleepdetail, Menu::mntBeeldDetailHigh})
-        EXPECT_TRUE(t.status.menu(naam).checked) << naam;
-    EXPECT_FALSE(t.status.menu(Menu::mntBeeldDetailLow).checked);
-    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenUndo).enabled);
+        EXPECT_TRUE(t.commandostatus().menu(naam).checked) << naam;
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBeeldDetailLow).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBewerkenUndo).enabled);
     EXPECT_FLOAT_EQ(t.stap(), 0.05f);
     EXPECT_EQ(o.Doek.ScaleWidth(), 9210);
     EXPECT_EQ(o.Doek.ScaleHeight(), 7620);

@@ -253,11 +253,11 @@ TEST_F(EditorFiguurTest, EenMisluktExportLaatGeenBestandAchter)
 
 TEST_F(EditorFiguurTest, BasisvensterHeeftZijnEigenExport)
 {
-    EXPECT_FALSE(t().status.menu(Menu::mntBestandBasisExporteren).enabled) << "only while the window is open";
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBestandBasisExporteren).enabled) << "only while the window is open";
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldBasisfuncties));
     o.basis.verplaats(0, 0, 6000, 4000);
     t().basis_Paint();
-    ASSERT_TRUE(t().status.menu(Menu::mntBestandBasisExporteren).enabled);
+    ASSERT_TRUE(t().commandostatus().menu(Menu::mntBestandBasisExporteren).enabled);
     o.dialogen.te_exporteren.push_back(pad("basis.tex").string());
     ASSERT_TRUE(t().kies_menu(Menu::mntBestandBasisExporteren));
     EXPECT_TRUE(o.dialogen.meldingen.empty());
@@ -286,7 +286,7 @@ TEST_F(EditorFiguurTest, OpdrachtregelTekentDeAfgeleidenBijDeBoorsParameter)
     opdracht.deboor_t = 1.5;
     StilleDialogen stil;
     ASSERT_EQ(voer_uit(t(), stil, opdracht), "");
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldAfgeleiden).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldAfgeleiden).checked);
     EXPECT_DOUBLE_EQ(Instrumentenhulp::parameter(t()), 1.5);
 }
 

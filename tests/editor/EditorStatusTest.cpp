@@ -83,9 +83,9 @@ TEST(EditorStatus, MenusEnKnoppenVolgenDeToestand)
         EditorOpstelling o;
         bouw(o, t);
         for (const auto& [naam, aan] : t.menu)
-            EXPECT_EQ(o.t().status.menu(naam).enabled, aan) << t.naam << ": " << naam;
+            EXPECT_EQ(o.t().commandostatus().menu(naam).enabled, aan) << t.naam << ": " << naam;
         for (const auto& [sleutel, aan] : t.knoppen)
-            EXPECT_EQ(o.t().status.knop(sleutel).enabled, aan) << t.naam << ": " << sleutel;
+            EXPECT_EQ(o.t().commandostatus().knop(sleutel).enabled, aan) << t.naam << ": " << sleutel;
     }
 }
 
@@ -94,9 +94,9 @@ TEST(EditorStatus, ZetOrdeVerbergtDeStrookEnSchakeltKnooppuntenOm)
     EditorOpstelling o;
     bouw(o, {"", 4, true, {}, {}});
     EXPECT_EQ(o.t().kromme().c.orde, 4);
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldKnopenVector).checked);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_FALSE(o.t().knopenstat());
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBeeldKnooppunten).checked);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBeeldKnooppunten).checked);
     EXPECT_FALSE(o.t().stijl().knooppunten);
     EXPECT_EQ(o.Knopen.breedte(), 0);
 }
@@ -105,9 +105,9 @@ TEST(EditorStatus, ZetOrdeVanHetMenuBlijftAanNaEenOrdeTotMeerDanZevenPunten)
 {
     EditorOpstelling o;
     bouw(o, {"", 7, true, {}, {}});
-    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenKnopenZetOrde).enabled);
+    EXPECT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenKnopenZetOrde).enabled);
     o.klik(9000, 7000);
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenKnopenZetOrde).enabled);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBewerkenKnopenZetOrde).enabled);
 }
 
 // ZetOrde gives the order of the number of points, up to the highest order;
@@ -161,23 +161,23 @@ TEST(EditorStatus, KnoppenSplineEnMengfuncties)
     // The button and the menu item show the insertion mode while it is on.
     t.Tb_ButtonClick(Knop::Spline);
     EXPECT_TRUE(t.segment());
-    EXPECT_TRUE(t.status.knop(Knop::Spline).checked);
-    EXPECT_TRUE(t.status.menu(Menu::mntBewerkenSplinePunt).checked);
+    EXPECT_TRUE(t.commandostatus().knop(Knop::Spline).checked);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBewerkenSplinePunt).checked);
     t.Tb_ButtonClick(Knop::Spline);
     EXPECT_FALSE(t.segment());
-    EXPECT_FALSE(t.status.knop(Knop::Spline).checked);
-    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenSplinePunt).checked);
+    EXPECT_FALSE(t.commandostatus().knop(Knop::Spline).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBewerkenSplinePunt).checked);
     EXPECT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));
-    EXPECT_TRUE(t.status.knop(Knop::Spline).checked);
+    EXPECT_TRUE(t.commandostatus().knop(Knop::Spline).checked);
 
     t.Tb_ButtonClick(Knop::Mengfuncties);
     EXPECT_TRUE(t.mengstat());
-    EXPECT_TRUE(t.status.knop(Knop::Mengfuncties).checked);
-    EXPECT_TRUE(t.status.menu(Menu::mntBeeldMengFuncties).checked);
+    EXPECT_TRUE(t.commandostatus().knop(Knop::Mengfuncties).checked);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBeeldMengFuncties).checked);
     t.Tb_ButtonClick(Knop::Mengfuncties);
     EXPECT_FALSE(t.mengstat());
-    EXPECT_FALSE(t.status.knop(Knop::Mengfuncties).checked);
-    EXPECT_FALSE(t.status.menu(Menu::mntBeeldMengFuncties).checked);
+    EXPECT_FALSE(t.commandostatus().knop(Knop::Mengfuncties).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBeeldMengFuncties).checked);
 }
 
 TEST(EditorStatus, KleuringenSchakelenElkaarUit)
@@ -190,11 +190,11 @@ TEST(EditorStatus, KleuringenSchakelenElkaarUit)
     t.kies_menu(Menu::mntBeeldControlperSegment);
     EXPECT_TRUE(t.controlestat());
     EXPECT_FALSE(t.segmentenstat());
-    EXPECT_TRUE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
-    EXPECT_FALSE(t.status.menu(Menu::mntBeeldSegmentperControl).checked);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBeeldControlperSegment).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBeeldSegmentperControl).checked);
     t.kies_menu(Menu::mntBeeldControlperSegment);
     EXPECT_FALSE(t.controlestat());
-    EXPECT_FALSE(t.status.menu(Menu::mntBeeldControlperSegment).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBeeldControlperSegment).checked);
 }
 
 TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
@@ -211,7 +211,7 @@ TEST(EditorStatus, MenuboomHeeftAlleSneltoetsenEenmaal)
         if (gedeeld.count(m.id))
             continue;
         EXPECT_TRUE(gezien.emplace(m.sneltoets, m.id).second) << m.sneltoets;
-        EXPECT_NE(m.handler, nullptr) << m.naam;
+        EXPECT_TRUE(m.is_commando) << m.naam;
     }
     EXPECT_EQ(gezien["Del"], Menu::mntBestandNieuw);
     EXPECT_EQ(gezien["Ctrl+C"], Menu::mntBestandExit);
@@ -245,7 +245,7 @@ TEST(EditorStatus, KnoppenNoemenDeSneltoetsVanHunMenuitem)
             continue;
         ASSERT_TRUE(k.menuitem) << k.sleutel;
         const MenuItem* item = &menuitem(*k.menuitem);
-        EXPECT_NE(item->handler, nullptr) << k.sleutel << ": a command, not a menu";
+        EXPECT_TRUE(item->is_commando) << k.sleutel << ": a command, not a menu";
         if (const auto it = verwacht.find(k.id); it != verwacht.end())
             EXPECT_EQ(knop_tooltip(k), it->second);
         else
@@ -302,7 +302,7 @@ TEST(EditorStatus, UitgeschakeldeOpdrachtenZeggenWaarom)
         const Tolvane& e = o.t();
         for (const Menu m : met_reden) {
             const std::string reden = e.waarom_uit(m);
-            if (e.status.menu(m).enabled) {
+            if (e.commandostatus().menu(m).enabled) {
                 EXPECT_EQ(reden, "") << t.naam << ": " << m;
                 continue;
             }
@@ -311,7 +311,7 @@ TEST(EditorStatus, UitgeschakeldeOpdrachtenZeggenWaarom)
                 << t.naam << ": " << m << ": " << reden;
         }
         for (const Knop k : knoppen)
-            EXPECT_EQ(e.waarom_uit(k).empty(), e.status.knop(k).enabled) << t.naam << ": " << k;
+            EXPECT_EQ(e.waarom_uit(k).empty(), e.commandostatus().knop(k).enabled) << t.naam << ": " << k;
     }
     EditorOpstelling o;
     bouw(o, {"", 0, false, {}, {}});

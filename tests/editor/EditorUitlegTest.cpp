@@ -72,29 +72,29 @@ protected:
 
 TEST_F(EditorUitlegTest, MenusAlleenMetEenKromme)
 {
-    EXPECT_TRUE(t().status.bereikbaar(Menu::mntBestandExporteren));
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldDeBoor).enabled);
+    EXPECT_TRUE(t().commandostatus().bereikbaar(Menu::mntBestandExporteren));
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldPoolvormen).enabled);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldDeBoor).enabled);
     EXPECT_FALSE(t().kies_menu(Menu::mntBeeldPoolvormen));
     o.klik(1000, 1000);
     o.klik(2000, 1000);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled) << "no order yet";
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldPoolvormen).enabled) << "no order yet";
 
     t().kies_menu(Menu::mntBewerkenKnopenZetOrde);
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldPoolvormen));
     ASSERT_TRUE(t().kies_menu(Menu::mntBeeldDeBoor));
     EXPECT_TRUE(t().poolvormstat());
     EXPECT_TRUE(t().deboorstat());
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldPoolvormen).checked);
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldDeBoor).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldPoolvormen).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldDeBoor).checked);
     t().kies_menu(Menu::mntBeeldDeBoor);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldDeBoor).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldDeBoor).checked);
 
     // A new curve starts without them.
     t().kies_menu(Menu::mntBestandNieuw);
     EXPECT_FALSE(t().poolvormstat());
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).checked);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPoolvormen).enabled);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldPoolvormen).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldPoolvormen).enabled);
 }
 
 TEST_F(EditorUitlegTest, PoolvormenVoegenAlleenLabelsToe)

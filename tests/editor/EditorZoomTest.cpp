@@ -83,11 +83,11 @@ TEST(EditorZoom, DetailNiveaus)
         ASSERT_TRUE(o.t().kies_menu(n.item));
         EXPECT_FLOAT_EQ(o.t().stap(), n.stap);
         for (const auto& ander : niveaus)
-            EXPECT_EQ(o.t().status.menu(ander.item).checked, ander.item == n.item);
+            EXPECT_EQ(o.t().commandostatus().menu(ander.item).checked, ander.item == n.item);
     }
     o.t().kies_menu(Menu::mntbeeldsleepdetail);
     EXPECT_FALSE(o.t().sleepdetail());
-    EXPECT_FALSE(o.t().status.menu(Menu::mntbeeldsleepdetail).checked);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntbeeldsleepdetail).checked);
 }
 
 TEST(EditorZoom, VergrotenHoudtDeSchaalEnDeLinkerbovenhoek)

@@ -53,14 +53,14 @@ TEST_F(GewichtenEditorTest, TerugzettenIsEenVersieDieOngedaanGemaaktKanWorden)
     EXPECT_EQ(g().gewicht(2), 1);
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     EXPECT_FALSE(o.Doek.opnamen.empty());  // the main canvas was drawn again
-    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenUndo).enabled);
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenRedo).enabled);
+    EXPECT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenUndo).enabled);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBewerkenRedo).enabled);
 
     o.t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_EQ(g().gewicht(2), 32);
     EXPECT_EQ(g().get_grootste_gewicht(), 32);
     o.t().kies_menu(Menu::mntBewerkenRedo);
     EXPECT_EQ(g().gewicht(2), 1);
-    EXPECT_FALSE(o.t().status.knop(Knop::Redo).enabled);
+    EXPECT_FALSE(o.t().commandostatus().knop(Knop::Redo).enabled);
 }
 }  // namespace

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(InterpolatieEditorTest, ElkeKlikEenVersieDoorAlleGegevenspunten)
 {
-    EXPECT_TRUE(t().status.menu(Menu::mntBewerkenParametersKoordlengte).checked) << "the default";
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBewerkenParametersKoordlengte).checked) << "the default";
     const int begin = t().opslag().versie();
     o.klik(klikken[0].X, klikken[0].Y);
     EXPECT_EQ(t().kromme().c.graad(), -1) << "one point: no curve";
@@ -128,8 +128,8 @@ TEST_F(InterpolatieEditorTest, AndereParametersEnDeModusUit)
     const int versie = t().opslag().versie();
     const Kromme koorde = kromme();
     ASSERT_TRUE(t().kies_menu(Menu::mntBewerkenParametersUniform));
-    EXPECT_TRUE(t().status.menu(Menu::mntBewerkenParametersUniform).checked);
-    EXPECT_FALSE(t().status.menu(Menu::mntBewerkenParametersKoordlengte).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBewerkenParametersUniform).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBewerkenParametersKoordlengte).checked);
     EXPECT_EQ(t().opslag().versie(), versie + 1);
     EXPECT_NE(kromme().knopen, koorde.knopen);
     const Kromme uniform = kromme();

@@ -244,15 +244,15 @@ TEST(Les, HandgeschrevenLesOpentMetZijnBeelden)
     ASSERT_TRUE(t.deboorstat());
     EXPECT_EQ(t.deboor_stappen().vast(), 1.5);
     // Page Down shows de Boor's levels one by one before it goes on with the lesson.
-    EXPECT_FALSE(t.status.menu(Menu::mntBestandLesVolgende).enabled);
-    EXPECT_TRUE(t.status.menu(Menu::mntBeeldDeBoorVerder).enabled);
-    EXPECT_FALSE(t.status.menu(Menu::mntBeeldDeBoorTerug).enabled);
-    EXPECT_TRUE(t.status.menu(Menu::mntBestandLesVorige).enabled);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBestandLesVolgende).enabled);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBeeldDeBoorVerder).enabled);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBeeldDeBoorTerug).enabled);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBestandLesVorige).enabled);
     while (t.kies_menu(Menu::mntBeeldDeBoorVerder)) {
     }
     EXPECT_EQ(t.deboor_stappen().niveaus(3), 3);
-    EXPECT_TRUE(t.status.menu(Menu::mntBestandLesVolgende).enabled);
-    EXPECT_FALSE(t.status.menu(Menu::mntBestandLesVorige).enabled) << "Page Up takes a level away first";
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBestandLesVolgende).enabled);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBestandLesVorige).enabled) << "Page Up takes a level away first";
 
     ASSERT_TRUE(t.kies_menu(Menu::mntBestandLesVolgende));
     EXPECT_FALSE(t.deboorstat());

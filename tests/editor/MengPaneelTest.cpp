@@ -58,10 +58,10 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     // Setting the order switched the strip off.
     EXPECT_FALSE(t().knopenstat());
     EXPECT_EQ(o.Knopen.breedte(), 0);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldKnopenVector).checked);
 
     t().kies_menu(Menu::mntBeeldKnopenVector);
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.links(), 0);
     EXPECT_EQ(o.Knopen.boven(), 7620 - 790);
     EXPECT_EQ(o.Knopen.breedte(), 9210);
@@ -77,7 +77,7 @@ TEST_F(StrookEnPaneelInEditor, StrookLigtLangsDeOnderrandEnVolgtHetVenster)
     EXPECT_EQ(o.Knopen.hoogte(), 790);  // base line 420, a knot below it, the line of a multiplicity
 
     t().kies_menu(Menu::mntBeeldKnopenVector);
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldKnopenVector).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_EQ(o.Knopen.breedte(), 0);
     EXPECT_EQ(o.Knopen.hoogte(), 0);
     t().Form_Resize();
@@ -201,8 +201,8 @@ TEST_F(StrookEnPaneelInEditor, PaneelInDeHoekMetKnoopstrepenEnKader)
 TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitzetten)
 {
     t().Tb_ButtonClick(Knop::Mengfuncties);
-    EXPECT_TRUE(t().status.knop(Knop::Mengfuncties).checked);
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldMengFuncties).checked);
+    EXPECT_TRUE(t().commandostatus().knop(Knop::Mengfuncties).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldMengFuncties).checked);
     // The top-right corner of the client area, 3000 window units square.
     for (Menu zoom : {Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomInzoemen, Menu::mntBeeldZoomNormaal,
                       Menu::mntBeeldZoomUitzoemen, Menu::mntBeeldZoomUitzoemen}) {
@@ -224,7 +224,7 @@ TEST_F(StrookEnPaneelInEditor, PaneelBlijftInDeHoekBijElkeZoomEnVerdwijntBijUitz
     EXPECT_TRUE(punt_1_in_kleur);
 
     t().Tb_ButtonClick(Knop::Mengfuncties);
-    EXPECT_FALSE(t().status.knop(Knop::Mengfuncties).checked);
+    EXPECT_FALSE(t().commandostatus().knop(Knop::Mengfuncties).checked);
     EXPECT_EQ(o.meng.breedte(), 0);
     EXPECT_EQ(o.meng.hoogte(), 0);
 }

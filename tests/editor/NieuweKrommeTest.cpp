@@ -63,7 +63,7 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     EXPECT_EQ(t().kromme().c.orde, -1);
     EXPECT_FALSE(t().mengstat());
     EXPECT_FALSE(t().bezierstat());
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldBezier).checked);
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldBezier).checked);
     EXPECT_FALSE(t().gewichtstat());
     EXPECT_GE(o.dialogen.gewichten_gesloten, 1);
     EXPECT_DOUBLE_EQ(o.Doek.ScaleWidth(), 9210);
@@ -73,15 +73,15 @@ TEST_F(NieuweKrommeTest, NieuwBegintLeegMaarOngedaanMakenGeeftDeKrommeTerug)
     // ... stored as the next version, so Undo is there.
     EXPECT_EQ(t().opslag().versie(), laatste + 1);
     EXPECT_EQ(t().opslag().maxversie(), laatste + 1);
-    EXPECT_TRUE(t().status.menu(Menu::mntBewerkenUndo).enabled);
-    EXPECT_TRUE(t().status.knop(Knop::Undo).enabled);
-    EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBewerkenUndo).enabled);
+    EXPECT_TRUE(t().commandostatus().knop(Knop::Undo).enabled);
+    EXPECT_FALSE(t().commandostatus().knop(Knop::Redo).enabled);
     EXPECT_EQ(verschil_met_bestand(t(), o.versie_bytes(laatste + 1)), "");
 
     t().kies_menu(Menu::mntBewerkenUndo);
     EXPECT_TRUE(neem_moment(t()).zelfde_curve(oud)) << neem_moment(t()).beschrijving();
     EXPECT_DOUBLE_EQ(t().gewichten().gewicht(1), 4);
-    EXPECT_TRUE(t().status.knop(Knop::Redo).enabled);
+    EXPECT_TRUE(t().commandostatus().knop(Knop::Redo).enabled);
     // Further back walks the old curve's history: before the weight, then
     // before the order.
     t().kies_menu(Menu::mntBewerkenUndo);
@@ -125,7 +125,7 @@ TEST_F(NieuweKrommeTest, NieuwNaOngedaanMakenSnijdtAlleenHetHerdoenAf)
     const auto voor = alle_versies();
     t().kies_menu(Menu::mntBestandNieuw);
     EXPECT_EQ(t().opslag().versie(), hier + 1);
-    EXPECT_FALSE(t().status.knop(Knop::Redo).enabled);
+    EXPECT_FALSE(t().commandostatus().knop(Knop::Redo).enabled);
     for (int nummer = 1; nummer <= hier; ++nummer)
         EXPECT_EQ(o.versie_bytes(nummer), voor.at(nummer)) << "version " << nummer;
     t().kies_menu(Menu::mntBewerkenUndo);

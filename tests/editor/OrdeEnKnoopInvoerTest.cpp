@@ -61,7 +61,7 @@ TEST(OrdeKiezenInEditor, GeweigerdOfAfgebrokenVeranderdtNiets)
 
     // One point gives no order to choose.
     LesOpstelling een(1, 0);
-    EXPECT_FALSE(een.t().status.menu(Menu::mntBewerkenKnopenOrdeKiezen).enabled);
+    EXPECT_FALSE(een.t().commandostatus().menu(Menu::mntBewerkenKnopenOrdeKiezen).enabled);
     buiten_het_menu(een.t(), Menu::mntBewerkenKnopenOrdeKiezen);
     EXPECT_TRUE(een.dialogen.vragen.empty());
     EXPECT_EQ(een.t().krommetekst(), "");

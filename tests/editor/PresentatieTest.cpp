@@ -77,8 +77,8 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
 {
     kromme();
     EXPECT_FALSE(t().presentatie());
-    EXPECT_FALSE(t().status.menu(Menu::mntBeeldPresentatie).checked);
-    EXPECT_TRUE(t().status.menu(Menu::mntBeeldPresentatieTwee).checked) << "2 unless chosen";
+    EXPECT_FALSE(t().commandostatus().menu(Menu::mntBeeldPresentatie).checked);
+    EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldPresentatieTwee).checked) << "2 unless chosen";
     verwacht_getekend(1);
     const int versies = o.aantal_versies();
     const auto bestanden = o.versiebestanden();
@@ -97,8 +97,8 @@ TEST_F(PresentatieTest, ElkeFactorVergrootLijnenEnPuntenEnWordtOnthouden)
         EXPECT_EQ(o.voorkeuren.getallen[aan_naam], 1);
         for (Menu m :
              {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee, Menu::mntBeeldPresentatieDrie})
-            EXPECT_EQ(t().status.menu(m).checked, m == g.item);
-        EXPECT_TRUE(t().status.menu(Menu::mntBeeldPresentatie).checked);
+            EXPECT_EQ(t().commandostatus().menu(m).checked, m == g.item);
+        EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldPresentatie).checked);
         verwacht_getekend(g.factor);
         EXPECT_EQ(stijl().ControleStraal, 60);
         EXPECT_EQ(stijl().BollenStraal, 60);

@@ -44,7 +44,7 @@ TEST(PuntVerwijderenInEditor, MetOrdeBlijvenTweePunten)
     o.t().Doek_MouseDown(muis::rechts, plek(0).X, plek(0).Y, muis::ctrl);
     EXPECT_EQ(o.t().kromme().c.orde, 2) << "the order comes down to the points left";
     EXPECT_TRUE(o.t().kromme().kromme_bepaald());
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenPuntVerwijderen).enabled);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBewerkenPuntVerwijderen).enabled);
     const int versies = o.aantal_versies();
     o.t().Doek_MouseDown(muis::rechts, plek(1).X, plek(1).Y, muis::ctrl);
     buiten_het_menu(o.t(), Menu::mntBewerkenPuntVerwijderen);

@@ -78,7 +78,7 @@ TEST(VerfijningEditor, OrdeVerhogenHoudtDeKromme)
                     maak_rationeel(o.t());
                 const Kromme voor = kromme_van(o.t());
                 const int versie = o.t().opslag().versie();
-                EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenOrdeVerhogen).enabled);
+                EXPECT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenOrdeVerhogen).enabled);
 
                 ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenOrdeVerhogen));
 
@@ -221,15 +221,15 @@ TEST(VerfijningEditor, DeVerwijdermodus)
     EditorOpstelling o;
     o.start();
     Tolvane& t = o.t();
-    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled) << "no curve yet";
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBewerkenKnoopVerwijderen).enabled) << "no curve yet";
     ASSERT_TRUE(o.maak_kromme(3, punten(6)));
     ASSERT_FALSE(t.knopenstat());  // setting the order hides the strip
 
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenKnoopVerwijderen));
     EXPECT_TRUE(t.verwijdermodus());
-    EXPECT_TRUE(t.status.menu(Menu::mntBewerkenKnoopVerwijderen).checked);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBewerkenKnoopVerwijderen).checked);
     EXPECT_TRUE(t.knopenstat());
-    EXPECT_TRUE(t.status.menu(Menu::mntBeeldKnopenVector).checked);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBeeldKnopenVector).checked);
     EXPECT_GT(o.Knopen.hoogte(), 0);
     EXPECT_EQ(t.modustekst(), "Rechtsklik op een knoop in de strook verwijdert hem");
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenSplinePunt));
@@ -241,12 +241,12 @@ TEST(VerfijningEditor, DeVerwijdermodus)
     while (t.kromme().c.orde > 0)
         ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenUndo));
     EXPECT_EQ(t.modustekst(), "Knoop verwijderen: zonder kromme doet een klik niets");
-    EXPECT_TRUE(t.status.menu(Menu::mntBewerkenKnoopVerwijderen).enabled);
+    EXPECT_TRUE(t.commandostatus().menu(Menu::mntBewerkenKnoopVerwijderen).enabled);
     while (t.kromme().c.orde <= 0)
         ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenRedo));
     ASSERT_TRUE(t.kies_menu(Menu::mntBewerkenKnoopVerwijderen));
     EXPECT_FALSE(t.verwijdermodus());
-    EXPECT_FALSE(t.status.menu(Menu::mntBewerkenKnoopVerwijderen).checked);
+    EXPECT_FALSE(t.commandostatus().menu(Menu::mntBewerkenKnoopVerwijderen).checked);
     EXPECT_EQ(t.modustekst(), "");
 
     const int versie = t.opslag().versie();
@@ -336,7 +336,7 @@ TEST(VerfijningEditor, DeVorigeKrommeTotDeVolgendeWijziging)
                 ASSERT_TRUE(t.kies_menu(*g.voorbereiding));
             }
             ASSERT_TRUE(t.kies_menu(Menu::mntBeeldVorigeKromme));
-            EXPECT_TRUE(t.status.menu(Menu::mntBeeldVorigeKromme).checked);
+            EXPECT_TRUE(t.commandostatus().menu(Menu::mntBeeldVorigeKromme).checked);
             const Kromme voor = kromme_van(t);
             const int versie = t.opslag().versie();
 

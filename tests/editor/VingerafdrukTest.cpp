@@ -41,10 +41,11 @@ namespace {
 std::vector<std::pair<std::string, ItemStatus>> commandotoestand(const Tolvane& t)
 {
     std::vector<std::pair<std::string, ItemStatus>> uit;
+    const CommandoStatus status = t.commandostatus();
     for (const MenuItem& m : menuboom())
-        uit.emplace_back(m.naam, t.status.menu(m.id));
+        uit.emplace_back(m.naam, status.menu(m.id));
     for (const KnopItem& k : knoppenbalk())
-        uit.emplace_back(k.sleutel, t.status.knop(k.id));
+        uit.emplace_back(k.sleutel, status.knop(k.id));
     return uit;
 }
 

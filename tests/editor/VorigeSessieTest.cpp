@@ -327,7 +327,7 @@ TEST(VorigeSessie, HetMenuBestandHeeftHetCommando)
     const MenuItem* item = &menuitem(Menu::mntBestandVorigeSessie);
     EXPECT_EQ(item->ouder, Menu::mntBestand);
     EXPECT_EQ(item->caption, "Vorige sessie &herstellen");
-    EXPECT_EQ(item->handler, &Tolvane::mntBestandVorigeSessie_Click);
+    EXPECT_TRUE(item->is_commando);
 }
 
 }  // namespace

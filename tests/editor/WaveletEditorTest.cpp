@@ -129,7 +129,7 @@ TEST(WaveletEditor, AchtSegmentenVanOrdeVierWordenVier)
     ASSERT_EQ(segmenten(o), 8);
     const std::vector<Punt> oud = punten(o);
     const int versies = o.aantal_versies();
-    EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
+    EXPECT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenWavelet).enabled);
 
     ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));
 
@@ -352,7 +352,7 @@ TEST(WaveletEditor, AlleenAangebodenWaarDeMatricesGelden)
         ASSERT_NO_FATAL_FAILURE(g.maak(o));
         o.t().Doek_Paint();
         const std::string reden = g.reden(o);
-        EXPECT_EQ(o.t().status.menu(Menu::mntBewerkenWavelet).enabled, reden.empty());
+        EXPECT_EQ(o.t().commandostatus().menu(Menu::mntBewerkenWavelet).enabled, reden.empty());
         if (reden.empty()) {
             EXPECT_EQ(o.t().waarom_uit(Menu::mntBewerkenWavelet), "");
             continue;
@@ -370,11 +370,11 @@ TEST(WaveletEditor, OntbrekendeCoefficientenmapWordtGeweigerd)
     EditorOpstelling o;
     start_met_waveletbestanden(o);
     ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 3, 6));  // 4 segments
-    ASSERT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
+    ASSERT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenWavelet).enabled);
     fs::remove(o.map.pad() / "Wavelet");
     verwacht_geweigerd(o, "de directory " + (o.map.pad() / "Wavelet").string() + " bestaat niet");
     o.t().Doek_Paint();
-    EXPECT_FALSE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
+    EXPECT_FALSE(o.t().commandostatus().menu(Menu::mntBewerkenWavelet).enabled);
 }
 
 // A coefficient file that is short, has a field without a number, or is not
@@ -405,7 +405,7 @@ TEST(WaveletEditor, OnbruikbaarBestandWordtGeweigerdZonderVersie)
         fs::create_directories(bestand.parent_path());
         std::ofstream(bestand) << tekst;
         ASSERT_NO_FATAL_FAILURE(maak_kromme(o, 2, 5));  // 4 segments
-        EXPECT_TRUE(o.t().status.menu(Menu::mntBewerkenWavelet).enabled);
+        EXPECT_TRUE(o.t().commandostatus().menu(Menu::mntBewerkenWavelet).enabled);
         const int versie = o.t().opslag().versie();
 
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenWavelet));

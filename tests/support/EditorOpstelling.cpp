@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-void buiten_het_menu(Tolvane& t, Menu naam) { (t.*menuitem(naam).handler)(); }
+void buiten_het_menu(Tolvane& t, Menu naam) { t.voer_uit_voor_test(naam); }
 
 TijdelijkeMap::TijdelijkeMap()
 {

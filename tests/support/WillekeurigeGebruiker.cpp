@@ -243,7 +243,7 @@ Menu WillekeurigeGebruiker::menu_met_handler()
 {
     std::vector<const MenuItem*> items;
     for (const MenuItem& m : menuboom())
-        if (m.handler)
+        if (m.is_commando)
             items.push_back(&m);
     return items[static_cast<std::size_t>(getal(0, static_cast<int>(items.size()) - 1))]->id;
 }
@@ -308,7 +308,7 @@ void WillekeurigeGebruiker::klik_knop()
     const KnopItem& knop = *knoppen[static_cast<std::size_t>(getal(0, static_cast<int>(knoppen.size()) - 1))];
     const Knop sleutel = knop.id;
     const Menu naam = *knop.menuitem;
-    if (!t().status.knop(sleutel).enabled) {
+    if (!t().commandostatus().knop(sleutel).enabled) {
         noteer("uitgeschakelde knop " + knop.sleutel);
         moet_blijven_ = true;
         t().Tb_ButtonClick(sleutel);

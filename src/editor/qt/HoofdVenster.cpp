@@ -303,15 +303,16 @@ bool HoofdVenster::eventFilter(QObject* object, QEvent* event)
 void HoofdVenster::spiegel_commandos()
 {
     const Tolvane& t = *tolvane_;
+    const CommandoStatus status = t.commandostatus();
     balk_->spiegel(
-        t.status, [&t](Menu menu) { return t.waarom_uit(menu); }, [&t](Knop knop) { return t.waarom_uit(knop); });
+        status, [&](Menu menu) { return t.waarom_uit(menu, status); },
+        [&](Knop knop) { return t.waarom_uit(knop, status); });
 }
 
 void HoofdVenster::na_gebeurtenis()
 {
     if (!tolvane_)
         return;
-    tolvane_->werk_status_bij();
     spiegel_commandos();
     toon_status();
     volg_basisdok();

@@ -21,7 +21,7 @@ namespace {
 // Every action and menu against the editor's command state.
 void verwacht_gespiegeld(VensterOpstelling& o, const char* toestand)
 {
-    const CommandoStatus& s = o.t().status;
+    const CommandoStatus s = o.t().commandostatus();
     for (const MenuItem& m : menuboom()) {
         if (m.caption == "-")
             continue;

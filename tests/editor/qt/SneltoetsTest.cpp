@@ -314,7 +314,7 @@ TEST(Sneltoetsen, EenSneltoetsWerktNietZolangZijnMenuUitgeschakeldIs)
     VensterOpstelling o;
     o.punt(100, 100);
     // One point: the submenu "Knopenvector" is disabled, its order item is not.
-    ASSERT_FALSE(o.t().status.menu(Menu::mntBewerkenKnopen).enabled);
+    ASSERT_FALSE(o.t().commandostatus().menu(Menu::mntBewerkenKnopen).enabled);
     EXPECT_FALSE(o.w().commandos().menu(Menu::mntBewerkenKnopen)->isEnabled());
     EXPECT_TRUE(o.menu(Menu::mntBewerkenKnopenZetOrde)->isEnabled());
     o.toets("F4");
