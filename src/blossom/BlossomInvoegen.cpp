@@ -9,7 +9,7 @@
 #include "blossom/KrommeDomein.h"
 #include "blossom/VerfijndeKromme.h"
 #include "curve/KrommeToestand.h"
-#include "geometry/HomogeenPunt.h"
+#include "geometry/Homogeen.h"
 
 namespace {
 
@@ -24,14 +24,15 @@ std::optional<VerfijndeKromme> kopie_voor_verfijning(const KrommeToestand& kromm
     for (std::size_t i = 0; i < knopen.size(); ++i)
         if (!std::isfinite(knopen[i]) || (i > 0 && knopen[i] < knopen[i - 1]))
             return std::nullopt;
-    std::vector<HomogeenPunt> punten;
+    std::vector<Homogeen> punten, plaatsen;
     for (int i = 0; i <= kromme.c.graad(); ++i) {
         const double w = kromme.gewichten.gewicht(i);
         if (!std::isfinite(w))
             return std::nullopt;
-        punten.push_back(HomogeenPunt::van(kromme.c.punten(i), w));
+        punten.push_back(Homogeen::van(kromme.c.punten(i), w));
+        plaatsen.push_back(Homogeen::van(kromme.c.punten(i), 1));
     }
-    return VerfijndeKromme(kromme.c.orde, std::move(knopen), std::move(punten));
+    return VerfijndeKromme(kromme.c.orde, std::move(knopen), std::move(punten), std::move(plaatsen));
 }
 
 // The middle of every segment s = 0 ... N - 1, [t(k-1+s), t(k+s)].
@@ -49,9 +50,9 @@ std::vector<double> segment_middens(const std::vector<double>& t, int k)
 // point cannot be stored.
 bool zet_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme)
 {
-    std::vector<GewogenPunt> punten;
-    for (const HomogeenPunt& h : verfijnd.punten()) {
-        const std::optional<GewogenPunt> p = naar_gewogen_punt(h);
+    std::vector<Punt> punten;
+    for (std::size_t i = 0; i < verfijnd.punten().size(); ++i) {
+        const std::optional<Punt> p = bewaarbaar_punt(verfijnd.punten()[i], verfijnd.plaatsen()[i]);
         if (!p)
             return false;
         punten.push_back(*p);
@@ -64,8 +65,8 @@ bool zet_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme)
     kromme.c.dimensioneer_punten(aantal);
     kromme.gewichten.dimensioneer_gewichten(aantal);
     for (int i = 0; i < aantal; ++i) {
-        kromme.c.zet_punt(i, punten[static_cast<std::size_t>(i)].punt);
-        kromme.gewichten.zet_gewichten(i, punten[static_cast<std::size_t>(i)].gewicht);
+        kromme.c.zet_punt(i, punten[static_cast<std::size_t>(i)]);
+        kromme.gewichten.zet_gewichten(i, verfijnd.punten()[static_cast<std::size_t>(i)].w);
     }
     kromme.zoek_grootste_gewicht();
     return true;

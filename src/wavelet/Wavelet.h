@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/HomogeenPunt.h"
+#include "geometry/Homogeen.h"
 #include "wavelet/MatrixBestand.h"
 
 class KrommeToestand;
@@ -53,8 +53,8 @@ public:
 private:
     Matrixlezing lees_coefficienten(int orde, int aantal_segmenten) const;
     std::string transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten,
-                             std::vector<HomogeenPunt>& nieuw) const;
-    std::optional<std::string> weigering(const std::vector<HomogeenPunt>& nieuw) const;
+                             std::vector<Homogeen>& nieuw) const;
+    std::optional<std::string> weigering(const std::vector<Homogeen>& nieuw) const;
 
     std::filesystem::path programmamap_;
     std::string melding_;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "geometry/Afronding.h"
-#include "geometry/HomogeenPunt.h"
+#include "geometry/Homogeen.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
 #include "support/EditorOpstelling.h"
@@ -465,18 +465,18 @@ TEST(WaveletBestanden, VerfijndeRationeleKrommeKomtTerug)
     for (int k = 2; k <= 8; ++k) {
         SCOPED_TRACE("orde " + std::to_string(k));
         const int segmenten = 4, grof = segmenten / 2 + k - 1, fijn = segmenten + k - 1;
-        std::vector<HomogeenPunt> P;
+        std::vector<Homogeen> P;
         for (int r = 0; r < grof; ++r)
-            P.push_back(HomogeenPunt::van(testpunt(r), std::exp2((5 * r + k) % 11 - 5)));
+            P.push_back(Homogeen::van(testpunt(r), std::exp2((5 * r + k) % 11 - 5)));
         const WaveletMatrix::Matrix verfijning = WaveletMatrix::verfijning(k, segmenten);
         ModelOpstelling model;
         model.zet_kromme(testpunten(fijn), k);
         model.kromme.zet_open_uniform();
         for (int c = 0; c < fijn; ++c) {
-            HomogeenPunt h;
+            Homogeen h;
             const auto& rij = verfijning[static_cast<std::size_t>(c)];
             for (int r = 0; r < grof; ++r)
-                h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)], rij[static_cast<std::size_t>(r)]);
+                h += rij[static_cast<std::size_t>(r)] * P[static_cast<std::size_t>(r)];
             model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
             model.gewichtentabel->zet_gewichten(c, h.w);
         }
@@ -486,7 +486,7 @@ TEST(WaveletBestanden, VerfijndeRationeleKrommeKomtTerug)
 
         ASSERT_EQ(model.c->graad(), grof - 1);
         for (int r = 0; r < grof; ++r) {
-            const HomogeenPunt& h = P[static_cast<std::size_t>(r)];
+            const Homogeen& h = P[static_cast<std::size_t>(r)];
             EXPECT_TRUE(model.c->punten(r).isgelijkaan(testpunt(r))) << r;
             EXPECT_NEAR(model.gewichtentabel->gewicht(r), h.w, 1e-9 * h.w) << r;
         }
