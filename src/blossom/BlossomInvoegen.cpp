@@ -45,58 +45,47 @@ std::vector<double> segment_middens(const std::vector<double>& t, int k)
     return midden;
 }
 
-// Knots, points and weights of the refined curve into the curve, and the
-// largest weight found anew. False, with the curve as it was, when a new
-// point cannot be stored.
-bool zet_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme)
+// The refined curve as it is stored; nothing when a new point cannot be.
+std::optional<Kromme> bewaarbare_kromme(const VerfijndeKromme& verfijnd, int orde)
 {
-    std::vector<Punt> punten;
+    Kromme k;
     for (std::size_t i = 0; i < verfijnd.punten().size(); ++i) {
         const std::optional<Punt> p = bewaarbaar_punt(verfijnd.punten()[i], verfijnd.plaatsen()[i]);
         if (!p)
-            return false;
-        punten.push_back(*p);
+            return std::nullopt;
+        k.punten.push_back(*p);
+        k.gewichten.push_back(verfijnd.punten()[i].w);
     }
-    const std::vector<double>& knopen = verfijnd.knopen();
-    kromme.vec.dimensioneer_knopenvector(static_cast<int>(knopen.size()));
-    for (std::size_t i = 0; i < knopen.size(); ++i)
-        kromme.vec.zet_knoop(static_cast<int>(i), knopen[i]);
-    const int aantal = static_cast<int>(punten.size());
-    kromme.c.dimensioneer_punten(aantal);
-    kromme.gewichten.dimensioneer_gewichten(aantal);
-    for (int i = 0; i < aantal; ++i) {
-        kromme.c.zet_punt(i, punten[static_cast<std::size_t>(i)]);
-        kromme.gewichten.zet_gewichten(i, verfijnd.punten()[static_cast<std::size_t>(i)].w);
-    }
-    kromme.zoek_grootste_gewicht();
-    return true;
+    k.orde = orde;
+    k.knopen = verfijnd.knopen();
+    return k;
 }
 
-Verfijning bewaar_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme, const std::string& handeling)
+Krommeuitkomst bewaar_verfijning(const VerfijndeKromme& verfijnd, int orde, const std::string& handeling)
 {
-    if (zet_verfijning(verfijnd, kromme))
-        return {true, {}};
-    return {false, handeling +
-                       ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
-                       "in een krommebestand past. De kromme is niet veranderd."};
+    if (std::optional<Kromme> k = bewaarbare_kromme(verfijnd, orde))
+        return {std::move(k), {}, 0, true};
+    return {std::nullopt, handeling +
+                              ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
+                              "in een krommebestand past. De kromme is niet veranderd."};
 }
 
 }  // namespace
 
-Verfijning maak_spline(KrommeToestand& kromme, double t)
+Krommeuitkomst maak_spline(const KrommeToestand& kromme, double t)
 {
     std::optional<VerfijndeKromme> verfijnd = kopie_voor_verfijning(kromme);
     if (!verfijnd || !verfijnd->voeg_knoop_in(t))
         return {};
-    return bewaar_verfijning(*verfijnd, kromme, "De knoop kan niet worden ingevoegd");
+    return bewaar_verfijning(*verfijnd, kromme.c.orde, "De knoop kan niet worden ingevoegd");
 }
 
-Verfijning splits_in_helft(KrommeToestand& kromme)
+Krommeuitkomst splits_in_helft(const KrommeToestand& kromme)
 {
     std::optional<VerfijndeKromme> verfijnd = kopie_voor_verfijning(kromme);
     if (!verfijnd)
         return {};
     if (verfijnd->voeg_knopen_in(segment_middens(verfijnd->knopen(), kromme.c.orde)) == 0)
         return {};
-    return bewaar_verfijning(*verfijnd, kromme, "De segmenten kunnen niet worden gehalveerd");
+    return bewaar_verfijning(*verfijnd, kromme.c.orde, "De segmenten kunnen niet worden gehalveerd");
 }

@@ -41,9 +41,7 @@ void Tolvane::voeg_knoop_in_bij(const Punt& p)
 {
     if (!kromme_.kromme_bepaald())
         return;
-    KrommeToestand fijner = kromme_;
-    const Verfijning invoeging = maak_spline(fijner, zoeker_.zoek_twaarde(p));
-    pas_toe("Een knoop invoegen", Wijziging::van(std::move(fijner), invoeging), true);
+    pas_toe("Een knoop invoegen", Wijziging::van(kromme_, maak_spline(kromme_, zoeker_.zoek_twaarde(p))), true);
 }
 
 void Tolvane::plaats_gegeven_bij(const Punt& p) { Instrumentenhulp::voeg_gegeven_toe(*this, p); }

@@ -20,8 +20,7 @@ void Tolvane::mntBewerkenDetails_Click()
     const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     if (!niveau)
         return;
-    const Synthese fijner = bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau);
-    Wijziging terug = Wijziging::van(kromme_, fijner.fijn, fijner.fijn ? "" : fijner.melding);
+    Wijziging terug = Wijziging::van(kromme_, bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau));
     terug.details = Wijziging::Details::teruggezet;
     if (pas_toe("\"Details terugzetten\"", std::move(terug), true))
         Doek_Paint();
@@ -31,8 +30,7 @@ void Tolvane::mntBewerkenOrdeVerhogen_Click()
 {
     if (!kromme_getekend())
         return;
-    const Ordeverhoging hoger = verhoog_orde(als_kromme(kromme_));
-    if (pas_toe("\"Orde verhogen\"", Wijziging::van(kromme_, hoger.kromme, hoger.kromme ? "" : hoger.melding), true))
+    if (pas_toe("\"Orde verhogen\"", Wijziging::van(kromme_, verhoog_orde(als_kromme(kromme_))), true))
         Doek_Paint();
 }
 
@@ -50,9 +48,8 @@ void Tolvane::verwijder_knoop_bij(float X)
     if (!kromme_getekend())
         return;
     const int index = kromme_.vec.zoek_knooppunt(X, strook_);
-    const Knoopverwijdering zonder = verwijder_knoop(als_kromme(kromme_), index);
-    const std::string waarom = zonder.kromme ? "" : zonder.melding + " De kromme is niet veranderd.";
-    if (pas_toe("\"Knoop verwijderen\"", Wijziging::van(kromme_, zonder.kromme, waarom), true))
+    const Wijziging zonder = Wijziging::van(kromme_, verwijder_knoop(als_kromme(kromme_), index));
+    if (pas_toe("\"Knoop verwijderen\"", zonder, true))
         Doek_Paint();
 }
 

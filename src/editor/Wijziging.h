@@ -3,10 +3,8 @@
 #include <string>
 
 #include "curve/KrommeToestand.h"
+#include "curve/Krommeuitkomst.h"
 #include "wavelet/NiveauDetails.h"
-
-struct Kromme;
-struct Verfijning;
 
 // What a command made of the curve: the new curve, or nothing when the
 // command refused (melding says why). A melding beside a new curve is told
@@ -22,9 +20,7 @@ struct Wijziging {
     Details details = Details::volgen;
     std::optional<NiveauDetails> niveau;  // with stap_omlaag: what the step left out, when it kept any
 
-    // A command's plain curve (or none, with the reason) in place of huidig,
-    // which keeps what the plain curve does not hold.
-    static Wijziging van(const KrommeToestand& huidig, const std::optional<Kromme>& nieuw, std::string melding);
-    // A refinement made on nieuw, a copy of the curve: no curve when it changed nothing.
-    static Wijziging van(KrommeToestand nieuw, const Verfijning& verfijning);
+    // A command's new curve (or none) in place of huidig, which keeps what
+    // the plain curve does not hold, with the command's message.
+    static Wijziging van(const KrommeToestand& huidig, const Krommeuitkomst& uitkomst);
 };

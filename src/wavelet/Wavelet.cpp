@@ -31,20 +31,17 @@ std::vector<Homogeen> nieuwe_punten(const KrommeToestand& kromme, const std::vec
     return nieuw;
 }
 
-void zet_nieuwe_punten(KrommeToestand& kromme, const std::vector<Homogeen>& nieuw)
+// The coarser curve of order orde from its new points, with open uniform knots.
+Kromme grove_kromme(const std::vector<Homogeen>& nieuw, int orde)
 {
-    const int aantal = static_cast<int>(nieuw.size());
-    coordinaten& c = kromme.c;
-    c.dimensioneer_punten(aantal);
-    kromme.gewichten.dimensioneer_gewichten(aantal);
-    kromme.vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
-    kromme.zet_open_uniform();
-    for (int r = 0; r < aantal; ++r) {
-        const Homogeen& p = nieuw[static_cast<std::size_t>(r)];
-        c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
-        kromme.gewichten.zet_gewichten(r, p.w);
+    Kromme grof;
+    grof.orde = orde;
+    for (const Homogeen& p : nieuw) {
+        grof.punten.push_back(Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
+        grof.gewichten.push_back(p.w);
     }
-    kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
+    grof.knopen = open_uniforme_knopen(static_cast<int>(nieuw.size()) + orde, orde);
+    return grof;
 }
 
 }  // namespace
@@ -124,14 +121,11 @@ std::string Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aa
     return weigering(nieuw).value_or("");
 }
 
-Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)
+Krommeuitkomst Wavelet::geef_coordinaten(const KrommeToestand& kromme, int orde, int aantal_segmenten) const
 {
-    melding_.clear();
     std::vector<Homogeen> nieuw;
-    if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty()) {
-        melding_ = "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
-        return Uitkomst::geweigerd;
-    }
-    zet_nieuwe_punten(kromme, nieuw);
-    return Uitkomst::gedaan;
+    if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty())
+        return {std::nullopt,
+                "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd."};
+    return {grove_kromme(nieuw, orde)};
 }
