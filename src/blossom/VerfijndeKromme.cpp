@@ -44,6 +44,37 @@ VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen, std::vect
     : k_(orde), t_(std::move(knopen)), P_(std::move(punten)), Q_(std::move(plaatsen))
 {}
 
+namespace {
+
+std::vector<Homogeen> met_gewicht_1(const std::vector<Punt>& punten)
+{
+    std::vector<Homogeen> plaatsen;
+    for (const Punt& p : punten)
+        plaatsen.push_back(Homogeen::van(p, 1));
+    return plaatsen;
+}
+
+}  // namespace
+
+VerfijndeKromme::VerfijndeKromme(const Kromme& kromme)
+    : VerfijndeKromme(kromme.orde, kromme.knopen, kromme.homogeen(), met_gewicht_1(kromme.punten))
+{}
+
+std::optional<Kromme> VerfijndeKromme::kromme() const
+{
+    Kromme k;
+    for (std::size_t i = 0; i < P_.size(); ++i) {
+        const std::optional<Punt> p = bewaarbaar_punt(P_[i], Q_[i]);
+        if (!p)
+            return std::nullopt;
+        k.punten.push_back(*p);
+        k.gewichten.push_back(P_[i].w);
+    }
+    k.orde = k_;
+    k.knopen = t_;
+    return k;
+}
+
 double VerfijndeKromme::domein_begin() const { return t_[static_cast<std::size_t>(k_ - 1)]; }
 
 double VerfijndeKromme::domein_eind() const { return t_[t_.size() - static_cast<std::size_t>(k_)]; }

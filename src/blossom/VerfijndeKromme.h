@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/Homogeen.h"
+#include "geometry/Kromme.h"
 
 // A working copy of a curve of order k (knots t(0) ... t(m-1), control points
 // in homogeneous coordinates) on which knots are inserted without changing
@@ -21,6 +22,9 @@ public:
     // Knots must be finite and non-decreasing, m = number of points + k.
     // plaatsen are the points with weight 1 (Homogeen::van(p, 1)).
     VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<Homogeen> punten, std::vector<Homogeen> plaatsen);
+    // The curve's points and weights, its order and knots; the weights need
+    // only be finite.
+    explicit VerfijndeKromme(const Kromme& kromme);
 
     // Inserts a knot for the parameter t of the domain and returns the value
     // stored: t itself, or, when t is a knot already, t raised by a millionth
@@ -40,6 +44,9 @@ public:
     const std::vector<double>& knopen() const { return t_; }
     const std::vector<Homogeen>& punten() const { return P_; }
     const std::vector<Homogeen>& plaatsen() const { return Q_; }
+    // The refined curve as it is stored (bewaarbaar_punt): points in single
+    // precision, the weights as they are; nothing when a point cannot be stored.
+    std::optional<Kromme> kromme() const;
 
 private:
     class Invoeging;
