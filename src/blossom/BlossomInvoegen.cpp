@@ -41,8 +41,11 @@ std::vector<double> segment_middens(const std::vector<double>& t, int k)
 
 Krommeuitkomst bewaar_verfijning(const VerfijndeKromme& verfijnd, const std::string& handeling)
 {
-    if (std::optional<Kromme> k = verfijnd.kromme())
-        return {std::move(k), {}, 0, true};
+    if (std::optional<Kromme> k = verfijnd.kromme()) {
+        Krommeuitkomst uit{std::move(k), {}};
+        uit.knopen_ingevoegd = true;
+        return uit;
+    }
     return {std::nullopt, handeling +
                               ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
                               "in een krommebestand past. De kromme is niet veranderd."};

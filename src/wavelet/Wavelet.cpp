@@ -127,5 +127,5 @@ Krommeuitkomst Wavelet::geef_coordinaten(const KrommeToestand& kromme, int orde,
     if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty())
         return {std::nullopt,
                 "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd."};
-    return {grove_kromme(nieuw, orde)};
+    return {grove_kromme(nieuw, orde), {}};
 }
