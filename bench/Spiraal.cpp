@@ -17,7 +17,6 @@ CurveGegevens spiraal(int punten, int orde, bool rationeel)
     c.orde = orde;
     const int m = punten + orde;
     for (int i = 0; i < m; ++i)
-        c.knopen.push_back(i - orde + 1);
-    c.knopen.push_back(0);  // the spare entry
+        c.knopen.push_back(i - orde + 1);  // the spare entry stays 0
     return c;
 }

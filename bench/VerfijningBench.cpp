@@ -46,7 +46,7 @@ Kromme proefkromme(int k, int indeling)
 void OrdeVerhogen(benchmark::State& state)
 {
     const Kromme k = proefkromme(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Ordeverhoging v;
+    Krommeuitkomst v;
     for (auto _ : state)
         benchmark::DoNotOptimize(v = verhoog_orde(k));
     if (!v.kromme)

@@ -30,8 +30,9 @@ CurveGegevens kromme(int n, int k)
         c.gewichten.push_back(1.0);
     }
     c.orde = k;
-    for (int j = 0; j <= n + k; ++j)
+    for (int j = 0; j < n + k; ++j)
         c.knopen.push_back(j);
+    c.reserveknoop = n + k;
     return c;
 }
 

@@ -18,8 +18,8 @@ bool zelfde(const CurveGegevens& a, const CurveGegevens& b)
     for (std::size_t i = 0; i < a.punten.size(); ++i)
         if (a.punten[i].X != b.punten[i].X || a.punten[i].Y != b.punten[i].Y)
             return false;
-    return a.gewichten == b.gewichten && a.orde == b.orde && a.knopen == b.knopen && a.segment == b.segment &&
-           a.grootste_gewicht == b.grootste_gewicht;
+    return a.gewichten == b.gewichten && a.orde == b.orde && a.knopen == b.knopen && a.reserveknoop == b.reserveknoop &&
+           a.segment == b.segment && a.grootste_gewicht == b.grootste_gewicht;
 }
 
 void controleer_gezond(const CurveGegevens& c)
@@ -39,12 +39,13 @@ void controleer_gezond(const CurveGegevens& c)
         return;
     }
     eis(c.orde >= 2 && static_cast<std::size_t>(c.orde) <= n, "orde buiten 2 ... aantal punten");
-    eis(c.knopen.size() == n + static_cast<std::size_t>(c.orde) + 1, "knopen passen niet bij punten en orde");
+    eis(c.knopen.size() == n + static_cast<std::size_t>(c.orde), "knopen passen niet bij punten en orde");
     for (std::size_t j = 0; j < c.knopen.size(); ++j) {
         eis(std::isfinite(c.knopen[j]), "niet eindige knoop aanvaard");
-        if (j > 0 && j + 1 < c.knopen.size())
+        if (j > 0)
             eis(c.knopen[j] >= c.knopen[j - 1], "dalende knopen aanvaard");
     }
+    eis(std::isfinite(c.reserveknoop), "niet eindige reserveknoop aanvaard");
 }
 
 }  // namespace

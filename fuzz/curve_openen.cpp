@@ -33,7 +33,9 @@ bool is_curve(Tolvane& t, const CurveGegevens& c)
     for (std::size_t i = 0; i < c.punten.size(); ++i)
         if (!(m.punten[i] == ModelMoment::Punt2{c.punten[i].X, c.punten[i].Y}))
             return false;
-    return c.orde <= 0 || m.knopen == c.knopen;
+    std::vector<double> knopen = c.knopen;
+    knopen.push_back(c.reserveknoop);
+    return c.orde <= 0 || m.knopen == knopen;
 }
 
 // Every view of the curve, a pick in the colouring mode and a weight drag.

@@ -1,6 +1,7 @@
 #include "analyse/Afgeleiden.h"
 
 #include "analyse/BasisTabel.h"
+#include "geometry/Homogeen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace analyse {
 
 namespace {
-
-using Homogeen3 = std::array<double, 3>;
 
 Vector2 min(const Vector2& a, const Vector2& b) { return {a[0] - b[0], a[1] - b[1]}; }
 Vector2 maal(double f, const Vector2& a) { return {f * a[0], f * a[1]}; }
@@ -49,26 +48,24 @@ std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant)
     const BasisTabel basis(k.knopen, p, l, u);
 
     // The homogeneous curve and its derivatives: (w x, w y, w).
-    std::array<Homogeen3, 3> a{};
+    std::array<Homogeen, 3> a{};
     for (int i = l - p; i <= l; ++i) {
         const Punt& punt = k.punten[static_cast<std::size_t>(i)];
         const double w = k.gewichten[static_cast<std::size_t>(i)];
         for (int d = 0; d <= 2; ++d) {
             const double n = basis.afgeleide(d, p, i);
-            a[d][0] += n * w * punt.X;
-            a[d][1] += n * w * punt.Y;
-            a[d][2] += n * w;
+            a[d] += Homogeen{n * w * punt.X, n * w * punt.Y, n * w};
         }
     }
-    const double w = a[0][2], w1 = a[1][2], w2 = a[2][2];
+    const double w = a[0].w, w1 = a[1].w, w2 = a[2].w;
     if (w == 0 || !std::isfinite(w))
         return std::nullopt;
     Afgeleide uit;
     uit.t = u;
-    uit.punt = {a[0][0] / w, a[0][1] / w};
+    uit.punt = {a[0].wx / w, a[0].wy / w};
     // The quotient rule: A = w C, so A' = w' C + w C' and A'' = w'' C + 2 w' C' + w C''.
-    uit.eerste = maal(1 / w, min(Vector2{a[1][0], a[1][1]}, maal(w1, uit.punt)));
-    uit.tweede = maal(1 / w, min(min(Vector2{a[2][0], a[2][1]}, maal(2 * w1, uit.eerste)), maal(w2, uit.punt)));
+    uit.eerste = maal(1 / w, min(Vector2{a[1].wx, a[1].wy}, maal(w1, uit.punt)));
+    uit.tweede = maal(1 / w, min(min(Vector2{a[2].wx, a[2].wy}, maal(2 * w1, uit.eerste)), maal(w2, uit.punt)));
     return uit;
 }
 

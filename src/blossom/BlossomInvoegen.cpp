@@ -9,7 +9,7 @@
 #include "blossom/KrommeDomein.h"
 #include "blossom/VerfijndeKromme.h"
 #include "curve/KrommeToestand.h"
-#include "geometry/HomogeenPunt.h"
+#include "curve/KrommeWaarde.h"
 
 namespace {
 
@@ -19,19 +19,14 @@ std::optional<VerfijndeKromme> kopie_voor_verfijning(const KrommeToestand& kromm
 {
     if (!geef_domein(kromme))
         return std::nullopt;
-    const KnoopVector& vec = kromme.vec;
-    std::vector<double> knopen(vec.waarden().begin(), vec.waarden().begin() + vec.knopenlengte());
-    for (std::size_t i = 0; i < knopen.size(); ++i)
-        if (!std::isfinite(knopen[i]) || (i > 0 && knopen[i] < knopen[i - 1]))
+    const Kromme k = als_kromme(kromme);
+    for (std::size_t i = 0; i < k.knopen.size(); ++i)
+        if (!std::isfinite(k.knopen[i]) || (i > 0 && k.knopen[i] < k.knopen[i - 1]))
             return std::nullopt;
-    std::vector<HomogeenPunt> punten;
-    for (int i = 0; i <= kromme.c.graad(); ++i) {
-        const double w = kromme.gewichten.gewicht(i);
+    for (const double w : k.gewichten)
         if (!std::isfinite(w))
             return std::nullopt;
-        punten.push_back(HomogeenPunt::van(kromme.c.punten(i), w));
-    }
-    return VerfijndeKromme(kromme.c.orde, std::move(knopen), std::move(punten));
+    return VerfijndeKromme(k);
 }
 
 // The middle of every segment s = 0 ... N - 1, [t(k-1+s), t(k+s)].
@@ -44,58 +39,34 @@ std::vector<double> segment_middens(const std::vector<double>& t, int k)
     return midden;
 }
 
-// Knots, points and weights of the refined curve into the curve, and the
-// largest weight found anew. False, with the curve as it was, when a new
-// point cannot be stored.
-bool zet_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme)
+Krommeuitkomst bewaar_verfijning(const VerfijndeKromme& verfijnd, const std::string& handeling)
 {
-    std::vector<GewogenPunt> punten;
-    for (const HomogeenPunt& h : verfijnd.punten()) {
-        const std::optional<GewogenPunt> p = naar_gewogen_punt(h);
-        if (!p)
-            return false;
-        punten.push_back(*p);
+    if (std::optional<Kromme> k = verfijnd.kromme()) {
+        Krommeuitkomst uit{std::move(k), {}};
+        uit.knopen_ingevoegd = true;
+        return uit;
     }
-    const std::vector<double>& knopen = verfijnd.knopen();
-    kromme.vec.dimensioneer_knopenvector(static_cast<int>(knopen.size()));
-    for (std::size_t i = 0; i < knopen.size(); ++i)
-        kromme.vec.zet_knoop(static_cast<int>(i), knopen[i]);
-    const int aantal = static_cast<int>(punten.size());
-    kromme.c.dimensioneer_punten(aantal);
-    kromme.gewichten.dimensioneer_gewichten(aantal);
-    for (int i = 0; i < aantal; ++i) {
-        kromme.c.zet_punt(i, punten[static_cast<std::size_t>(i)].punt);
-        kromme.gewichten.zet_gewichten(i, punten[static_cast<std::size_t>(i)].gewicht);
-    }
-    kromme.zoek_grootste_gewicht();
-    return true;
-}
-
-Verfijning bewaar_verfijning(const VerfijndeKromme& verfijnd, KrommeToestand& kromme, const std::string& handeling)
-{
-    if (zet_verfijning(verfijnd, kromme))
-        return {true, {}};
-    return {false, handeling +
-                       ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
-                       "in een krommebestand past. De kromme is niet veranderd."};
+    return {std::nullopt, handeling +
+                              ": een nieuw controlepunt zou een gewicht van 0 krijgen of een waarde die niet "
+                              "in een krommebestand past. De kromme is niet veranderd."};
 }
 
 }  // namespace
 
-Verfijning maak_spline(KrommeToestand& kromme, double t)
+Krommeuitkomst maak_spline(const KrommeToestand& kromme, double t)
 {
     std::optional<VerfijndeKromme> verfijnd = kopie_voor_verfijning(kromme);
     if (!verfijnd || !verfijnd->voeg_knoop_in(t))
         return {};
-    return bewaar_verfijning(*verfijnd, kromme, "De knoop kan niet worden ingevoegd");
+    return bewaar_verfijning(*verfijnd, "De knoop kan niet worden ingevoegd");
 }
 
-Verfijning splits_in_helft(KrommeToestand& kromme)
+Krommeuitkomst splits_in_helft(const KrommeToestand& kromme)
 {
     std::optional<VerfijndeKromme> verfijnd = kopie_voor_verfijning(kromme);
     if (!verfijnd)
         return {};
     if (verfijnd->voeg_knopen_in(segment_middens(verfijnd->knopen(), kromme.c.orde)) == 0)
         return {};
-    return bewaar_verfijning(*verfijnd, kromme, "De segmenten kunnen niet worden gehalveerd");
+    return bewaar_verfijning(*verfijnd, "De segmenten kunnen niet worden gehalveerd");
 }

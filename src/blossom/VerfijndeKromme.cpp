@@ -12,14 +12,16 @@
 // the result is that of the insertions made one by one on whole vectors.
 class VerfijndeKromme::Invoeging {
 public:
-    Invoeging(int k, std::vector<double>& t, std::vector<HomogeenPunt>& P) : k_(k), t_(std::move(t)), P_(std::move(P))
+    Invoeging(int k, std::vector<double>& t, std::vector<Homogeen>& P, std::vector<Homogeen>& Q)
+        : k_(k), t_(std::move(t)), P_(std::move(P)), Q_(std::move(Q))
     {}
 
     std::optional<double> voeg_in(double t);
-    void geef_terug(std::vector<double>& t, std::vector<HomogeenPunt>& P)
+    void geef_terug(std::vector<double>& t, std::vector<Homogeen>& P, std::vector<Homogeen>& Q)
     {
         t = t_.geheel();
         P = P_.geheel();
+        Q = Q_.geheel();
     }
 
 private:
@@ -29,16 +31,49 @@ private:
     double opgeschoven(double t) const;
     double omlaag_geschoven(double t) const;
     int eerste_boven(double u) const;
-    HomogeenPunt nieuw_punt(int i, double u) const;
+    void nieuwe_punten(int eerste, int mu, double u, std::vector<Homogeen>& P, std::vector<Homogeen>& Q) const;
 
     int k_;
     Voortgang<double> t_;
-    Voortgang<HomogeenPunt> P_;
+    Voortgang<Homogeen> P_;
+    Voortgang<Homogeen> Q_;
 };
 
-VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<HomogeenPunt> punten)
-    : k_(orde), t_(std::move(knopen)), P_(std::move(punten))
+VerfijndeKromme::VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<Homogeen> punten,
+                                 std::vector<Homogeen> plaatsen)
+    : k_(orde), t_(std::move(knopen)), P_(std::move(punten)), Q_(std::move(plaatsen))
 {}
+
+namespace {
+
+std::vector<Homogeen> met_gewicht_1(const std::vector<Punt>& punten)
+{
+    std::vector<Homogeen> plaatsen;
+    for (const Punt& p : punten)
+        plaatsen.push_back(Homogeen::van(p, 1));
+    return plaatsen;
+}
+
+}  // namespace
+
+VerfijndeKromme::VerfijndeKromme(const Kromme& kromme)
+    : VerfijndeKromme(kromme.orde, kromme.knopen, kromme.homogeen(), met_gewicht_1(kromme.punten))
+{}
+
+std::optional<Kromme> VerfijndeKromme::kromme() const
+{
+    Kromme k;
+    for (std::size_t i = 0; i < P_.size(); ++i) {
+        const std::optional<Punt> p = bewaarbaar_punt(P_[i], Q_[i]);
+        if (!p)
+            return std::nullopt;
+        k.punten.push_back(*p);
+        k.gewichten.push_back(P_[i].w);
+    }
+    k.orde = k_;
+    k.knopen = t_;
+    return k;
+}
 
 double VerfijndeKromme::domein_begin() const { return t_[static_cast<std::size_t>(k_ - 1)]; }
 
@@ -46,19 +81,19 @@ double VerfijndeKromme::domein_eind() const { return t_[t_.size() - static_cast<
 
 std::optional<double> VerfijndeKromme::voeg_knoop_in(double t)
 {
-    Invoeging invoeging(k_, t_, P_);
+    Invoeging invoeging(k_, t_, P_, Q_);
     const std::optional<double> u = invoeging.voeg_in(t);
-    invoeging.geef_terug(t_, P_);
+    invoeging.geef_terug(t_, P_, Q_);
     return u;
 }
 
 int VerfijndeKromme::voeg_knopen_in(const std::vector<double>& waarden)
 {
-    Invoeging invoeging(k_, t_, P_);
+    Invoeging invoeging(k_, t_, P_, Q_);
     int aantal = 0;
     for (const double t : waarden)
         aantal += invoeging.voeg_in(t) ? 1 : 0;
-    invoeging.geef_terug(t_, P_);
+    invoeging.geef_terug(t_, P_, Q_);
     return aantal;
 }
 
@@ -74,11 +109,11 @@ std::optional<double> VerfijndeKromme::Invoeging::voeg_in(double t)
     const int eerste = mu - k_ + 2;
     t_.neem_tot(static_cast<std::size_t>(mu + k_));
     P_.neem_tot(static_cast<std::size_t>(mu + 1));
-    std::vector<HomogeenPunt> nieuw;
-    nieuw.reserve(static_cast<std::size_t>(k_ - 1));
-    for (int i = eerste; i <= mu; ++i)
-        nieuw.push_back(nieuw_punt(i, *u));
+    Q_.neem_tot(static_cast<std::size_t>(mu + 1));
+    std::vector<Homogeen> nieuw, nieuwe_plaatsen;
+    nieuwe_punten(eerste, mu, *u, nieuw, nieuwe_plaatsen);
     P_.vervang(static_cast<std::size_t>(eerste), static_cast<std::size_t>(mu), nieuw);
+    Q_.vervang(static_cast<std::size_t>(eerste), static_cast<std::size_t>(mu), nieuwe_plaatsen);
     t_.vervang(static_cast<std::size_t>(mu + 1), static_cast<std::size_t>(mu + 1), {*u});
     return u;
 }
@@ -142,17 +177,24 @@ int VerfijndeKromme::Invoeging::eerste_boven(double u) const
     return lo;
 }
 
-// New point i is the polar form f(t(i+1), ..., t(i+k-2), u) of the piece on
-// knot interval mu: one step of the recursion on its last argument, between
-// tL = t(i) and tR = t(i+k-1), whose polar forms are P(i-1) and P(i).
-// tR - tL > 0, since the interval [t(mu), t(mu+1)] lies between them. With
-// alfa = 1 - beta equal weights stay exactly equal, so a curve without
-// weights stays one.
-HomogeenPunt VerfijndeKromme::Invoeging::nieuw_punt(int i, double u) const
+// New point i = eerste ... mu is the polar form f(t(i+1), ..., t(i+k-2), u)
+// of the piece on knot interval mu: one step of the recursion on its last
+// argument, between tL = t(i) and tR = t(i+k-1), whose polar forms are P(i-1)
+// and P(i). tR - tL > 0, since the interval [t(mu), t(mu+1)] lies between
+// them. With alfa = 1 - beta equal weights stay exactly equal, so a curve
+// without weights stays one. The places take the same step.
+void VerfijndeKromme::Invoeging::nieuwe_punten(int eerste, int mu, double u, std::vector<Homogeen>& P,
+                                               std::vector<Homogeen>& Q) const
 {
-    const double tL = knoop(i);
-    const double tR = knoop(i + k_ - 1);
-    const double beta = (u - tL) / (tR - tL);
-    const double alfa = 1 - beta;
-    return meng_homogeen(P_[static_cast<std::size_t>(i - 1)], alfa, P_[static_cast<std::size_t>(i)], beta);
+    P.reserve(static_cast<std::size_t>(k_ - 1));
+    Q.reserve(static_cast<std::size_t>(k_ - 1));
+    for (int i = eerste; i <= mu; ++i) {
+        const double tL = knoop(i);
+        const double tR = knoop(i + k_ - 1);
+        const double beta = (u - tL) / (tR - tL);
+        const double alfa = 1 - beta;
+        const auto links = static_cast<std::size_t>(i - 1), rechts = static_cast<std::size_t>(i);
+        P.push_back(alfa * P_[links] + beta * P_[rechts]);
+        Q.push_back(alfa * Q_[links] + beta * Q_[rechts]);
+    }
 }

@@ -2,7 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "geometry/HomogeenPunt.h"
+#include "geometry/Homogeen.h"
+#include "geometry/Kromme.h"
 
 // A working copy of a curve of order k (knots t(0) ... t(m-1), control points
 // in homogeneous coordinates) on which knots are inserted without changing
@@ -12,12 +13,18 @@
 // Each new control point is the polar form of the polynomial piece the knot
 // falls in, at its own knots and the new one; for a rational curve the polar
 // form of the weighted points (w·X, w·Y, w), so the new weights are the polar
-// form of the weights. Knots are taken by index, which keeps repeated knot
-// values (a knot dragged onto its neighbours) right.
+// form of the weights. Beside them the polygon with weight 1 everywhere is
+// refined alike: where a weight is 0 the point has no influence, and its
+// place is that polygon's point (bewaarbaar_punt). Knots are taken by index,
+// which keeps repeated knot values (a knot dragged onto its neighbours) right.
 class VerfijndeKromme {
 public:
     // Knots must be finite and non-decreasing, m = number of points + k.
-    VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<HomogeenPunt> punten);
+    // plaatsen are the points with weight 1 (Homogeen::van(p, 1)).
+    VerfijndeKromme(int orde, std::vector<double> knopen, std::vector<Homogeen> punten, std::vector<Homogeen> plaatsen);
+    // The curve's points and weights, its order and knots; the weights need
+    // only be finite.
+    explicit VerfijndeKromme(const Kromme& kromme);
 
     // Inserts a knot for the parameter t of the domain and returns the value
     // stored: t itself, or, when t is a knot already, t raised by a millionth
@@ -35,12 +42,17 @@ public:
     double domein_begin() const;
     double domein_eind() const;
     const std::vector<double>& knopen() const { return t_; }
-    const std::vector<HomogeenPunt>& punten() const { return P_; }
+    const std::vector<Homogeen>& punten() const { return P_; }
+    const std::vector<Homogeen>& plaatsen() const { return Q_; }
+    // The refined curve as it is stored (bewaarbaar_punt): points in single
+    // precision, the weights as they are; nothing when a point cannot be stored.
+    std::optional<Kromme> kromme() const;
 
 private:
     class Invoeging;
 
     int k_;
     std::vector<double> t_;
-    std::vector<HomogeenPunt> P_;
+    std::vector<Homogeen> P_;
+    std::vector<Homogeen> Q_;
 };

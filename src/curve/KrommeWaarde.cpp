@@ -34,3 +34,11 @@ void zet_kromme(const Kromme& waarde, KrommeToestand& kromme)
     kromme.vec.openuniform = m >= 2 * waarde.orde && waarde.knopen == open_uniforme_knopen(m, waarde.orde);
     kromme.zoek_grootste_gewicht();
 }
+
+void zet_uitkomst(const Krommeuitkomst& uitkomst, KrommeToestand& kromme)
+{
+    const bool openuniform = kromme.vec.openuniform;
+    zet_kromme(*uitkomst.kromme, kromme);
+    if (uitkomst.knopen_ingevoegd)
+        kromme.vec.openuniform = openuniform;
+}

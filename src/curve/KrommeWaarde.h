@@ -1,4 +1,5 @@
 #pragma once
+#include "curve/Krommeuitkomst.h"
 #include "geometry/Kromme.h"
 
 class KrommeToestand;
@@ -14,3 +15,8 @@ Kromme als_kromme(const KrommeToestand& kromme);
 // vector counts as open uniform when it is that layout, and the largest
 // weight is found anew.
 void zet_kromme(const Kromme& waarde, KrommeToestand& kromme);
+
+// A command's new curve (uitkomst.kromme, which must be there) becomes the
+// curve as zet_kromme makes it; after knots went in the knot vector keeps
+// counting as the layout it counted as.
+void zet_uitkomst(const Krommeuitkomst& uitkomst, KrommeToestand& kromme);

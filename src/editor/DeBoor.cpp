@@ -1,26 +1,24 @@
 #include "editor/DeBoor.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "editor/DoekMaat.h"
 #include "editor/LabelLaag.h"
 #include "curve/KrommeToestand.h"
 #include "geometry/Afronding.h"
+#include "geometry/Homogeen.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Tekenvlak.h"
 
 namespace {
 
-using Homogeen = std::array<double, 3>;  // x w, y w, w
-
 Punt geprojecteerd(const Homogeen& h)
 {
     const float nan = std::nanf("");
-    if (h[2] == 0 || !std::isfinite(h[2]))
+    if (h.w == 0 || !std::isfinite(h.w))
         return Punt(nan, nan);
-    return Punt(static_cast<float>(h[0] / h[2]), static_cast<float>(h[1] / h[2]));
+    return Punt(static_cast<float>(h.wx / h.w), static_cast<float>(h.wy / h.w));
 }
 
 bool eindig(const Punt& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
@@ -57,7 +55,7 @@ std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
         const int i = s + j;
         const Punt& p = c.punten(i);
         const double w = gewichten.gewicht(i);
-        vorig.push_back({p.X * w, p.Y * w, w});
+        vorig.push_back(Homogeen::van(p, w));
         Poolvorm f;
         f.plek = p;
         for (int a = i + 1; a <= i + k - 1; ++a)
@@ -75,10 +73,8 @@ std::optional<DeBoor::Driehoek> DeBoor::driehoek(double t) const
             const double noemer = knoop(i + k - r) - knoop(i);
             // Equal knots (only from a file) leave the edge uncut.
             const double alfa = noemer != 0 ? (d.t - knoop(i)) / noemer : 0;
-            Homogeen h;
-            for (std::size_t x = 0; x < 3; ++x)
-                h[x] = (1 - alfa) * vorig[static_cast<std::size_t>(j)][x] +
-                       alfa * vorig[static_cast<std::size_t>(j) + 1][x];
+            const Homogeen h =
+                (1 - alfa) * vorig[static_cast<std::size_t>(j)] + alfa * vorig[static_cast<std::size_t>(j) + 1];
             nieuw.push_back(h);
             Poolvorm f;
             f.plek = geprojecteerd(h);

@@ -115,9 +115,8 @@ public:
     {
         if (!t.kromme_.kromme_bepaald())
             return;
-        KrommeToestand fijner = t.kromme_;
-        const Verfijning invoeging = maak_spline(fijner, t.zoeker_.zoek_twaarde(p));
-        t.pas_toe("Een knoop invoegen", Wijziging::van(std::move(fijner), invoeging), true);
+        const Krommeuitkomst invoeging = maak_spline(t.kromme_, t.zoeker_.zoek_twaarde(p));
+        t.pas_toe("Een knoop invoegen", Wijziging::van(t.kromme_, invoeging), true);
     }
 };
 

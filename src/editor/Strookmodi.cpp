@@ -20,9 +20,8 @@ public:
         if (!t.kromme_getekend())
             return nullptr;
         const int index = t.kromme_.vec.zoek_knooppunt(d.X, t.strook_);
-        const Knoopverwijdering zonder = verwijder_knoop(als_kromme(t.kromme_), index);
-        const std::string waarom = zonder.kromme ? "" : zonder.melding + " De kromme is niet veranderd.";
-        if (t.pas_toe("\"Knoop verwijderen\"", Wijziging::van(t.kromme_, zonder.kromme, waarom), true))
+        const Wijziging zonder = Wijziging::van(t.kromme_, verwijder_knoop(als_kromme(t.kromme_), index));
+        if (t.pas_toe("\"Knoop verwijderen\"", zonder, true))
             t.Doek_Paint();
         return nullptr;
     }

@@ -80,9 +80,7 @@ void Tolvane::mntBewerkenSplineHelft_Click()
         return;
     const bool segment_voor = doc_.invoegmodus();
     doc_.zet_invoegmodus(true);  // the halves are there to insert knots in
-    KrommeToestand helften = kromme_;
-    const Verfijning halvering = splits_in_helft(helften);
-    const Wijziging wijziging = Wijziging::van(std::move(helften), halvering);
+    const Wijziging wijziging = Wijziging::van(kromme_, splits_in_helft(kromme_));
     const bool veranderd = wijziging.kromme.has_value();
     if (!pas_toe("\"Helft\"", wijziging, true) && veranderd)
         doc_.zet_invoegmodus(segment_voor);
@@ -127,15 +125,15 @@ void Tolvane::zet_indeling(void (KrommeToestand::*indeling)())
 
 void Tolvane::mntBewerkenWavelet_Click()
 {
-    Wijziging stap;
-    stap.kromme = kromme_;
-    if (wav_->geef_coordinaten(*stap.kromme, kromme_.c.orde, wavelet_segmenten(kromme_)) != Wavelet::Uitkomst::gedaan) {
-        meld(wav_->melding());  // nothing changed, and no version is stored
+    const Krommeuitkomst grof = wav_->geef_coordinaten(kromme_, kromme_.c.orde, wavelet_segmenten(kromme_));
+    if (!grof.kromme) {
+        meld(grof.melding);  // nothing changed, and no version is stored
         return;
     }
     // what the step left out is kept with the coarser curve
+    Wijziging stap = Wijziging::van(kromme_, grof);
     stap.details = Wijziging::Details::stap_omlaag;
-    stap.niveau = details_van_stap(waveletmap(), als_kromme(kromme_), als_kromme(*stap.kromme));
+    stap.niveau = details_van_stap(waveletmap(), als_kromme(kromme_), *grof.kromme);
     if (!pas_toe("De waveletstap", std::move(stap), true)) {
         Doek_Paint();
         return;

@@ -20,8 +20,7 @@ void Tolvane::mntBewerkenDetails_Click()
     const NiveauDetails* niveau = doc_.details().bovenste(kromme_.c.orde, kromme_.c.graad() + 1);
     if (!niveau)
         return;
-    const Synthese fijner = bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau);
-    Wijziging terug = Wijziging::van(kromme_, fijner.fijn, fijner.fijn ? "" : fijner.melding);
+    Wijziging terug = Wijziging::van(kromme_, bouw_fijner(waveletmap(), als_kromme(kromme_), *niveau));
     terug.details = Wijziging::Details::teruggezet;
     if (pas_toe("\"Details terugzetten\"", std::move(terug), true))
         Doek_Paint();
@@ -31,8 +30,7 @@ void Tolvane::mntBewerkenOrdeVerhogen_Click()
 {
     if (!kromme_getekend())
         return;
-    const Ordeverhoging hoger = verhoog_orde(als_kromme(kromme_));
-    if (pas_toe("\"Orde verhogen\"", Wijziging::van(kromme_, hoger.kromme, hoger.kromme ? "" : hoger.melding), true))
+    if (pas_toe("\"Orde verhogen\"", Wijziging::van(kromme_, verhoog_orde(als_kromme(kromme_))), true))
         Doek_Paint();
 }
 

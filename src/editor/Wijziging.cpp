@@ -1,25 +1,15 @@
 #include "editor/Wijziging.h"
 
-#include "blossom/BlossomInvoegen.h"
 #include "curve/KrommeWaarde.h"
 
-Wijziging Wijziging::van(const KrommeToestand& huidig, const std::optional<Kromme>& nieuw, std::string melding)
+Wijziging Wijziging::van(const KrommeToestand& huidig, const Krommeuitkomst& uitkomst)
 {
     Wijziging wijziging;
-    wijziging.melding = std::move(melding);
-    if (nieuw) {
+    wijziging.melding = uitkomst.melding;
+    if (uitkomst.kromme) {
         wijziging.kromme = huidig;
-        zet_kromme(*nieuw, *wijziging.kromme);
+        zet_uitkomst(uitkomst, *wijziging.kromme);
     }
-    return wijziging;
-}
-
-Wijziging Wijziging::van(KrommeToestand nieuw, const Verfijning& verfijning)
-{
-    Wijziging wijziging;
-    wijziging.melding = verfijning.melding;
-    if (verfijning.veranderd)
-        wijziging.kromme = std::move(nieuw);
     return wijziging;
 }
 

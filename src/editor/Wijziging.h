@@ -3,10 +3,8 @@
 #include <string>
 
 #include "curve/KrommeToestand.h"
+#include "curve/Krommeuitkomst.h"
 #include "wavelet/NiveauDetails.h"
-
-struct Kromme;
-struct Verfijning;
 
 // What a command made of the curve: the new curve, or nothing when the
 // command refused (melding says why), or the curve shown already changed in
@@ -28,11 +26,9 @@ struct Wijziging {
     // file): it is stored as it is, without a check and without a previous curve.
     bool al_veranderd = false;
 
-    // A command's plain curve (or none, with the reason) in place of huidig,
-    // which keeps what the plain curve does not hold.
-    static Wijziging van(const KrommeToestand& huidig, const std::optional<Kromme>& nieuw, std::string melding);
-    // A refinement made on nieuw, a copy of the curve: no curve when it changed nothing.
-    static Wijziging van(KrommeToestand nieuw, const Verfijning& verfijning);
+    // A command's new curve (or none) in place of huidig, which keeps what
+    // the plain curve does not hold, with the command's message.
+    static Wijziging van(const KrommeToestand& huidig, const Krommeuitkomst& uitkomst);
     // The curve shown as it has been changed in place.
     static Wijziging in_plaats();
 };

@@ -34,10 +34,8 @@ bool Kromme::is_polynomiaal() const
 std::vector<Homogeen> Kromme::homogeen() const
 {
     std::vector<Homogeen> h;
-    for (std::size_t i = 0; i < punten.size(); ++i) {
-        const double w = gewichten[i];
-        h.push_back({w * punten[i].X, w * punten[i].Y, w});
-    }
+    for (std::size_t i = 0; i < punten.size(); ++i)
+        h.push_back(Homogeen::van(punten[i], gewichten[i]));
     return h;
 }
 

@@ -171,7 +171,7 @@ class Verwijdering {
 public:
     Verwijdering(const Kromme& kromme, int index, double grens) : kromme_(kromme), index_(index), grens_(grens) {}
 
-    Knoopverwijdering uitkomst() const
+    Krommeuitkomst uitkomst() const
     {
         if (const auto gebrek = kromme_.gebrek())
             return weiger(*gebrek);
@@ -220,7 +220,7 @@ private:
     // The candidates, each measured on the curve: the least-squares solution
     // of every relation, and the one that keeps the points at both ends of
     // the run. The one that moves the curve least is taken.
-    Knoopverwijdering neem_weg(const Knoop& knoop, const std::vector<double>& zonder) const
+    Krommeuitkomst neem_weg(const Knoop& knoop, const std::vector<double>& zonder) const
     {
         const int k = kromme_.orde;
         const Oplosser oplosser(kromme_, knoop, zonder);
@@ -242,7 +242,7 @@ private:
             if (c.kromme && c.aanvaardbaar(grens_) && (!beste || c.d < beste->d))
                 beste = &c;
         if (beste)
-            return {std::move(*beste->kromme), beste->d, {}};
+            return {std::move(*beste->kromme), {}, beste->d};
         for (const Kandidaat& c : kandidaten)
             if (c.kromme && (!beste || c.d < beste->d))
                 beste = &c;
@@ -253,12 +253,13 @@ private:
         return weiger("een gewicht van de nieuwe kromme zou 0 of kleiner worden", beste->d);
     }
 
-    Knoopverwijdering weiger(const std::string& reden, double verschuiving = 0) const
+    Krommeuitkomst weiger(const std::string& reden, double verschuiving = 0) const
     {
         std::string knoop = "Knoop " + std::to_string(index_);
         if (index_ >= 0 && index_ < static_cast<int>(kromme_.knopen.size()))
             knoop += " (" + getal_als_tekst(kromme_.knopen[static_cast<std::size_t>(index_)]) + ")";
-        return {std::nullopt, verschuiving, knoop + " kan niet worden verwijderd: " + reden + "."};
+        return {std::nullopt, knoop + " kan niet worden verwijderd: " + reden + ". De kromme is niet veranderd.",
+                verschuiving};
     }
 
     const Kromme& kromme_;
@@ -268,7 +269,7 @@ private:
 
 }  // namespace
 
-Knoopverwijdering verwijder_knoop(const Kromme& kromme, int index, double grens)
+Krommeuitkomst verwijder_knoop(const Kromme& kromme, int index, double grens)
 {
     return Verwijdering(kromme, index, grens).uitkomst();
 }

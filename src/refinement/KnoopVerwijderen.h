@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "curve/Krommeuitkomst.h"
 #include "geometry/Kromme.h"
 
 // How far the curve may move when a knot is removed, in canvas units.
@@ -20,11 +21,7 @@ inline constexpr double knoop_verwijdergrens = 0.5;
 // distance). Only knots of the domain can go, and only when the domain stays
 // as it is. A knot of multiplicity above the order takes a control point
 // whose B-spline is zero, and goes without moving the curve. A polynomial
-// curve keeps its weights.
-struct Knoopverwijdering {
-    std::optional<Kromme> kromme;  // the curve without the knot; nothing when it stays
-    double verschuiving = 0;       // how far the curve moves, or would move (infinite: it has no points there)
-    std::string melding;           // why the knot stays, in Dutch
-};
-
-Knoopverwijdering verwijder_knoop(const Kromme& kromme, int index, double grens = knoop_verwijdergrens);
+// curve keeps its weights. The answer is the curve without the knot, or
+// nothing and why the knot stays, with how far the curve moves or would move
+// (verschuiving).
+Krommeuitkomst verwijder_knoop(const Kromme& kromme, int index, double grens = knoop_verwijdergrens);

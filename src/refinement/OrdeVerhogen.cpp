@@ -166,7 +166,7 @@ double afrondingsgrens(const Kromme& oud, const std::vector<Homogeen>& exact, co
 
 }  // namespace
 
-Ordeverhoging verhoog_orde(const Kromme& kromme)
+Krommeuitkomst verhoog_orde(const Kromme& kromme)
 {
     if (const auto gebrek = kromme.gebrek())
         return {std::nullopt, weigering + *gebrek + "."};

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "curve/Krommeuitkomst.h"
 #include "geometry/Kromme.h"
 
 // How far the raised curve may lie from the curve it was, in canvas units.
@@ -22,10 +23,6 @@ inline constexpr double ordeverhoging_grens = 0.01;
 // weights. A result that lies more than ordeverhoging_grens from the curve
 // (rounding to single-precision coordinates far from the origin) is refused:
 // the rounding of the points bounds the distance, and where that bound is
-// above the limit the distance is measured on the curve.
-struct Ordeverhoging {
-    std::optional<Kromme> kromme;  // nothing when the order cannot be raised
-    std::string melding;           // why not, in Dutch
-};
-
-Ordeverhoging verhoog_orde(const Kromme& kromme);
+// above the limit the distance is measured on the curve. No curve, and why
+// not, when the order cannot be raised.
+Krommeuitkomst verhoog_orde(const Kromme& kromme);

@@ -73,21 +73,26 @@ std::string lees_punten(Bytes bytes, std::size_t n, CurveGegevens& curve)
     return {};
 }
 
-// The knot entries 0 ... L from record eerste on, the file holding all of them.
+// The knot entries 0 ... L from record eerste on, the file holding all of
+// them: the knots and the spare entry.
 std::string lees_knopen(Bytes bytes, std::size_t eerste, std::size_t L, CurveGegevens& curve)
 {
-    curve.knopen.reserve(L + 1);
+    std::vector<double> waarden;
+    waarden.reserve(L + 1);
     for (std::size_t j = 0; j <= L; ++j) {
         const double t = record(bytes, eerste + j);
         if (!std::isfinite(t))
             return "knoop " + std::to_string(j) + " is geen eindig getal";
-        curve.knopen.push_back(t);
+        waarden.push_back(t);
     }
     // The spare entry at L is no knot and may hold anything finite.
     for (std::size_t j = 1; j < L; ++j)
-        if (curve.knopen[j] < curve.knopen[j - 1])
+        if (waarden[j] < waarden[j - 1])
             return "de knopen nemen af (knoop " + std::to_string(j) + " is kleiner dan knoop " + std::to_string(j - 1) +
                    ")";
+    curve.reserveknoop = waarden[L];
+    waarden.pop_back();
+    curve.knopen = std::move(waarden);
     return {};
 }
 
@@ -148,8 +153,9 @@ std::vector<unsigned char> CurveBestand::maak_bytes(const CurveGegevens& curve)
     zet_record(bytes, 3 * n + 4, curve.orde);
     if (curve.orde > 0) {
         zet_record(bytes, 3 * n + 5, static_cast<double>(L));
-        for (std::size_t j = 0; j <= L && j < curve.knopen.size(); ++j)
+        for (std::size_t j = 0; j < L; ++j)
             zet_record(bytes, 3 * n + 6 + j, curve.knopen[j]);
+        zet_record(bytes, 3 * n + 6 + L, curve.reserveknoop);
     }
     zet_record(bytes, P + 3, curve.segment ? 1.0 : 0.0);
     zet_record(bytes, P + 4, curve.grootste_gewicht);

@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "curve/Grenzen.h"
+#include "geometry/Kromme.h"
 #include "geometry/Punt.h"
 #include "storage/Bestandsschrijver.h"
 
 // One curve as a curve file holds it, apart from the model objects: the
 // reader fills one of these and the model is changed only once the whole
-// file has been found sound.
-struct CurveGegevens {
-    std::vector<Punt> punten;
-    std::vector<double> gewichten;  // one per point
-    int orde = -1;                  // 0 or less: no order set
-    // Only with orde > 0: entries 0 ... L of the knot vector, the last being
-    // the spare entry, so L = knopen.size() - 1.
-    std::vector<double> knopen;
+// file has been found sound. It is the plain curve (points, one weight a
+// point, the order, and only with an order above 0 the knots t(0) ...
+// t(L-1)) with what the file keeps beside it.
+struct CurveGegevens : Kromme {
+    CurveGegevens() { orde = -1; }  // 0 or less: no order set
+
+    double reserveknoop = 0;  // only with orde > 0: entry L of the knot vector, kept but no knot
     bool segment = false;
     double grootste_gewicht = 1;
 
     int graad() const { return static_cast<int>(punten.size()) - 1; }
-    int knopenlengte() const { return knopen.empty() ? 0 : static_cast<int>(knopen.size()) - 1; }
+    int knopenlengte() const { return static_cast<int>(knopen.size()); }
 };
 
 // The curve file: 4-byte records, each one IEEE single-precision number in

@@ -1,22 +1,19 @@
 #include "storage/KrommeGegevens.h"
 
 #include "curve/KrommeToestand.h"
+#include "curve/KrommeWaarde.h"
 
 CurveGegevens huidige_curve(const KrommeToestand& kromme, bool segment)
 {
-    const coordinaten& c = kromme.c;
-    const KnoopVector& vec = kromme.vec;
     CurveGegevens curve;
-    for (int i = 0; i <= c.graad(); ++i) {
-        curve.punten.push_back(c.punten(i));
-        curve.gewichten.push_back(kromme.gewichten.gewicht(i));
-    }
-    curve.orde = c.orde;
-    if (c.orde > 0) {
-        // Entries 0 ... knopenlengte; one the vector does not hold is written as 0.
-        const std::vector<double>& waarden = vec.waarden();
-        for (std::size_t j = 0; j <= static_cast<std::size_t>(vec.knopenlengte()); ++j)
-            curve.knopen.push_back(j < waarden.size() ? waarden[j] : 0.0);
+    static_cast<Kromme&>(curve) = als_kromme(kromme);
+    if (curve.orde > 0) {
+        // The spare entry after the knots; a vector that holds none writes 0.
+        const std::vector<double>& waarden = kromme.vec.waarden();
+        const auto L = static_cast<std::size_t>(kromme.vec.knopenlengte());
+        curve.reserveknoop = L < waarden.size() ? waarden[L] : 0.0;
+    } else {
+        curve.knopen.clear();
     }
     curve.segment = segment;
     curve.grootste_gewicht = kromme.gewichten.get_grootste_gewicht();
@@ -45,6 +42,7 @@ void zet_curve(const CurveGegevens& curve, KrommeToestand& kromme)
         vec.dimensioneer_knopenvector(curve.knopenlengte());
         for (std::size_t j = 0; j < curve.knopen.size(); ++j)
             vec.zet_knoop(static_cast<int>(j), curve.knopen[j]);
+        vec.zet_knoop(curve.knopenlengte(), curve.reserveknoop);
     }
     gewichten.zet_grootste_gewicht(curve.grootste_gewicht);
 }

@@ -47,7 +47,7 @@ std::string waarom_geen_details(const std::filesystem::path& waveletmap, const K
     return {};
 }
 
-Synthese bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau)
+Krommeuitkomst bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau)
 {
     if (const std::string reden = waarom_geen_details(waveletmap, grof, &niveau); !reden.empty())
         return {std::nullopt, niet_teruggezet + reden + ". De kromme is niet veranderd."};
@@ -59,8 +59,8 @@ Synthese bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof
     }
     Kromme zonder_knopen = grof;
     zonder_knopen.knopen = open_uniforme_knopen(grof.aantal_punten() + grof.orde, grof.orde);
-    Synthese uit = zet_details_terug(zonder_knopen, niveau, *s);
-    if (!uit.fijn)
+    Krommeuitkomst uit = zet_details_terug(zonder_knopen, niveau, *s);
+    if (!uit.kromme)
         uit.melding += " De kromme is niet veranderd.";
     return uit;
 }

@@ -26,4 +26,4 @@ std::string waarom_geen_details(const std::filesystem::path& waveletmap, const K
 
 // The finer curve from grof as it is now (its knots must be open uniform up to a change of parameter)
 // and the level's details; a Dutch message when it cannot be built.
-Synthese bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau);
+Krommeuitkomst bouw_fijner(const std::filesystem::path& waveletmap, const Kromme& grof, const NiveauDetails& niveau);

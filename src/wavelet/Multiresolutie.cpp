@@ -93,7 +93,7 @@ std::optional<NiveauDetails> details_bij(const Kromme& fijn, const Kromme& grof,
     return d;
 }
 
-Synthese zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Tweeschaal& s)
+Krommeuitkomst zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Tweeschaal& s)
 {
     if (d.orde != s.orde() || d.segmenten != s.segmenten() ||
         d.details.size() != static_cast<std::size_t>(s.aantal_details()) ||

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "curve/Krommeuitkomst.h"
 #include "geometry/Kromme.h"
 #include "wavelet/NiveauDetails.h"
 #include "wavelet/Tweeschaal.h"
@@ -35,15 +36,11 @@ Ontledingsuitkomst ontleed(const Kromme& fijn, const Tweeschaal& s);
 // step has made of fijn. Nothing when the curves do not have the sizes of s.
 std::optional<NiveauDetails> details_bij(const Kromme& fijn, const Kromme& grof, const Tweeschaal& s);
 
-struct Synthese {
-    std::optional<Kromme> fijn;  // with open uniform knots
-    std::string melding;         // why not, in Dutch
-};
-
 // The finer curve from the coarse curve grof as it is now and the details:
 // P grof + Q details in homogeneous coordinates. Without an edit this is the
 // curve the details were taken from (its points within rounding, its
 // weights exactly); a weight of the coarse curve that was not changed (or
 // only rounded to single precision by a curve file) gives the fine weights
-// back exactly.
-Synthese zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Tweeschaal& s);
+// back exactly. The finer curve has open uniform knots; without it the
+// answer says why not.
+Krommeuitkomst zet_details_terug(const Kromme& grof, const NiveauDetails& d, const Tweeschaal& s);

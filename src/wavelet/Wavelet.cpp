@@ -21,32 +21,27 @@ std::string segmenten_tekst(int aantal) { return std::to_string(aantal) + (aanta
 // coordinates, summed in double precision: a rational curve is coarsened like
 // its weighted points, and its new weights are the same combination of the
 // old weights.
-std::vector<HomogeenPunt> nieuwe_punten(const KrommeToestand& kromme, const std::vector<double>& a, int grof, int fijn)
+std::vector<Homogeen> nieuwe_punten(const KrommeToestand& kromme, const std::vector<double>& a, int grof, int fijn)
 {
-    std::vector<HomogeenPunt> nieuw(static_cast<std::size_t>(grof));
+    std::vector<Homogeen> nieuw(static_cast<std::size_t>(grof));
     for (int r = 0; r < grof; ++r)
         for (int k = 0; k < fijn; ++k)
-            nieuw[static_cast<std::size_t>(r)] =
-                meng_homogeen(nieuw[static_cast<std::size_t>(r)], 1.0,
-                              HomogeenPunt::van(kromme.c.punten(k), kromme.gewichten.gewicht(k)),
-                              a[static_cast<std::size_t>(r * fijn + k)]);
+            nieuw[static_cast<std::size_t>(r)] += a[static_cast<std::size_t>(r * fijn + k)] *
+                                                  Homogeen::van(kromme.c.punten(k), kromme.gewichten.gewicht(k));
     return nieuw;
 }
 
-void zet_nieuwe_punten(KrommeToestand& kromme, const std::vector<HomogeenPunt>& nieuw)
+// The coarser curve of order orde from its new points, with open uniform knots.
+Kromme grove_kromme(const std::vector<Homogeen>& nieuw, int orde)
 {
-    const int aantal = static_cast<int>(nieuw.size());
-    coordinaten& c = kromme.c;
-    c.dimensioneer_punten(aantal);
-    kromme.gewichten.dimensioneer_gewichten(aantal);
-    kromme.vec.dimensioneer_knopenvector(c.graad() + c.orde + 1);
-    kromme.zet_open_uniform();
-    for (int r = 0; r < aantal; ++r) {
-        const HomogeenPunt& p = nieuw[static_cast<std::size_t>(r)];
-        c.zet_punt(r, Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
-        kromme.gewichten.zet_gewichten(r, p.w);
+    Kromme grof;
+    grof.orde = orde;
+    for (const Homogeen& p : nieuw) {
+        grof.punten.push_back(Punt(naar_float(rond_even(p.wx / p.w)), naar_float(rond_even(p.wy / p.w))));
+        grof.gewichten.push_back(p.w);
     }
-    kromme.zoek_grootste_gewicht();  // the blending plots are scaled by it, as after a refinement
+    grof.knopen = open_uniforme_knopen(static_cast<int>(nieuw.size()) + orde, orde);
+    return grof;
 }
 
 }  // namespace
@@ -90,10 +85,10 @@ std::string Wavelet::waarom_niet(const KrommeToestand& kromme) const
 // Why the new points cannot replace the curve, or nothing when they can:
 // every weight must be above 0, and every weight and coordinate finite in the
 // single precision of a curve file. Weights far apart can break either.
-std::optional<std::string> Wavelet::weigering(const std::vector<HomogeenPunt>& nieuw) const
+std::optional<std::string> Wavelet::weigering(const std::vector<Homogeen>& nieuw) const
 {
     for (std::size_t r = 0; r < nieuw.size(); ++r) {
-        const HomogeenPunt& p = nieuw[r];
+        const Homogeen& p = nieuw[r];
         const std::string punt = "controlepunt " + std::to_string(r);
         if (eindig_als_float(p.w) && !(naar_float(p.w) > 0))
             return punt + " zou een gewicht van 0 of kleiner krijgen";
@@ -113,7 +108,7 @@ Matrixlezing Wavelet::lees_coefficienten(int orde, int aantal_segmenten) const
 
 // The new points of the step, or why it cannot be taken.
 std::string Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten,
-                                  std::vector<HomogeenPunt>& nieuw) const
+                                  std::vector<Homogeen>& nieuw) const
 {
     if (std::string reden = waarom_niet(kromme); !reden.empty())
         return reden;
@@ -126,14 +121,11 @@ std::string Wavelet::transformeer(const KrommeToestand& kromme, int orde, int aa
     return weigering(nieuw).value_or("");
 }
 
-Wavelet::Uitkomst Wavelet::geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten)
+Krommeuitkomst Wavelet::geef_coordinaten(const KrommeToestand& kromme, int orde, int aantal_segmenten) const
 {
-    melding_.clear();
-    std::vector<HomogeenPunt> nieuw;
-    if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty()) {
-        melding_ = "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd.";
-        return Uitkomst::geweigerd;
-    }
-    zet_nieuwe_punten(kromme, nieuw);
-    return Uitkomst::gedaan;
+    std::vector<Homogeen> nieuw;
+    if (const std::string reden = transformeer(kromme, orde, aantal_segmenten, nieuw); !reden.empty())
+        return {std::nullopt,
+                "De wavelettransformatie is niet uitgevoerd: " + reden + ". De kromme is niet veranderd."};
+    return {grove_kromme(nieuw, orde), {}};
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/HomogeenPunt.h"
+#include "curve/Krommeuitkomst.h"
+#include "geometry/Homogeen.h"
 #include "wavelet/MatrixBestand.h"
 
 class KrommeToestand;
@@ -21,24 +22,17 @@ public:
     // programmamap is the folder that holds the Wavelet folder.
     explicit Wavelet(std::filesystem::path programmamap);
 
-    enum class Uitkomst {
-        gedaan,     // the coarser curve replaced the old one
-        geweigerd,  // nothing changed; melding says why
-    };
-
     // Why the step cannot be taken on this curve, as a Dutch clause; empty
     // when it can: a curve with a power of two segments (at least 2), open
     // uniform knots, and a coefficient file for its level and order. Whether
     // that file holds an analysis matrix shows when it is read.
     std::string waarom_niet(const KrommeToestand& kromme) const;
 
-    // Replaces polygon, weights and knot vector of the curve by the coarser
-    // curve and finds its largest weight anew; when that cannot be done
-    // nothing changes and melding says why. orde and aantal_segmenten must
-    // describe the curve.
-    Uitkomst geef_coordinaten(KrommeToestand& kromme, int orde, int aantal_segmenten);
-    // What to tell the user of the last step that was not done.
-    const std::string& melding() const { return melding_; }
+    // The coarser curve, which is to replace polygon, weights and knot vector
+    // of the curve, with open uniform knots; when the step cannot be taken
+    // no curve and why not. orde and aantal_segmenten must describe the
+    // curve.
+    Krommeuitkomst geef_coordinaten(const KrommeToestand& kromme, int orde, int aantal_segmenten) const;
 
     // A coefficient file longer than this is not read.
     static constexpr std::uintmax_t maximale_bestandsgrootte = 4u << 20;
@@ -53,11 +47,10 @@ public:
 private:
     Matrixlezing lees_coefficienten(int orde, int aantal_segmenten) const;
     std::string transformeer(const KrommeToestand& kromme, int orde, int aantal_segmenten,
-                             std::vector<HomogeenPunt>& nieuw) const;
-    std::optional<std::string> weigering(const std::vector<HomogeenPunt>& nieuw) const;
+                             std::vector<Homogeen>& nieuw) const;
+    std::optional<std::string> weigering(const std::vector<Homogeen>& nieuw) const;
 
     std::filesystem::path programmamap_;
-    std::string melding_;
 };
 
 // The number of segments the wavelet step counts: points - order + 1.

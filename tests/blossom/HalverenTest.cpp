@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "blossom/VerfijndeKromme.h"
@@ -16,7 +17,8 @@ namespace {
 
 struct Stand {
     std::vector<double> t;
-    std::vector<HomogeenPunt> P;
+    std::vector<Homogeen> P;
+    std::vector<Homogeen> Q;  // the places: the points with weight 1
 };
 
 // Boehm's insertion of one knot on whole vectors: the value raised past equal
@@ -39,15 +41,17 @@ std::optional<double> voeg_in_een_voor_een(Stand& s, int k, double t)
     if (!(u >= begin && u < eind))
         return std::nullopt;
     const int mu = static_cast<int>(std::upper_bound(s.t.begin(), s.t.end(), u) - s.t.begin()) - 1;
-    std::vector<HomogeenPunt> nieuw;
-    for (int i = mu - k + 2; i <= mu; ++i) {
-        const double tL = s.t[static_cast<std::size_t>(i)], tR = s.t[static_cast<std::size_t>(i + k - 1)];
-        const double beta = (u - tL) / (tR - tL);
-        nieuw.push_back(
-            meng_homogeen(s.P[static_cast<std::size_t>(i - 1)], 1 - beta, s.P[static_cast<std::size_t>(i)], beta));
+    for (std::vector<Homogeen>* P : {&s.P, &s.Q}) {
+        std::vector<Homogeen> nieuw;
+        for (int i = mu - k + 2; i <= mu; ++i) {
+            const double tL = s.t[static_cast<std::size_t>(i)], tR = s.t[static_cast<std::size_t>(i + k - 1)];
+            const double beta = (u - tL) / (tR - tL);
+            nieuw.push_back((1 - beta) * (*P)[static_cast<std::size_t>(i - 1)] +
+                            beta * (*P)[static_cast<std::size_t>(i)]);
+        }
+        P->erase(P->begin() + (mu - k + 2), P->begin() + mu);
+        P->insert(P->begin() + (mu - k + 2), nieuw.begin(), nieuw.end());
     }
-    s.P.erase(s.P.begin() + (mu - k + 2), s.P.begin() + mu);
-    s.P.insert(s.P.begin() + (mu - k + 2), nieuw.begin(), nieuw.end());
     s.t.insert(s.t.begin() + mu + 1, u);
     return u;
 }
@@ -58,14 +62,12 @@ void verwacht_zelfde(const VerfijndeKromme& v, const Stand& s)
 {
     ASSERT_EQ(v.knopen().size(), s.t.size());
     ASSERT_EQ(v.punten().size(), s.P.size());
+    ASSERT_EQ(v.plaatsen().size(), s.Q.size());
     for (std::size_t i = 0; i < s.t.size(); ++i)
         ASSERT_TRUE(zelfde(v.knopen()[i], s.t[i])) << "knoop " << i;
-    for (std::size_t i = 0; i < s.P.size(); ++i) {
-        const HomogeenPunt &a = v.punten()[i], &b = s.P[i];
-        ASSERT_TRUE(zelfde(a.wx, b.wx) && zelfde(a.wy, b.wy) && zelfde(a.w, b.w) && zelfde(a.x, b.x) &&
-                    zelfde(a.y, b.y))
-            << "punt " << i;
-    }
+    for (std::size_t i = 0; i < s.P.size(); ++i)
+        for (const auto& [a, b] : {std::pair{v.punten()[i], s.P[i]}, std::pair{v.plaatsen()[i], s.Q[i]}})
+            ASSERT_TRUE(zelfde(a.wx, b.wx) && zelfde(a.wy, b.wy) && zelfde(a.w, b.w)) << "punt " << i;
 }
 
 // Knots with runs, empty segments and segments narrower than a millionth,
@@ -88,13 +90,12 @@ std::vector<double> knopen(std::mt19937& gen, int aantal, int k)
 Stand willekeurige_stand(std::mt19937& gen, int k)
 {
     const int n = k + std::uniform_int_distribution<int>(0, 30)(gen);
-    Stand s{knopen(gen, n + k, k), {}};
+    Stand s{knopen(gen, n + k, k), {}, {}};
     std::uniform_real_distribution<double> xy(-2000, 11000), lw(-5, 5);
     for (int i = 0; i < n; ++i) {
         const double w = std::exp2(lw(gen));
-        s.P.push_back({w * std::round(xy(gen)), w * std::round(xy(gen)), w, 0, 0});
-        s.P.back().x = s.P.back().wx / w;
-        s.P.back().y = s.P.back().wy / w;
+        s.P.push_back({w * std::round(xy(gen)), w * std::round(xy(gen)), w});
+        s.Q.push_back({s.P.back().wx / w, s.P.back().wy / w, 1});
     }
     return s;
 }
@@ -116,7 +117,7 @@ TEST(Halveren, InEenVeegAlsDeInvoegingenEenVoorEen)
         if (!(s.t[static_cast<std::size_t>(k - 1)] < s.t[s.t.size() - static_cast<std::size_t>(k)]))
             continue;
         SCOPED_TRACE(::testing::Message() << "orde " << k << ", keer " << keer);
-        VerfijndeKromme v(k, s.t, s.P);
+        VerfijndeKromme v(k, s.t, s.P, s.Q);
         std::vector<double> waarden = middens(s, k);
         if (keer % 5 == 0)  // and values anywhere, also knots and the domain's ends
             for (int i = 0; i < 6; ++i)

@@ -27,9 +27,11 @@ CurveGegevens spiraal(int n, int k)
         c.gewichten.push_back(1.0);
     }
     c.orde = k > 0 ? k : -1;
-    if (k > 0)
-        for (int j = 0; j <= n + k; ++j)
+    if (k > 0) {
+        for (int j = 0; j < n + k; ++j)
             c.knopen.push_back(j);
+        c.reserveknoop = n + k;
+    }
     return c;
 }
 

@@ -181,7 +181,7 @@ TEST(KnoopVerwijderen, EenNetIngevoegdeKnoopGaatEnDeKrommeKomtTerug)
                 const Kromme ingevoegd = voeg_in(oud, u);
                 ASSERT_LE(krommen::afstand(oud, ingevoegd), 0.01);
 
-                const Knoopverwijdering v = verwijder_knoop(ingevoegd, index_van(ingevoegd.knopen, u));
+                const Krommeuitkomst v = verwijder_knoop(ingevoegd, index_van(ingevoegd.knopen, u));
 
                 ASSERT_TRUE(v.kromme) << v.melding;
                 EXPECT_TRUE(v.melding.empty());
@@ -222,7 +222,7 @@ TEST(KnoopVerwijderen, EenKnoopDieNietKanGaanWordtGeweigerdMetDeAfstand)
                                                   open_uniforme_knopen(punten + k, k));
             const int index = k + 1;
 
-            const Knoopverwijdering v = verwijder_knoop(kromme, index);
+            const Krommeuitkomst v = verwijder_knoop(kromme, index);
 
             EXPECT_FALSE(v.kromme);
             EXPECT_GT(v.verschuiving, knoop_verwijdergrens);
@@ -230,7 +230,7 @@ TEST(KnoopVerwijderen, EenKnoopDieNietKanGaanWordtGeweigerdMetDeAfstand)
             EXPECT_NE(v.melding.find("de kromme zou "), std::string::npos) << v.melding;
             EXPECT_NE(v.melding.find(" eenheden verschuiven, meer dan 0.50."), std::string::npos) << v.melding;
 
-            const Knoopverwijdering ruim = verwijder_knoop(kromme, index, v.verschuiving * 1.001);
+            const Krommeuitkomst ruim = verwijder_knoop(kromme, index, v.verschuiving * 1.001);
             ASSERT_TRUE(ruim.kromme) << ruim.melding;
             EXPECT_NEAR(krommen::afstand(kromme, *ruim.kromme, 400), v.verschuiving, 0.002 * v.verschuiving + 0.01);
         }
@@ -258,13 +258,16 @@ TEST(KnoopVerwijderen, WeigertKnopenBuitenOfOpDeGrenzenVanHetDomein)
         {&geen_domein, 0, "de kromme heeft geen domein (het begin en het einde vallen samen)"},
     };
     for (const Geval& g : gevallen) {
-        const Knoopverwijdering v = verwijder_knoop(*g.kromme, g.index);
+        const Krommeuitkomst v = verwijder_knoop(*g.kromme, g.index);
         EXPECT_FALSE(v.kromme) << g.index;
-        EXPECT_NE(v.melding.find(" kan niet worden verwijderd: " + g.reden + "."), std::string::npos) << v.melding;
+        EXPECT_NE(v.melding.find(" kan niet worden verwijderd: " + g.reden + ". De kromme is niet veranderd."),
+                  std::string::npos)
+            << v.melding;
     }
     EXPECT_EQ(
         verwijder_knoop(klem, 2).melding,
-        "Knoop 2 (0) kan niet worden verwijderd: hij begrenst het domein; zonder hem zou de kromme korter worden.");
+        "Knoop 2 (0) kan niet worden verwijderd: hij begrenst het domein; zonder hem zou de kromme korter worden. "
+        "De kromme is niet veranderd.");
 }
 
 // A knot more often than the order carries a control point whose B-spline is
@@ -275,7 +278,7 @@ TEST(KnoopVerwijderen, KnoopBovenDeOrdeGaatZonderDeKrommeTeVerschuiven)
     for (const int k : {2, 3, 5}) {
         const int punten = k + 5;
         const Kromme kromme = krommen::willekeurige_kromme(toeval, k, true, met_veelvoud(k, punten, k + 1));
-        const Knoopverwijdering v = verwijder_knoop(kromme, index_van(kromme.knopen, k));
+        const Krommeuitkomst v = verwijder_knoop(kromme, index_van(kromme.knopen, k));
         ASSERT_TRUE(v.kromme) << v.melding;
         EXPECT_EQ(v.kromme->aantal_punten(), punten - 1);
         EXPECT_EQ(v.verschuiving, 0.0);
@@ -295,7 +298,7 @@ TEST(KnoopVerwijderen, KnoopGaatAlsDeBesteBenaderingBinnenDeGrensBlijft)
     const double maat = krommen::afstand(kromme, kleinste_kwadraten_zonder(kromme, 2), 2000);
     ASSERT_NEAR(maat, 0.2663, 0.0005);
 
-    const Knoopverwijdering v = verwijder_knoop(kromme, 2);
+    const Krommeuitkomst v = verwijder_knoop(kromme, 2);
 
     ASSERT_TRUE(v.kromme) << v.melding;
     EXPECT_EQ(v.kromme->knopen, (std::vector<double>{0, 0, 1, 2, 2}));
@@ -328,7 +331,7 @@ TEST(KnoopVerwijderen, VerschuiftDeKrommeNietVerderDanDeKleinsteKwadraten)
         const int index = index_van(kromme.knopen, u);
         const double maat = krommen::afstand(kromme, kleinste_kwadraten_zonder(kromme, index), 200);
 
-        const Knoopverwijdering v = verwijder_knoop(kromme, index);
+        const Krommeuitkomst v = verwijder_knoop(kromme, index);
 
         EXPECT_LE(v.verschuiving, 1.01 * maat + 1e-3);
         if (maat <= 0.45) {

@@ -140,7 +140,7 @@ void verhoog_tot_de_hoogste_orde(const Kromme& begin, int monsters)
     Kromme kromme = begin;
     while (kromme.orde < KrommeToestand::hoogste_orde) {
         SCOPED_TRACE("naar orde " + std::to_string(kromme.orde + 1));
-        const Ordeverhoging v = verhoog_orde(kromme);
+        const Krommeuitkomst v = verhoog_orde(kromme);
         ASSERT_TRUE(v.kromme) << v.melding;
         EXPECT_LE(krommen::afstand(kromme, *v.kromme, monsters), 0.01);
         EXPECT_LE(krommen::afstand(begin, *v.kromme, monsters), 0.01);
@@ -180,7 +180,7 @@ TEST(OrdeVerhogen, HoudtDeKrommeBijElkeKnoopindeling)
                 if (!(oud.domein_begin() < oud.domein_einde()))
                     continue;
 
-                const Ordeverhoging v = verhoog_orde(oud);
+                const Krommeuitkomst v = verhoog_orde(oud);
 
                 ASSERT_TRUE(v.kromme) << v.melding;
                 const Kromme& nieuw = *v.kromme;
@@ -203,7 +203,7 @@ TEST(OrdeVerhogen, HoudtDeKrommeBijElkeKnoopindeling)
 TEST(OrdeVerhogen, BezierkrommeKrijgtDePuntenUitHetLeerboek)
 {
     const Kromme oud = krommen::kromme({{0, 0}, {3000, 6000}, {6000, 0}}, {1, 1, 1}, 3, {0, 0, 0, 1, 1, 1});
-    const Ordeverhoging v = verhoog_orde(oud);
+    const Krommeuitkomst v = verhoog_orde(oud);
     ASSERT_TRUE(v.kromme);
     const std::vector<std::pair<float, float>> verwacht = {{0, 0}, {2000, 4000}, {4000, 4000}, {6000, 0}};
     ASSERT_EQ(v.kromme->aantal_punten(), 4);
@@ -236,7 +236,7 @@ TEST(OrdeVerhogen, WeigertWatNietVerhoogdKanWorden)
          }()},
     };
     for (const auto& [naam, kromme] : gevallen) {
-        const Ordeverhoging v = verhoog_orde(kromme);
+        const Krommeuitkomst v = verhoog_orde(kromme);
         EXPECT_FALSE(v.kromme) << naam;
         EXPECT_EQ(v.melding.rfind("De orde kan niet worden verhoogd: ", 0), 0u) << v.melding;
     }
@@ -251,7 +251,7 @@ TEST(OrdeVerhogen, HerhaaldeEindknopenHoudenStandTotDeHoogsteOrde)
     const leerboek::Punt2 p = krommen::punt_op(zigzag, 6.104);
     EXPECT_NEAR(p[0], 7688.59, 0.01);
     EXPECT_NEAR(p[1], 4991.65, 0.01);
-    const Ordeverhoging een = verhoog_orde(zigzag);
+    const Krommeuitkomst een = verhoog_orde(zigzag);
     ASSERT_TRUE(een.kromme) << een.melding;
     const leerboek::Punt2 q = krommen::punt_op(*een.kromme, 6.104);
     EXPECT_NEAR(q[0], p[0], 0.01);
@@ -290,7 +290,7 @@ TEST(OrdeVerhogen, WeigertWatEnkelePrecisieNietKanBewaren)
             p.X += g.x;
         const Kromme ver = krommen::kromme(punten, std::vector<double>(8, 1.0), 4, open_uniforme_knopen(12, 4));
 
-        const Ordeverhoging v = verhoog_orde(ver);
+        const Krommeuitkomst v = verhoog_orde(ver);
 
         ASSERT_EQ(v.kromme.has_value(), g.verhoogd) << v.melding;
         if (v.kromme) {

@@ -76,7 +76,8 @@ TEST(CurveBestandLezen, HeenEnTerugInEnkeleNauwkeurigheid)
 {
     CurveGegevens curve = vier_punten_orde3();
     curve.gewichten = {0.1, 1.0 / 3, 7.25, 0.5};
-    curve.knopen = {0.1, 0.2, 0.3, 1.0 / 3, 2, 3, 4.000001, 9};
+    curve.knopen = {0.1, 0.2, 0.3, 1.0 / 3, 2, 3, 4.000001};
+    curve.reserveknoop = 9;
     curve.grootste_gewicht = 7.25;
     const CurveGegevens terug = ontleed_goed(CurveBestand::maak_bytes(curve));
 
@@ -89,10 +90,11 @@ TEST(CurveBestandLezen, HeenEnTerugInEnkeleNauwkeurigheid)
     EXPECT_NE(terug.gewichten[0], 0.1);
     EXPECT_EQ(terug.gewichten[0], static_cast<double>(0.1f));
     EXPECT_EQ(terug.orde, 3);
-    ASSERT_EQ(terug.knopen.size(), 8u);
-    for (std::size_t j = 0; j < 8; ++j)
+    ASSERT_EQ(terug.knopen.size(), 7u);
+    for (std::size_t j = 0; j < 7; ++j)
         EXPECT_EQ(terug.knopen[j], static_cast<double>(static_cast<float>(curve.knopen[j])));
     EXPECT_EQ(terug.knopen[0], static_cast<double>(0.1f));
+    EXPECT_EQ(terug.reserveknoop, 9);
     EXPECT_TRUE(terug.segment);
     EXPECT_EQ(terug.grootste_gewicht, 7.25);
 }
@@ -126,8 +128,11 @@ TEST(CurveBestandLezen, OrdeNulOfNegatiefBetekentGeenOrde)
 TEST(CurveBestandLezen, GelijkeKnopenEnEenKleinereReserveZijnGoed)
 {
     CurveGegevens curve = vier_punten_orde3();
-    curve.knopen = {0, 0, 0, 1, 2, 2, 2, -100};  // the spare entry is no knot
-    EXPECT_EQ(ontleed_goed(CurveBestand::maak_bytes(curve)).knopen, curve.knopen);
+    curve.knopen = {0, 0, 0, 1, 2, 2, 2};
+    curve.reserveknoop = -100;  // the spare entry is no knot
+    const CurveGegevens terug = ontleed_goed(CurveBestand::maak_bytes(curve));
+    EXPECT_EQ(terug.knopen, curve.knopen);
+    EXPECT_EQ(terug.reserveknoop, -100);
 }
 
 TEST(CurveBestandLezen, BytesNaHetEindeWordenGenegeerd)
@@ -146,8 +151,9 @@ TEST(CurveBestandLezen, DeHoogsteOrdeWordtGelezen)
         curve.gewichten.push_back(1.0);
     }
     curve.orde = k;
-    for (int i = 0; i <= 2 * k; ++i)
+    for (int i = 0; i < 2 * k; ++i)
         curve.knopen.push_back(i);
+    curve.reserveknoop = 2 * k;
     EXPECT_EQ(ontleed_goed(CurveBestand::maak_bytes(curve)).orde, k);
 }
 
@@ -164,8 +170,9 @@ TEST(CurveBestandLezen, DeGrootsteKrommenPassenInDeLeesgrens)
         curve.punten.assign(static_cast<std::size_t>(n), Punt(1, 2));
         curve.gewichten.assign(static_cast<std::size_t>(n), 1.0);
         curve.orde = k;
-        for (int i = 0; i <= n + k; ++i)
+        for (int i = 0; i < n + k; ++i)
             curve.knopen.push_back(i);
+        curve.reserveknoop = n + k;
         const std::vector<unsigned char> bytes = CurveBestand::maak_bytes(curve);
         EXPECT_LE(bytes.size(), CurveBestand::grootste_lengte()) << n;
         const CurveGegevens terug = ontleed_goed(bytes);

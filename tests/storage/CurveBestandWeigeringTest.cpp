@@ -54,8 +54,9 @@ Bytes punten_van_orde(int n, int k = 0)
         curve.gewichten.push_back(1.0);
     }
     curve.orde = k > 0 ? k : n;
-    for (int i = 0; i <= n + curve.orde; ++i)
+    for (int i = 0; i < n + curve.orde; ++i)
         curve.knopen.push_back(i);
+    curve.reserveknoop = n + curve.orde;
     return CurveBestand::maak_bytes(curve);
 }
 

@@ -9,6 +9,7 @@
 #include "blossom/KrommeZoeker.h"
 #include "blossom/MengPlot.h"
 #include "curve/KrommeToestand.h"
+#include "curve/KrommeWaarde.h"
 #include "geometry/Punt.h"
 #include "geometry/TekenStijl.h"
 #include "platform/OpnameTekenvlak.h"
@@ -71,10 +72,12 @@ public:
     std::unique_ptr<MengPlot> plot;
 
 private:
-    bool verfijn(const Verfijning& v)
+    bool verfijn(const Krommeuitkomst& v)
     {
         if (!v.melding.empty())
             nep_dialogen.melding(v.melding, "Tolvane");
-        return v.veranderd;
+        if (v.kromme)
+            zet_uitkomst(v, kromme);
+        return v.kromme.has_value();
     }
 };

@@ -50,7 +50,7 @@ CurveGegevens vier_punten_orde3()
     curve.punten = {Punt(1000, 2000), Punt(3000, 2500), Punt(5000, 1500), Punt(7000, 4000)};
     curve.gewichten = {1, 0.5, 2, 1};
     curve.orde = 3;
-    curve.knopen = {-2, -1, 0, 1, 2, 3, 4, 0};
+    curve.knopen = {-2, -1, 0, 1, 2, 3, 4};  // and the spare entry 0
     curve.segment = true;
     curve.grootste_gewicht = 2;
     return curve;

@@ -76,8 +76,10 @@ Kromme stap_van_het_programma(const Kromme& fijn, int segmenten)
     model.zet_kromme(fijn.punten, fijn.orde);
     model.zet_gewichten(fijn.gewichten);
     model.kromme.zet_open_uniform();
-    Wavelet(TOLVANE_DATA_DIR).geef_coordinaten(model.kromme, fijn.orde, segmenten);
-    EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
+    const Krommeuitkomst stap = Wavelet(TOLVANE_DATA_DIR).geef_coordinaten(model.kromme, fijn.orde, segmenten);
+    EXPECT_TRUE(stap.kromme) << stap.melding;
+    if (stap.kromme)
+        zet_uitkomst(stap, model.kromme);
     Kromme grof;
     grof.punten = model.c->alle_punten();
     for (int i = 0; i < model.gewichtentabel->aantal_gewichten(); ++i)
@@ -153,13 +155,13 @@ TEST(Multiresolutie, OntledenEnDanOpbouwenGeeftDeKrommeTerug)
                 }
             }
 
-            const Synthese terug = zet_details_terug(grof, o.ontleding->details, s);
+            const Krommeuitkomst terug = zet_details_terug(grof, o.ontleding->details, s);
 
-            ASSERT_TRUE(terug.fijn) << terug.melding;
-            verwacht_punten(*terug.fijn, fijn, 0.01);
-            EXPECT_EQ(terug.fijn->gewichten, fijn.gewichten);
-            EXPECT_EQ(terug.fijn->knopen, fijn.knopen);
-            EXPECT_EQ(terug.fijn->orde, fijn.orde);
+            ASSERT_TRUE(terug.kromme) << terug.melding;
+            verwacht_punten(*terug.kromme, fijn, 0.01);
+            EXPECT_EQ(terug.kromme->gewichten, fijn.gewichten);
+            EXPECT_EQ(terug.kromme->knopen, fijn.knopen);
+            EXPECT_EQ(terug.kromme->orde, fijn.orde);
         }
 }
 
@@ -181,7 +183,7 @@ TEST(Multiresolutie, EenVeegbewerkingHoudtDeDetails)
             const float dx = 350, dy = -220;
             bewerkt.punten[i] = Punt(bewerkt.punten[i].X + dx, bewerkt.punten[i].Y + dy);
 
-            const Synthese terug = zet_details_terug(bewerkt, o.ontleding->details, tweeschaal(stap));
+            const Krommeuitkomst terug = zet_details_terug(bewerkt, o.ontleding->details, tweeschaal(stap));
 
             const auto g = static_cast<std::size_t>(stap.grof()), n = static_cast<std::size_t>(stap.fijn());
             const auto a = lees_bestand("a." + stap.naam(), g, n);
@@ -194,22 +196,22 @@ TEST(Multiresolutie, EenVeegbewerkingHoudtDeDetails)
             c[i][1] += c[i][2] * dy;
             LMatrix verwacht = product(p, c);
             const LMatrix qd = product(q, d);
-            ASSERT_TRUE(terug.fijn) << terug.melding;
+            ASSERT_TRUE(terug.kromme) << terug.melding;
             bool bewogen = false;
             for (std::size_t r = 0; r < n; ++r) {
                 const long double w = verwacht[r][2] + qd[r][2];
-                EXPECT_NEAR(terug.fijn->punten[r].X, static_cast<double>((verwacht[r][0] + qd[r][0]) / w), 0.01) << r;
-                EXPECT_NEAR(terug.fijn->punten[r].Y, static_cast<double>((verwacht[r][1] + qd[r][1]) / w), 0.01) << r;
-                EXPECT_NEAR(terug.fijn->gewichten[r], static_cast<double>(w), 1e-9 * static_cast<double>(w)) << r;
+                EXPECT_NEAR(terug.kromme->punten[r].X, static_cast<double>((verwacht[r][0] + qd[r][0]) / w), 0.01) << r;
+                EXPECT_NEAR(terug.kromme->punten[r].Y, static_cast<double>((verwacht[r][1] + qd[r][1]) / w), 0.01) << r;
+                EXPECT_NEAR(terug.kromme->gewichten[r], static_cast<double>(w), 1e-9 * static_cast<double>(w)) << r;
                 const bool geraakt = p[r][i] != 0.0L;
                 bewogen = bewogen || geraakt;
                 if (!geraakt) {
-                    EXPECT_NEAR(terug.fijn->punten[r].X, fijn.punten[r].X, 0.01) << r;
-                    EXPECT_NEAR(terug.fijn->punten[r].Y, fijn.punten[r].Y, 0.01) << r;
+                    EXPECT_NEAR(terug.kromme->punten[r].X, fijn.punten[r].X, 0.01) << r;
+                    EXPECT_NEAR(terug.kromme->punten[r].Y, fijn.punten[r].Y, 0.01) << r;
                 }
             }
             EXPECT_TRUE(bewogen);
-            EXPECT_EQ(terug.fijn->gewichten, fijn.gewichten);
+            EXPECT_EQ(terug.kromme->gewichten, fijn.gewichten);
         }
 }
 
@@ -231,13 +233,13 @@ TEST(Multiresolutie, NiveausKomenOpHunBeurtVanDeStapelTerug)
     EXPECT_EQ(stapel.bovenste()->segmenten, 8);
 
     const auto boven = stapel.neem_af();
-    const Synthese acht = zet_details_terug(tweede.ontleding->grof, *boven, tweeschaal(midden));
-    ASSERT_TRUE(acht.fijn) << acht.melding;
-    verwacht_punten(*acht.fijn, eerste.ontleding->grof, 0.01);
-    const Synthese zestien = zet_details_terug(*acht.fijn, *stapel.neem_af(), tweeschaal(fijnste));
-    ASSERT_TRUE(zestien.fijn) << zestien.melding;
-    verwacht_punten(*zestien.fijn, fijn, 0.01);
-    EXPECT_EQ(zestien.fijn->gewichten, fijn.gewichten);
+    const Krommeuitkomst acht = zet_details_terug(tweede.ontleding->grof, *boven, tweeschaal(midden));
+    ASSERT_TRUE(acht.kromme) << acht.melding;
+    verwacht_punten(*acht.kromme, eerste.ontleding->grof, 0.01);
+    const Krommeuitkomst zestien = zet_details_terug(*acht.kromme, *stapel.neem_af(), tweeschaal(fijnste));
+    ASSERT_TRUE(zestien.kromme) << zestien.melding;
+    verwacht_punten(*zestien.kromme, fijn, 0.01);
+    EXPECT_EQ(zestien.kromme->gewichten, fijn.gewichten);
     EXPECT_TRUE(stapel.leeg());
     EXPECT_FALSE(stapel.neem_af());
 }
@@ -257,20 +259,20 @@ TEST(Multiresolutie, WeigertDetailsDieNietPassen)
     meer.punten.push_back(Punt(0, 0));
     meer.gewichten.push_back(1);
     meer.knopen.push_back(meer.knopen.back() + 1);
-    const Synthese te_veel = zet_details_terug(meer, o.ontleding->details, s);
-    EXPECT_FALSE(te_veel.fijn);
+    const Krommeuitkomst te_veel = zet_details_terug(meer, o.ontleding->details, s);
+    EXPECT_FALSE(te_veel.kromme);
     EXPECT_EQ(te_veel.melding,
               "De details kunnen niet worden teruggezet: ze horen bij een kromme van orde 4 met 7 punten.");
 
     Kromme licht = o.ontleding->grof;
     for (std::size_t i = 0; i < licht.gewichten.size(); ++i)
         licht.gewichten[i] = i == 3 ? 1.0 : 1e-3;
-    const Synthese negatief = zet_details_terug(licht, o.ontleding->details, s);
-    EXPECT_FALSE(negatief.fijn);
+    const Krommeuitkomst negatief = zet_details_terug(licht, o.ontleding->details, s);
+    EXPECT_FALSE(negatief.kromme);
     EXPECT_NE(negatief.melding.find("een gewicht van 0 of kleiner"), std::string::npos) << negatief.melding;
 
-    const Synthese andere_stap = zet_details_terug(o.ontleding->grof, o.ontleding->details, tweeschaal({3, 5}));
-    EXPECT_FALSE(andere_stap.fijn);
+    const Krommeuitkomst andere_stap = zet_details_terug(o.ontleding->grof, o.ontleding->details, tweeschaal({3, 5}));
+    EXPECT_FALSE(andere_stap.kromme);
 
     Kromme kort = fijn;
     kort.punten.pop_back();

@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "curve/KrommeWaarde.h"
 #include "geometry/Afronding.h"
-#include "geometry/HomogeenPunt.h"
+#include "geometry/Homogeen.h"
 #include "geometry/KnoopVector.h"
 #include "geometry/coordinaten.h"
 #include "support/EditorOpstelling.h"
@@ -27,12 +28,16 @@ namespace {
 // cannot be taken is reported.
 struct EditorStap {
     EditorStap(ModelOpstelling& m, fs::path map) : model(m), wav(std::move(map)) {}
-    Wavelet::Uitkomst geef_coordinaten(int orde, int segmenten)
+    // True when the coarser curve replaced the curve.
+    bool geef_coordinaten(int orde, int segmenten)
     {
-        const Wavelet::Uitkomst uitkomst = wav.geef_coordinaten(model.kromme, orde, segmenten);
-        if (uitkomst != Wavelet::Uitkomst::gedaan)
-            model.nep_dialogen.melding(wav.melding(), "Tolvane");
-        return uitkomst;
+        const Krommeuitkomst uitkomst = wav.geef_coordinaten(model.kromme, orde, segmenten);
+        if (!uitkomst.kromme) {
+            model.nep_dialogen.melding(uitkomst.melding, "Tolvane");
+            return false;
+        }
+        zet_uitkomst(uitkomst, model.kromme);
+        return true;
     }
     std::string foutmelding() const { return wav.foutmelding(); }
     ModelOpstelling& model;
@@ -186,7 +191,7 @@ TEST_F(WaveletModel, SelectiematrixHoudtDeGekozenPuntenEnHunGewichten)
         maak_kromme(2, n, gewichten);
         model.gewichtentabel->zet_grootste_gewicht(99.0);
 
-        ASSERT_EQ(wav.geef_coordinaten(2, segmenten), Wavelet::Uitkomst::gedaan);
+        ASSERT_TRUE(wav.geef_coordinaten(2, segmenten));
 
         EXPECT_TRUE(model.nep_dialogen.meldingen.empty());
         ASSERT_EQ(model.c->graad(), nieuw - 1);
@@ -216,7 +221,7 @@ TEST_F(WaveletModel, RondtCoordinatenAfMetHalvenNaarEven)
     model.c->zet_punt(1, Punt(0, 0));
     model.c->zet_punt(2, Punt(0, 0));
 
-    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
+    EXPECT_TRUE(wav.geef_coordinaten(2, 2));
 
     ASSERT_EQ(model.c->graad(), 1);
     EXPECT_EQ(model.c->punten(0).X, 12.f);
@@ -239,7 +244,7 @@ TEST_F(WaveletModel, RationeleKrommeWordtInHomogeneCoordinatenGecombineerd)
     model.c->zet_punt(1, Punt(400, 800));
     model.c->zet_punt(2, Punt(1600, 0));
 
-    EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
+    EXPECT_TRUE(wav.geef_coordinaten(2, 2));
 
     ASSERT_EQ(model.c->graad(), 1);
     EXPECT_TRUE(model.c->punten(0).isgelijkaan(Punt(-160, 960)));
@@ -302,7 +307,7 @@ TEST_F(WaveletModel, OnbruikbaarBestandWordtBijNaamGeweigerd)
     const std::string goed = bestandstekst({{0.5, 1, -0.5}, {-0.5, 1, 0.5}});
     schrijf("a.1.2", goed);
     maak_kromme(2, 3);
-    ASSERT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::gedaan);
+    ASSERT_TRUE(wav.geef_coordinaten(2, 2));
 
     std::string willekeurig;
     unsigned toestand = 12345;
@@ -369,7 +374,7 @@ TEST_F(WaveletModel, OnmogelijkeUitkomstWordtGeweigerd)
         model.c->zet_punt(0, Punt(g.x, 0));
         const Toestand voor = toestand_van(model);
 
-        EXPECT_EQ(wav.geef_coordinaten(2, 2), Wavelet::Uitkomst::geweigerd);
+        EXPECT_FALSE(wav.geef_coordinaten(2, 2));
         verwacht_geweigerd(voor, g.reden);
     }
 }
@@ -465,28 +470,28 @@ TEST(WaveletBestanden, VerfijndeRationeleKrommeKomtTerug)
     for (int k = 2; k <= 8; ++k) {
         SCOPED_TRACE("orde " + std::to_string(k));
         const int segmenten = 4, grof = segmenten / 2 + k - 1, fijn = segmenten + k - 1;
-        std::vector<HomogeenPunt> P;
+        std::vector<Homogeen> P;
         for (int r = 0; r < grof; ++r)
-            P.push_back(HomogeenPunt::van(testpunt(r), std::exp2((5 * r + k) % 11 - 5)));
+            P.push_back(Homogeen::van(testpunt(r), std::exp2((5 * r + k) % 11 - 5)));
         const WaveletMatrix::Matrix verfijning = WaveletMatrix::verfijning(k, segmenten);
         ModelOpstelling model;
         model.zet_kromme(testpunten(fijn), k);
         model.kromme.zet_open_uniform();
         for (int c = 0; c < fijn; ++c) {
-            HomogeenPunt h;
+            Homogeen h;
             const auto& rij = verfijning[static_cast<std::size_t>(c)];
             for (int r = 0; r < grof; ++r)
-                h = meng_homogeen(h, 1.0, P[static_cast<std::size_t>(r)], rij[static_cast<std::size_t>(r)]);
+                h += rij[static_cast<std::size_t>(r)] * P[static_cast<std::size_t>(r)];
             model.c->zet_punt(c, Punt(naar_float(h.wx / h.w), naar_float(h.wy / h.w)));
             model.gewichtentabel->zet_gewichten(c, h.w);
         }
         EditorStap wav(model, TOLVANE_DATA_DIR);
 
-        ASSERT_EQ(wav.geef_coordinaten(k, segmenten), Wavelet::Uitkomst::gedaan);
+        ASSERT_TRUE(wav.geef_coordinaten(k, segmenten));
 
         ASSERT_EQ(model.c->graad(), grof - 1);
         for (int r = 0; r < grof; ++r) {
-            const HomogeenPunt& h = P[static_cast<std::size_t>(r)];
+            const Homogeen& h = P[static_cast<std::size_t>(r)];
             EXPECT_TRUE(model.c->punten(r).isgelijkaan(testpunt(r))) << r;
             EXPECT_NEAR(model.gewichtentabel->gewicht(r), h.w, 1e-9 * h.w) << r;
         }
@@ -518,7 +523,7 @@ TEST(WaveletBestanden, MeegeleverdeBestandenLezenTerugAlsDeMatrixVanDeGenerator)
                 for (int i = 0; i < n; ++i)
                     model.gewichtentabel->zet_gewichten(i, i == kolom ? 1.0 + d : 1.0);
 
-                ASSERT_EQ(wav.geef_coordinaten(k, segmenten), Wavelet::Uitkomst::gedaan);
+                ASSERT_TRUE(wav.geef_coordinaten(k, segmenten));
 
                 ASSERT_EQ(model.c->graad(), nieuw - 1);
                 for (int r = 0; r < nieuw; ++r) {
