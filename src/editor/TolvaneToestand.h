@@ -148,6 +148,14 @@ protected:
     const Tekenvlak* doek_laag_ = nullptr;
     std::vector<double> doeksleutel_;  // what it was drawn from
     TekenStijl doekstijl_;
+    // The knot strip keeps its last drawing as a layer: what it was drawn
+    // from, and the line width and text size that drawing left set.
+    struct StrookLaag {
+        std::vector<double> sleutel;  // empty: no layer
+        TekenStijl stijl;
+        int lijndikte = 1;
+        double tekstgrootte = 0;
+    } strooklaag_;
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
