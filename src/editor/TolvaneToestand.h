@@ -116,6 +116,14 @@ protected:
     KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
+    // The knot strip keeps its last drawing as a layer: what it was drawn
+    // from, and the line width and text size that drawing left set.
+    struct StrookLaag {
+        std::vector<double> sleutel;  // empty: no layer
+        TekenStijl stijl;
+        int lijndikte = 1;
+        double tekstgrootte = 0;
+    } strooklaag_;
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     int Schaal = 2;
@@ -148,14 +156,6 @@ protected:
     const Tekenvlak* doek_laag_ = nullptr;
     std::vector<double> doeksleutel_;  // what it was drawn from
     TekenStijl doekstijl_;
-    // The knot strip keeps its last drawing as a layer: what it was drawn
-    // from, and the line width and text size that drawing left set.
-    struct StrookLaag {
-        std::vector<double> sleutel;  // empty: no layer
-        TekenStijl stijl;
-        int lijndikte = 1;
-        double tekstgrootte = 0;
-    } strooklaag_;
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
