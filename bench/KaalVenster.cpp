@@ -2,9 +2,10 @@
 // yardstick of the measurements under a real X server (bench/onder_x.sh).
 //
 //   tolvane_kaal KROMME.tvk [--stap S]   shows the curve fitted into a
-//       canvas of about the editor's; every mouse move evaluates and
-//       draws the whole scene again, a right drag moves the nearest control
-//       point (at the editor's coarser drag step) and does the same.
+//       canvas of about the editor's, at the parameter step S (the
+//       editor's as it starts, 0.05, without it); every mouse move evaluates
+//       and draws the whole scene again, a right drag moves the nearest
+//       control point (at the editor's drag step) and does the same.
 //   tolvane_kaal --maak UIT.tvk PUNTEN ORDE   writes the spiral of the
 //       benchmark rows (Spiraal.h) as a curve file.
 #include <QApplication>
@@ -37,14 +38,18 @@ TekenStijl kaal_stijl()
     return s;
 }
 
+// The curve's parameter step of the editor as it starts ("&Hoog").
+constexpr float editorstap = 0.05f;
+
 class KaalDoek : public QWidget {
 public:
     KaalDoek(KrommeToestand kromme, float stap) : kromme_(std::move(kromme)), stap_(stap)
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        // The drag step of the editor on knots that are not open uniform.
-        sleepstap_ = kromme_.vec.openuniform ? 1.0f : 0.25f;
+        // The drag step of the editor with detailed dragging, as it starts:
+        // the curve's own step, three times as coarse on open uniform knots.
+        sleepstap_ = kromme_.vec.openuniform ? 3 * stap_ : stap_;
     }
 
 protected:
@@ -143,7 +148,7 @@ int main(int argc, char* argv[])
     }
     KrommeToestand kromme;
     zet_curve(curve, kromme);
-    KaalDoek doek(std::move(kromme), argc == 4 ? std::strtof(argv[3], nullptr) : 0.2f);
+    KaalDoek doek(std::move(kromme), argc == 4 ? std::strtof(argv[3], nullptr) : editorstap);
     doek.setWindowTitle("tolvane_kaal");
     doek.resize(614, 460);
     doek.show();

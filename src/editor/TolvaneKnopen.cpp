@@ -76,14 +76,61 @@ bool Tolvane::plaats_knopenstrook()
     return true;
 }
 
+// The strip is drawn again at every repaint of the canvas, but changes only
+// with the knots, the order, the number of points, the style and its own
+// size: while none of these changed, its kept layer is the same picture.
 void Tolvane::toon_knopenvector()
 {
     if (!plaats_knopenstrook())
         return;
     Tekenvlak& strook = omgeving_.Knopen;
-    kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
-    kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);
+    std::vector<double> sleutel = strooksleutel();
+    StrookLaag& laag = strooklaag_;
+    if (!laag.sleutel.empty() && laag.sleutel == sleutel && laag.stijl == stijl_ && strook.herstel_laag()) {
+        strook.zet_lijndikte(laag.lijndikte);
+        strook.zet_tekstgrootte(laag.tekstgrootte);
+        return;
+    }
+    if (kromme_.vec.knopenlengte() > 0)
+        kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
+    else
+        kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     teken_continuiteit(strook, kromme_, strook_, stijl_);
+    laag.sleutel = strook.bewaar_laag() ? std::move(sleutel) : std::vector<double>{};
+    laag.stijl = stijl_;
+    laag.lijndikte = strook.lijndikte();
+    laag.tekstgrootte = strook.tekstgrootte();
+}
+
+// What the strip's drawing reads: its place, scale and drawing settings,
+// its layout, the curve's order, points and knots.
+std::vector<double> Tolvane::strooksleutel() const
+{
+    const Tekenvlak& strook = omgeving_.Knopen;
+    const KnoopVector& vec = kromme_.vec;
+    std::vector<double> uit{strook.links(),
+                            strook.boven(),
+                            strook.breedte(),
+                            strook.hoogte(),
+                            strook.ScaleLeft(),
+                            strook.ScaleTop(),
+                            strook.ScaleWidth(),
+                            strook.ScaleHeight(),
+                            static_cast<double>(strook.achtergrond()),
+                            static_cast<double>(strook.lijndikte()),
+                            static_cast<double>(strook.vulkleur()),
+                            strook.vol_vullen() ? 1.0 : 0.0,
+                            strook.tekstgrootte(),
+                            strook_.breedtestap,
+                            strook_.vectorlengte,
+                            strook_.hoogte,
+                            static_cast<double>(kromme_.c.orde),
+                            static_cast<double>(kromme_.c.graad()),
+                            kromme_.kromme_bepaald() ? 1.0 : 0.0,
+                            static_cast<double>(vec.knopenlengte())};
+    for (int i = 0; i < vec.knopenlengte(); ++i)
+        uit.push_back(vec.knoop(i));
+    return uit;
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()

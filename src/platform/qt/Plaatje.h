@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/TekenvlakToestand.h"
 #include "platform/qt/Tekenopdrachten.h"
@@ -91,13 +93,17 @@ private:
     // Paints what waits into the image.
     void klaar() const { opdrachten_.teken(); }
 
-    // The advance widths of the ASCII letters in the text size they were measured at.
+    // The advance widths of the ASCII letters in the text size they were
+    // measured at, and of the texts with other letters measured whole.
     struct Letterbreedtes {
         double grootte = -1;
         double ascii[128] = {};
         double boven = 0, onder = 0;
+        std::unordered_map<std::string, double> teksten;
     };
     const Letterbreedtes& letterbreedtes() const;
+    // The advance width of a text with letters beyond ASCII, in the text size of letterbreedtes.
+    double breedte_van(const std::string& tekst) const;
     QFontMetricsF lettermaat() const;
 
     mutable QImage beeld_;

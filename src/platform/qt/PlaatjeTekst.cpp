@@ -11,7 +11,8 @@ QFontMetricsF Plaatje::lettermaat() const
 
 // Labels are short and mostly ASCII: their widths are added up from the
 // advances of their letters, measured once a text size; a text with other
-// letters is measured whole.
+// letters is measured whole, once a text size too (the knot strip measures
+// the same few labels, "1\u00d7 C2", at a thousand knots).
 const Plaatje::Letterbreedtes& Plaatje::letterbreedtes() const
 {
     if (letterbreedtes_.grootte == tekstgrootte_)
@@ -21,8 +22,22 @@ const Plaatje::Letterbreedtes& Plaatje::letterbreedtes() const
         letterbreedtes_.ascii[i] = maat.horizontalAdvance(QChar(i));
     letterbreedtes_.boven = maat.ascent();
     letterbreedtes_.onder = maat.descent();
+    letterbreedtes_.teksten.clear();
     letterbreedtes_.grootte = tekstgrootte_;
     return letterbreedtes_;
+}
+
+double Plaatje::breedte_van(const std::string& tekst) const
+{
+    constexpr std::size_t meeste_teksten = 4096;
+    auto& teksten = letterbreedtes_.teksten;
+    if (const auto gemeten = teksten.find(tekst); gemeten != teksten.end())
+        return gemeten->second;
+    if (teksten.size() >= meeste_teksten)
+        teksten.clear();
+    const double breedte = lettermaat().horizontalAdvance(QString::fromStdString(tekst));
+    teksten.emplace(tekst, breedte);
+    return breedte;
 }
 
 Vak Plaatje::tekstvak(double x, double y, const std::string& tekst) const
@@ -40,6 +55,6 @@ Vak Plaatje::tekstvak(double x, double y, const std::string& tekst) const
             breedte += letters.ascii[byte];
     }
     if (!ascii)
-        breedte = lettermaat().horizontalAdvance(QString::fromStdString(tekst));
+        breedte = breedte_van(tekst);
     return {x, y - letters.boven / sy, x + breedte / sx, y + letters.onder / sy};
 }

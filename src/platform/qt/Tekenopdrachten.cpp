@@ -174,7 +174,7 @@ void Tekenopdrachten::lijn(QPointF a, QPointF b, QRgb kleur, int breedte)
     o.b = b;
     o.kleur = kleur;
     o.breedte = breedte;
-    lijst_.push_back(o);
+    neem_op(o);
 }
 
 void Tekenopdrachten::cirkel(QPointF m, double straal, QRgb rand, int breedte, bool vol, QRgb vulkleur)
@@ -187,7 +187,7 @@ void Tekenopdrachten::cirkel(QPointF m, double straal, QRgb rand, int breedte, b
     o.breedte = breedte;
     o.vol = vol;
     o.vulkleur = vulkleur;
-    lijst_.push_back(o);
+    neem_op(o);
 }
 
 void Tekenopdrachten::stip(QPoint p, QRgb kleur)
@@ -196,7 +196,7 @@ void Tekenopdrachten::stip(QPoint p, QRgb kleur)
     o.soort = Soort::Stip;
     o.a = p;
     o.kleur = kleur;
-    lijst_.push_back(o);
+    neem_op(o);
 }
 
 void Tekenopdrachten::tekst(QPointF plek, const QString& tekst, QRgb kleur, double grootte)
@@ -208,7 +208,7 @@ void Tekenopdrachten::tekst(QPointF plek, const QString& tekst, QRgb kleur, doub
     o.kleur = kleur;
     o.breedte = static_cast<int>(teksten_.size());
     teksten_.push_back(tekst);
-    lijst_.push_back(o);
+    neem_op(o);
 }
 
 void Tekenopdrachten::vlak(const QRectF& rechthoek, QRgb kleur)
@@ -218,7 +218,17 @@ void Tekenopdrachten::vlak(const QRectF& rechthoek, QRgb kleur)
     o.a = rechthoek.topLeft();
     o.b = rechthoek.bottomRight();
     o.kleur = kleur;
-    lijst_.push_back(o);
+    neem_op(o);
+}
+
+void Tekenopdrachten::neem_op(const Opdracht& o)
+{
+    ++opgenomen_;
+    const bool bedekbaar = o.soort != Soort::Tekst && o.soort != Soort::Vlak;
+    if (bedekbaar && !lijst_.empty() && zelfde_dekking(lijst_.back(), o))
+        lijst_.back() = o;
+    else
+        lijst_.push_back(o);
 }
 
 QFont Tekenopdrachten::letter_van(double grootte, const QImage& beeld)

@@ -24,7 +24,11 @@
 //   same pen width, the same circle, the same dot, in whatever colour) is
 //   left out. Without antialiasing the later one paints every pixel of it,
 //   so the picture is the same; with it, only the blended edge differs, and
-//   is the later one's edge rather than a darker double one.
+//   is the later one's edge rather than a darker double one. One that
+//   covers the operation just before it takes that one's place at once (the
+//   blending panel draws the flat stretches of a thousand functions, each
+//   over the last, in one colour after another): the same is painted, and
+//   the box paints after as many operations as before.
 //
 // Positions are in the image's device-independent pixels; pen widths are
 // multiplied by the image's device pixel ratio.
@@ -42,8 +46,9 @@ public:
     void vlak(const QRectF& rechthoek, QRgb kleur);
 
     bool leeg() const { return lijst_.empty(); }
-    // Beyond this many operations waiting, the box paints at once.
-    bool vol() const { return lijst_.size() >= meeste; }
+    // Beyond this many operations waiting, the box paints at once; an
+    // operation that replaced the one before it (below) counts as well.
+    bool vol() const { return opgenomen_ >= meeste; }
     // Paints what waits into the image.
     void teken();
     // Forgets what waits, for a picture about to be cleared.
@@ -51,6 +56,7 @@ public:
     {
         lijst_.clear();
         teksten_.clear();
+        opgenomen_ = 0;
     }
     // Antialiased (the default) or with hard pixel edges.
     void zet_glad(bool glad) { glad_ = glad; }
@@ -82,6 +88,8 @@ private:
     class Schilder;
 
     void laat_bedekte_weg();
+    // Takes o in, in place of the operation before it when o covers that one.
+    void neem_op(const Opdracht& o);
     std::uint64_t sleutel(const Opdracht& o) const;
     static bool zelfde_dekking(const Opdracht& x, const Opdracht& y);
 
@@ -89,5 +97,6 @@ private:
     std::vector<Opdracht> lijst_;
     std::vector<QString> teksten_;
     std::vector<std::int32_t> gezien_;  // the hash table of laat_bedekte_weg
+    std::size_t opgenomen_ = 0;         // the operations taken in since the last painting
     bool glad_ = true;
 };

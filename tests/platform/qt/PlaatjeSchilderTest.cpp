@@ -277,6 +277,70 @@ TEST(PlaatjeSchilder, OverschilderdeLijnenBlijvenWegZonderVerschil)
     EXPECT_TRUE(verschillen(p.beeld(), v.beeld).empty());
 }
 
+// An operation that covers the one just before it takes its place at once:
+// antialiased, the picture is the one drawn without the covered ones, and
+// the box paints after as many operations as before, the covered ones
+// counted, so an operation painted again in the next batch still is.
+TEST(PlaatjeSchilder, EenBedekteVoorgangerWijktZonderVerschil)
+{
+    auto klaar = [](Plaatje& p) {
+        p.verplaats(0, 0, 3000, 3000);
+        p.zet_achtergrond(rgb(255, 255, 255));
+        p.zet_vol_vullen(true);
+    };
+    const Kleur kleuren[] = {rgb(200, 0, 0), rgb(0, 120, 0), rgb(0, 0, 220), rgb(90, 90, 90)};
+    // Runs of one line, circle or dot in turn, in changing colours and widths.
+    auto reeksen = [&](Plaatje& p, bool alleen_de_laatste) {
+        std::mt19937 gen(11);
+        auto getal = [&gen](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+        for (int r = 0; r < 300; ++r) {
+            const double x = getal(100, 2900), y = getal(100, 2900), x2 = getal(100, 2900), y2 = getal(100, 2900);
+            const int soort = getal(0, 2), lengte = getal(1, 4);
+            p.zet_lijndikte(getal(0, 2) == 0 ? 3 : 1);
+            for (int i = alleen_de_laatste ? lengte - 1 : 0; i < lengte; ++i) {
+                const Kleur k = kleuren[(r + i) % 4];
+                p.zet_vulkleur(k);
+                if (soort == 0)
+                    p.lijn(x, y, x2, y2, k);
+                else if (soort == 1)
+                    p.cirkel(x, y, 90, k);
+                else
+                    p.cirkel(x, y, 4, k);  // a dot
+            }
+        }
+    };
+    Plaatje a, b;
+    klaar(a);
+    klaar(b);
+    reeksen(a, false);
+    reeksen(b, true);
+    EXPECT_TRUE(verschillen(a.beeld(), b.beeld()).empty());
+
+    // 16 000 operations of which every second covers the one before, 383
+    // more, and a slanting line twice: the box paints between the two.
+    auto tot_de_grens = [&](Plaatje& p) {
+        klaar(p);
+        for (int i = 0; i < 8000; ++i)
+            for (int keer = 0; keer < 2; ++keer)
+                p.lijn(15.0 * (i % 190), 15.0 * (i / 190), 15.0 * (i % 190) + 7, 15.0 * (i / 190), kleuren[keer]);
+        for (int i = 0; i < 383; ++i)
+            p.lijn(15.0 * (i % 190), 2000 + 15.0 * (i / 190), 15.0 * (i % 190) + 7, 2000 + 15.0 * (i / 190), 0);
+    };
+    const Kleur schuin = rgb(0, 0, 160);
+    Plaatje c, d, e;
+    tot_de_grens(c);
+    c.lijn(500, 2300, 2500, 2900, schuin);
+    c.lijn(500, 2300, 2500, 2900, schuin);
+    tot_de_grens(d);
+    d.lijn(500, 2300, 2500, 2900, schuin);
+    d.beeld();  // painted here
+    d.lijn(500, 2300, 2500, 2900, schuin);
+    tot_de_grens(e);
+    e.lijn(500, 2300, 2500, 2900, schuin);
+    EXPECT_TRUE(verschillen(c.beeld(), d.beeld()).empty());
+    EXPECT_FALSE(verschillen(d.beeld(), e.beeld()).empty()) << "an antialiased line painted twice shows darker edges";
+}
+
 // The coloured points of the polygon drawn once, before its last edge,
 // leave the picture that drawing all of them at every point leaves.
 TEST(PlaatjeSchilder, GekleurdePuntenEenKeerAlsBijElkPunt)

@@ -332,6 +332,25 @@ TEST_F(PlaatjeTest, TekstvakMeetDeLettersZoalsZeGetekendWorden)
     }
 }
 
+// A text with letters beyond ASCII is measured whole, at the text size set
+// now: a size set again after another measures as the font does at it.
+TEST_F(PlaatjeTest, EenTekstMetAndereLettersMeetZoalsDeLetterBijDeGrootteVanNu)
+{
+    p.zet_schaal(0, 100, 400, 0);
+    for (const double grootte : {11.0, 20.0, 11.0, 20.0}) {
+        p.zet_tekstgrootte(grootte);
+        for (const std::string tekst : {"2\u00d7 C1", "1\u00d7 C2", "2\u00d7 C1"}) {
+            const Vak vak = p.tekstvak(20, 50, tekst);
+            const double gemeten = p.naar_pixels(vak.x2, vak.y2).x() - p.naar_pixels(vak.x1, vak.y1).x();
+            const QImage beeld = p.beeld();
+            const double verwacht = QFontMetricsF(Tekenopdrachten::letter_van(grootte, beeld), &beeld)
+                                        .horizontalAdvance(QString::fromStdString(tekst));
+            EXPECT_NEAR(gemeten, verwacht, 1e-9) << tekst << " at " << grootte;
+            EXPECT_GT(gemeten, 0.5 * grootte) << tekst;
+        }
+    }
+}
+
 TEST_F(PlaatjeTest, EenRechthoekIsDoorschijnendMetZijnDekking)
 {
     p.zet_schaal(0, 0, 200, 100);
