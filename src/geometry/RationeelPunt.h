@@ -6,6 +6,28 @@
 #include "geometry/Afronding.h"
 #include "geometry/Punt.h"
 
+// The point of the sums of a rational combination (the coordinates times
+// their coefficients, and the coefficients): divided and made whole; nothing
+// when the coefficients sum to 0 or the point is not finite.
+inline std::optional<Punt> rationeel_gemaakt(double sx, double sy, double sw)
+{
+    if (sw == 0)
+        return std::nullopt;
+#if defined(__GNUC__)
+    // Both divisions at once, each exactly as on its own.
+    typedef double twee __attribute__((vector_size(16)));
+    const twee q = twee{sx, sy} / twee{sw, sw};
+    const double x = rond_even(q[0]);
+    const double y = rond_even(q[1]);
+#else
+    const double x = rond_even(sx / sw);
+    const double y = rond_even(sy / sw);
+#endif
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return std::nullopt;
+    return Punt(naar_float(x), naar_float(y));
+}
+
 // The rational combination of orde consecutive control points from
 // beginindex with coefficients that are already weighted and rounded to 32
 // bits: c(i, j) for term i, which belongs to point j = beginindex + i. Terms
@@ -27,21 +49,7 @@ std::optional<Punt> rationele_combinatie(const std::vector<Punt>& punten, int or
         sy += punten[jj].Y * ci;
         sw += ci;
     }
-    if (sw == 0)
-        return std::nullopt;
-#if defined(__GNUC__)
-    // Both divisions at once, each exactly as on its own.
-    typedef double twee __attribute__((vector_size(16)));
-    const twee q = twee{sx, sy} / twee{sw, sw};
-    const double x = rond_even(q[0]);
-    const double y = rond_even(q[1]);
-#else
-    const double x = rond_even(sx / sw);
-    const double y = rond_even(sy / sw);
-#endif
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return std::nullopt;
-    return Punt(naar_float(x), naar_float(y));
+    return rationeel_gemaakt(sx, sy, sw);
 }
 
 // The rational combination with the coefficients verhoudingen(0 ...
