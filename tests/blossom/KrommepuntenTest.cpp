@@ -4,10 +4,12 @@
 // that rise strictly, repeat or are clamped, at the ends of every segment too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "blossom/Krommepunten.h"
@@ -96,6 +98,52 @@ TEST(Krommepunten, VolgensDeBoorEnGelijkAanDeTabellen)
                     }
                 }
     EXPECT_GT(punten, 3000);
+}
+
+double afstand_tot_lijn(double x, double y, const OpnameTekenvlak::Opname& l)
+{
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, lengte2 = dx * dx + dy * dy;
+    const double f = lengte2 > 0 ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / lengte2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (l.x1 + f * dx), y - (l.y1 + f * dy));
+}
+
+// Order 2 draws a segment whose weights share their sign as one line: what
+// is drawn is still the curve. Every point of the curve (de Boor in the
+// test, rational) lies on the drawn lines, but for the rounding of their
+// ends to whole canvas units, and every drawn end lies on the curve.
+TEST(Krommepunten, RechteStukkenVanOrdeTweeZijnDeKromme)
+{
+    for (Knopen soort : {Knopen::Uniform, Knopen::Willekeurig, Knopen::Dubbel, Knopen::Geklemd})
+        for (unsigned keer = 0; keer < 4; ++keer) {
+            Proefkromme p(2, soort, keer > 0, 7u + 10u * static_cast<unsigned>(soort) + keer);
+            SCOPED_TRACE(::testing::Message() << "knopen " << static_cast<int>(soort) << ", " << keer);
+            p.o.stap = 0.05f;
+            p.o.teken_spline();
+            const std::vector<OpnameTekenvlak::Opname> lijnen = p.o.Doek.van_soort(OpnameTekenvlak::Soort::Lijn);
+            const int N = static_cast<int>(p.t.size()) - 3;
+            ASSERT_LE(lijnen.size(), static_cast<std::size_t>(N));  // one line a segment at most
+            const double marge = 0.5 * std::sqrt(2.0) + 1e-6;
+            for (int s = 0; s < N; ++s) {
+                const double L = p.t[static_cast<std::size_t>(1 + s)], R = p.t[static_cast<std::size_t>(2 + s)];
+                for (int j = 0; j <= 40 && L < R; ++j) {
+                    const auto h = leerboek::de_boor(p.t, p.P, p.w, 2, 1 + s, L + (R - L) * j / 40);
+                    double dichtst = 1e300;
+                    for (const auto& l : lijnen)
+                        dichtst = std::min(dichtst, afstand_tot_lijn(h[0] / h[2], h[1] / h[2], l));
+                    EXPECT_LE(dichtst, marge) << "s = " << s << ", j = " << j;
+                }
+            }
+            for (const auto& l : lijnen)
+                for (const auto& [x, y] : {std::pair{l.x1, l.y1}, {l.x2, l.y2}}) {
+                    double dichtst = 1e300;
+                    for (int i = 0; i + 1 < static_cast<int>(p.P.size()); ++i) {
+                        const OpnameTekenvlak::Opname rand{OpnameTekenvlak::Soort::Lijn, p.P[i][0], p.P[i][1],
+                                                           p.P[i + 1][0], p.P[i + 1][1]};
+                        dichtst = std::min(dichtst, afstand_tot_lijn(x, y, rand));
+                    }
+                    EXPECT_LE(dichtst, marge);  // order 2: the curve is the polygon
+                }
+        }
 }
 
 }  // namespace
