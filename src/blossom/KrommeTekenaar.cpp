@@ -89,7 +89,9 @@ std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, bool bem
             continue;
         const double kleinste_stap = (eind - t) / meeste_monsters;
         do {
-            if (const std::optional<Punt> p = kromme_punt(t, s); p && !rechte_lijn) {
+            if (rechte_lijn) {
+                punten_->neem_monster(t, s);
+            } else if (const std::optional<Punt> p = kromme_punt(t, s)) {
                 if (vorig)
                     lijn(*vorig, *p);
                 vorig = huidig = p;

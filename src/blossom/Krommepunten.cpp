@@ -73,6 +73,8 @@ std::optional<Punt> Krommepunten::punt(double t, int s)
     return punt_van_de_tabel(t, s);
 }
 
+void Krommepunten::neem_monster(double t, int s) { monster_->neem(t, s + 1); }
+
 // The coefficients come from the sample's approximation where that makes
 // them certain, the others from their table entries one by one, so it is
 // always the point of the table.

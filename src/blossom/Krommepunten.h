@@ -24,6 +24,8 @@ public:
     void bereid_voor(const KrommeToestand& kromme);
     // Nothing when the weights of the window cancel.
     std::optional<Punt> punt(double t, int s);
+    // The sample at t with the window of segment s alone, without its point.
+    void neem_monster(double t, int s);
     // The sample of the last point, for the blending plot that follows the curve.
     BlossomMonster& monster() { return *monster_; }
 
