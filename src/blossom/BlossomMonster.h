@@ -27,7 +27,6 @@ public:
     }
     // Without the approximation every result comes from the table (for comparison).
     void zet_benaderen(bool aan) { benaderen_ = aan; }
-    bool benaderen() const { return benaderen_; }
 
     bool benaderd() const { return benaderd_; }
     const double* benadering() const { return rekenaar_.benadering(); }
