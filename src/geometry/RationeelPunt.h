@@ -14,11 +14,19 @@ inline std::optional<Punt> rationeel_gemaakt(double sx, double sy, double sw)
     if (sw == 0)
         return std::nullopt;
 #if defined(__GNUC__)
-    // Both divisions at once, each exactly as on its own.
+    // Both divisions at once, each exactly as on its own, and both roundings:
+    // rond_even's steps lane by lane.
     typedef double twee __attribute__((vector_size(16)));
+    typedef long long twee_bits __attribute__((vector_size(16)));
     const twee q = twee{sx, sy} / twee{sw, sw};
-    const double x = rond_even(q[0]);
-    const double y = rond_even(q[1]);
+    const twee_bits teken = reinterpret_cast<twee_bits>(twee{-0.0, -0.0});  // the sign bits
+    const twee grootte = reinterpret_cast<twee>(reinterpret_cast<twee_bits>(q) & ~teken);
+    const twee heel = {0x1p52, 0x1p52};
+    const twee_bits klein = grootte < heel;
+    const twee_bits r = reinterpret_cast<twee_bits>((grootte + heel) - heel) | (reinterpret_cast<twee_bits>(q) & teken);
+    const twee rond = reinterpret_cast<twee>((klein & r) | (~klein & reinterpret_cast<twee_bits>(q)));
+    const double x = rond[0];
+    const double y = rond[1];
 #else
     const double x = rond_even(sx / sw);
     const double y = rond_even(sy / sw);

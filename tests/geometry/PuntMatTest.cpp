@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "geometry/Afronding.h"
 #include "geometry/Mat.h"
 #include "geometry/Punt.h"
+#include "geometry/RationeelPunt.h"
 
 TEST(Afronding, HalvenNaarEven)
 {
@@ -73,6 +75,18 @@ TEST(Afronding, RondEvenZoalsNearbyint)
             EXPECT_TRUE(std::isnan(a)) << v;
         else
             EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << v;
+    }
+    // The rational combination rounds both coordinates at once, as rond_even does each.
+    for (std::size_t i = 0; i + 1 < waarden.size(); ++i) {
+        const double x = waarden[i], y = waarden[waarden.size() - 1 - i];
+        const std::optional<Punt> p = rationeel_gemaakt(x, y, 1.0);
+        const double rx = std::nearbyint(x), ry = std::nearbyint(y);
+        ASSERT_EQ(p.has_value(), std::isfinite(rx) && std::isfinite(ry)) << x << ", " << y;
+        if (!p)
+            continue;
+        const float fx = static_cast<float>(rx), fy = static_cast<float>(ry);
+        EXPECT_EQ(std::memcmp(&p->X, &fx, sizeof fx), 0) << x;
+        EXPECT_EQ(std::memcmp(&p->Y, &fy, sizeof fy), 0) << y;
     }
 }
 
