@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "DeBoor.h"
@@ -22,7 +23,8 @@ QPen pen_van(Kleur kleur, double breedte, Qt::PenCapStyle kap)
 
 // The samples of the editor's walk: each segment from its start knot in
 // steps of stap (a twentieth of it at order 2, never more than 10 000 to a
-// segment) up to its end knot, and the end of the curve.
+// segment) up to its end knot, and the end of the curve. A segment of order
+// 2 whose weights share their sign is straight: only its start.
 void bemonster(const KrommeToestand& kromme, double stap, std::vector<Punt>& krommepunten,
                std::vector<Punt>& knooppunten)
 {
@@ -36,7 +38,10 @@ void bemonster(const KrommeToestand& kromme, double stap, std::vector<Punt>& kro
         const double a = knopen[static_cast<std::size_t>(k - 1 + s)], b = knopen[static_cast<std::size_t>(k + s)];
         krommepunten.push_back(deboor.punt(a, s));
         knooppunten.push_back(krommepunten.back());
-        if (!(a < b))
+        const double w0 = gewichten[static_cast<std::size_t>(s)], w1 = gewichten[static_cast<std::size_t>(s) + 1];
+        const bool recht =
+            k == 2 && std::isfinite(w0) && std::isfinite(w1) && ((w0 > 0 && w1 > 0) || (w0 < 0 && w1 < 0));
+        if (!(a < b) || recht)
             continue;
         const double h = std::max(stap, (b - a) / 10000);
         for (double t = a + h; t <= b; t += h)

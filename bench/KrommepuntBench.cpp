@@ -14,6 +14,7 @@
 #include "blossom/BlossomKrommepunt.h"
 #include "blossom/BlossomMonster.h"
 #include "blossom/BlossomRekenaar.h"
+#include "blossom/Krommepunten.h"
 #include "DeBoor.h"
 #include "support/BenaderingsProef.h"
 #include "support/ModelOpstelling.h"
@@ -109,6 +110,19 @@ void Tekenpad(benchmark::State& state)
     state.counters["exact"] = benchmark::Counter(static_cast<double>(exact), benchmark::Counter::kAvgIterations);
 }
 
+// The drawing loops' own evaluator (Krommepunten), as the walk calls it.
+void Krommepunt(benchmark::State& state)
+{
+    Proefkromme p(static_cast<int>(state.range(0)), state.range(1) != 0);
+    Krommepunten punten;
+    punten.bereid_voor(p.o.kromme);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(punten.punt(p.t[i], p.s[i]));
+        i = (i + 1) & 1023;
+    }
+}
+
 // The path of the tables alone: the table and its rational combination.
 void Tabelpad(benchmark::State& state)
 {
@@ -202,14 +216,20 @@ void Ordes(benchmark::internal::Benchmark* b)
     b->ArgNames({"k", "geklemd"});
 }
 
-// Every order 2 ... 40: de Boor and the drawing path side by side (each
-// order's rows one after the other, so that they meet the same load), and
-// the path of the tables alone.
+// Every order 2 ... 40, 60 and 100: de Boor, the drawing loops' evaluator
+// and its steps side by side (each order's rows one after the other, so that
+// they meet the same load), and the path of the tables alone.
 [[maybe_unused]] const bool naast_elkaar = [] {
+    std::vector<int> ordes;
+    for (int k = 2; k <= 40; ++k)
+        ordes.push_back(k);
+    ordes.insert(ordes.end(), {60, 100});
     for (int geklemd : {0, 1})
-        for (int k = 2; k <= 40; ++k)
-            for (const auto& [naam, functie] :
-                 {std::pair{"DeBoorMaat", &DeBoorMaat}, {"Tekenpad", &Tekenpad<true>}, {"Tabelpad", &Tabelpad}})
+        for (int k : ordes)
+            for (const auto& [naam, functie] : {std::pair{"DeBoorMaat", &DeBoorMaat},
+                                                {"Krommepunt", &Krommepunt},
+                                                {"Tekenpad", &Tekenpad<true>},
+                                                {"Tabelpad", &Tabelpad}})
                 benchmark::RegisterBenchmark(naam, functie)->Args({k, geklemd})->ArgNames({"k", "geklemd"});
     return true;
 }();

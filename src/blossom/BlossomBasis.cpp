@@ -64,9 +64,15 @@ template <class Afstanden>
 void BlossomBasis::niveaus(int p, const Afstanden& rechts, const Afstanden& links, double* N) const
 {
     N[0] = 1.0;
+#if defined(__GNUC__)
+#pragma GCC unroll 8
+#endif
     for (int j = 1; j <= p; ++j) {
         const double* inv = &inv_[static_cast<std::size_t>(plek(j, 0))];
         double vorig = 0.0;
+#if defined(__GNUC__)
+#pragma GCC unroll 8
+#endif
         for (int r = 0; r < j; ++r) {
             const double n = N[r];
             N[r] = vorig + (rechts[r + 1] * inv[r]) * n;

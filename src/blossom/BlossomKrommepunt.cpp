@@ -42,11 +42,12 @@ int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double 
     }
     const double* w = gewichten_.data();
     double* c = zeker_.data();
+    const double grens = grens_;  // held, as the stores into c might otherwise be taken to change it
     const int tot = std::min(orde_, graad_ + 1 - beginindex);
     for (int i = std::max(van, -beginindex); i < tot; ++i) {
         const double wi = w[i + beginindex];
         float f = 0;
-        if (!zeker::ver_van_grens(wi * N[i], grens_, f) &&
+        if (!zeker::ver_van_grens(wi * N[i], grens, f) &&
             !zeker::als_float(zeker::maal({N[i], rel, abs}, wi), std::signbit(wi), f))
             return i;
         c[i] = f;

@@ -26,6 +26,8 @@ public:
     int zekere_coefficienten(const double* N, double rel, double abs, int beginindex, int van);
     void exacte_coefficient(int i, double verhouding, int beginindex);
     std::optional<Punt> punt_van_coefficienten(int beginindex) const;
+    // The weights of the points, taken at bereid_voor.
+    const std::vector<double>& gewichten() const { return gewichten_; }
 
 private:
     int orde_ = 0;

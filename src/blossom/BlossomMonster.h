@@ -16,6 +16,15 @@ public:
         tabel_klaar_ = false;
         benaderd_ = benaderen_ && rekenaar_.benader_gelijk(u, begin);
     }
+    // The same sample without its approximation, for a caller that needs
+    // none (order 2, which has none): only the table, when it is asked for.
+    void neem_zonder_benadering(double u, int begin)
+    {
+        u_ = u;
+        begin_ = begin;
+        tabel_klaar_ = false;
+        benaderd_ = false;
+    }
     // Without the approximation every result comes from the table (for comparison).
     void zet_benaderen(bool aan) { benaderen_ = aan; }
 

@@ -108,16 +108,11 @@ BlossomRekenaar::Weg BlossomRekenaar::weg_strikt(double u, int begin)
 // The triangle's root (a0, g0) lies on knot interval a0 - 1, whose basis
 // function r belongs to the leaf r - g0 (with g0 = 1, u is the knot t(a0)
 // and basis function 0 vanishes there).
-bool BlossomRekenaar::benader_gelijk(double u, int begin)
+bool BlossomRekenaar::benader_gelijk_geplaatst(double u, int begin)
 {
     // The table of order 2 is two quotients: cheaper than any approximation.
     if (k_ < 3 || m_ < 2)
         return false;
-    if (zelfde_plaatsing(u, begin)) {
-        basis_.bereken(u, basiswaarden_.data());
-        plaats();
-        return true;
-    }
     const BlossomDriehoek* driehoek = &driehoek_;
     int interval = 0, eerste_blad = 0;
     bool blijvend = false;
@@ -184,15 +179,6 @@ double BlossomRekenaar::exacte_ingang(double u, int begin, int e)
     return blad < 0 ? 0.0 : driehoek->blad_gelijk(u, blad);
 }
 
-bool BlossomRekenaar::zelfde_plaatsing(double u, int begin) const
-{
-    if (!plaatsing_blijft_ || begin != plaatsing_begin_)
-        return false;
-    const double* t = t_.data();
-    const int i = plaatsing_interval_;
-    return strikt_ ? (t[i] < u && u < t[i + 1]) : (t[i] <= u && u <= t[i + 1]);
-}
-
 // The entries of the basis values as the triangle places its leaves: the
 // plan places leaf numbers (plus one, so that 0 stays "no leaf").
 void BlossomRekenaar::onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad, int begin,
@@ -215,12 +201,8 @@ void BlossomRekenaar::onthoud_plaatsing(const BlossomDriehoek& driehoek, int int
     plaatsing_begin_ = begin;
 }
 
-void BlossomRekenaar::plaats()
+void BlossomRekenaar::plaats_per_ingang()
 {
-    if (rechtstreeks_) {
-        benadering_uit_ = basiswaarden_.data() + eerste_bron_;
-        return;
-    }
     for (std::size_t e = 0; e < bron_.size(); ++e)
         benadering_[e] = bron_[e] < 0 ? 0.0 : basiswaarden_[static_cast<std::size_t>(bron_[e])];
     benadering_uit_ = benadering_.data();

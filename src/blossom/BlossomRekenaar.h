@@ -44,7 +44,16 @@ public:
     // entry bereken_gelijk gives, and both are at least +0. False where the
     // table is not one of de Boor's triangle or no bound can be given, and
     // for order 2; then only bereken_gelijk tells the table.
-    bool benader_gelijk(double u, int begin);
+    bool benader_gelijk(double u, int begin)
+    {
+        // A sample beside the previous one: the same placement, only the basis values anew.
+        if (k_ >= 3 && m_ >= 2 && zelfde_plaatsing(u, begin)) {
+            basis_.bereken(u, basiswaarden_.data());
+            plaats();
+            return true;
+        }
+        return benader_gelijk_geplaatst(u, begin);
+    }
     const double* benadering() const { return benadering_uit_; }
     double relatieve_fout() const { return basis_.relatieve_fout(); }
     double absolute_fout() const { return basis_.absolute_fout(); }
@@ -73,9 +82,26 @@ private:
     static bool gelijke_argumenten(const double* punten, int aantal);
     // Whether u has the root of the last approximation, which is kept for
     // the parameters of its knot interval that share it.
-    bool zelfde_plaatsing(double u, int begin) const;
+    bool zelfde_plaatsing(double u, int begin) const
+    {
+        if (!plaatsing_blijft_ || begin != plaatsing_begin_)
+            return false;
+        const double* t = t_.data();
+        const int i = plaatsing_interval_;
+        return strikt_ ? (t[i] < u && u < t[i + 1]) : (t[i] <= u && u <= t[i + 1]);
+    }
     void onthoud_plaatsing(const BlossomDriehoek& driehoek, int interval, int eerste_blad, int begin, bool blijvend);
-    void plaats();
+    void plaats()
+    {
+        if (rechtstreeks_) {
+            benadering_uit_ = basiswaarden_.data() + eerste_bron_;
+            return;
+        }
+        plaats_per_ingang();
+    }
+    void plaats_per_ingang();
+    // benader_gelijk where the placement is to be found.
+    bool benader_gelijk_geplaatst(double u, int begin);
 
     std::vector<double> t_;
     int m_ = 0;

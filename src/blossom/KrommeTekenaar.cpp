@@ -47,15 +47,28 @@ void KrommeTekenaar::zet_benaderen(bool aan) { punten_->zet_benaderen(aan); }
 
 std::optional<Punt> KrommeTekenaar::kromme_punt(double t, int s) { return punten_->punt(t, s); }
 
+// Whether segment s of an order-2 curve is the straight line between its
+// two points: their weights have the same sign (a segment whose weights
+// change sign runs through infinity) and are finite.
+bool KrommeTekenaar::recht(int s) const
+{
+    if (!rechte_stukken_ || kromme_.c.orde != 2 || s < 0 || s + 1 > kromme_.c.graad())
+        return false;
+    const double a = kromme_.gewichten.gewicht(s), b = kromme_.gewichten.gewicht(s + 1);
+    return std::isfinite(a) && std::isfinite(b) && ((a > 0 && b > 0) || (a < 0 && b < 0));
+}
+
 // The one segment walk of both drawings, over segments van ... tot - 1:
 // segmentbegin(s, begin, huidig) at the exact start of a segment that has a
 // point there (huidig the last point drawn before it), lijn(a, b) from each
 // drawn point to the next, monster(t, s) after every sample (the evaluator
 // holds it), and a last line to the end of segment tot - 1,
-// which is returned.
+// which is returned. A straight segment (recht) is the one line from its
+// start to the next one's: its samples are only taken when bemonsteren asks
+// for them, and draw nothing.
 template <class Lijn, class Segmentbegin, class Monster>
-std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& lijn, Segmentbegin&& segmentbegin,
-                                         Monster&& monster)
+std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, bool bemonsteren, Lijn&& lijn,
+                                         Segmentbegin&& segmentbegin, Monster&& monster)
 {
     const int k = kromme_.c.orde;
     const KnoopVector& vec = kromme_.vec;
@@ -69,9 +82,16 @@ std::optional<Punt> KrommeTekenaar::loop(int van, int tot, double stap, Lijn&& l
             segmentbegin(s, *begin, huidig);
         if (!(t < eind))
             continue;  // an empty segment: its start is the next one's
+        const bool rechte_lijn = recht(s);
+        if (rechte_lijn && begin)
+            huidig = begin;
+        if (rechte_lijn && !bemonsteren)
+            continue;
         const double kleinste_stap = (eind - t) / meeste_monsters;
         do {
-            if (const std::optional<Punt> p = kromme_punt(t, s)) {
+            if (rechte_lijn) {
+                punten_->neem_monster(t, s);
+            } else if (const std::optional<Punt> p = kromme_punt(t, s)) {
                 if (vorig)
                     lijn(*vorig, *p);
                 vorig = huidig = p;
@@ -92,6 +112,13 @@ void KrommeTekenaar::teken_spline(Tekenvlak& doek, float stap, MengPlot* meng)
     teken_segmenten(doek, stap, 0, segmenten(), meng);
 }
 
+void KrommeTekenaar::teken_alle_monsters(Tekenvlak& doek, float stap)
+{
+    rechte_stukken_ = false;
+    teken_spline(doek, stap);
+    rechte_stukken_ = true;
+}
+
 void KrommeTekenaar::teken_segmenten(Tekenvlak& doek, float stap, int van, int tot, MengPlot* meng)
 {
     doek.zet_vulkleur(stijl_.Datakleur);
@@ -106,7 +133,8 @@ void KrommeTekenaar::teken_segmenten(Tekenvlak& doek, float stap, int van, int t
     auto knooppunt = [&](const Punt& p) { doek.cirkel(p.X, p.Y, stijl_.controle_straal(), stijl_.Datakleur); };
     punten_->bereid_voor(kromme_);
     const std::optional<Punt> slot = loop(
-        van, tot, k == 2 ? stap / 20.0 : stap, [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
+        van, tot, k == 2 ? stap / 20.0 : stap, meng != nullptr,
+        [&](const Punt& a, const Punt& b) { dikke_lijn(doek, a, b, kleur); },
         [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
             if (stijl_.knooppunten)
                 knooppunt(begin);
@@ -135,7 +163,8 @@ void KrommeTekenaar::teken_spline_in_kleur(Tekenvlak& doek, float stap, int begi
     const Kleur kleur = stijl_.segmentkleur;
     punten_->bereid_voor(kromme_);
     loop(
-        beginsegment, eindsegment, stap, [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },
+        beginsegment, eindsegment, stap, false,
+        [&](const Punt& a, const Punt& b) { doek.lijn(a.X, a.Y, b.X, b.Y, kleur); },
         [&](int s, const Punt& begin, const std::optional<Punt>& huidig) {
             if (s == beginsegment)
                 return;

@@ -1,8 +1,13 @@
 #include "blossom/Krommepunten.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "blossom/BlossomKrommepunt.h"
 #include "blossom/BlossomMonster.h"
 #include "curve/KrommeToestand.h"
+#include "geometry/RationeelPunt.h"
 
 Krommepunten::Krommepunten()
     : monster_(std::make_unique<BlossomMonster>()), punt_(std::make_unique<BlossomKrommepunt>())
@@ -10,19 +15,70 @@ Krommepunten::Krommepunten()
 
 Krommepunten::~Krommepunten() = default;
 
-void Krommepunten::zet_benaderen(bool aan) { monster_->zet_benaderen(aan); }
+void Krommepunten::zet_benaderen(bool aan)
+{
+    monster_->zet_benaderen(aan);
+    benaderen_ = aan;
+    lineair_ = orde_ == 2 && benaderen_ && lineair_tot_ >= 0;
+}
 
 void Krommepunten::bereid_voor(const KrommeToestand& kromme)
 {
     orde_ = kromme.c.orde;
     monster_->bereid_voor(kromme.vec.waarden(), kromme.vec.knopenlengte(), orde_);
     punt_->bereid_voor(kromme);
+    knopen_ = kromme.vec.waarden().data();
+    punten_ = &kromme.c.alle_punten();
+    gewichten_ = punt_->gewichten().data();
+    const int m = std::min(kromme.vec.knopenlengte(), static_cast<int>(kromme.vec.waarden().size()));
+    lineair_tot_ = std::min(m - 4, static_cast<int>(punten_->size()) - 2);
+    lineair_ = orde_ == 2 && benaderen_ && lineair_tot_ >= 0;
 }
+
+// The table of order 2 on knot interval w = s + 1 is de Boor's one step,
+// alfa = (t(w+1) - u) / d and beta = (u - t(w)) / d with d = t(w+1) - t(w),
+// for every u in the interval (at its ends the tables give 1 and 0, which
+// the quotients are too), so long as both control points and the knot after
+// the interval's end are there (s <= lineair_tot_). Combined as the tables
+// are, it is the same point to the bit.
+std::optional<Punt> Krommepunten::punt(double t, int s)
+{
+    if (lineair_ && static_cast<unsigned>(s) <= static_cast<unsigned>(lineair_tot_)) {
+        const double links = knopen_[s + 1], rechts = knopen_[s + 2];
+        const double d = rechts - links;
+        if (d > 0 && d <= std::numeric_limits<double>::max() && links <= t && t <= rechts) {
+#if defined(__GNUC__)
+            // Both quotients at once, each exactly as on its own.
+            typedef double twee __attribute__((vector_size(16)));
+            const twee q = twee{rechts - t, t - links} / twee{d, d};
+            const double N[2] = {q[0], q[1]};
+#else
+            const double N[2] = {(rechts - t) / d, (t - links) / d};
+#endif
+            monster_->neem_zonder_benadering(t, s + 1);
+            // rationeel_punt's sums, term by term in its order.
+            const Punt& P = (*punten_)[static_cast<std::size_t>(s)];
+            const Punt& Q = (*punten_)[static_cast<std::size_t>(s) + 1];
+            const double c0 = naar_float(gewichten_[s] * N[0]), c1 = naar_float(gewichten_[s + 1] * N[1]);
+            double sx = 0, sy = 0, sw = 0;
+            sx += P.X * c0;
+            sy += P.Y * c0;
+            sw += c0;
+            sx += Q.X * c1;
+            sy += Q.Y * c1;
+            sw += c1;
+            return rationeel_gemaakt(sx, sy, sw);
+        }
+    }
+    return punt_van_de_tabel(t, s);
+}
+
+void Krommepunten::neem_monster(double t, int s) { monster_->neem(t, s + 1); }
 
 // The coefficients come from the sample's approximation where that makes
 // them certain, the others from their table entries one by one, so it is
 // always the point of the table.
-std::optional<Punt> Krommepunten::punt(double t, int s)
+std::optional<Punt> Krommepunten::punt_van_de_tabel(double t, int s)
 {
     BlossomMonster& monster = *monster_;
     monster.neem(t, s + 1);

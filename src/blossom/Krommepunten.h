@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "geometry/Punt.h"
 
@@ -23,6 +24,8 @@ public:
     void bereid_voor(const KrommeToestand& kromme);
     // Nothing when the weights of the window cancel.
     std::optional<Punt> punt(double t, int s);
+    // The sample at t with the window of segment s alone, without its point.
+    void neem_monster(double t, int s);
     // The sample of the last point, for the blending plot that follows the curve.
     BlossomMonster& monster() { return *monster_; }
 
@@ -31,7 +34,16 @@ public:
     void zet_benaderen(bool aan);
 
 private:
+    std::optional<Punt> punt_van_de_tabel(double t, int s);
+
     int orde_ = 0;
+    bool benaderen_ = true;
+    // Order 2 takes its two coefficients without the tables on segments 0 ... lineair_tot_.
+    bool lineair_ = false;
+    int lineair_tot_ = -1;
+    const double* knopen_ = nullptr;
+    const double* gewichten_ = nullptr;
+    const std::vector<Punt>* punten_ = nullptr;
     std::unique_ptr<BlossomMonster> monster_;
     std::unique_ptr<BlossomKrommepunt> punt_;
 };

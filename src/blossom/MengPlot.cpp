@@ -45,6 +45,7 @@ void MengPlot::bereid_monster_voor()
 {
     const KrommeToestand& kromme = b_.kromme();
     monster_->bereid_voor(kromme.vec.waarden(), kromme.vec.knopenlengte(), kromme.c.orde);
+    monster_klaar_ = true;
 }
 
 void MengPlot::maak_plaats(std::size_t plaatsen)
@@ -96,6 +97,8 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
     const auto plaatsen = static_cast<std::size_t>(std::max(n + 2, 0));
     mengwaarden_.assign(plaatsen, 0.0f);
     vorige_mengwaarden_.assign(plaatsen, 0.0f);
+    uitgesteld_.reset();
+    monster_klaar_ = false;
     if (!kromme.kromme_bepaald())
         return;
 
@@ -141,8 +144,39 @@ void MengPlot::teken_linker_virtuele_mengfuncties()
 // The real part at one sample t of segment s, with the table of that sample:
 // the rational basis functions, which sum to 100. Control points outside
 // the window keep their last value, so a support that has ended runs on
-// flat until the right part brings it down.
+// flat until the right part brings it down. A sample within half a pixel of
+// the last one drawn draws nothing, and its values count only if it is the
+// last of its segment (for the points that leave the window there): they
+// are worked out when the next segment's first sample comes, when the right
+// part begins or when they are read, and not at all when a later sample of
+// the same segment overwrites them.
 void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
+{
+    if (uitgesteld_ && uitgesteld_->s != s)
+        neem_uitgesteld();
+    huidige_x_ = bereken_mengpositie(t);
+    if (std::fabs(huidige_x_ - vorige_x_) < halve_pixel_) {
+        uitgesteld_ = Monster{t, s};
+        return;
+    }
+    uitgesteld_.reset();
+    zet_echte_waarden(t, s, monster);
+    plot_stap(0, b_.kromme().c.graad());
+}
+
+void MengPlot::neem_uitgesteld()
+{
+    if (!uitgesteld_)
+        return;
+    const Monster u = *uitgesteld_;
+    uitgesteld_.reset();
+    if (!monster_klaar_)
+        bereid_monster_voor();
+    monster_->neem(u.t, u.s + 1);
+    zet_echte_waarden(u.t, u.s, *monster_);
+}
+
+void MengPlot::zet_echte_waarden(double t, int s, BlossomMonster& monster)
 {
     const KrommeToestand& kromme = b_.kromme();
     const int n = kromme.c.graad();
@@ -150,7 +184,6 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
     maak_plaats(static_cast<std::size_t>(std::max(n + 2, 0)));
 
     const GewichtenTabel& gew = kromme.gewichten;
-    huidige_x_ = bereken_mengpositie(t);
     bool zeker = false;
     if (monster.benaderd()) {
         zeker::Som S;
@@ -173,7 +206,6 @@ void MengPlot::meng_echt_deel(double t, int s, BlossomMonster& monster)
             }
         }
     }
-    plot_stap(0, n);
 }
 
 // Each value as the table's entry gives it, table(j) x 100 x w / deler, with
@@ -213,6 +245,7 @@ void MengPlot::teken_rechter_virtuele_mengfuncties()
 {
     const KrommeToestand& kromme = b_.kromme();
     const KnoopVector& vec = kromme.vec;
+    neem_uitgesteld();
     if (!kromme.kromme_bepaald() || !(stap_ > 0))
         return;
     const int n = kromme.c.graad();

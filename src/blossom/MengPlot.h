@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BlossomFunctie;
@@ -32,7 +33,11 @@ public:
     void zet_benaderen(bool aan);
 
     // The values of the last sample, per control point.
-    const std::vector<float>& mengwaarden() const { return mengwaarden_; }
+    const std::vector<float>& mengwaarden()
+    {
+        neem_uitgesteld();
+        return mengwaarden_;
+    }
 
 private:
     float bereken_mengpositie(double t) const;
@@ -44,6 +49,18 @@ private:
     // false (and nothing set) when a rounding is not certain and the divisor
     // is not known to the bit (exacte_deler).
     bool zekere_mengwaarden(BlossomMonster& monster, int s, const Schatting& deler, bool exacte_deler);
+
+    // The values of the real part at sample t of segment s, into mengwaarden_.
+    void zet_echte_waarden(double t, int s, BlossomMonster& monster);
+    // The values of the sample left for later, if there is one, with the plot's own monster.
+    void neem_uitgesteld();
+
+    struct Monster {
+        double t;
+        int s;
+    };
+    std::optional<Monster> uitgesteld_;  // a sample of the real part not drawn, its values not yet worked out
+    bool monster_klaar_ = false;
 
     const BlossomFunctie& b_;
     Tekenvlak& paneel_;

@@ -73,7 +73,7 @@ void Tolvane::bewaak_zicht()
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         getekend.punten.push_back(kromme_.c.punten(i));
     if (kromme_getekend())
-        tekenaar_.teken_spline(getekend, stap_);
+        tekenaar_.teken_alle_monsters(getekend, stap_);
     for (const Punt& p : getekend.punten) {
         const double x = zicht_.venster_x(p.X), y = zicht_.venster_y(p.Y);
         if (voor->vrij(x, y) && !nu.vrij(x, y)) {

@@ -169,7 +169,7 @@ std::optional<Omvang> Tolvane::getekende_omvang()
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         meet.neem_op(kromme_.c.punten(i).X, kromme_.c.punten(i).Y);
     if (kromme_getekend())
-        tekenaar_.teken_spline(meet, stap_);
+        tekenaar_.teken_alle_monsters(meet, stap_);
     return meet.omvang();
 }
 

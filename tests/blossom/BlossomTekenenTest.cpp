@@ -84,7 +84,7 @@ TEST_F(Tekenen, OrdeTweeNeemtEenTwintigsteStap)
     o.zet_kromme({{0, 0}, {10000, 0}, {20000, 0}}, 2);  // knots -1 ... 3, x = 10000 t
     o.stap = 0.2f;
     o.editorvelden.knooppunten = false;
-    o.teken_spline();
+    o.tekenaar.teken_alle_monsters(o.Doek, o.stap);
     const auto lijnen = o.Doek.van_soort(Soort::Lijn);
     // Segment 0: samples 0, 0.01, ..., 0.99; then the line to the start of segment 1.
     ASSERT_EQ(lijnen.size(), 100u + 1 + 100 + 1);
@@ -93,6 +93,41 @@ TEST_F(Tekenen, OrdeTweeNeemtEenTwintigsteStap)
     EXPECT_EQ(lijnen[100].x1, 9900);
     EXPECT_EQ(lijnen[100].x2, 10000);
     EXPECT_EQ(lijnen.back().x2, 20000);
+}
+
+// A segment of order 2 whose weights share their sign is the straight line
+// between its points, drawn as one line; one whose weights change sign runs
+// through infinity and is drawn through its samples, as every segment is
+// for the surfaces that look at the points.
+TEST_F(Tekenen, RechteStukkenVanOrdeTweeInEenLijn)
+{
+    o.zet_kromme({{0, 0}, {10000, 3000}, {20000, 0}, {30000, 3000}}, 2);
+    o.stap = 0.2f;
+    o.editorvelden.knooppunten = false;
+    for (const std::vector<double>& w : {std::vector<double>{1, 1, 1, 1}, {0.5, 3, 1, 2}, {-1, -2, -1, -3}}) {
+        o.zet_gewichten(w);
+        o.Doek.vergeet();
+        o.teken_spline();
+        EXPECT_EQ(verloop(o.Doek), (std::vector<std::string>{"l 0-10000", "l 10000-20000", "l 20000-30000"}));
+        for (const auto& l : o.Doek.van_soort(Soort::Lijn))
+            EXPECT_EQ(l.y1 + l.y2, 3000);
+    }
+    o.zet_gewichten({1, -1, 1, 1});  // segments 0 and 1 change sign, segment 2 does not
+    o.Doek.vergeet();
+    o.teken_spline();
+    const std::vector<OpnameTekenvlak::Opname> getekend = o.Doek.opnamen;
+    o.Doek.vergeet();
+    o.tekenaar.teken_alle_monsters(o.Doek, o.stap);
+    const std::vector<OpnameTekenvlak::Opname>& alle = o.Doek.opnamen;
+    ASSERT_GT(getekend.size(), 200u);
+    // The same samples on the first two segments; the third one line instead
+    // of a hundred and one (its samples 0 ... 0.99 and the piece to the end).
+    ASSERT_EQ(getekend.size() + 100, alle.size());
+    for (std::size_t i = 0; i + 1 < getekend.size(); ++i) {
+        EXPECT_EQ(getekend[i].x1, alle[i].x1) << i;
+        EXPECT_EQ(getekend[i].y2, alle[i].y2) << i;
+    }
+    EXPECT_EQ(getekend.back().x2, 30000);
 }
 
 TEST_F(Tekenen, KrommelijnenDrieKeerZoDikKnooppuntenNiet)

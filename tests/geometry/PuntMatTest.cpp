@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <vector>
+
 #include "geometry/Afronding.h"
 #include "geometry/Mat.h"
 #include "geometry/Punt.h"
+#include "geometry/RationeelPunt.h"
 
 TEST(Afronding, HalvenNaarEven)
 {
@@ -23,6 +31,63 @@ TEST(Afronding, BuitenBereikEnNaNZijnVeilig)
     EXPECT_FALSE(is_heel_int(2.5));
     EXPECT_FALSE(is_heel_int(1e12));
     EXPECT_TRUE(is_heel_int(-1));
+}
+
+// rond_even rounds without the library: the bits of std::nearbyint for the
+// edges of its trick (around 2^52, halves, the signs of zero, subnormals,
+// NaN and infinities) and for doubles of every exponent.
+TEST(Afronding, RondEvenZoalsNearbyint)
+{
+    std::vector<double> waarden = {0.0,
+                                   -0.0,
+                                   0.5,
+                                   -0.5,
+                                   1.5,
+                                   -1.5,
+                                   2.5,
+                                   -2.5,
+                                   0x1p52,
+                                   -0x1p52,
+                                   0x1p52 - 0.5,
+                                   0x1p52 + 1,
+                                   0x1p53 - 1,
+                                   0x1p53,
+                                   0x1p51 + 0.5,
+                                   0x1p-1074,
+                                   -0x1p-1074,
+                                   1e300,
+                                   INFINITY,
+                                   -INFINITY,
+                                   std::nan(""),
+                                   std::nextafter(0.5, 0.0),
+                                   std::nextafter(0.5, 1.0)};
+    std::mt19937_64 gen(11);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = gen();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        waarden.push_back(v);
+        waarden.push_back(std::ldexp(static_cast<double>(bits >> 11), -static_cast<int>(i % 64)));
+    }
+    for (const double v : waarden) {
+        const double a = rond_even(v), b = std::nearbyint(v);
+        if (std::isnan(b))
+            EXPECT_TRUE(std::isnan(a)) << v;
+        else
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << v;
+    }
+    // The rational combination rounds both coordinates at once, as rond_even does each.
+    for (std::size_t i = 0; i + 1 < waarden.size(); ++i) {
+        const double x = waarden[i], y = waarden[waarden.size() - 1 - i];
+        const std::optional<Punt> p = rationeel_gemaakt(x, y, 1.0);
+        const double rx = std::nearbyint(x), ry = std::nearbyint(y);
+        ASSERT_EQ(p.has_value(), std::isfinite(rx) && std::isfinite(ry)) << x << ", " << y;
+        if (!p)
+            continue;
+        const float fx = static_cast<float>(rx), fy = static_cast<float>(ry);
+        EXPECT_EQ(std::memcmp(&p->X, &fx, sizeof fx), 0) << x;
+        EXPECT_EQ(std::memcmp(&p->Y, &fy, sizeof fy), 0) << y;
+    }
 }
 
 TEST(Punt, ProduktRondtHalvenNaarEven)

@@ -238,7 +238,8 @@ TEST(PlaatjeSchilder, HertekeningAlsVroegerBehalveBijDeVoegen)
             ASSERT_TRUE(op_een_rand(q, o.vlak.dikke)) << q.x() << ", " << q.y();
             ++aan_de_rand;
         }
-        EXPECT_GT(o.vlak.voegen.size(), 100u);
+        // Order 2 draws a line a segment: two drawings of 29 segments.
+        EXPECT_GT(o.vlak.voegen.size(), orde == 2 ? 50u : 100u);
         EXPECT_LT(anders.size(), o.vlak.voegen.size() / 2) << "a few pixels, at some joins";
         EXPECT_LT(aan_de_rand, 100);
     }
