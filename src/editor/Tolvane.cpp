@@ -95,7 +95,9 @@ void Tolvane::Form_Load()
     pas_toe("De eerste kromme", Wijziging::in_plaats());
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
-    lees_presentatiefactor();
+    presentatie_.lees();
+    stijl_.vergroting = presentatie_.vergroting();
+    presentatie_.zet_menus(status);
     if (!instellingen().file_bestaat && !omgeving_.alleen_lezen)
         omgeving_.dialogen.toon_instellingen(true);
 }

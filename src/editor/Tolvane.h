@@ -331,11 +331,8 @@ private:
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
-    // The presentation size (TolvanePresentatie).
-    void lees_presentatiefactor();
-    void kies_presentatiefactor(double factor);
-    void zet_presentatie(bool aan, double factor);
-    void zet_presentatie_menus();
+    // The presentation size (Presentatiegrootte) drawn at, and shown.
+    void volg_presentatie();
     // Lessons (TolvaneLes).
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);

@@ -20,6 +20,7 @@
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/LesBediening.h"
+#include "editor/Presentatiegrootte.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
@@ -65,8 +66,8 @@ public:
     const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
     bool live_slepen() const { return beeld_.live_slepen; }
-    bool presentatie() const { return beeld_.presentatie; }
-    double presentatiefactor() const { return beeld_.presentatiefactor; }
+    bool presentatie() const { return presentatie_.aan(); }
+    double presentatiefactor() const { return presentatie_.factor(); }
     bool segment() const { return doc_.invoegmodus(); }
     bool mengstat() const { return beeld_.meng; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
@@ -135,6 +136,7 @@ protected:
     StatusRegel statusregel_;
     DoekZicht zicht_;
     BeeldOpties beeld_;  // the views and how the canvas is drawn
+    Presentatiegrootte presentatie_{omgeving_.voorkeuren};
     std::optional<double> deboor_t_;
     // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
     // repaint (else the repaint finds it again, on the curve as it is now).

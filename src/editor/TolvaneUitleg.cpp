@@ -37,7 +37,7 @@ void Tolvane::zet_extra_menus()
     zet_verfijning_menus();
     Instrumentenhulp::zet_menus(*this);
     zet_modi();
-    zet_presentatie_menus();
+    presentatie_.zet_menus(status);
 }
 
 void Tolvane::zet_uitleg_terug()
