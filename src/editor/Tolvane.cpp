@@ -64,7 +64,6 @@ void Tolvane::Form_Initialize()
     beeld_.meng = false;
     kleuring_.zet_uit();
     toon_knopenvector();
-    Schaal = 2;
     stijl_.BollenStraal = 60;
     kromme_.vec.openuniform = false;
     beeld_.knopen = false;

@@ -275,16 +275,12 @@ private:
     // A layout of the knots (uniform, open uniform) as a change of the curve.
     void zet_indeling(void (KrommeToestand::*indeling)());
     void wissel_kleuring(Kleuring::Soort soort);
-    // The view factor times as large, with control points of radius straal;
-    // zoom_past tells whether a step keeps the scale arithmetic in 32 bits.
-    void zoem(double factor, int straal);
-    bool zoom_past() const;
-    // The canvas shows the view as it is now.
+    // The canvas shows the view (Zichtbediening) as it is now.
     void toon_zicht();
     // The view moved dx, dy canvas units; a change of the view only.
     void verschuif_zicht(double dx, double dy);
-    // The box of the control points and the curve as drawn; nothing on an empty canvas.
-    std::optional<Omvang> getekende_omvang();
+    // The control points and the ends of the curve's lines as drawn; none on an empty canvas.
+    std::vector<Punt> getekende_punten();
     // The parts of the canvas (window units) the knot strip and the blending panel leave free.
     std::vector<Omvang> vrije_doekvlakken() const;
     // After a repaint (TolvaneInZicht): a point that showed and that a new size of the canvas,

@@ -14,8 +14,6 @@
 #include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
-#include "editor/DoekBedekking.h"
-#include "editor/DoekZicht.h"
 #include "editor/Kleuring.h"
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
@@ -24,6 +22,7 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
+#include "editor/Zichtbediening.h"
 #include "editor/TolvaneOmgeving.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
@@ -119,7 +118,6 @@ protected:
     StrookMaat strook_;
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
-    int Schaal = 2;
     BlossomFunctie b_{kromme_};
     KrommeTekenaar tekenaar_{kromme_, stijl_};
     KrommeZoeker zoeker_{b_};
@@ -134,14 +132,13 @@ protected:
     Tekenvlak* doek_ = nullptr;
     Tekenvlak* meng_ = nullptr;
     StatusRegel statusregel_;
-    DoekZicht zicht_;
-    BeeldOpties beeld_;  // the views and how the canvas is drawn
+    Zichtbediening zicht_;  // the view and its steps
+    BeeldOpties beeld_;     // the views and how the canvas is drawn
     Presentatiegrootte presentatie_{omgeving_.voorkeuren};
     std::optional<double> deboor_t_;
     // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
     // repaint (else the repaint finds it again, on the curve as it is now).
     std::optional<Punt> laatste_muis_;
-    std::optional<DoekBedekking> bedekking_;  // as at the last repaint
     std::vector<Vak> labelvakken_;
     bool deboor_gevolgd_ = false;
     DeBoorStapper deboor_stappen_;
