@@ -324,6 +324,7 @@ private:
     void verwijder_punt(int index);
     void wijzig_punt(int index);
     void typ_knoop(const KnoopStapel& stapel);
+    // De Boor's parameter shown (DeBoorVolger), the fixed one first.
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);

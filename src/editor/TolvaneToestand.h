@@ -14,6 +14,7 @@
 #include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
+#include "editor/DeBoorVolger.h"
 #include "editor/Kleuring.h"
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
@@ -58,7 +59,7 @@ public:
     // The wavelet details of the curve shown, and of the versions.
     const VersieDetails& details() const { return doc_.details(); }
     // The parameter of the de Boor triangle: the last one under the mouse.
-    std::optional<double> deboor_t() const { return deboor_t_; }
+    std::optional<double> deboor_t() const { return deboor_.t(); }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
     const BasisVenster& basisvenster() const { return basis_; }
     // Where the labels of the last drawing of the canvas lie, in its pixels.
@@ -135,12 +136,8 @@ protected:
     Zichtbediening zicht_;  // the view and its steps
     BeeldOpties beeld_;     // the views and how the canvas is drawn
     Presentatiegrootte presentatie_{omgeving_.voorkeuren};
-    std::optional<double> deboor_t_;
-    // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
-    // repaint (else the repaint finds it again, on the curve as it is now).
-    std::optional<Punt> laatste_muis_;
+    DeBoorVolger deboor_;  // the parameter of de Boor's triangle under the mouse
     std::vector<Vak> labelvakken_;
-    bool deboor_gevolgd_ = false;
     DeBoorStapper deboor_stappen_;
     // The canvas that holds a layer of its last repaint without the
     // highlight, while nothing else has drawn on it since; otherwise null.
