@@ -335,7 +335,6 @@ private:
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
     void neem_lesstap_op();
-    bool schrijf_opname();
     void zet_les_menus();
     void teken_lesbijschrift();
 };
