@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "blossom/BlossomInvoegen.h"
-#include "editor/Figuur.h"
 #include "editor/TolvaneToestand.h"
 #include "geometry/Punt.h"
 #include "platform/Dialogen.h"
@@ -307,10 +306,9 @@ private:
     // The labels of a drawing of the canvas, to be placed clear of the strip
     // and the panel (which lie over it) and of the control points.
     LabelLaag labellaag() const;
-    // Pictures drawn anew on surfaces that write them (TolvaneExport).
-    std::vector<unsigned char> doek_figuur(Figuursoort soort);
-    Vak zichtbaar_doek();
-    std::string exporteer_basis(const std::string& pad);
+    // What a picture of the canvas, or of the basis-function window, shows (Beeldexport).
+    Figuurbron doekbron();
+    Figuurbron basisbron();
     void teken_basis(Tekenvlak& vlak);
     void zet_uitleg_terug();
 

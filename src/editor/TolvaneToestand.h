@@ -11,6 +11,7 @@
 #include "curve/KrommeToestand.h"
 #include "editor/Aanwijzing.h"
 #include "editor/BasisVenster.h"
+#include "editor/Beeldexport.h"
 #include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
@@ -74,7 +75,7 @@ public:
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
     GewichtenForm& gewichten() { return gewichten_; }
     BestandsKeuze& bestandskeuze() { return CD_; }
-    BestandsKeuze& exportkeuze() { return export_keuze_; }
+    BestandsKeuze& exportkeuze() { return export_.keuze(); }
 
     // The model, read only, for the shell and tests.
     const KrommeToestand& kromme() const { return doc_.kromme(); }
@@ -129,7 +130,7 @@ protected:
     std::unique_ptr<Kleurtjes> instellingen_;
     std::unique_ptr<VersieSlot> versieslot_;
     BestandsKeuze CD_;
-    BestandsKeuze export_keuze_;
+    Beeldexport export_{omgeving_.afbeeldingen};
     Tekenvlak* doek_ = nullptr;
     Tekenvlak* meng_ = nullptr;
     StatusRegel statusregel_;
