@@ -286,13 +286,10 @@ private:
     // strip or panel hides now makes the view fit once, as "&Passend" does.
     void bewaak_zicht();
     DoekBedekking bedekking() const;
-    void teken_knopen_in_meng();
-    double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
     void toon_knoop();
     void toon_gewicht();
     void pas_gewichten_toe(GewichtenUitkomst uitkomst);
-    void teken_assen();
     bool kromme_getekend() const;
     void meld(const std::string& tekst);
     // The status and the de Boor parameter follow the mouse; true when the
