@@ -1,10 +1,14 @@
 #include "editor/DoekBedekking.h"
 
+#include <algorithm>
+
 namespace {
+
+bool heeft_omvang(const Omvang& vak) { return vak.breedte() > 0 && vak.hoogte() > 0; }
 
 bool binnen(const Omvang& vak, double x, double y)
 {
-    return vak.breedte() > 0 && vak.hoogte() > 0 && x > vak.links && x < vak.rechts && y > vak.boven && y < vak.onder;
+    return heeft_omvang(vak) && x > vak.links && x < vak.rechts && y > vak.boven && y < vak.onder;
 }
 
 }  // namespace
@@ -22,4 +26,13 @@ bool DoekBedekking::operator==(const DoekBedekking& a) const
     };
     return breedte == a.breedte && hoogte == a.hoogte && gelijk(strook, a.strook) && gelijk(paneel, a.paneel) &&
            gelijk(bijschrift, a.bijschrift);
+}
+
+std::vector<Omvang> DoekBedekking::vrije_vlakken() const
+{
+    const double onder = heeft_omvang(strook) ? std::min(hoogte, strook.boven) : hoogte;
+    const double boven = bijschrift.onder;
+    if (!heeft_omvang(paneel))
+        return {{0, boven, breedte, onder}};
+    return {{0, boven, paneel.links, onder}, {0, std::max(boven, paneel.onder), breedte, onder}};
 }

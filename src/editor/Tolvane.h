@@ -280,11 +280,10 @@ private:
     void verschuif_zicht(double dx, double dy);
     // The control points and the ends of the curve's lines as drawn; none on an empty canvas.
     std::vector<Punt> getekende_punten();
-    // The parts of the canvas (window units) the knot strip and the blending panel leave free.
-    std::vector<Omvang> vrije_doekvlakken() const;
     // After a repaint (TolvaneInZicht): a point that showed and that a new size of the canvas,
     // strip or panel hides now makes the view fit once, as "&Passend" does.
     void bewaak_zicht();
+    // The canvas and what lies over it now: the strip, the panel while it shows, a lesson's caption.
     DoekBedekking bedekking() const;
     // The status bar shows the knot or weight being dragged.
     void toon_knoop();

@@ -150,8 +150,8 @@ void Tolvane::teken_lesbijschrift()
             lessen_.bijschrift_vak = {};
         return;
     }
-    const Omvang bedekt =
-        teken_bijschrift(doek(), stijl_, lessen_.speler()->huidige().bijschrift, vrije_doekvlakken().front().breedte());
+    const Omvang bedekt = teken_bijschrift(doek(), stijl_, lessen_.speler()->huidige().bijschrift,
+                                           bedekking().vrije_vlakken().front().breedte());
     if (venster)
         lessen_.bijschrift_vak = bedekt;
 }

@@ -1,7 +1,5 @@
 // Zoom, panning and detail levels of the canvas; the view's steps are
 // Zichtbediening's, the repaint after them the editor's.
-#include <algorithm>
-
 #include "editor/Tolvane.h"
 #include "platform/Tekenvlak.h"
 #include "settings/Kleurtjes.h"
@@ -71,25 +69,10 @@ void Tolvane::mntBeeldZoomPassend_Click()
         return;
     }
     const int straal = instellingen().lees_record(6).value_or(standaardstraal);
-    if (!zicht_.pas(*inhoud, vrije_doekvlakken(), {0, 0, doek_->breedte(), doek_->hoogte()}, straal))
+    if (!zicht_.pas(*inhoud, bedekking().vrije_vlakken(), {0, 0, doek_->breedte(), doek_->hoogte()}, straal))
         return;
     stijl_.ControleStraal = zicht_.straal(straal);
     toon_zicht();
-}
-
-std::vector<Omvang> Tolvane::vrije_doekvlakken() const
-{
-    const Tekenvlak& strook = omgeving_.Knopen;
-    const double breedte = doek_->breedte();
-    double onder = doek_->hoogte();
-    if (strook.breedte() > 0 && strook.hoogte() > 0)
-        onder = std::min(onder, strook.boven());
-    const double boven = lessen_.bijschrift_vak.onder;  // a lesson's caption across the top
-    const Tekenvlak& paneel = *meng_;
-    if (!beeld_.meng || paneel.breedte() <= 0 || paneel.hoogte() <= 0)
-        return {{0, boven, breedte, onder}};
-    // The panel lies in the top-right corner: beside it or below it.
-    return {{0, boven, paneel.links(), onder}, {0, std::max(boven, paneel.boven() + paneel.hoogte()), breedte, onder}};
 }
 
 void Tolvane::zet_detail(Menu item, float stap)

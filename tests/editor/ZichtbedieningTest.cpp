@@ -109,3 +109,28 @@ TEST_F(ZichtbedieningTest, DeWachtMeldtAlleenEenPuntDatVerborgenRaakt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DoekBedekking, DeVrijeVlakkenLiggenNaastEnOnderHetPaneelBovenDeStrookEnOnderHetBijschrift)
+{
+    DoekBedekking b{800, 600, {}, {}, {}};
+    ASSERT_EQ(b.vrije_vlakken().size(), 1u);
+    EXPECT_EQ(b.vrije_vlakken()[0].onder, 600);
+    b.strook = {0, 500, 800, 600};
+    b.bijschrift = {0, 0, 800, 40};
+    b.paneel = {600, 0, 800, 200};
+    const std::vector<Omvang> vrij = b.vrije_vlakken();
+    ASSERT_EQ(vrij.size(), 2u);
+    EXPECT_EQ(vrij[0].links, 0);  // beside the panel
+    EXPECT_EQ(vrij[0].boven, 40);
+    EXPECT_EQ(vrij[0].rechts, 600);
+    EXPECT_EQ(vrij[0].onder, 500);
+    EXPECT_EQ(vrij[1].boven, 200);  // below it, the whole width
+    EXPECT_EQ(vrij[1].rechts, 800);
+    EXPECT_EQ(vrij[1].onder, 500);
+    b.paneel = {600, 0, 600, 200};  // without width: no panel
+    EXPECT_EQ(b.vrije_vlakken().size(), 1u);
+}
+
+}  // namespace
