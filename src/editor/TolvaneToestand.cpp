@@ -1,7 +1,6 @@
 #include "editor/TolvaneToestand.h"
 
 #include "settings/Kleurtjes.h"
-#include "storage/VersieSlot.h"
 #include "wavelet/Wavelet.h"
 
 TolvaneToestand::TolvaneToestand(TolvaneOmgeving omgeving)

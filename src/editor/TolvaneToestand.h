@@ -26,6 +26,7 @@
 #include "editor/StatusRegel.h"
 #include "editor/Zichtbediening.h"
 #include "editor/TolvaneOmgeving.h"
+#include "editor/Versiemap.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Omvang.h"
@@ -33,7 +34,6 @@
 #include "weights/GewichtenForm.h"
 
 class Kleurtjes;
-class VersieSlot;
 class Wavelet;
 
 // What the editor holds: its surroundings, the document, the objects that
@@ -128,7 +128,7 @@ protected:
     std::unique_ptr<Wavelet> wav_;
 
     std::unique_ptr<Kleurtjes> instellingen_;
-    std::unique_ptr<VersieSlot> versieslot_;
+    Versiemap versiemap_{omgeving_.mappen.schrijf};
     BestandsKeuze CD_;
     Beeldexport export_{omgeving_.afbeeldingen};
     Tekenvlak* doek_ = nullptr;
