@@ -25,7 +25,10 @@ class Voorkeuren;
 // them; every change of the curve ends in one transaction (pas_toe), which
 // stores one version through the document. A press on the canvas or the
 // knot strip goes to the mode that takes it, and a drag it begins takes the
-// moves and the release (Doekmodi). Free of any window system.
+// moves and the release (Doekmodi). Groups with state of their own are
+// small objects it holds and wires: the view (Zichtbediening), the
+// presentation size, the export, the version folder, the lessons, de
+// Boor's parameter. Free of any window system.
 class Tolvane : public TolvaneToestand {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);

@@ -24,9 +24,9 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
-#include "editor/Zichtbediening.h"
 #include "editor/TolvaneOmgeving.h"
 #include "editor/Versiemap.h"
+#include "editor/Zichtbediening.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Omvang.h"
@@ -37,9 +37,11 @@ class Kleurtjes;
 class Wavelet;
 
 // What the editor holds: its surroundings, the document, the objects that
-// draw and search the curve, the views, the modes and the drags; and the
-// read-only face of that state that the shell and tests use. The editor
-// (Tolvane) is built on it and holds the handlers that change it.
+// draw and search the curve, the views, the objects that own a group of the
+// state (the view, the presentation size, the export, the version folder,
+// the lessons), the modes and the drags; and the read-only face of that
+// state that the shell and tests use. The editor (Tolvane) is built on it
+// and holds the handlers that change it.
 class TolvaneToestand {
 public:
     CommandoStatus status;
