@@ -8,11 +8,9 @@ struct BeeldOpties {
     // The knot strip's item is marked: at the start, while the strip is still
     // closed, and after each switch of the item as the strip.
     bool knopen_gemarkeerd = false;
-    bool meng = false;             // the blending panel
-    bool sleepdetail = true;       // a drag keeps the curve's own step (coarser by three)
-    bool poolvormen = false;       // the polar forms
-    bool deboor = false;           // de Boor's triangle
-    bool live_slepen = true;       // the curve follows a knot or weight while it is dragged
-    bool presentatie = false;      // the presentation size
-    double presentatiefactor = 2;  // the size drawn at while presentatie is on
+    bool meng = false;        // the blending panel
+    bool sleepdetail = true;  // a drag keeps the curve's own step (coarser by three)
+    bool poolvormen = false;  // the polar forms
+    bool deboor = false;      // de Boor's triangle
+    bool live_slepen = true;  // the curve follows a knot or weight while it is dragged
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Omvang.h"
 
 // The canvas's size and what lies over it (the knot strip, the blending
@@ -9,5 +11,9 @@ struct DoekBedekking {
     Omvang strook, paneel, bijschrift;
     // Whether window point (x, y) of the canvas shows, clear of the boxes over it.
     bool vrij(double x, double y) const;
+    // The parts of the canvas clear of the strip along its foot, the caption
+    // across its top and the panel in its top-right corner: beside the panel
+    // and below it, or the one part while there is no panel.
+    std::vector<Omvang> vrije_vlakken() const;
     bool operator==(const DoekBedekking& ander) const;
 };

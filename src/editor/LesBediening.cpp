@@ -1,7 +1,52 @@
 #include "editor/LesBediening.h"
 
+#include <filesystem>
+
 #include "editor/CommandoStatus.h"
 #include "editor/KrommeDocument.h"
+
+namespace fs = std::filesystem;
+
+std::string LesBediening::open(const std::string& pad)
+{
+    if (opname_)
+        return "Er wordt een les opgenomen. Zet \"Les opnemen\" eerst uit; daarna kan een les geopend worden.";
+    Les les;
+    if (std::string fout = lees_les(pad, les); !fout.empty())
+        return fout;
+    speel(std::move(les));
+    return {};
+}
+
+bool LesBediening::schrijf_opname(Dialogen& dialogen, const Beelden& beeld, const std::string& titel, std::string& fout)
+{
+    opname_->volg_beeld(beeld);
+    if (opname_->aantal() == 0)
+        return true;
+    const auto naam = dialogen.kies_op_te_slaan(keuze);
+    if (!naam || naam->empty())
+        return false;
+    fs::path map = *naam;
+    if (map.extension() != Les::extensie)
+        map += Les::extensie;
+    std::error_code bestaat_fout;
+    if (fs::exists(fs::symlink_status(map, bestaat_fout)) &&
+        !dialogen.vraag_ja_nee("\"" + map.string() + "\" bestaat al. Wilt u die les vervangen?", titel))
+        return false;
+    fout = schrijf_les(map, opname_->les());
+    return fout.empty();
+}
+
+bool LesBediening::vraag_bijschrift(Dialogen& dialogen)
+{
+    LesStap* stap = opname_ ? opname_->laatste() : nullptr;
+    if (!stap)
+        return false;
+    const std::string uitleg = "Het bijschrift van stap " + std::to_string(opname_->aantal()) + ":";
+    if (const auto tekst = dialogen.vraag_tekst("Bijschrift", uitleg, stap->bijschrift))
+        stap->bijschrift = *tekst;
+    return true;
+}
 
 void LesBediening::borg(KrommeDocument& doc)
 {

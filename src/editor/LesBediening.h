@@ -25,6 +25,17 @@ public:
     void sluit_speler(const CommandoStatus& status);
     void neem_op() { opname_.emplace(); }
     void sluit_opname() { opname_.reset(); }
+    // The lesson in folder pad played from its first step: empty, or why
+    // not (a lesson being recorded, a folder the reader refuses).
+    std::string open(const std::string& pad);
+    // The recording, with beeld as its last step's views, written to a
+    // folder the user chooses (an existing one only when the user says so,
+    // asked under titel). True when it is written or has no step; false when
+    // the user cancels or it cannot be written (fout tells why).
+    bool schrijf_opname(Dialogen& dialogen, const Beelden& beeld, const std::string& titel, std::string& fout);
+    // The caption of the last step recorded, as the user types it; false
+    // while there is no step.
+    bool vraag_bijschrift(Dialogen& dialogen);
 
     // Before the first change in class the step's curve is kept as a version of its own.
     void borg(KrommeDocument& doc);

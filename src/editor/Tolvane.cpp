@@ -5,7 +5,6 @@
 #include "settings/Kleurtjes.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
-#include "storage/VersieSlot.h"
 #include "wavelet/Wavelet.h"
 
 namespace {
@@ -42,8 +41,7 @@ Kleurtjes& Tolvane::instellingen()
 void Tolvane::maak_opslag()
 {
     // Without a version folder of its own the editor keeps no versions.
-    doc_.maak_opslag(omgeving_.dialogen, versieslot_ ? versieslot_->map() : omgeving_.mappen.schrijf / "undoredo",
-                     versieslot_ != nullptr);
+    doc_.maak_opslag(omgeving_.dialogen, versiemap_.map(), versiemap_.eigen());
 }
 
 // A fresh polygon and knot vector; the weight table is sized by the curve's
@@ -64,7 +62,6 @@ void Tolvane::Form_Initialize()
     beeld_.meng = false;
     kleuring_.zet_uit();
     toon_knopenvector();
-    Schaal = 2;
     stijl_.BollenStraal = 60;
     kromme_.vec.openuniform = false;
     beeld_.knopen = false;
@@ -95,7 +92,8 @@ void Tolvane::Form_Load()
     pas_toe("De eerste kromme", Wijziging::in_plaats());
     mntBeeldZoomNormaal_Click();
     mntBeeldDetailHigh_Click();
-    lees_presentatiefactor();
+    presentatie_.lees();
+    stijl_.vergroting = presentatie_.vergroting();
     if (!instellingen().file_bestaat && !omgeving_.alleen_lezen)
         omgeving_.dialogen.toon_instellingen(true);
 }
@@ -104,11 +102,8 @@ void Tolvane::maak_undoredo_map()
 {
     // Without a version folder of its own the editor goes on; the storage says
     // once, at the first version it cannot write, that changes are not kept.
-    if (!versieslot_) {
-        versieslot_ = VersieSlot::neem(omgeving_.mappen.schrijf);
-        if (versieslot_)
-            maak_opslag();
-    }
+    if (versiemap_.neem())
+        maak_opslag();
 }
 
 // The canvas is exactly the client area; its coordinate system follows its

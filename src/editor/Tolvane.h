@@ -27,7 +27,10 @@ class Voorkeuren;
 // them; every change of the curve ends in one transaction (pas_toe), which
 // stores one version through the document. A press on the canvas or the
 // knot strip goes to the mode that takes it, and a drag it begins takes the
-// moves and the release (Doekmodi). Free of any window system.
+// moves and the release (Doekmodi). Groups with state of their own are
+// small objects it holds and wires: the view (Zichtbediening), the
+// presentation size, the export, the version folder, the lessons, de
+// Boor's parameter. Free of any window system.
 class Tolvane : public TolvaneToestand {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
@@ -289,29 +292,21 @@ private:
     // A layout of the knots (uniform, open uniform) as a change of the curve.
     void zet_indeling(void (KrommeToestand::*indeling)());
     void wissel_kleuring(Kleuring::Soort soort);
-    // The view factor times as large, with control points of radius straal;
-    // zoom_past tells whether a step keeps the scale arithmetic in 32 bits.
-    void zoem(double factor, int straal);
-    bool zoom_past() const;
-    // The canvas shows the view as it is now.
+    // The canvas shows the view (Zichtbediening) as it is now.
     void toon_zicht();
     // The view moved dx, dy canvas units; a change of the view only.
     void verschuif_zicht(double dx, double dy);
-    // The box of the control points and the curve as drawn; nothing on an empty canvas.
-    std::optional<Omvang> getekende_omvang();
-    // The parts of the canvas (window units) the knot strip and the blending panel leave free.
-    std::vector<Omvang> vrije_doekvlakken() const;
+    // The control points and the ends of the curve's lines as drawn; none on an empty canvas.
+    std::vector<Punt> getekende_punten();
     // After a repaint (TolvaneInZicht): a point that showed and that a new size of the canvas,
     // strip or panel hides now makes the view fit once, as "&Passend" does.
     void bewaak_zicht();
+    // The canvas and what lies over it now: the strip, the panel while it shows, a lesson's caption.
     DoekBedekking bedekking() const;
-    void teken_knopen_in_meng();
-    double mengpaneel_zijde() const;
     // The status bar shows the knot or weight being dragged.
     void toon_knoop();
     void toon_gewicht();
     void pas_gewichten_toe(GewichtenUitkomst uitkomst);
-    void teken_assen();
     bool kromme_getekend() const;
     void meld(const std::string& tekst);
     // The status and the de Boor parameter follow the mouse; true when the
@@ -325,10 +320,9 @@ private:
     // The labels of a drawing of the canvas, to be placed clear of the strip
     // and the panel (which lie over it) and of the control points.
     LabelLaag labellaag() const;
-    // Pictures drawn anew on surfaces that write them (TolvaneExport).
-    std::vector<unsigned char> doek_figuur(Figuursoort soort);
-    Vak zichtbaar_doek();
-    std::string exporteer_basis(const std::string& pad);
+    // What a picture of the canvas, or of the basis-function window, shows (Beeldexport).
+    Figuurbron doekbron();
+    Figuurbron basisbron();
     void teken_basis(Tekenvlak& vlak);
     void zet_uitleg_terug();
 
@@ -342,21 +336,17 @@ private:
     void verwijder_punt(int index);
     void wijzig_punt(int index);
     void typ_knoop(const KnoopStapel& stapel);
+    // De Boor's parameter shown (DeBoorVolger), the fixed one first.
     double deboor_parameter() const;
     void volg_aanwijzing(float X, float Y);
     void volg_strook(float X);
-    // The presentation size (TolvanePresentatie).
-    void lees_presentatiefactor();
-    void kies_presentatiefactor(double factor);
-    void zet_presentatie(bool aan, double factor);
-    // Whether item is the presentation factor chosen.
-    bool factor_gekozen(Menu item) const;
+    // The presentation size (Presentatiegrootte) drawn at, and shown.
+    void volg_presentatie();
     // Lessons (TolvaneLes).
     Beelden huidige_beeld() const;
     void zet_beeld(const Beelden& beeld, const LesStap* vorige_stap);
     void toon_lesstap(int stap);
     void neem_lesstap_op();
-    bool schrijf_opname();
     void zet_les_menus(CommandoStatus& status) const;
     void teken_lesbijschrift();
 };

@@ -40,8 +40,8 @@ double Instrumentenhulp::parameter(const Tolvane& t)
     if (t.instrumenten_.muis_t || k < 1)
         return t.instrumenten_.muis_t.value_or(0);
     // Without a mouse (a figure from the command line) where de Boor's triangle is.
-    if (t.beeld_.deboor && t.deboor_t_)
-        return *t.deboor_t_;
+    if (t.beeld_.deboor && t.deboor_.t())
+        return *t.deboor_.t();
     return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
 }
 

@@ -108,9 +108,9 @@ void Tolvane::zet_regels_beeld(Commandotabel& tabel)
         regel(tabel, item, nullptr, [](T t, Menu m) { return t.detail_ == m; });
     regel(tabel, Menu::mntbeeldsleepdetail, nullptr, [](T t, Menu) { return t.beeld_.sleepdetail; });
     regel(tabel, Menu::mntBeeldLiveSlepen, nullptr, [](T t, Menu) { return t.beeld_.live_slepen; });
-    regel(tabel, Menu::mntBeeldPresentatie, nullptr, [](T t, Menu) { return t.beeld_.presentatie; });
+    regel(tabel, Menu::mntBeeldPresentatie, nullptr, [](T t, Menu) { return t.presentatie_.aan(); });
     for (Menu item : {Menu::mntBeeldPresentatieAnderhalf, Menu::mntBeeldPresentatieTwee, Menu::mntBeeldPresentatieDrie})
-        regel(tabel, item, nullptr, [](T t, Menu m) { return t.factor_gekozen(m); });
+        regel(tabel, item, nullptr, [](T t, Menu m) { return t.presentatie_.gekozen(m); });
 }
 
 // The teaching views: the basis functions, the polar forms, de Boor's steps

@@ -1,6 +1,5 @@
 // De Boor's algorithm step by step: a parameter fixed with Shift + a
 // click, the levels one by one, and the playback over the domain.
-#include <algorithm>
 #include <cmath>
 
 #include "editor/DeBoor.h"
@@ -30,21 +29,11 @@ void teken_deboor_t(const Tekenvlak& doek, LabelLaag& labels, const KrommeToesta
 
 void Tolvane::toon_deboor_bij(double t)
 {
-    deboor_t_ = t;
+    deboor_.zet(t);
     Doek_Paint();
 }
 
-// The fixed parameter, else the one under the mouse, else (until the mouse
-// has been over the curve) the middle of the domain; inside the domain of
-// the curve as it is now (a new order moves its ends).
-double Tolvane::deboor_parameter() const
-{
-    const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde;
-    const double begin = vec.knoop(k - 1), eind = vec.knoop(vec.knopenlengte() - k);
-    const double t = deboor_stappen_.vast().value_or(deboor_t_.value_or((begin + eind) / 2));
-    return begin <= eind ? std::clamp(t, begin, eind) : t;
-}
+double Tolvane::deboor_parameter() const { return deboor_.parameter(kromme_, deboor_stappen_.vast()); }
 
 void Tolvane::mntBeeldDeBoorAfspelen_Click()
 {

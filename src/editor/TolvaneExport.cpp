@@ -1,13 +1,8 @@
 // "Exporteren...", the basis-function window's export and "&Kopiëren als
-// afbeelding": what the canvas (or that window) shows as a PNG picture, an
-// SVG drawing, a PDF page or a TikZ figure, or on the clipboard.
+// afbeelding" (Beeldexport): what the canvas (or that window) shows.
 #include <algorithm>
 
-#include "editor/BasisPlot.h"
-#include "editor/Figuur.h"
 #include "editor/Tolvane.h"
-#include "platform/Afbeeldingen.h"
-#include "platform/SvgTekenvlak.h"
 #include "platform/Venster.h"
 
 namespace {
@@ -37,13 +32,11 @@ private:
     Tekenvlak* oud_meng_;
 };
 
-constexpr const char* andere_soort = "Kies een bestandsnaam die eindigt op .png, .svg, .pdf of .tex.";
-
 }  // namespace
 
 void Tolvane::mntBestandExporteren_Click()
 {
-    const auto naam = omgeving_.dialogen.kies_export(export_keuze_);
+    const auto naam = omgeving_.dialogen.kies_export(export_.keuze());
     if (!naam || naam->empty())
         return;
     if (const std::string fout = exporteer(*naam); !fout.empty())
@@ -54,66 +47,44 @@ void Tolvane::mntBestandBasisExporteren_Click()
 {
     if (!basis_.aan || !omgeving_.basis)
         return;
-    const auto naam = omgeving_.dialogen.kies_export(export_keuze_);
+    const auto naam = omgeving_.dialogen.kies_export(export_.keuze());
     if (!naam || naam->empty())
         return;
-    if (const std::string fout = exporteer_basis(*naam); !fout.empty())
+    if (const std::string fout = export_.exporteer(*naam, [this] { return basisbron(); }); !fout.empty())
         meld(fout);
 }
 
 void Tolvane::mntBestandKopieren_Click()
 {
-    const std::vector<unsigned char> png = doek().png(beeld_.meng ? &mengpaneel() : nullptr);
-    const std::vector<unsigned char> svg = doek_figuur(Figuursoort::svg);
-    if (png.empty() || !omgeving_.afbeeldingen ||
-        !omgeving_.afbeeldingen->naar_klembord(png, std::string(svg.begin(), svg.end())))
-        meld("Het beeld kan niet op het klembord worden gezet.");
+    if (const std::string fout = export_.kopieer(doekbron()); !fout.empty())
+        meld(fout);
 }
 
 std::string Tolvane::exporteer(const std::string& pad)
 {
-    const std::optional<Figuursoort> soort = figuursoort_van(pad);
-    if (!soort)
-        return andere_soort;
-    return bewaar_figuur(
-        pad, *soort == Figuursoort::png ? doek().png(beeld_.meng ? &mengpaneel() : nullptr) : doek_figuur(*soort));
+    return export_.exporteer(pad, [this] { return doekbron(); });
 }
 
-// The part of the canvas inside the window, as on screen: the knot strip
-// is not part of the picture.
-Vak Tolvane::zichtbaar_doek()
+// The part of the canvas inside the window, as on screen (the knot strip is
+// not part of the picture), with the panel on a box of its own, which the
+// picture holds while it is on; drawn anew by a repaint onto the copies.
+Figuurbron Tolvane::doekbron()
 {
     const Tekenvlak& echt = doek();
     const double links = std::max(0.0, echt.links()), boven = std::max(0.0, echt.boven());
     const double rechts = std::min(echt.links() + echt.breedte(), omgeving_.venster.client_breedte());
     const double onder = std::min(echt.boven() + echt.hoogte(), omgeving_.venster.client_hoogte());
-    return {links, boven, std::max(links, rechts), std::max(boven, onder)};
+    return {{{&doek(), true}, {&mengpaneel(), beeld_.meng}},
+            {links, boven, std::max(links, rechts), std::max(boven, onder)},
+            [this](const std::vector<Tekenvlak*>& kopie) {
+                Omleiding omleiding(doek_, meng_, *kopie[0], *kopie[1]);
+                Doek_Paint();
+            }};
 }
 
-// The canvas is drawn once more, onto surfaces that write the picture,
-// with the panel onto a second one, which the picture holds while it is on.
-std::vector<unsigned char> Tolvane::doek_figuur(Figuursoort soort)
+Figuurbron Tolvane::basisbron()
 {
-    return vectorfiguur(
-        soort, {{&doek(), true}, {&mengpaneel(), beeld_.meng}}, zichtbaar_doek(),
-        [this](const std::vector<Tekenvlak*>& kopie) {
-            Omleiding omleiding(doek_, meng_, *kopie[0], *kopie[1]);
-            Doek_Paint();
-        },
-        omgeving_.afbeeldingen);
-}
-
-std::string Tolvane::exporteer_basis(const std::string& pad)
-{
-    const std::optional<Figuursoort> soort = figuursoort_van(pad);
-    if (!soort)
-        return andere_soort;
     Tekenvlak& basis = *omgeving_.basis;
-    if (*soort == Figuursoort::png)
-        return bewaar_figuur(pad, basis.png(nullptr));
     const Vak gebied{basis.links(), basis.boven(), basis.links() + basis.breedte(), basis.boven() + basis.hoogte()};
-    return bewaar_figuur(
-        pad, vectorfiguur(
-                 *soort, {{&basis, true}}, gebied,
-                 [this](const std::vector<Tekenvlak*>& kopie) { teken_basis(*kopie[0]); }, omgeving_.afbeeldingen));
+    return {{{&basis, true}}, gebied, [this](const std::vector<Tekenvlak*>& kopie) { teken_basis(*kopie[0]); }};
 }

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool binnen(const Omvang& vak, double x, double y)
-{
-    return vak.breedte() > 0 && vak.hoogte() > 0 && x > vak.links && x < vak.rechts && y > vak.boven && y < vak.onder;
-}
-
 Omvang vak_van(const Tekenvlak& vlak)
 {
     if (!(vlak.breedte() > 0 && vlak.hoogte() > 0))
@@ -36,21 +31,6 @@ public:
 
 }  // namespace
 
-bool DoekBedekking::vrij(double x, double y) const
-{
-    return x >= 0 && x <= breedte && y >= 0 && y <= hoogte && !binnen(strook, x, y) && !binnen(paneel, x, y) &&
-           !binnen(bijschrift, x, y);
-}
-
-bool DoekBedekking::operator==(const DoekBedekking& a) const
-{
-    auto gelijk = [](const Omvang& p, const Omvang& q) {
-        return p.links == q.links && p.boven == q.boven && p.rechts == q.rechts && p.onder == q.onder;
-    };
-    return breedte == a.breedte && hoogte == a.hoogte && gelijk(strook, a.strook) && gelijk(paneel, a.paneel) &&
-           gelijk(bijschrift, a.bijschrift);
-}
-
 DoekBedekking Tolvane::bedekking() const
 {
     DoekBedekking uit{doek_->breedte(), doek_->hoogte(), vak_van(omgeving_.Knopen), {}, lessen_.bijschrift_vak};
@@ -59,26 +39,23 @@ DoekBedekking Tolvane::bedekking() const
     return uit;
 }
 
-void Tolvane::bewaak_zicht()
+std::vector<Punt> Tolvane::getekende_punten()
 {
-    // An export draws elsewhere; the window's canvas keeps its watch.
-    if (doek_ != &omgeving_.Doek || meng_ != &omgeving_.meng)
-        return;
-    const DoekBedekking nu = bedekking();
-    const std::optional<DoekBedekking> voor = bedekking_;
-    bedekking_ = nu;
-    if (!voor || *voor == nu || kromme_.c.graad() < 0)
-        return;
+    if (kromme_.c.graad() < 0)
+        return {};
     PuntenVerzamelaar getekend;
     for (int i = 0; i <= kromme_.c.graad(); ++i)
         getekend.punten.push_back(kromme_.c.punten(i));
     if (kromme_getekend())
         tekenaar_.teken_alle_monsters(getekend, stap_);
-    for (const Punt& p : getekend.punten) {
-        const double x = zicht_.venster_x(p.X), y = zicht_.venster_y(p.Y);
-        if (voor->vrij(x, y) && !nu.vrij(x, y)) {
-            mntBeeldZoomPassend_Click();
-            return;
-        }
-    }
+    return getekend.punten;
+}
+
+void Tolvane::bewaak_zicht()
+{
+    // An export draws elsewhere; the window's canvas keeps its watch.
+    if (doek_ != &omgeving_.Doek || meng_ != &omgeving_.meng)
+        return;
+    if (zicht_.verborgen(bedekking(), [this] { return getekende_punten(); }))
+        mntBeeldZoomPassend_Click();
 }

@@ -1,12 +1,10 @@
 // The knot strip along the bottom of the window (knots dragged with the
-// right button) and the blending panel in the top-right corner of the client area.
-#include <algorithm>
-#include <cfloat>
-#include <cmath>
-
+// right button) and the blending panel in the top-right corner of the client
+// area, which MengpaneelTekening frames.
 #include "blossom/MengPlot.h"
 #include "editor/Doekmodus.h"
 #include "editor/GetalTekst.h"
+#include "editor/MengpaneelTekening.h"
 #include "editor/StrookContinuiteit.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
@@ -16,46 +14,8 @@
 namespace {
 constexpr int rechts = muis::rechts;
 
-// The plotted knot range runs from x = 0 to x = 1 000 000, blending value 1
-// is y = 100; the panel leaves margins around it.
-constexpr double paneelbreedte = 1000000.0;
-constexpr double paneelhoogte = 100.0;
-constexpr double streeplengte = -10.0;
 // The height of the strip's base line at normal size, in twips: room for three knots of a stack.
 constexpr double strook_basis = 420;
-
-// Panel x positions of knot values: (v - t(0)) / u with u the knot width of
-// one panel unit as a 32-bit float. A range so narrow (or so wide) that u
-// cannot be held as an ordinary float is mapped in 64 bits instead, and a
-// range without width sits in the middle of the panel, where the blending
-// plots put it too.
-class PaneelPositie {
-public:
-    PaneelPositie(double t0, double tl) : t0_(t0), breedte_(tl - t0)
-    {
-        const float u = static_cast<float>(static_cast<float>(breedte_) / paneelbreedte);
-        bruikbaar_ = std::isfinite(u) && std::fabs(u) >= FLT_MIN;
-        u_ = u;
-    }
-
-    float operator()(double v) const
-    {
-        if (bruikbaar_) {
-            const float x = static_cast<float>((v - t0_) / u_);
-            if (std::isfinite(x))
-                return x;
-        }
-        const double x = (v - t0_) / breedte_ * paneelbreedte;
-        if (breedte_ == 0 || !std::isfinite(x))
-            return static_cast<float>(paneelbreedte / 2);
-        return static_cast<float>(x);
-    }
-
-private:
-    double t0_, breedte_;
-    float u_ = 0;
-    bool bruikbaar_ = false;
-};
 }  // namespace
 
 bool Tolvane::plaats_knopenstrook()
@@ -207,18 +167,10 @@ void Tolvane::toon_meng(Tekenvlak& kromme_op)
     // The top-right corner of the client area, at every zoom.
     Tekenvlak& paneel = mengpaneel();
     const double w = omgeving_.venster.client_breedte();
-    const double zijde = mengpaneel_zijde();
+    const double zijde = MengpaneelTekening::zijde(stijl_.berngrootte, w, omgeving_.venster.client_hoogte());
     paneel.verplaats(w - zijde, 0, zijde, zijde);
     paneel.zet_achtergrond(stijl_.doekkleur);
     meng_Paint(kromme_op);
-}
-
-// berngrootte as the settings give it, but never larger than the client area
-// (the panel's picture takes memory by its size) and never negative.
-double Tolvane::mengpaneel_zijde() const
-{
-    const double grootste = std::min(omgeving_.venster.client_breedte(), omgeving_.venster.client_hoogte());
-    return std::clamp(static_cast<double>(stijl_.berngrootte), 0.0, std::max(grootste, 0.0));
 }
 
 void Tolvane::meng_Paint() { meng_Paint(doek()); }
@@ -230,51 +182,15 @@ void Tolvane::meng_Paint(Tekenvlak& kromme_op)
         paneel.verplaats(0, 0, 0, 0);
         return;
     }
-    paneel.zet_schaal(-200000, 120, 1200000, -20);
-    paneel.zet_lijndikte(stijl_.dikte(1));
+    const MengpaneelTekening tekening(kromme_, stijl_);
+    tekening.zet_op(paneel);
     // Without a curve that the knots fit there is nothing to plot: the frame only.
     if (doc_.heeft_opslag() && kromme_.kromme_bepaald()) {
-        teken_knopen_in_meng();
+        tekening.teken_knopen(paneel);
         MengPlot plot(b_, paneel, stijl_, stap_);
         plot.teken_linker_virtuele_mengfuncties();
         tekenaar_.teken_spline(kromme_op, stap_, &plot);
         plot.teken_rechter_virtuele_mengfuncties();
     }
-    teken_assen();
-}
-
-void Tolvane::teken_knopen_in_meng()
-{
-    if (!kromme_.kromme_bepaald())
-        return;
-    Tekenvlak& paneel = mengpaneel();
-    const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde;
-    const int m = vec.knopenlengte();
-    const PaneelPositie x(vec.knoop(0), vec.knoop(m - 1));
-
-    // The two ends of the curve's domain.
-    const float x1 = x(vec.knoop(k - 1));
-    const float x2 = x(vec.knoop(m - k));
-    paneel.lijn(x1, 0, x1, paneelhoogte, stijl_.lijnkleur);
-    paneel.lijn(x2, 0, x2, paneelhoogte, stijl_.lijnkleur);
-
-    auto streep = [&](int i, Kleur kleur) {
-        const float d = x(vec.knoop(i));
-        paneel.lijn(d, 0, d, streeplengte, kleur);
-    };
-    for (int i = 0; i <= k - 2; ++i)
-        streep(i, stijl_.virtueel);
-    for (int i = m - k + 1; i <= m - 1; ++i)
-        streep(i, stijl_.virtueel);
-    for (int i = k - 1; i <= m - k; ++i)
-        streep(i, stijl_.Reeel);
-}
-
-void Tolvane::teken_assen()
-{
-    Tekenvlak& paneel = mengpaneel();
-    paneel.lijn(0, 0, 0, paneelhoogte, stijl_.lijnkleur);
-    paneel.lijn(paneelbreedte, 0, paneelbreedte, paneelhoogte, stijl_.lijnkleur);
-    paneel.lijn(0, 0, paneelbreedte, 0, stijl_.lijnkleur);
+    tekening.teken_assen(paneel);
 }

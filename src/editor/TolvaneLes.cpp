@@ -1,14 +1,11 @@
 // Lessons: recording the versions of a session as the steps of a lesson,
 // and playing a lesson step by step in class.
 #include <algorithm>
-#include <filesystem>
 
 #include "editor/LesBijschrift.h"
 #include "editor/Tolvane.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
-
-namespace fs = std::filesystem;
 
 // The views as the menus mark them; de Boor's triangle at its parameter.
 Beelden Tolvane::huidige_beeld() const
@@ -69,16 +66,10 @@ void Tolvane::neem_lesstap_op()
 
 bool Tolvane::open_les(const std::string& pad)
 {
-    if (lessen_.opname()) {
-        meld("Er wordt een les opgenomen. Zet \"Les opnemen\" eerst uit; daarna kan een les geopend worden.");
-        return false;
-    }
-    Les les;
-    if (const std::string fout = lees_les(pad, les); !fout.empty()) {
+    if (const std::string fout = lessen_.open(pad); !fout.empty()) {
         meld(fout);
         return false;
     }
-    lessen_.speel(std::move(les));
     toon_lesstap(0);
     return true;
 }
@@ -131,42 +122,17 @@ void Tolvane::mntBestandLesOpnemen_Click()
         lessen_.neem_op();
         if (kromme_.c.graad() >= 0)
             lessen_.opname()->neem_op(doc_.als_curve(), huidige_beeld());
-    } else if (schrijf_opname())
+    } else if (std::string fout; lessen_.schrijf_opname(omgeving_.dialogen, huidige_beeld(), caption, fout))
         lessen_.sluit_opname();
-    Doek_Paint();
-}
-
-bool Tolvane::schrijf_opname()
-{
-    lessen_.opname()->volg_beeld(huidige_beeld());
-    if (lessen_.opname()->aantal() == 0)
-        return true;
-    const auto naam = omgeving_.dialogen.kies_op_te_slaan(lessen_.keuze);
-    if (!naam || naam->empty())
-        return false;
-    fs::path map = *naam;
-    if (map.extension() != Les::extensie)
-        map += Les::extensie;
-    std::error_code fout;
-    if (fs::exists(fs::symlink_status(map, fout)) &&
-        !omgeving_.dialogen.vraag_ja_nee("\"" + map.string() + "\" bestaat al. Wilt u die les vervangen?", caption))
-        return false;
-    if (const std::string fout = schrijf_les(map, lessen_.opname()->les()); !fout.empty()) {
+    else if (!fout.empty())
         meld(fout);
-        return false;
-    }
-    return true;
+    Doek_Paint();
 }
 
 void Tolvane::mntBestandLesBijschrift_Click()
 {
-    LesStap* stap = lessen_.opname() ? lessen_.opname()->laatste() : nullptr;
-    if (!stap)
-        return;
-    const std::string uitleg = "Het bijschrift van stap " + std::to_string(lessen_.opname()->aantal()) + ":";
-    if (const auto tekst = omgeving_.dialogen.vraag_tekst("Bijschrift", uitleg, stap->bijschrift))
-        stap->bijschrift = *tekst;
-    Doek_Paint();
+    if (lessen_.vraag_bijschrift(omgeving_.dialogen))
+        Doek_Paint();
 }
 
 void Tolvane::zet_les_menus(CommandoStatus& status) const
@@ -185,8 +151,8 @@ void Tolvane::teken_lesbijschrift()
             lessen_.bijschrift_vak = {};
         return;
     }
-    const Omvang bedekt =
-        teken_bijschrift(doek(), stijl_, lessen_.speler()->huidige().bijschrift, vrije_doekvlakken().front().breedte());
+    const Omvang bedekt = teken_bijschrift(doek(), stijl_, lessen_.speler()->huidige().bijschrift,
+                                           bedekking().vrije_vlakken().front().breedte());
     if (venster)
         lessen_.bijschrift_vak = bedekt;
 }

@@ -1,8 +1,6 @@
 #include "editor/TolvaneToestand.h"
 
-#include "editor/Figuur.h"
 #include "settings/Kleurtjes.h"
-#include "storage/VersieSlot.h"
 #include "wavelet/Wavelet.h"
 
 TolvaneToestand::TolvaneToestand(TolvaneOmgeving omgeving)
@@ -10,9 +8,6 @@ TolvaneToestand::TolvaneToestand(TolvaneOmgeving omgeving)
       gewichten_(kromme_.gewichten, stijl_, omgeving_.gewichten_doek, omgeving_.gewichten_venster),
       doek_(&omgeving_.Doek),
       meng_(&omgeving_.meng)
-{
-    export_keuze_.standaard_extensie = "png";
-    export_keuze_.filter = figuurfilter;
-}
+{}
 
 TolvaneToestand::~TolvaneToestand() = default;

@@ -11,20 +11,23 @@
 #include "curve/KrommeToestand.h"
 #include "editor/Aanwijzing.h"
 #include "editor/BasisVenster.h"
+#include "editor/Beeldexport.h"
 #include "editor/BeeldOpties.h"
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
-#include "editor/DoekBedekking.h"
-#include "editor/DoekZicht.h"
+#include "editor/DeBoorVolger.h"
 #include "editor/Kleuring.h"
 #include "editor/Knopenmenu.h"
 #include "editor/KrommeDocument.h"
 #include "editor/Leerinstrumenten.h"
 #include "editor/LesBediening.h"
+#include "editor/Presentatiegrootte.h"
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
 #include "editor/TolvaneOmgeving.h"
+#include "editor/Versiemap.h"
+#include "editor/Zichtbediening.h"
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Omvang.h"
@@ -32,13 +35,14 @@
 #include "weights/GewichtenForm.h"
 
 class Kleurtjes;
-class VersieSlot;
 class Wavelet;
 
 // What the editor holds: its surroundings, the document, the objects that
-// draw and search the curve, the views, the modes and the drags; and the
-// read-only face of that state that the shell and tests use. The editor
-// (Tolvane) is built on it and holds the handlers that change it.
+// draw and search the curve, the views, the objects that own a group of the
+// state (the view, the presentation size, the export, the version folder,
+// the lessons), the modes and the drags; and the read-only face of that
+// state that the shell and tests use. The editor (Tolvane) is built on it
+// and holds the handlers that change it.
 class TolvaneToestand {
 public:
     // State the shell and tests read.
@@ -57,22 +61,22 @@ public:
     // The wavelet details of the curve shown, and of the versions.
     const VersieDetails& details() const { return doc_.details(); }
     // The parameter of the de Boor triangle: the last one under the mouse.
-    std::optional<double> deboor_t() const { return deboor_t_; }
+    std::optional<double> deboor_t() const { return deboor_.t(); }
     const DeBoorStapper& deboor_stappen() const { return deboor_stappen_; }
     const BasisVenster& basisvenster() const { return basis_; }
     // Where the labels of the last drawing of the canvas lie, in its pixels.
     const std::vector<Vak>& labelvakken() const { return labelvakken_; }
     bool basisstat() const { return basis_.aan; }
     bool live_slepen() const { return beeld_.live_slepen; }
-    bool presentatie() const { return beeld_.presentatie; }
-    double presentatiefactor() const { return beeld_.presentatiefactor; }
+    bool presentatie() const { return presentatie_.aan(); }
+    double presentatiefactor() const { return presentatie_.factor(); }
     bool segment() const { return doc_.invoegmodus(); }
     bool mengstat() const { return beeld_.meng; }
     bool gewichtstat() const { return gewichten_.gewichtstat; }
     const ProgrammaMappen& mappen() const { return omgeving_.mappen; }
     GewichtenForm& gewichten() { return gewichten_; }
     BestandsKeuze& bestandskeuze() { return CD_; }
-    BestandsKeuze& exportkeuze() { return export_keuze_; }
+    BestandsKeuze& exportkeuze() { return export_.keuze(); }
 
     // The model, read only, for the shell and tests.
     const KrommeToestand& kromme() const { return doc_.kromme(); }
@@ -126,7 +130,6 @@ protected:
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     Knopenmenu knopenmenu_;       // what "Knopenvector" and "ZetOrde" keep of the curves before
-    int Schaal = 2;
     BlossomFunctie b_{kromme_};
     KrommeTekenaar tekenaar_{kromme_, stijl_};
     KrommeZoeker zoeker_{b_};
@@ -135,21 +138,17 @@ protected:
     std::unique_ptr<Wavelet> wav_;
 
     std::unique_ptr<Kleurtjes> instellingen_;
-    std::unique_ptr<VersieSlot> versieslot_;
+    Versiemap versiemap_{omgeving_.mappen.schrijf};
     BestandsKeuze CD_;
-    BestandsKeuze export_keuze_;
+    Beeldexport export_{omgeving_.afbeeldingen};
     Tekenvlak* doek_ = nullptr;
     Tekenvlak* meng_ = nullptr;
     StatusRegel statusregel_;
-    DoekZicht zicht_;
-    BeeldOpties beeld_;  // the views and how the canvas is drawn
-    std::optional<double> deboor_t_;
-    // The mouse's last place on the canvas; whether deboor_t_ was found there since the last
-    // repaint (else the repaint finds it again, on the curve as it is now).
-    std::optional<Punt> laatste_muis_;
-    std::optional<DoekBedekking> bedekking_;  // as at the last repaint
+    Zichtbediening zicht_;  // the view and its steps
+    BeeldOpties beeld_;     // the views and how the canvas is drawn
+    Presentatiegrootte presentatie_{omgeving_.voorkeuren};
+    DeBoorVolger deboor_;  // the parameter of de Boor's triangle under the mouse
     std::vector<Vak> labelvakken_;
-    bool deboor_gevolgd_ = false;
     DeBoorStapper deboor_stappen_;
     // The canvas that holds a layer of its last repaint without the
     // highlight, while nothing else has drawn on it since; otherwise null.

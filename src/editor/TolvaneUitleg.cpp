@@ -31,7 +31,7 @@ void Tolvane::zet_uitleg_terug()
 {
     beeld_.poolvormen = false;
     beeld_.deboor = false;
-    deboor_t_.reset();
+    deboor_.vergeet();
     deboor_stappen_.laat_los();
     statusregel_.wis();
 }
@@ -54,9 +54,7 @@ void Tolvane::teken_uitleg()
 {
     if (!kromme_getekend() || !(beeld_.deboor || beeld_.poolvormen))
         return;
-    if (beeld_.deboor && !deboor_gevolgd_ && laatste_muis_ && !deboor_stappen_.vast())
-        deboor_t_ = zoeker_.zoek_twaarde(*laatste_muis_);  // the curve changed under the mouse
-    deboor_gevolgd_ = false;
+    deboor_.voor_tekening(beeld_.deboor && !deboor_stappen_.vast(), zoeker_);
     labelvakken_.clear();
     LabelLaag labels = labellaag();
     const double straal = std::max(0.0, stijl_.controle_straal());
@@ -87,13 +85,8 @@ bool Tolvane::volg_muis(float X, float Y)
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
     const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);
-    laatste_muis_ = Punt(X, Y);
-    deboor_gevolgd_ = t.has_value();
     // A fixed parameter stays where it is.
-    if (!t || !beeld_.deboor || deboor_stappen_.vast() || deboor_t_ == t)
-        return analyse_verschoven;
-    deboor_t_ = t;
-    return true;
+    return deboor_.volg(Punt(X, Y), t, beeld_.deboor && !deboor_stappen_.vast()) || analyse_verschoven;
 }
 
 std::string Tolvane::modustekst() const
