@@ -203,7 +203,6 @@ public:
 
 private:
     friend struct Instrumentenhulp;
-    void teken_punt(int i, bool Data);
     // The knot strip; its place and size as the window and the presentation size ask (false while off).
     void toon_knopenvector();
     bool plaats_knopenstrook();
@@ -265,12 +264,11 @@ private:
     // Only the highlight changed: over the kept layer, or a whole repaint.
     void toon_markering();
     std::vector<double> doeksleutel() const;
+    // What the canvas's view reads of the editor, and the parts of a drawing
+    // of the canvas that the editor draws (TolvaneMarkering).
+    Doekstand doekstand() const;
+    Doeklagen doeklagen();
     void sluit_af();
-    // The polygon; without point zonder and its two edges when given.
-    void teken_polygoon(std::optional<int> zonder = std::nullopt);
-    void teken_overlays();
-    // The colouring's pick, over the curve (part of teken_overlays).
-    void teken_kleuring();
     // A point drag that draws only what the point moves (TolvaneSlepen).
     bool kan_snel_slepen() const;
     void begin_snel_slepen();

@@ -99,7 +99,7 @@ void Instrumentenhulp::teken(Tolvane& t)
             for (const Vak& vak : t.labelvakken_)
                 labels.bedek(vak.x1, vak.y1, vak.x2, vak.y2);
         if (t.beeld_.bezier)
-            for (const Punt& p : t.be_.bezierpunten())
+            for (const Punt& p : t.doekbeeld_.bezier().bezierpunten())
                 labels.punt(p.X, p.Y, std::max(0.0, t.stijl_.controle_straal()));
         if (i.kam)
             teken_krommingskam(t.doek(), labels, analyse::krommingskam(kromme), t.stijl_);
