@@ -15,8 +15,8 @@ class VorigeKromme;
 struct KrommeToestand;
 
 // What a drawing of the canvas reads besides the curve, the style and the
-// views: the step, the other windows and instruments that change it, and the
-// basis-function window's highlight.
+// views: the step, the weights window and the basis-function window's
+// highlight.
 struct Doekstand {
     float stap = 0.2f;
     bool gewichten = false;        // the weights window: every point in its own colour
@@ -73,7 +73,7 @@ public:
     // A right drag of control point i: whether the canvas can keep a layer
     // without what the point moves, the layer drawn (false when the canvas
     // keeps none) and a move drawn over it (false when the layer is gone).
-    bool kan_slepen_over_laag(int i, const Doekstand& stand) const;
+    bool kan_slepen_over_laag(int i) const;
     bool begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand);
     bool teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen& lagen);
 

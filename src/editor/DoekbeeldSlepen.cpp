@@ -22,23 +22,18 @@ Segmenten bewogen_segmenten(int i, int k) { return {i - k + 1, i + 1}; }
 
 }  // namespace
 
-// Only the plain views, the Bezier points (those of the moved segments move),
-// the colourings, the blending panel and the basis-function window (whose
-// plots a point does not change): the colouring and the window's highlight
-// lie over the curve, the polygon and the Bezier points in a whole drawing
-// too, and are drawn over the moved parts. The others draw what a moved
-// point changes everywhere (labels, de Boor's triangle, the weights window)
-// or lies under all of it (the previous curve).
-bool Doekbeeld::kan_slepen_over_laag(int i, const Doekstand& stand) const
-{
-    return i >= 0 && i <= kromme_.c.graad() && !stand.gewichten && !beeld_.deboor && !beeld_.poolvormen &&
-           !vorige_.aan && !stand.instrumenten && !stand.interpoleren && !stand.bijschrift;
-}
+// With every view: what lies under the curve in a whole drawing (the
+// previous curve) stays in the layer, and what lies over it (the
+// colourings, de Boor's triangle, the polar forms, the instruments, the
+// labels, a lesson's caption, the highlight) is drawn whole over the moved
+// parts at every move, in the order of a whole drawing.
+bool Doekbeeld::kan_slepen_over_laag(int i) const { return i >= 0 && i <= kromme_.c.graad(); }
 
 bool Doekbeeld::begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand)
 {
     doek.zet_achtergrond(stijl_.doekkleur);
     doek.zet_lijndikte(stijl_.dikte(1));  // as the whole canvas is drawn
+    vorige_.teken(doek, stijl_, stand.stap);
     teken_polygoon(doek, stand, i);
     if (kromme_getekend()) {
         const Segmenten bewogen = bewogen_segmenten(i, kromme_.c.orde);
@@ -50,7 +45,7 @@ bool Doekbeeld::begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand)
     return doek.bewaar_laag();
 }
 
-bool Doekbeeld::teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen&)
+bool Doekbeeld::teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen& lagen)
 {
     if (!doek.herstel_laag())
         return false;
@@ -70,7 +65,10 @@ bool Doekbeeld::teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, 
         if (beeld_.bezier)
             be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, true);
         teken_kleuring(doek, stand.stap);
-        teken_markering(doek, stand);
     }
+    lagen.uitleg();
+    lagen.instrumenten();
+    lagen.bijschrift();
+    teken_markering(doek, stand);
     return true;
 }

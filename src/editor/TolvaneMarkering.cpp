@@ -10,9 +10,6 @@ Doekstand Tolvane::doekstand() const
     Doekstand stand;
     stand.stap = stap_;
     stand.gewichten = gewichten_.gewichtstat;
-    stand.instrumenten = instrumenten_.afgeleiden || instrumenten_.kam || instrumenten_.bollen;
-    stand.interpoleren = instrumenten_.interpoleren;
-    stand.bijschrift = lessen_.bijschrift_zichtbaar();
     if (basis_.aan)
         stand.markering = basis_.gemarkeerd;
     return stand;

@@ -4,7 +4,7 @@
 #include "platform/MeetTekenvlak.h"
 #include "platform/Tekenvlak.h"
 
-bool Tolvane::kan_snel_slepen() const { return doekbeeld_.kan_slepen_over_laag(punt_slepen_.index, doekstand()); }
+bool Tolvane::kan_snel_slepen() const { return doekbeeld_.kan_slepen_over_laag(punt_slepen_.index); }
 
 void Tolvane::begin_snel_slepen()
 {
