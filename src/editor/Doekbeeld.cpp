@@ -26,6 +26,7 @@ bool Doekbeeld::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.k
 
 void Doekbeeld::teken_onder(Tekenvlak& doek, const Doekstand& stand)
 {
+    sleeplaag_.reset();
     doek.zet_achtergrond(stijl_.doekkleur);
     doek.zet_lijndikte(stijl_.dikte(1));
     vorige_.teken(doek, stijl_, stand.stap);  // under everything else

@@ -75,6 +75,9 @@ public:
     // keeps none) and a move drawn over it (false when the layer is gone).
     bool kan_slepen_over_laag(int i) const;
     bool begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand);
+    // Whether the canvas keeps the layer of a drag of point i since the last
+    // whole drawing (teken_onder ends it).
+    bool sleept_over_laag(int i) const { return sleeplaag_ == i; }
     bool teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen& lagen);
 
 private:
@@ -95,4 +98,5 @@ private:
     const Tekenvlak* laag_doek_ = nullptr;
     std::vector<double> laag_sleutel_;
     TekenStijl laag_stijl_;
+    std::optional<int> sleeplaag_;  // the point whose drag layer the canvas keeps
 };

@@ -42,13 +42,18 @@ bool Doekbeeld::begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand)
         if (beeld_.bezier)
             be_.teken_bezier_deel(doek, bewogen.van, bewogen.tot, false);
     }
-    return doek.bewaar_laag();
+    if (!doek.bewaar_laag())
+        return false;
+    sleeplaag_ = i;
+    return true;
 }
 
 bool Doekbeeld::teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen& lagen)
 {
-    if (!doek.herstel_laag())
+    if (!doek.herstel_laag()) {
+        sleeplaag_.reset();
         return false;
+    }
     const coordinaten& c = kromme_.c;
     doek.zet_lijndikte(stijl_.dikte(1));
     if (gekleurd(stand))

@@ -1,5 +1,6 @@
-// A right drag of a control point over the canvas's kept layer: the view
-// (Doekbeeld) draws the layer and the moves; the release repaints it all.
+// A right drag of a control point, or of a weight in the weights window,
+// over the canvas's kept layer: the view (Doekbeeld) draws the layer and the
+// moves; the release repaints it all.
 #include "editor/Tolvane.h"
 #include "platform/MeetTekenvlak.h"
 #include "platform/Tekenvlak.h"
@@ -30,4 +31,28 @@ bool Tolvane::teken_snel_slepen()
         return true;
     punt_slepen_.snel = false;
     return false;
+}
+
+// Weight i moves what point i moves: the segments it takes part in. The
+// panel and the basis-function window plot every function against the
+// weights, so they are drawn again whole.
+void Tolvane::teken_gewicht_slepen(int i)
+{
+    const Doekstand stand = doekstand();
+    const bool laag = doekbeeld_.sleept_over_laag(i) ||
+                      (doekbeeld_.kan_slepen_over_laag(i) && doekbeeld_.begin_sleeplaag(doek(), i, stand));
+    if (!laag) {
+        Doek_Paint();
+        return;
+    }
+    if (beeld_.meng) {
+        MeetTekenvlak niets;
+        toon_meng(niets);
+    }
+    if (!doekbeeld_.teken_sleepstap(doek(), i, stand, doeklagen())) {
+        Doek_Paint();
+        return;
+    }
+    gewichten_.volg_tabel();
+    basis_Paint();
 }

@@ -164,7 +164,7 @@ void Tolvane::gewichten_MouseMove(int knop, float x, float y)
     // stores the version.
     if (beeld_.live_slepen && kromme_.gewichten.gewichten() != voor) {
         kromme_.zoek_grootste_gewicht();
-        Doek_Paint();
+        teken_gewicht_slepen(gewichten_.gekozen_gewicht());
     }
 }
 
