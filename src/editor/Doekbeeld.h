@@ -35,6 +35,22 @@ struct Doeklagen {
     std::function<void()> bijschrift;
 };
 
+// What a drag moves on the canvas: a control point with its two edges (or
+// none), and the curve's segments van ... tot - 1 (clamped to the curve).
+struct Sleepdeel {
+    std::optional<int> punt;
+    int van = 0, tot = 0;
+    bool operator==(const Sleepdeel&) const = default;
+
+    // Control point i of a curve of order k is one of segments i - k + 1 ... i.
+    static Sleepdeel van_punt(int i, int k) { return {i, i - k + 1, i + 1}; }
+    // So is weight i; the point itself stays as it is.
+    static Sleepdeel van_gewicht(int i, int k) { return {std::nullopt, i - k + 1, i + 1}; }
+    // Segment s reads knots s + 1 ... s + 2k - 2 and lies between knots
+    // s + k - 1 and s + k: knot j moves segments j - 2k + 2 ... j - 1.
+    static Sleepdeel van_knoop(int j, int k) { return {std::nullopt, j - 2 * k + 2, j}; }
+};
+
 // The view of the canvas: draws it from the curve, the style and the views
 // (BeeldOpties), keeps the Bezier points of the segments (bezier()), and
 // keeps layers of its last drawing on the canvas: one without the
@@ -70,19 +86,19 @@ public:
     // sleutel shows; false (nothing drawn) when not.
     bool herstel_markeringslaag(Tekenvlak& doek, const std::function<std::vector<double>()>& sleutel);
 
-    // A right drag of control point i: whether the canvas can keep a layer
-    // without what the point moves, the layer drawn (false when the canvas
-    // keeps none) and a move drawn over it (false when the layer is gone).
+    // A drag: whether the canvas can keep a layer without what control
+    // point i moves, the layer without deel drawn (false when the canvas
+    // keeps none), whether the canvas keeps it still (since the last whole
+    // drawing), and a move drawn over it (false when the layer is gone).
     bool kan_slepen_over_laag(int i) const;
-    bool begin_sleeplaag(Tekenvlak& doek, int i, const Doekstand& stand);
-    // Whether the canvas keeps the layer of a drag of point i since the last
-    // whole drawing (teken_onder ends it).
-    bool sleept_over_laag(int i) const { return sleeplaag_ == i; }
-    bool teken_sleepstap(Tekenvlak& doek, int i, const Doekstand& stand, const Doeklagen& lagen);
+    bool begin_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand);
+    bool sleept_over_laag(const Sleepdeel& deel) const { return sleeplaag_ == deel; }
+    bool teken_sleepstap(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
 
 private:
     void teken_punt(Tekenvlak& doek, int i);
     void teken_lijn(Tekenvlak& doek, int van, int tot);
+    void teken_punt_en_zijden(Tekenvlak& doek, int i, const Doekstand& stand);
     void teken_overlays(Tekenvlak& doek, float stap);
     bool gekleurd(const Doekstand& stand) const { return beeld_.meng || stand.gewichten; }
 
@@ -98,5 +114,5 @@ private:
     const Tekenvlak* laag_doek_ = nullptr;
     std::vector<double> laag_sleutel_;
     TekenStijl laag_stijl_;
-    std::optional<int> sleeplaag_;  // the point whose drag layer the canvas keeps
+    std::optional<Sleepdeel> sleeplaag_;  // what the drag layer the canvas keeps leaves out
 };

@@ -273,8 +273,11 @@ private:
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
-    // A live drag of weight i in the weights window: the canvas over the layer of a drag of point i.
+    Sleepdeel punt_deel() const;
+    // A live drag of weight i in the weights window, of the knot being dragged on the strip.
     void teken_gewicht_slepen(int i);
+    void teken_knoop_slepen();
+    void teken_over_sleeplaag(const Sleepdeel& deel);
     // A left click on the canvas in each mode of Klikmodus.
     void kleur_segmenten_bij(const Punt& p);
     void kleur_controlepunten_bij(const Punt& p);

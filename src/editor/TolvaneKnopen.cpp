@@ -129,7 +129,7 @@ void Tolvane::Knopen_MouseMove(int knop, float X, float Y)
     kromme_.vec.plaats_knooppunt(X, knoop_slepen_.index, strook_, stijl_.bollen_straal() / 2);
     toon_knoop();
     if (beeld_.live_slepen)
-        Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
+        teken_knoop_slepen();  // the curve (and the panel) with the knot where it is now; the strip last
     else
         toon_knopenvector();
 }
