@@ -3,7 +3,8 @@
 // Boor's triangle, 64 the polar forms, 128 the weights window, 256 the
 // previous curve, 512 the derivatives, the curvature comb and the weight
 // disks, and 1 | 2 | 4 | 8 | 16 the views of EditorBench's rows), a weight
-// dragged in the weights window and a knot dragged along the strip. Each
+// dragged in the weights window and a knot dragged along the strip (the
+// strip is on only with 1, and always for the knot's rows). Each
 // row carries the plain scene of the curve as it leaves it (kaal_ms,
 // verhouding: the row's processor time per move over it).
 #include <benchmark/benchmark.h>
@@ -51,11 +52,13 @@ void maak_vorige(Lagenrij& r)
 void zet_lagen(Lagenrij& r, int beelden)
 {
     Tolvane& t = r.t();
-    const std::pair<int, Menu> menus[] = {{1, Menu::mntBeeldKnopenVector},   {2, Menu::mntBeeldMengFuncties},
-                                          {4, Menu::mntBeeldBezier},         {16, Menu::mntBeeldBasisfuncties},
-                                          {32, Menu::mntBeeldDeBoor},        {64, Menu::mntBeeldPoolvormen},
-                                          {128, Menu::mntBeeldGewichten},    {512, Menu::mntBeeldAfgeleiden},
-                                          {512, Menu::mntBeeldKrommingskam}, {512, Menu::mntBeeldGewichtsbollen}};
+    // The strip is on from the start: bit 1 leaves it on, without it the strip goes off.
+    if (t.knopenstat() != ((beelden & 1) != 0))
+        t.kies_menu(Menu::mntBeeldKnopenVector);
+    const std::pair<int, Menu> menus[] = {
+        {2, Menu::mntBeeldMengFuncties}, {4, Menu::mntBeeldBezier},         {16, Menu::mntBeeldBasisfuncties},
+        {32, Menu::mntBeeldDeBoor},      {64, Menu::mntBeeldPoolvormen},    {128, Menu::mntBeeldGewichten},
+        {512, Menu::mntBeeldAfgeleiden}, {512, Menu::mntBeeldKrommingskam}, {512, Menu::mntBeeldGewichtsbollen}};
     if (beelden & 256)
         maak_vorige(r);
     for (const auto& [bit, menu] : menus)
@@ -119,12 +122,14 @@ void StrookSlepen(benchmark::State& state)
                                   (vec.knoop(knoop) - t0) * t.strook().vectorlengte / (tl - t0));
     };
     const float x = strook_x(j), volgende = strook_x(j + 1);
+    const std::vector<double> voor = vec.waarden();
     t.Knopen_MouseDown(muis::rechts, x, 700);
     int i = 0;
     for (auto _ : state) {
         t.Knopen_MouseMove(muis::rechts, x + (i++ % 2 ? 0.3f : 0.1f) * (volgende - x), 700);
         BankEditor::na_handler();
     }
+    state.counters["knoop_verschoven"] = vec.waarden() != voor ? 1 : 0;
     r.meld(state);
 }
 
