@@ -144,5 +144,5 @@ void Lagen(benchmark::internal::Benchmark* b, std::initializer_list<int> beelden
 }  // namespace
 
 BENCHMARK(SleepLagen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 32, 64, 128, 256, 512, 1023}); });
-BENCHMARK(GewichtenSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 1023}); });
-BENCHMARK(StrookSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 1023}); });
+BENCHMARK(GewichtenSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
+BENCHMARK(StrookSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
