@@ -20,9 +20,6 @@ struct KrommeToestand;
 struct Doekstand {
     float stap = 0.2f;
     bool gewichten = false;        // the weights window: every point in its own colour
-    bool instrumenten = false;     // derivatives, the curvature comb or the weight disks
-    bool interpoleren = false;     // the data points of interpolation
-    bool bijschrift = false;       // a lesson's caption over the top of the canvas
     std::optional<int> markering;  // the basis-function window's highlight, while it is open
 };
 
@@ -55,8 +52,8 @@ struct Sleepdeel {
 // (BeeldOpties), keeps the Bezier points of the segments (bezier()), and
 // keeps layers of its last drawing on the canvas: one without the
 // basis-function window's highlight, so a change of the highlight draws
-// only that, and one without what a dragged control point moves, so a drag
-// move draws only that (DoekbeeldSlepen.cpp).
+// only that, and one without what a drag of a point, a weight or a knot
+// moves, so a drag move draws only that (DoekbeeldSlepen.cpp).
 class Doekbeeld {
 public:
     Doekbeeld(const KrommeToestand& kromme, const TekenStijl& stijl, const BeeldOpties& beeld, const BlossomFunctie& b,
@@ -69,10 +66,6 @@ public:
     // the polygon; then the curve and everything over it but the highlight.
     void teken_onder(Tekenvlak& doek, const Doekstand& stand);
     void teken_boven(Tekenvlak& doek, const Doekstand& stand, const Doeklagen& lagen);
-    // The polygon; without point zonder and its two edges when given.
-    void teken_polygoon(Tekenvlak& doek, const Doekstand& stand, std::optional<int> zonder = std::nullopt);
-    // The colouring's pick, over the curve.
-    void teken_kleuring(Tekenvlak& doek, float stap);
     bool kromme_getekend() const;
 
     // The highlight of the basis-function window, over everything else.
@@ -96,6 +89,10 @@ public:
     bool teken_sleepstap(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
 
 private:
+    // The polygon; without point zonder and its two edges when given.
+    void teken_polygoon(Tekenvlak& doek, const Doekstand& stand, std::optional<int> zonder = std::nullopt);
+    // The colouring's pick, over the curve.
+    void teken_kleuring(Tekenvlak& doek, float stap);
     void teken_punt(Tekenvlak& doek, int i);
     void teken_lijn(Tekenvlak& doek, int van, int tot);
     void teken_punt_en_zijden(Tekenvlak& doek, int i, const Doekstand& stand);
