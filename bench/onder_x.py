@@ -306,6 +306,24 @@ def main():
     r["alles_herteken"] = herteken_rij(v)
     stop(p)
 
+    # The views without a key of their own, through a lesson's second step: the previous curve (the
+    # step before), de Boor's triangle at t = 500, the polar forms, the derivatives, the comb, the disks.
+    les = os.path.join(WERK, "lagen.les")
+    os.makedirs(les, exist_ok=True)
+    for naam in ("1.tvk", "2.tvk"):
+        shutil.copy(krommen[4], os.path.join(les, naam))
+    with open(os.path.join(les, "les.txt"), "w") as f:
+        f.write("1.tvk\t\n2.tvk\tvorige,poolvormen,afgeleiden,krommingskam,gewichtsbollen,deboor=500\n")
+    p = start([tolvane, les], env)
+    v = Venster(p.pid)
+    v.toets("End")
+    v.zet_strook(False)
+    x, y = v.midden()
+    r["lagen"], r["lagen_drukken"] = sleep_rij(v, x, y, "lagen")
+    v.zet_strook(True)
+    r["lagen_knoop"], _ = sleep_rij(v, v.x + v.b // 2, v.y + v.onder + 12, "lagen_knoop")
+    stop(p)
+
     for orde, sleutel in ((2, "orde2"), (12, "orde12")):
         p = start([tolvane, krommen[orde]], env)
         v = Venster(p.pid)
@@ -345,6 +363,9 @@ def druk_tabel(r):
     rij("every view on: full repaint / press / release",
         [r["alles_herteken"]] + r["alles_drukken"], k4h)
     rij("knot-strip drag move, insertion click, \"&Helft\"", [r["knoop"], r["invoegen"], r["helft"]], k4h)
+    rij("previous curve, de Boor, polar forms, derivatives, comb, weight disks: drag move / knot-strip drag move",
+        [r["lagen"], r["lagen_knoop"]], k4s)
+    rij("the same: right press / release", r["lagen_drukken"], None)
     rij("order 2, full repaint", [r["orde2"]], r["kaal2"][0])
     rij("order 12, every view on: hover point to point / by a pixel, repaint, drag move",
         [*r["orde12_zweven"], r["orde12"], r["orde12_slepen"]], r["kaal12"][0])

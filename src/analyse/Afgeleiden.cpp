@@ -44,6 +44,11 @@ std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant)
     const int l = knoopinterval(k, u, kant);
     if (l < 0)
         return std::nullopt;
+    return afgeleide_in(k, u, l);
+}
+
+std::optional<Afgeleide> afgeleide_in(const Kromme& k, double u, int l)
+{
     const int p = k.orde - 1;
     const BasisTabel basis(k.knopen, p, l, u);
 

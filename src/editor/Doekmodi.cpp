@@ -88,7 +88,7 @@ public:
             return;
         t.kleuring_.gekozen_punt = gevonden;
         if (t.kromme_getekend())
-            t.be_.kleur_segmenten(gevonden, t.doek(), t.stap_);
+            t.doekbeeld_.bezier().kleur_segmenten(gevonden, t.doek(), t.stap_);
     }
 };
 
@@ -102,7 +102,7 @@ public:
         if (!t.kromme_getekend())
             return;
         t.kleuring_.gekozen_t = t.zoeker_.zoek_twaarde(p);
-        t.be_.kleur_controlepunten(t.kleuring_.gekozen_t, t.doek(), t.stap_);
+        t.doekbeeld_.bezier().kleur_controlepunten(t.kleuring_.gekozen_t, t.doek(), t.stap_);
     }
 };
 

@@ -131,7 +131,7 @@ public:
         plaats(t, X);
         t.toon_knoop();
         if (t.beeld_.live_slepen)
-            t.Doek_Paint();  // the curve (and the panel) with the knot where it is now; the strip last
+            t.teken_knoop_slepen();  // the curve (and the panel) with the knot where it is now; the strip last
         else
             t.toon_knopenvector();
         return true;
@@ -175,7 +175,7 @@ public:
         t.toon_gewicht();
         if (t.beeld_.live_slepen && t.kromme_.gewichten.gewichten() != voor) {
             t.kromme_.zoek_grootste_gewicht();
-            t.Doek_Paint();
+            t.teken_gewicht_slepen(t.gewichten_.gekozen_gewicht());
         }
         return true;
     }

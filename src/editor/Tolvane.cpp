@@ -169,17 +169,6 @@ void Tolvane::sluit_af()
 
 void Tolvane::teken_lijn(const Punt& P1, const Punt& P2, Kleur kleur) { doek().lijn(P1.X, P1.Y, P2.X, P2.Y, kleur); }
 
-void Tolvane::teken_punt(int i, bool Data)
-{
-    Tekenvlak& doek = this->doek();
-    doek.zet_vol_vullen(true);
-    const Kleur kleur = Data ? stijl_.Datakleur : stijl_.controlkleur;
-    doek.zet_vulkleur(kleur);
-    const Punt& p = kromme_.c.punten(i);
-    if (stijl_.ControleStraal >= 0)
-        doek.cirkel(p.X, p.Y, stijl_.controle_straal(), kleur);
-}
-
 // The weights window follows a curve that was replaced while it is open.
 void Tolvane::toon_curve(const CurveGegevens& curve)
 {

@@ -218,7 +218,6 @@ public:
 private:
     friend struct Instrumentenhulp;
     friend struct Doekmodi;
-    void teken_punt(int i, bool Data);
     // The knot strip; its place and size as the window and the presentation size ask (false while off).
     void toon_knopenvector();
     bool plaats_knopenstrook();
@@ -278,16 +277,20 @@ private:
     void toon_markering();
     std::vector<double> doeksleutel() const;
     std::vector<double> strooksleutel() const;
+    // What the canvas's view reads of the editor, and the parts of a drawing
+    // of the canvas that the editor draws (TolvaneMarkering).
+    Doekstand doekstand() const;
+    Doeklagen doeklagen();
     void sluit_af();
-    // The polygon; without point zonder and its two edges when given.
-    void teken_polygoon(std::optional<int> zonder = std::nullopt);
-    void teken_overlays();
-    // The colouring's pick, over the curve (part of teken_overlays).
-    void teken_kleuring();
     // A point drag that draws only what the point moves (TolvaneSlepen).
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
+    Sleepdeel punt_deel() const;
+    // A live drag of weight i in the weights window, of the knot being dragged on the strip.
+    void teken_gewicht_slepen(int i);
+    void teken_knoop_slepen();
+    void teken_over_sleeplaag(const Sleepdeel& deel);
     void zet_detail(Menu item, float stap);
     // A layout of the knots (uniform, open uniform) as a change of the curve.
     void zet_indeling(void (KrommeToestand::*indeling)());

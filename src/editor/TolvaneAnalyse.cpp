@@ -74,7 +74,7 @@ void Instrumentenhulp::teken(Tolvane& t)
             for (const Vak& vak : t.labelvakken_)
                 labels.bedek(vak.x1, vak.y1, vak.x2, vak.y2);
         if (t.beeld_.bezier)
-            for (const Punt& p : t.be_.bezierpunten())
+            for (const Punt& p : t.doekbeeld_.bezier().bezierpunten())
                 labels.punt(p.X, p.Y, std::max(0.0, t.stijl_.controle_straal()));
         if (i.kam)
             teken_krommingskam(t.doek(), labels, analyse::krommingskam(kromme), t.stijl_);
@@ -88,10 +88,10 @@ void Instrumentenhulp::teken(Tolvane& t)
     teken_gegevens(t);
 }
 
-void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak)
+void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak, const BasisPlot::Schaal* schaal)
 {
     if (!t.instrumenten_.bollen || !t.kromme_getekend())
         return;
     const double u = parameter(t);
-    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u));
+    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u), schaal);
 }

@@ -58,42 +58,7 @@ void Tolvane::Doek_MouseUp(int knop, float X, float Y)
         gebaar->los(*this, X, Y);
 }
 
-bool Tolvane::kromme_getekend() const { return kromme_.c.orde > 0 && kromme_.kromme_bepaald(); }
-
-// With the blending panel or the weights window on, every point is drawn in
-// its own colour. Drawing all of them at every point, as the edges are drawn,
-// shows only the last time: all points once, before the last edge, gives
-// the same picture.
-void Tolvane::teken_polygoon(std::optional<int> zonder)
-{
-    const coordinaten& c = kromme_.c;
-    const bool gekleurd = beeld_.meng || gewichten_.gewichtstat;
-    for (int i = 0; i <= c.graad(); ++i) {
-        if (!gekleurd && i != zonder)
-            teken_punt(i, false);
-        else if (gekleurd && i == c.graad())
-            c.teken_controlepunten_in_kleur(doek(), stijl_, zonder.value_or(-1));
-        if (i > 0 && i != zonder && i - 1 != zonder)
-            teken_lijn(c.punten(i - 1), c.punten(i), stijl_.lijnkleur);
-    }
-}
-
-void Tolvane::teken_overlays()
-{
-    if (!kromme_getekend())
-        return;
-    if (beeld_.bezier)
-        be_.bereken_bezier_notatie(doek());
-    teken_kleuring();
-}
-
-void Tolvane::teken_kleuring()
-{
-    if (kleuring_.segmentenstat() && kleuring_.gekozen_punt <= kromme_.c.graad())
-        be_.kleur_segmenten(kleuring_.gekozen_punt, doek(), stap_);
-    if (kleuring_.controlestat())
-        be_.kleur_controlepunten(kleuring_.gekozen_t, doek(), stap_);
-}
+bool Tolvane::kromme_getekend() const { return doekbeeld_.kromme_getekend(); }
 
 void Tolvane::Doek_Paint()
 {
@@ -101,18 +66,8 @@ void Tolvane::Doek_Paint()
         return;                 // before the initialisation there is nothing to show
     punt_slepen_.snel = false;  // the layer of a drag no longer shows
     plaats_knopenstrook();      // first: the labels keep clear of it
-    doek().zet_achtergrond(stijl_.doekkleur);
-    doek().zet_lijndikte(stijl_.dikte(1));
-    doc_.vorige().teken(doek(), stijl_, stap_);  // under everything else
-    teken_polygoon();
-    if (beeld_.meng)
-        toon_meng();
-    else if (kromme_getekend())
-        tekenaar_.teken_spline(doek(), stap_);
-    teken_overlays();
-    teken_uitleg();
-    Instrumentenhulp::teken(*this);
-    teken_lesbijschrift();
+    doekbeeld_.teken_onder(doek(), doekstand());
+    doekbeeld_.teken_boven(doek(), doekstand(), doeklagen());
     // Beside the basis-function window the highlight changes as the mouse
     // moves: everything else is kept as a layer to draw it over.
     teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());

@@ -1,29 +1,39 @@
-// The highlight of the basis-function window on the canvas: a repaint
-// keeps everything else as a layer of the canvas, and a change of the
-// highlight alone (the mouse over another control point, or over another
-// function in the window) shows that layer again and draws the new
-// highlight over it, the same picture as a whole repaint. The layer serves
-// only while nothing else drew on the canvas (doek() forgets it) and
-// nothing it shows has changed since (doeksleutel).
-#include "editor/BasisPlot.h"
+// What the canvas's view (Doekbeeld) reads of the editor besides the curve,
+// the style and the views, and the end of a repaint: the basis-function
+// window's highlight over a layer of the rest, which a change of the
+// highlight alone shows again.
 #include "editor/Tolvane.h"
 #include "platform/Tekenvlak.h"
 
+Doekstand Tolvane::doekstand() const
+{
+    Doekstand stand;
+    stand.stap = stap_;
+    stand.gewichten = gewichten_.gewichtstat;
+    if (basis_.aan)
+        stand.markering = basis_.gemarkeerd;
+    return stand;
+}
+
+Doeklagen Tolvane::doeklagen()
+{
+    return {[this] { toon_meng(); }, [this] { teken_uitleg(); }, [this] { Instrumentenhulp::teken(*this); },
+            [this] { teken_lesbijschrift(); }};
+}
+
 void Tolvane::teken_markering_en_rest(bool laag)
 {
-    if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
-        teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
+    doekbeeld_.teken_markering(doek(), doekstand());
     toon_knopenvector();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
     if (gewichten_.gewichtstat)
         gewichten_.volg_tabel();
     basis_Paint();
-    doek_laag_ = laag ? doek_ : nullptr;
-    if (laag) {
-        doeksleutel_ = doeksleutel();
-        doekstijl_ = stijl_;
-    }
+    if (laag)
+        doekbeeld_.bewaar_markeringslaag(*doek_, doeksleutel());
+    else
+        doekbeeld_.vergeet_laag();
 }
 
 // What a repaint of the canvas draws from, but the highlight: the views
@@ -55,8 +65,7 @@ std::vector<double> Tolvane::doeksleutel() const
 
 void Tolvane::toon_markering()
 {
-    if (!doek_laag_ || doek_laag_ != doek_ || !(doekstijl_ == stijl_) || doeksleutel() != doeksleutel_ ||
-        !doek_->herstel_laag()) {
+    if (!doekbeeld_.herstel_markeringslaag(*doek_, [this] { return doeksleutel(); })) {
         Doek_Paint();
         return;
     }

@@ -16,6 +16,8 @@
 #include "editor/CommandoStatus.h"
 #include "editor/DeBoorStapper.h"
 #include "editor/DeBoorVolger.h"
+#include "editor/Doekbeeld.h"
+#include "editor/DoekBedekking.h"
 #include "editor/Kleuring.h"
 #include "editor/Knopenmenu.h"
 #include "editor/KrommeDocument.h"
@@ -82,7 +84,7 @@ public:
     const KrommeToestand& kromme() const { return doc_.kromme(); }
     const Opslag& opslag() const { return doc_.opslag(); }
     const TekenStijl& stijl() const { return stijl_; }
-    const Beeld& bezier() const { return be_; }
+    const Beeld& bezier() const { return doekbeeld_.bezier(); }
     const StrookMaat& strook() const { return strook_; }
     float stap() const { return stap_; }
     const PuntSlepen& punt_slepen() const { return punt_slepen_; }
@@ -107,7 +109,7 @@ protected:
     // canvas takes it through doek(), which forgets the canvas's kept layer.
     Tekenvlak& doek()
     {
-        doek_laag_ = nullptr;
+        doekbeeld_.vergeet_laag();
         return *doek_;
     }
     Tekenvlak& mengpaneel() { return *meng_; }
@@ -133,7 +135,6 @@ protected:
     BlossomFunctie b_{kromme_};
     KrommeTekenaar tekenaar_{kromme_, stijl_};
     KrommeZoeker zoeker_{b_};
-    Beeld be_{b_, tekenaar_, stijl_};
     GewichtenForm gewichten_;
     std::unique_ptr<Wavelet> wav_;
 
@@ -150,11 +151,6 @@ protected:
     DeBoorVolger deboor_;  // the parameter of de Boor's triangle under the mouse
     std::vector<Vak> labelvakken_;
     DeBoorStapper deboor_stappen_;
-    // The canvas that holds a layer of its last repaint without the
-    // highlight, while nothing else has drawn on it since; otherwise null.
-    const Tekenvlak* doek_laag_ = nullptr;
-    std::vector<double> doeksleutel_;  // what it was drawn from
-    TekenStijl doekstijl_;
     BasisVenster basis_;
     Aanwijzing aangewezen_;
     LaatsteKlik laatste_klik_;
@@ -163,6 +159,8 @@ protected:
     // The modes of a click (the left click's insertion mode is the document's).
     bool verwijdermodus_ = false;  // a right click on the knot strip removes a knot
     Kleuring kleuring_;
+    // The view of the canvas: draws it, keeps the Bezier points and its layers.
+    Doekbeeld doekbeeld_{kromme_, stijl_, beeld_, b_, tekenaar_, doc_.vorige(), kleuring_};
 
     Sleepgebaren slepen_;  // the drags going on
     PuntSlepen punt_slepen_;

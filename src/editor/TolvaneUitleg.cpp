@@ -69,9 +69,9 @@ void Tolvane::teken_uitleg()
         teken_deboor_t(doek(), labels, kromme_, stijl_, t, niveau);
     }
     if (beeld_.poolvormen)
-        Poolvormen(kromme_, stijl_).teken(labels, beeld_.bezier ? &be_ : nullptr);
+        Poolvormen(kromme_, stijl_).teken(labels, beeld_.bezier ? &doekbeeld_.bezier() : nullptr);
     else if (beeld_.bezier)
-        for (const Punt& p : be_.bezierpunten())
+        for (const Punt& p : doekbeeld_.bezier().bezierpunten())
             labels.punt(p.X, p.Y, straal);
     labelvakken_ = labels.teken(doek(), stijl_);
 }

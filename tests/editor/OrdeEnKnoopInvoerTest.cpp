@@ -207,7 +207,8 @@ TEST(LiveSlepen, DeKrommeVolgtEenKnoopEnEenGewichtBijElkeBeweging)
     for (double v : {2.2, 2.4, 2.6}) {
         const int wissen = o.Doek.aantal_wissen();
         o.t().Knopen_MouseMove(muis::rechts, o.strook_x(v), 700);
-        EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1) << v;
+        // The first move draws the layer without what the knot moves, then shows it with that over it.
+        EXPECT_EQ(o.Doek.aantal_wissen(), wissen + (v == 2.2 ? 2 : 1)) << v;
         EXPECT_FALSE(o.Doek.na_laatste_wis(OpnameTekenvlak::Soort::Lijn).empty());
         EXPECT_EQ(o.aantal_versies(), versies);
     }
@@ -222,7 +223,9 @@ TEST(LiveSlepen, DeKrommeVolgtEenKnoopEnEenGewichtBijElkeBeweging)
     o.t().gewichten_MouseDown(muis::rechts, p.X, p.Y);
     const int wissen = o.Doek.aantal_wissen();
     o.t().gewichten_MouseMove(muis::rechts, p.X, p.Y - 600);
-    EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 1);
+    // The first move draws the layer without what the weight moves, then shows it with that over it.
+    EXPECT_EQ(o.Doek.aantal_wissen(), wissen + 2);
+    EXPECT_FALSE(o.Doek.na_laatste_wis(OpnameTekenvlak::Soort::Lijn).empty());
     EXPECT_EQ(o.t().kromme().gewichten.get_grootste_gewicht(), g.gewicht(2)) << "the panel's scale follows";
     EXPECT_EQ(o.aantal_versies(), versies + 1);
     o.t().gewichten_MouseUp(muis::rechts, p.X, p.Y - 600);

@@ -1,0 +1,115 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "bezier/Beeld.h"
+#include "editor/BeeldOpties.h"
+#include "editor/Kleuring.h"
+#include "geometry/TekenStijl.h"
+
+class BlossomFunctie;
+class KrommeTekenaar;
+class Tekenvlak;
+class VorigeKromme;
+struct KrommeToestand;
+
+// What a drawing of the canvas reads besides the curve, the style and the
+// views: the step, the weights window and the basis-function window's
+// highlight.
+struct Doekstand {
+    float stap = 0.2f;
+    bool gewichten = false;        // the weights window: every point in its own colour
+    std::optional<int> markering;  // the basis-function window's highlight, while it is open
+};
+
+// The parts of a drawing of the canvas that the editor's other parts draw,
+// each called at its place in the drawing.
+struct Doeklagen {
+    std::function<void()> paneel;  // the blending panel, with the curve drawn by its walk
+    std::function<void()> uitleg;  // de Boor's triangle, the polar forms, their labels
+    std::function<void()> instrumenten;
+    std::function<void()> bijschrift;
+};
+
+// What a drag moves on the canvas: a control point with its two edges (or
+// none), and the curve's segments van ... tot - 1 (clamped to the curve).
+struct Sleepdeel {
+    std::optional<int> punt;
+    int van = 0, tot = 0;
+    bool operator==(const Sleepdeel&) const = default;
+
+    // Control point i of a curve of order k is one of segments i - k + 1 ... i.
+    static Sleepdeel van_punt(int i, int k) { return {i, i - k + 1, i + 1}; }
+    // So is weight i; the point itself stays as it is.
+    static Sleepdeel van_gewicht(int i, int k) { return {std::nullopt, i - k + 1, i + 1}; }
+    // Segment s reads knots s + 1 ... s + 2k - 2 and lies between knots
+    // s + k - 1 and s + k: knot j moves segments j - 2k + 2 ... j - 1.
+    static Sleepdeel van_knoop(int j, int k) { return {std::nullopt, j - 2 * k + 2, j}; }
+};
+
+// The view of the canvas: draws it from the curve, the style and the views
+// (BeeldOpties), keeps the Bezier points of the segments (bezier()), and
+// keeps layers of its last drawing on the canvas: one without the
+// basis-function window's highlight, so a change of the highlight draws
+// only that, and one without what a drag of a point, a weight or a knot
+// moves, so a drag move draws only that (DoekbeeldSlepen.cpp).
+class Doekbeeld {
+public:
+    Doekbeeld(const KrommeToestand& kromme, const TekenStijl& stijl, const BeeldOpties& beeld, const BlossomFunctie& b,
+              KrommeTekenaar& tekenaar, VorigeKromme& vorige, const Kleuring& kleuring);
+
+    const Beeld& bezier() const { return be_; }
+    Beeld& bezier() { return be_; }
+
+    // A whole drawing in two parts: the background, the previous curve and
+    // the polygon; then the curve and everything over it but the highlight.
+    void teken_onder(Tekenvlak& doek, const Doekstand& stand);
+    void teken_boven(Tekenvlak& doek, const Doekstand& stand, const Doeklagen& lagen);
+    bool kromme_getekend() const;
+
+    // The highlight of the basis-function window, over everything else.
+    void teken_markering(Tekenvlak& doek, const Doekstand& stand);
+    // The canvas keeps a layer of all but the highlight, drawn from sleutel
+    // (what a drawing but the highlight reads); vergeet_laag when anything
+    // else draws on it.
+    void bewaar_markeringslaag(const Tekenvlak& doek, std::vector<double> sleutel);
+    void vergeet_laag() { laag_doek_ = nullptr; }
+    // The kept layer shown again when it still is what a drawing from
+    // sleutel shows; false (nothing drawn) when not.
+    bool herstel_markeringslaag(Tekenvlak& doek, const std::function<std::vector<double>()>& sleutel);
+
+    // A drag: whether the canvas can keep a layer without what control
+    // point i moves, the layer without deel drawn (false when the canvas
+    // keeps none), whether the canvas keeps it still (since the last whole
+    // drawing), and a move drawn over it (false when the layer is gone).
+    bool kan_slepen_over_laag(int i) const;
+    bool begin_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand);
+    bool sleept_over_laag(const Sleepdeel& deel) const { return sleeplaag_ == deel; }
+    bool teken_sleepstap(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
+
+private:
+    // The polygon; without point zonder and its two edges when given.
+    void teken_polygoon(Tekenvlak& doek, const Doekstand& stand, std::optional<int> zonder = std::nullopt);
+    // The colouring's pick, over the curve.
+    void teken_kleuring(Tekenvlak& doek, float stap);
+    void teken_punt(Tekenvlak& doek, int i);
+    void teken_lijn(Tekenvlak& doek, int van, int tot);
+    void teken_punt_en_zijden(Tekenvlak& doek, int i, const Doekstand& stand);
+    void teken_overlays(Tekenvlak& doek, float stap);
+    bool gekleurd(const Doekstand& stand) const { return beeld_.meng || stand.gewichten; }
+
+    const KrommeToestand& kromme_;
+    const TekenStijl& stijl_;
+    const BeeldOpties& beeld_;
+    KrommeTekenaar& tekenaar_;
+    VorigeKromme& vorige_;
+    const Kleuring& kleuring_;
+    Beeld be_;
+    // The canvas that holds the layer without the highlight, while nothing
+    // else has drawn on it since; what and in which style it was drawn.
+    const Tekenvlak* laag_doek_ = nullptr;
+    std::vector<double> laag_sleutel_;
+    TekenStijl laag_stijl_;
+    std::optional<Sleepdeel> sleeplaag_;  // what the drag layer the canvas keeps leaves out
+};
