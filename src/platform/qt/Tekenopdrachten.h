@@ -46,12 +46,19 @@ public:
     bool vol() const { return lijst_.size() >= meeste; }
     // Paints what waits into the image.
     void teken();
+    // The same, but for the lines at the end that go on from each other:
+    // they wait for the lines that may go on from them, so that a polyline
+    // is painted as one however many operations wait before it.
+    void teken_tot_open_lijn();
     // Forgets what waits, for a picture about to be cleared.
     void vergeet()
     {
         lijst_.clear();
         teksten_.clear();
     }
+    // Only what touches these rectangles is painted (none: everything), for
+    // a picture of which only they are kept.
+    void zet_delen(std::vector<QRectF> delen) { delen_ = std::move(delen); }
     // Antialiased (the default) or with hard pixel edges.
     void zet_glad(bool glad) { glad_ = glad; }
     bool glad() const { return glad_; }
@@ -89,5 +96,6 @@ private:
     std::vector<Opdracht> lijst_;
     std::vector<QString> teksten_;
     std::vector<std::int32_t> gezien_;  // the hash table of laat_bedekte_weg
+    std::vector<QRectF> delen_;
     bool glad_ = true;
 };
