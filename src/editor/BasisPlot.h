@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "blossom/BasisFuncties.h"
@@ -46,36 +47,51 @@ public:
     // or the surface is too small to hold it.
     std::optional<Plot> bereken(const Tekenvlak& vlak) const;
 
-    // The plot without its cursor kept as the surface's layer, with what it
-    // was drawn from (the knots, weights and order, not the points; the
-    // style, the highlight, the surface's size and scale).
+    // The plot without its cursor kept as the surface's layers: layer 0
+    // without a highlight, layer 1 with one (the others faded), with what
+    // they were drawn from (the knots, weights and order, not the points; the
+    // style, the surface's size and scale) and the points of the sum line.
     struct Laag {
-        bool bewaard = false;
+        bool bewaard = false;  // the picture shown, less its cursor, is a kept layer
         std::vector<double> sleutel;
         TekenStijl stijl;
         Schaal schaal;
+        std::vector<std::pair<double, double>> som;  // (t, sum) at every sample
+        bool gewoon = false;                         // layer 0 holds the plot without a highlight
+        std::optional<int> vervaagd;                 // layer 1 holds the plot with this function highlighted
     };
 
-    // With a layer given: while all it was drawn from stays, the layer shows
-    // again and only the cursor is drawn over it, the same picture as a
-    // whole drawing; otherwise the whole plot is drawn and kept in it.
+    // With a layer given: while all it was drawn from stays, a kept layer
+    // shows again and only the cursor is drawn over it, the same picture as
+    // a whole drawing; a highlight that moves to another function draws
+    // anew only where the two functions are not 0 (what else is there too).
+    // Otherwise the whole plot is drawn and kept.
     void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor,
                Laag* laag = nullptr) const;
     // The function whose line passes within a few pixels of (x, y).
     std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y) const;
 
 private:
-    std::vector<double> sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const;
+    // Ranges of function indices, first and last.
+    using Reeksen = std::vector<std::pair<int, int>>;
+    std::vector<double> sleutel(const Tekenvlak& vlak) const;
     bool cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const;
-    bool over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
-                   std::optional<double> cursor) const;
-    std::vector<Monster> bemonster(const Schaal& schaal) const;
+    bool over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd) const;
+    bool in_delen(Tekenvlak& vlak, Laag& laag, int oud, int nieuw) const;
+    bool kan_in_delen() const;
+    void zet_letters(Tekenvlak& vlak) const;
+    Kleur functiekleur(int i, std::optional<int> gemarkeerd) const;
+    void teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
+                    const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
+                    const Reeksen& functies) const;
+    std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_domein(Tekenvlak& vlak, const Schaal& s) const;
     void teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
-                        std::optional<int> gemarkeerd) const;
-    void teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const;
+                        std::optional<int> gemarkeerd, const Reeksen& functies) const;
+    std::vector<std::pair<double, double>> som(const std::vector<Monster>& monsters) const;
+    void teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<std::pair<double, double>>& som) const;
     void teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const;
 
     const KrommeToestand& kromme_;

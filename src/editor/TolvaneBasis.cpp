@@ -10,7 +10,7 @@ void Tolvane::mntBeeldBasisfuncties_Click()
     if (basis_.aan && !kromme_getekend())
         basis_.aan = false;  // the window plots the functions of a curve
     basis_.gemarkeerd.reset();
-    basis_.laag.bewaard = false;  // drawn whole when it opens
+    basis_.laag = {};  // drawn whole when it opens
     Doek_Paint();
 }
 

@@ -181,6 +181,7 @@ void Tolvane::Doek_Paint()
     teken_uitleg();
     Instrumentenhulp::teken(*this);
     teken_lesbijschrift();
+    toon_knopenvector();  // the highlight leaves it as it is
     // Beside the basis-function window the highlight changes as the mouse
     // moves: everything else is kept as a layer to draw it over.
     teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());

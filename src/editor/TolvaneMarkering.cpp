@@ -13,7 +13,6 @@ void Tolvane::teken_markering_en_rest(bool laag)
 {
     if (basis_.aan && basis_.gemarkeerd && kromme_getekend())
         teken_basis_markering(doek(), kromme_, stijl_, stap_, *basis_.gemarkeerd);
-    toon_knopenvector();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
     if (gewichten_.gewichtstat)
