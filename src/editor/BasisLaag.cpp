@@ -40,15 +40,15 @@ bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> curs
     return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
 }
 
-// The kept layer of this highlight shown again, or drawn from the other
-// highlight's layer; false where that would not give the whole drawing's picture.
+// The kept layer of this highlight shown again, or the highlight drawn over
+// the faded layer; false where that would not give the whole drawing's picture.
 bool BasisPlot::over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd) const
 {
     if (!gemarkeerd)
         return laag.gewoon && vlak.herstel_delen(0, {});
-    if (laag.vervaagd == gemarkeerd)
-        return vlak.herstel_delen(1, {});
-    return laag.vervaagd && in_delen(vlak, laag, *laag.vervaagd, *gemarkeerd);
+    if (laag.gemarkeerd == gemarkeerd && vlak.herstel_delen(2, {}))
+        return true;
+    return laag.vervaagd && in_delen(vlak, laag, *gemarkeerd);
 }
 
 // Drawn in parts the plot paints there what a whole drawing paints only
@@ -67,13 +67,13 @@ bool BasisPlot::kan_in_delen() const
     return true;
 }
 
-// The highlight moved from function oud to nieuw: only the pixels over
-// their supports change (the others stay faded), and only there the layer
-// of oud is drawn anew, with every function that paints there.
-bool BasisPlot::in_delen(Tekenvlak& vlak, Laag& laag, int oud, int nieuw) const
+// Function nieuw highlighted over the layer with every function faded:
+// only the pixels over its support change, and only there the layer is
+// drawn anew, with every function that paints there.
+bool BasisPlot::in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const
 {
     const int n = kromme_.c.graad(), k = kromme_.c.orde;
-    if (oud < 0 || oud > n || nieuw < 0 || nieuw > n || !kan_in_delen() || !(vlak.achtergrond() == stijl_.doekkleur))
+    if (nieuw < 0 || nieuw > n || !kan_in_delen() || !(vlak.achtergrond() == stijl_.doekkleur))
         return false;
     const Schaal& s = laag.schaal;
     const KnoopVector& vec = kromme_.vec;
@@ -82,44 +82,24 @@ bool BasisPlot::in_delen(Tekenvlak& vlak, Laag& laag, int oud, int nieuw) const
     const double rand = (stijl_.dikte(3) / 2.0 + 1.5) * std::fabs(DoekMaat(vlak).ux);
     auto links = [&](int i) { return std::min(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) - rand; };
     auto rechts = [&](int i) { return std::max(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) + rand; };
-    std::vector<Vak> delen;
-    for (int i : {oud, nieuw})
-        delen.push_back({links(i), vlak.ScaleTop(), rechts(i), vlak.ScaleTop() + vlak.ScaleHeight()});
-    // Two ranges of functions are one where their supports meet: the last
-    // line of the one could end where the first of the other begins, and
-    // join it as the whole drawing would not.
-    Reeksen functies;
-    for (int i = 0; i <= n; ++i) {
-        if (!std::any_of(delen.begin(), delen.end(),
-                         [&](const Vak& d) { return links(i) <= d.x2 && rechts(i) >= d.x1; }))
-            continue;
-        const int vorige = functies.empty() ? -1 : functies.back().second;
-        const bool los = functies.empty() ||
-                         (vec.knoop(i) > vec.knoop(vorige + k) && s.x(vec.knoop(i)) != s.x(vec.knoop(vorige + k)));
-        if (los)
-            functies.push_back({i, i});
-        else
-            functies.back().second = i;
-    }
-    // The samples those functions are drawn from: of every interval that meets their supports.
+    const Vak deel{links(nieuw), vlak.ScaleTop(), rechts(nieuw), vlak.ScaleTop() + vlak.ScaleHeight()};
+    // The functions whose lines can paint there: one range, as the supports run from left to right.
+    std::pair<int, int> functies{nieuw, nieuw};
+    while (functies.first > 0 && rechts(functies.first - 1) >= deel.x1 && links(functies.first - 1) <= deel.x2)
+        --functies.first;
+    while (functies.second < n && links(functies.second + 1) <= deel.x2 && rechts(functies.second + 1) >= deel.x1)
+        ++functies.second;
+    // The samples they are drawn from: of every interval that meets their supports.
+    const double van = vec.knoop(functies.first), tot = vec.knoop(functies.second + k);
     std::vector<int> intervallen;
     for (int q : basis_.intervallen())
-        if (std::any_of(functies.begin(), functies.end(), [&](const std::pair<int, int>& f) {
-                return vec.knoop(q + 1) >= vec.knoop(f.first) && vec.knoop(q) <= vec.knoop(f.second + k);
-            }))
+        if (vec.knoop(q + 1) >= van && vec.knoop(q) <= tot)
             intervallen.push_back(q);
-    if (!vlak.herstel_delen(1, delen))
+    if (!vlak.herstel_delen(1, {deel}))
         return false;
-    const int dikte = vlak.lijndikte();
-    const double letters = vlak.tekstgrootte();
     zet_letters(vlak);
-    teken_plot(vlak, s, bemonster(s, intervallen), laag.som, nieuw, functies);
-    vlak.zet_lijndikte(dikte);
-    vlak.zet_tekstgrootte(letters);
+    teken_plot(vlak, s, bemonster(s, intervallen), laag.som, nieuw, {functies});
     vlak.sluit_delen();
-    if (vlak.bewaar_laag_nummer(1))
-        laag.vervaagd = nieuw;
-    else
-        laag.vervaagd.reset();
+    laag.gemarkeerd = vlak.bewaar_laag_nummer(2) ? std::optional<int>(nieuw) : std::nullopt;
     return true;
 }

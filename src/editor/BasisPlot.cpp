@@ -99,50 +99,63 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s, const std:
 
 void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag) const
 {
-    std::vector<double> nu;
+    const int dikte = vlak.lijndikte();
+    const double letters = vlak.tekstgrootte();
+    std::optional<Schaal> s;
     if (laag) {
-        nu = sleutel(vlak);
-        if (!(laag->sleutel == nu && laag->stijl == stijl_)) {
-            laag->gewoon = false;
-            laag->vervaagd.reset();
-        }
+        std::vector<double> nu = sleutel(vlak);
+        if (!(laag->sleutel == nu && laag->stijl == stijl_))
+            *laag = Laag{};
         laag->bewaard = !cursor_op_domeinlijn(laag->schaal, cursor) && over_laag(vlak, *laag, gemarkeerd);
-        if (laag->bewaard) {
-            const int dikte = vlak.lijndikte();
-            const double letters = vlak.tekstgrootte();
-            zet_letters(vlak);  // as the whole drawing writes it
-            if (cursor && eindig(*cursor))
-                teken_cursor(vlak, laag->schaal, *cursor);
-            vlak.zet_lijndikte(dikte);
-            vlak.zet_tekstgrootte(letters);
-            return;
-        }
+        s = laag->bewaard ? laag->schaal : heel(vlak, gemarkeerd, cursor, laag, std::move(nu));
+    } else {
+        s = heel(vlak, gemarkeerd, cursor, nullptr, {});
     }
+    if (s && cursor && eindig(*cursor)) {
+        zet_letters(vlak);  // over a layer as in a whole drawing
+        teken_cursor(vlak, *s, *cursor);
+    }
+    vlak.zet_lijndikte(dikte);
+    vlak.zet_tekstgrootte(letters);
+}
+
+// The whole plot but its cursor, kept in a layer when one is given (nu: what
+// it is drawn from). A highlight is drawn over the plot with every function
+// faded, which is kept first.
+std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<int> gemarkeerd,
+                                                 std::optional<double> cursor, Laag* laag, std::vector<double> nu) const
+{
     vlak.zet_achtergrond(stijl_.doekkleur);
     const std::optional<Plot> plot = bereken(vlak);
     if (!plot)
-        return;
-    const int dikte = vlak.lijndikte();
-    const double letters = vlak.tekstgrootte();
+        return std::nullopt;
     const Schaal& s = plot->schaal;
     zet_letters(vlak);
-    std::vector<std::pair<double, double>> punten = som(plot->monsters);
-    teken_plot(vlak, s, plot->monsters, punten, gemarkeerd, {{0, kromme_.c.graad()}});
-    if (laag && !cursor_op_domeinlijn(s, cursor) && vlak.bewaar_laag_nummer(gemarkeerd ? 1 : 0)) {
-        laag->bewaard = true;
+    const Reeksen alle{{0, kromme_.c.graad()}};
+    const bool bewaren = laag && !cursor_op_domeinlijn(s, cursor);
+    if (bewaren) {
         laag->sleutel = std::move(nu);
         laag->stijl = stijl_;
         laag->schaal = s;
-        laag->som = std::move(punten);
+        laag->som = som(plot->monsters);
+    }
+    if (bewaren && gemarkeerd && !laag->vervaagd) {
+        teken_plot(vlak, s, plot->monsters, laag->som, -1, alle);  // -1: every function faded
+        laag->vervaagd = vlak.bewaar_laag_nummer(1);
+        laag->bewaard = laag->vervaagd && over_laag(vlak, *laag, gemarkeerd);
+        if (laag->bewaard)
+            return s;
+        vlak.wis();
+    }
+    teken_plot(vlak, s, plot->monsters, bewaren ? laag->som : som(plot->monsters), gemarkeerd, alle);
+    if (bewaren && vlak.bewaar_laag_nummer(gemarkeerd ? 2 : 0)) {
+        laag->bewaard = true;
         if (gemarkeerd)
-            laag->vervaagd = gemarkeerd;
+            laag->gemarkeerd = gemarkeerd;
         else
             laag->gewoon = true;
     }
-    if (cursor && eindig(*cursor))
-        teken_cursor(vlak, s, *cursor);
-    vlak.zet_lijndikte(dikte);
-    vlak.zet_tekstgrootte(letters);
+    return s;
 }
 
 void BasisPlot::zet_letters(Tekenvlak& vlak) const { vlak.zet_tekstgrootte(lettergrootte * factor(stijl_)); }

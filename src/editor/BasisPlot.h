@@ -48,9 +48,10 @@ public:
     std::optional<Plot> bereken(const Tekenvlak& vlak) const;
 
     // The plot without its cursor kept as the surface's layers: layer 0
-    // without a highlight, layer 1 with one (the others faded), with what
-    // they were drawn from (the knots, weights and order, not the points; the
-    // style, the surface's size and scale) and the points of the sum line.
+    // without a highlight, layer 1 with every function faded, layer 2 with
+    // one function highlighted (the others faded); with what they were drawn
+    // from (the knots, weights and order, not the points; the style, the
+    // surface's size and scale) and the points of the sum line.
     struct Laag {
         bool bewaard = false;  // the picture shown, less its cursor, is a kept layer
         std::vector<double> sleutel;
@@ -58,14 +59,15 @@ public:
         Schaal schaal;
         std::vector<std::pair<double, double>> som;  // (t, sum) at every sample
         bool gewoon = false;                         // layer 0 holds the plot without a highlight
-        std::optional<int> vervaagd;                 // layer 1 holds the plot with this function highlighted
+        bool vervaagd = false;                       // layer 1 holds the plot with every function faded
+        std::optional<int> gemarkeerd;               // layer 2 holds the plot with this function highlighted
     };
 
     // With a layer given: while all it was drawn from stays, a kept layer
     // shows again and only the cursor is drawn over it, the same picture as
-    // a whole drawing; a highlight that moves to another function draws
-    // anew only where the two functions are not 0 (what else is there too).
-    // Otherwise the whole plot is drawn and kept.
+    // a whole drawing; a highlight of another function is drawn over the
+    // faded layer anew only where that function is not 0 (and all else
+    // there too). Otherwise the whole plot is drawn and kept.
     void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor,
                Laag* laag = nullptr) const;
     // The function whose line passes within a few pixels of (x, y).
@@ -77,7 +79,9 @@ private:
     std::vector<double> sleutel(const Tekenvlak& vlak) const;
     bool cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const;
     bool over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd) const;
-    bool in_delen(Tekenvlak& vlak, Laag& laag, int oud, int nieuw) const;
+    std::optional<Schaal> heel(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag,
+                               std::vector<double> nu) const;
+    bool in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const;
     bool kan_in_delen() const;
     void zet_letters(Tekenvlak& vlak) const;
     Kleur functiekleur(int i, std::optional<int> gemarkeerd) const;

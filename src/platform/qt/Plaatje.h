@@ -68,7 +68,7 @@ public:
     std::vector<unsigned char> png(const Tekenvlak* bovenop) const override;
     bool bewaar_laag() override { return bewaar_laag_nummer(0); }
     bool herstel_laag() override { return herstel_delen(0, {}); }
-    // Two layers (0 and 1). The parts are drawn on a picture of their own,
+    // Three layers (0 to 2). The parts are drawn on a picture of their own,
     // cleared to the background, of which sluit_delen copies the parts'
     // pixels into the layer: only what touches them is painted.
     bool bewaar_laag_nummer(int nummer) override;
@@ -110,7 +110,7 @@ private:
 
     mutable QImage beeld_;
     QSize maat_{0, 0};             // the box's size in device-independent pixels
-    std::array<QImage, 2> lagen_;  // share their pixels with the image until either is drawn on
+    std::array<QImage, 3> lagen_;  // share their pixels with the image until either is drawn on
     QImage onder_;                 // while parts are drawn: the layer they go into
     std::vector<QRect> delen_;     // those parts, in the image's pixels
     mutable Letterbreedtes letterbreedtes_;

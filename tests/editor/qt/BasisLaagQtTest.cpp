@@ -135,7 +135,7 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
             EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
             ++stappen;
         }
-        // Every highlight but the first and none drawn in parts.
-        EXPECT_EQ(laag_vlak.in_delen, stappen - 2) << g.naam;
+        // Every highlight drawn in parts (the first over the faded plot it drew first).
+        EXPECT_EQ(laag_vlak.in_delen, stappen - 1) << g.naam;
     }
 }

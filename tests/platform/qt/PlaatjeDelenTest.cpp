@@ -31,7 +31,7 @@ TEST(PlaatjeDelen, BuitenDeDelenDeLaagErbinnenWatGetekendWerd)
     Plaatje p;
     klaar(p);
     EXPECT_FALSE(p.herstel_delen(1, {})) << "nothing kept yet";
-    EXPECT_FALSE(p.bewaar_laag_nummer(2)) << "a box keeps two layers";
+    EXPECT_FALSE(p.bewaar_laag_nummer(3)) << "a box keeps three layers";
     p.lijn(0, 750, 3000, 750, rood);
     ASSERT_TRUE(p.bewaar_laag_nummer(1));
     const QImage rode_laag = p.beeld();
