@@ -326,12 +326,20 @@ void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
     vlak.tekst(links, s.y(1) + (lettergrootte + 4) * s.uy, tekst, kleur);
 }
 
-std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const
+std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y, const Laag* laag) const
 {
-    const std::optional<Plot> plot = bereken(vlak);
-    if (!plot)
+    std::optional<Schaal> s;
+    if (laag && laag->stijl == stijl_ && !laag->sleutel.empty() && laag->sleutel == sleutel(vlak))
+        s = laag->schaal;
+    else if (const std::optional<Plot> plot = bereken(vlak))
+        s = plot->schaal;
+    if (!s)
         return std::nullopt;
-    const Schaal& s = plot->schaal;
+    return functie_bij(*s, x, y);
+}
+
+std::optional<int> BasisPlot::functie_bij(const Schaal& s, double x, double y) const
+{
     const double t = s.t(x);
     if (!(t >= s.t0 && t <= s.t1))
         return std::nullopt;

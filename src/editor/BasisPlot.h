@@ -70,8 +70,9 @@ public:
     // there too). Otherwise the whole plot is drawn and kept.
     void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor,
                Laag* laag = nullptr) const;
-    // The function whose line passes within a few pixels of (x, y).
-    std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y) const;
+    // The function whose line passes within a few pixels of (x, y); in the
+    // scale of the layer while it holds what it was drawn from.
+    std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y, const Laag* laag = nullptr) const;
 
 private:
     // Ranges of function indices, first and last.
@@ -79,6 +80,7 @@ private:
     std::vector<double> sleutel(const Tekenvlak& vlak) const;
     bool cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const;
     bool over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd) const;
+    std::optional<int> functie_bij(const Schaal& s, double x, double y) const;
     std::optional<Schaal> heel(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag,
                                std::vector<double> nu) const;
     bool in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const;

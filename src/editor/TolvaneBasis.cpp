@@ -51,7 +51,7 @@ void Tolvane::basis_MouseMove(int knop, float x, float y)
 {
     if (!basis_.aan || !omgeving_.basis)
         return;
-    const std::optional<int> f = BasisPlot(kromme_, stijl_).functie_bij(*omgeving_.basis, x, y);
+    const std::optional<int> f = BasisPlot(kromme_, stijl_).functie_bij(*omgeving_.basis, x, y, &basis_.laag);
     if (f == basis_.gemarkeerd)
         return;
     basis_.gemarkeerd = f;

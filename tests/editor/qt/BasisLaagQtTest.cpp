@@ -134,6 +134,13 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
             plot.teken(heel, gemarkeerd, 1.5);
             EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
             ++stappen;
+            // The function under the mouse, in the layer's scale as in the plot's own.
+            const BasisPlot::Schaal& s = plot.bereken(heel)->schaal;
+            for (double x = 0.05; x < 1; x += 0.15)
+                for (double v : {0.2, 0.45, 0.6}) {
+                    const double px = s.links + x * (s.rechts - s.links), py = s.y(v);
+                    EXPECT_EQ(plot.functie_bij(laag_vlak, px, py, &laag), plot.functie_bij(heel, px, py)) << wat;
+                }
         }
         // Every highlight drawn in parts (the first over the faded plot it drew first).
         EXPECT_EQ(laag_vlak.in_delen, stappen - 1) << g.naam;
