@@ -113,6 +113,7 @@ private:
     std::array<QImage, 3> lagen_;  // share their pixels with the image until either is drawn on
     QImage onder_;                 // while parts are drawn: the layer they go into
     std::vector<QRect> delen_;     // those parts, in the image's pixels
+    QImage kladblok_;              // the picture the parts were drawn on last
     mutable Letterbreedtes letterbreedtes_;
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;

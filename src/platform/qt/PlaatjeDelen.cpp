@@ -22,7 +22,8 @@ bool Plaatje::herstel_delen(int nummer, const std::vector<Vak>& delen)
     if (nummer < 0 || nummer >= static_cast<int>(lagen_.size()))
         return false;
     const QImage& laag = lagen_[static_cast<std::size_t>(nummer)];
-    if (laag.isNull() || laag.size() != beeld_.size() || laag.devicePixelRatio() != beeld_.devicePixelRatio())
+    if (laag.isNull() || laag.size() != beeld_.size() || laag.devicePixelRatio() != beeld_.devicePixelRatio() ||
+        (!delen.empty() && laag.format() != QImage::Format_RGB32))  // the image's own
         return false;
     sluit_delen();
     opdrachten_.vergeet();  // all of it would be painted over
@@ -49,9 +50,17 @@ bool Plaatje::herstel_delen(int nummer, const std::vector<Vak>& delen)
     beeld_ = laag;
     if (!delen_.empty()) {
         onder_ = laag;
-        beeld_ = QImage(laag.size(), laag.format());
-        beeld_.setDevicePixelRatio(d);
-        beeld_.fill(naar_qkleur(achtergrond_));
+        // Drawn on a picture of its own, of which only the parts are kept:
+        // they alone need clearing.
+        if (kladblok_.size() != laag.size() || kladblok_.format() != laag.format())
+            kladblok_ = QImage(laag.size(), laag.format());
+        kladblok_.setDevicePixelRatio(d);
+        const QRgb achter = naar_qkleur(achtergrond_).rgb();
+        for (const QRect& r : delen_)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(kladblok_.scanLine(y)) + r.left(), r.width(), achter);
+        beeld_ = std::move(kladblok_);
+        kladblok_ = QImage();
         opdrachten_.zet_delen(std::move(bereik));
     }
     vraag_bijwerken();
@@ -72,6 +81,7 @@ void Plaatje::sluit_delen()
             std::memcpy(uit.scanLine(y) + r.left() * bytes, beeld_.constScanLine(y) + r.left() * bytes,
                         static_cast<std::size_t>(r.width() * bytes));
     delen_.clear();
+    kladblok_ = std::move(beeld_);  // for the next parts
     beeld_ = uit;
     vraag_bijwerken();
 }
