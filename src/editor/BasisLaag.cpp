@@ -32,9 +32,9 @@ std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak) const
     return uit;
 }
 
-// A cursor exactly on a line of the domain covers it: a picture box that
-// paints both at once leaves that line out, one that paints the cursor over
-// a layer does not. There the plot is drawn whole, without keeping a layer.
+// A cursor exactly on a line of the domain covers it: a whole drawing
+// leaves that line out, a layer holds it. There the plot is drawn anew
+// around the cursor's line, and not kept.
 bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const
 {
     return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
@@ -62,44 +62,71 @@ bool BasisPlot::kan_in_delen() const
     if (som == functie || functie == gemarkeerd || som == gemarkeerd)
         return false;
     for (int i = 0; i < 8; ++i)  // the colours repeat after eight
-        if (functiekleur(i, -1) == functiekleur(i + 1, -1))
+        if (functiekleur(i, -1) == functiekleur(i + 1, -1) || functiekleur(i, {}) == functiekleur(i + 1, {}))
             return false;
     return true;
 }
 
 // Function nieuw highlighted over the layer with every function faded:
-// only the pixels over its support change, and only there the layer is
-// drawn anew, with every function that paints there.
+// only the pixels over its support change. Kept as layer 2.
 bool BasisPlot::in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const
 {
-    const int n = kromme_.c.graad(), k = kromme_.c.orde;
-    if (nieuw < 0 || nieuw > n || !kan_in_delen() || !(vlak.achtergrond() == stijl_.doekkleur))
+    const int k = kromme_.c.orde;
+    if (nieuw < 0 || nieuw > kromme_.c.graad())
         return false;
     const Schaal& s = laag.schaal;
+    if (!teken_strook(vlak, laag, 1, s.x(kromme_.vec.knoop(nieuw)), s.x(kromme_.vec.knoop(nieuw + k)), nieuw,
+                      std::nullopt))
+        return false;
+    laag.gemarkeerd = vlak.bewaar_laag_nummer(2) ? std::optional<int>(nieuw) : std::nullopt;
+    return true;
+}
+
+// The cursor on a line of the domain: around it the layer shown is drawn
+// anew without that line.
+bool BasisPlot::over_domeinlijn(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd, double cursor) const
+{
+    if (gemarkeerd && laag.gemarkeerd != gemarkeerd)
+        return false;
+    const double x = laag.schaal.x(cursor);
+    return teken_strook(vlak, laag, gemarkeerd ? 2 : 0, x, x, gemarkeerd, cursor);
+}
+
+// Layer nummer shown again with the strip from x = van to tot drawn anew,
+// with every function that paints there.
+bool BasisPlot::teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
+                             std::optional<int> gemarkeerd, std::optional<double> cursor) const
+{
+    if (!kan_in_delen() || !(vlak.achtergrond() == stijl_.doekkleur))
+        return false;
+    const int n = kromme_.c.graad(), k = kromme_.c.orde;
+    const Schaal& s = laag.schaal;
     const KnoopVector& vec = kromme_.vec;
-    // How far beyond its support a function's thickest line can paint (half
+    // How far beyond its points a function's thickest line can paint (half
     // its width and the antialiased pixel beyond), with room to spare.
     const double rand = (stijl_.dikte(3) / 2.0 + 1.5) * std::fabs(DoekMaat(vlak).ux);
     auto links = [&](int i) { return std::min(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) - rand; };
     auto rechts = [&](int i) { return std::max(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) + rand; };
-    const Vak deel{links(nieuw), vlak.ScaleTop(), rechts(nieuw), vlak.ScaleTop() + vlak.ScaleHeight()};
+    const Vak deel{std::min(van, tot) - rand, vlak.ScaleTop(), std::max(van, tot) + rand,
+                   vlak.ScaleTop() + vlak.ScaleHeight()};
     // The functions whose lines can paint there: one range, as the supports run from left to right.
-    std::pair<int, int> functies{nieuw, nieuw};
-    while (functies.first > 0 && rechts(functies.first - 1) >= deel.x1 && links(functies.first - 1) <= deel.x2)
-        --functies.first;
-    while (functies.second < n && links(functies.second + 1) <= deel.x2 && rechts(functies.second + 1) >= deel.x1)
-        ++functies.second;
+    Reeksen functies;
+    for (int i = 0; i <= n; ++i)
+        if (rechts(i) >= deel.x1 && links(i) <= deel.x2) {
+            if (functies.empty())
+                functies.push_back({i, i});
+            functies.back().second = i;
+        }
     // The samples they are drawn from: of every interval that meets their supports.
-    const double van = vec.knoop(functies.first), tot = vec.knoop(functies.second + k);
     std::vector<int> intervallen;
     for (int q : basis_.intervallen())
-        if (vec.knoop(q + 1) >= van && vec.knoop(q) <= tot)
-            intervallen.push_back(q);
-    if (!vlak.herstel_delen(1, {deel}))
+        for (const auto& [eerste, laatste] : functies)
+            if (vec.knoop(q + 1) >= vec.knoop(eerste) && vec.knoop(q) <= vec.knoop(laatste + k))
+                intervallen.push_back(q);
+    if (!vlak.herstel_delen(nummer, {deel}))
         return false;
     zet_letters(vlak);
-    teken_plot(vlak, s, bemonster(s, intervallen), laag.som, nieuw, {functies});
+    teken_plot(vlak, s, bemonster(s, intervallen), laag.som, gemarkeerd, functies, cursor);
     vlak.sluit_delen();
-    laag.gemarkeerd = vlak.bewaar_laag_nummer(2) ? std::optional<int>(nieuw) : std::nullopt;
     return true;
 }

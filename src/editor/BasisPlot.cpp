@@ -106,7 +106,8 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
         std::vector<double> nu = sleutel(vlak);
         if (!(laag->sleutel == nu && laag->stijl == stijl_))
             *laag = Laag{};
-        laag->bewaard = !cursor_op_domeinlijn(laag->schaal, cursor) && over_laag(vlak, *laag, gemarkeerd);
+        laag->bewaard = over_laag(vlak, *laag, gemarkeerd) && (!cursor_op_domeinlijn(laag->schaal, cursor) ||
+                                                               over_domeinlijn(vlak, *laag, gemarkeerd, *cursor));
         s = laag->bewaard ? laag->schaal : heel(vlak, gemarkeerd, cursor, laag, std::move(nu));
     } else {
         s = heel(vlak, gemarkeerd, cursor, nullptr, {});
@@ -140,14 +141,14 @@ std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<
         laag->som = som(plot->monsters);
     }
     if (bewaren && gemarkeerd && !laag->vervaagd) {
-        teken_plot(vlak, s, plot->monsters, laag->som, -1, alle);  // -1: every function faded
+        teken_plot(vlak, s, plot->monsters, laag->som, -1, alle, std::nullopt);  // -1: every function faded
         laag->vervaagd = vlak.bewaar_laag_nummer(1);
         laag->bewaard = laag->vervaagd && over_laag(vlak, *laag, gemarkeerd);
         if (laag->bewaard)
             return s;
         vlak.wis();
     }
-    teken_plot(vlak, s, plot->monsters, bewaren ? laag->som : som(plot->monsters), gemarkeerd, alle);
+    teken_plot(vlak, s, plot->monsters, bewaren ? laag->som : som(plot->monsters), gemarkeerd, alle, cursor);
     if (bewaren && vlak.bewaar_laag_nummer(gemarkeerd ? 2 : 0)) {
         laag->bewaard = true;
         if (gemarkeerd)
@@ -160,12 +161,12 @@ std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<
 
 void BasisPlot::zet_letters(Tekenvlak& vlak) const { vlak.zet_tekstgrootte(lettergrootte * factor(stijl_)); }
 
-// All of the plot but its cursor, of the functions only those in functies.
+// All of the plot but its cursor (which comes over it), of the functions only those in functies.
 void BasisPlot::teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                            const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
-                           const Reeksen& functies) const
+                           const Reeksen& functies, std::optional<double> cursor) const
 {
-    teken_domein(vlak, s);
+    teken_domein(vlak, s, cursor);
     teken_assen(vlak, s);
     teken_knopen(vlak, s);
     teken_functies(vlak, s, monsters, gemarkeerd, functies);
@@ -221,14 +222,15 @@ void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
 
 // The domain between two lines in the colour of the real knots, with a
 // bar along the axis and its bounds written above.
-void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
+void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s, std::optional<double> cursor) const
 {
     const double a = basis_.domein_begin(), b = basis_.domein_eind();
     const Kleur kleur = stijl_.Reeel;
     const Kleur licht = DeBoor::tint(kleur, stijl_.doekkleur, 0.5);
     vlak.zet_lijndikte(stijl_.dikte(1));
     for (double t : {a, b})
-        vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
+        if (!cursor || s.x(t) != s.x(*cursor))  // the cursor's line would cover it
+            vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
     vlak.zet_lijndikte(stijl_.dikte(4));
     vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
     vlak.zet_lijndikte(stijl_.dikte(1));

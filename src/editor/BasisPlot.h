@@ -53,7 +53,7 @@ public:
     // from (the knots, weights and order, not the points; the style, the
     // surface's size and scale) and the points of the sum line.
     struct Laag {
-        bool bewaard = false;  // the picture shown, less its cursor, is a kept layer
+        bool bewaard = false;  // the picture shown was drawn over a kept layer
         std::vector<double> sleutel;
         TekenStijl stijl;
         Schaal schaal;
@@ -84,16 +84,19 @@ private:
     std::optional<Schaal> heel(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag,
                                std::vector<double> nu) const;
     bool in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const;
+    bool over_domeinlijn(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd, double cursor) const;
+    bool teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
+                      std::optional<int> gemarkeerd, std::optional<double> cursor) const;
     bool kan_in_delen() const;
     void zet_letters(Tekenvlak& vlak) const;
     Kleur functiekleur(int i, std::optional<int> gemarkeerd) const;
     void teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                     const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
-                    const Reeksen& functies) const;
+                    const Reeksen& functies, std::optional<double> cursor) const;
     std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;
-    void teken_domein(Tekenvlak& vlak, const Schaal& s) const;
+    void teken_domein(Tekenvlak& vlak, const Schaal& s, std::optional<double> cursor) const;
     void teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                         std::optional<int> gemarkeerd, const Reeksen& functies) const;
     std::vector<std::pair<double, double>> som(const std::vector<Monster>& monsters) const;

@@ -92,7 +92,8 @@ TEST(BasisLaagQt, CursorOverDeLaagGeeftDezelfdePixels)
 // The highlight walks over the functions (next to each other, far apart,
 // to none and back, the first and the last) on a box that keeps its
 // layers; after every step the box shows, pixel for pixel, what a whole
-// drawing of that highlight shows. Small and large curves (a large one
+// drawing of that highlight shows, with the cursor inside the domain or on
+// one of its lines. Small and large curves (a large one
 // paints the whole plot in more than one go), a rational one with a
 // double knot, at presentation size, and in a box as small as the bench's.
 TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
@@ -127,11 +128,13 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
              {std::optional<int>{2}, std::optional<int>{3}, std::optional<int>{n / 2}, std::optional<int>{},
               std::optional<int>{n}, std::optional<int>{0}, std::optional<int>{1}, std::optional<int>{n - 1}}) {
             const std::string wat = std::string(g.naam) + ", functie " + std::to_string(gemarkeerd.value_or(-1));
-            plot.teken(laag_vlak, gemarkeerd, 1.5, &laag);
+            // The cursor inside the domain, or on one of its lines (which it covers).
+            const double cursor = stappen % 3 == 0 ? 1.5 : o.kromme.vec.knoop(stappen % 3 == 1 ? g.orde - 1 : n + 1);
+            plot.teken(laag_vlak, gemarkeerd, cursor, &laag);
             ASSERT_TRUE(laag.bewaard) << wat;
             Plaatje heel;
             klaar(heel, g.breedte, g.hoogte);
-            plot.teken(heel, gemarkeerd, 1.5);
+            plot.teken(heel, gemarkeerd, cursor);
             EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
             ++stappen;
             // The function under the mouse, in the layer's scale as in the plot's own.
@@ -142,7 +145,8 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
                     EXPECT_EQ(plot.functie_bij(laag_vlak, px, py, &laag), plot.functie_bij(heel, px, py)) << wat;
                 }
         }
-        // Every highlight drawn in parts (the first over the faded plot it drew first).
-        EXPECT_EQ(laag_vlak.in_delen, stappen - 1) << g.naam;
+        // Every highlight drawn in parts (the first over the faded plot it
+        // drew first), and around the cursor on a line of the domain.
+        EXPECT_EQ(laag_vlak.in_delen, stappen - 1 + 5) << g.naam;
     }
 }
