@@ -48,7 +48,9 @@ bool Plaatje::herstel_delen(int nummer, const std::vector<Vak>& delen)
         bereik.emplace_back(pixels.x() / d, pixels.y() / d, pixels.width() / d, pixels.height() / d);
     }
     beeld_ = laag;
-    if (!delen_.empty()) {
+    if (!delen.empty()) {
+        if (bereik.empty())  // every part off the box: nothing drawn shows
+            bereik.emplace_back(-1e7, -1e7, 1, 1);
         onder_ = laag;
         // Drawn on a picture of its own, of which only the parts are kept:
         // they alone need clearing.

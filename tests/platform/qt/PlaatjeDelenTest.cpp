@@ -54,6 +54,10 @@ TEST(PlaatjeDelen, BuitenDeDelenDeLaagErbinnenWatGetekendWerd)
         }
     ASSERT_TRUE(p.herstel_delen(0, {}));
     EXPECT_EQ(p.beeld(), blauwe_laag) << "layer 0 stays as it was kept";
+    ASSERT_TRUE(p.herstel_delen(0, {{-900, 0, -300, 1500}}));
+    p.lijn(0, 0, 3000, 1500, rood);
+    p.sluit_delen();
+    EXPECT_EQ(p.beeld(), blauwe_laag) << "a part off the box changes nothing";
     p.verplaats(0, 0, 4500, 1500);
     EXPECT_FALSE(p.herstel_delen(1, {{0, 0, 100, 100}})) << "a layer of another size no longer fits";
 }
