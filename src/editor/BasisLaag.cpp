@@ -33,8 +33,7 @@ std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak) const
 }
 
 // A cursor exactly on a line of the domain covers it: a whole drawing
-// leaves that line out, a layer holds it. There the plot is drawn anew
-// around the cursor's line, and not kept.
+// leaves that line out, a layer holds it.
 bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const
 {
     return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
@@ -49,6 +48,49 @@ bool BasisPlot::over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemark
     if (laag.gemarkeerd == gemarkeerd && vlak.herstel_delen(2, {}))
         return true;
     return laag.vervaagd && in_delen(vlak, laag, *gemarkeerd);
+}
+
+// The whole plot kept as the layer of its highlight (under a highlight the
+// plot with every function faded first, to draw it over) and shown from
+// it; false where the surface keeps no layer or cannot show the cursor over
+// it as a whole drawing does: the box is then cleared.
+bool BasisPlot::bewaar_heel(Tekenvlak& vlak, Laag& laag, const Plot& plot,
+                            const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
+                            std::optional<double> cursor, std::vector<double> nu) const
+{
+    laag.sleutel = std::move(nu);
+    laag.stijl = stijl_;
+    laag.schaal = plot.schaal;
+    laag.som = som;
+    const Reeksen alle{{0, kromme_.c.graad()}};
+    if (gemarkeerd && !laag.vervaagd) {
+        teken_plot(vlak, plot.schaal, plot.monsters, som, -1, alle, std::nullopt);  // -1: every function faded
+        laag.vervaagd = vlak.bewaar_laag_nummer(1);
+        laag.bewaard =
+            laag.vervaagd && over_laag(vlak, laag, gemarkeerd) && over_cursor(vlak, laag, gemarkeerd, cursor);
+        if (laag.bewaard)
+            return true;
+        vlak.wis();
+    }
+    teken_plot(vlak, plot.schaal, plot.monsters, som, gemarkeerd, alle, std::nullopt);
+    if (!vlak.bewaar_laag_nummer(gemarkeerd ? 2 : 0))
+        return false;
+    if (gemarkeerd)
+        laag.gemarkeerd = gemarkeerd;
+    else
+        laag.gewoon = true;
+    laag.bewaard = over_cursor(vlak, laag, gemarkeerd, cursor);
+    if (!laag.bewaard)
+        vlak.wis();
+    return laag.bewaard;
+}
+
+// Whether the cursor can come over the layer shown: anywhere but on a line
+// of the domain, and there once the strip around it is drawn anew.
+bool BasisPlot::over_cursor(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd,
+                            std::optional<double> cursor) const
+{
+    return !cursor_op_domeinlijn(laag.schaal, cursor) || over_domeinlijn(vlak, laag, gemarkeerd, *cursor);
 }
 
 // Drawn in parts the plot paints there what a whole drawing paints only

@@ -106,8 +106,7 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
         std::vector<double> nu = sleutel(vlak);
         if (!(laag->sleutel == nu && laag->stijl == stijl_))
             *laag = Laag{};
-        laag->bewaard = over_laag(vlak, *laag, gemarkeerd) && (!cursor_op_domeinlijn(laag->schaal, cursor) ||
-                                                               over_domeinlijn(vlak, *laag, gemarkeerd, *cursor));
+        laag->bewaard = over_laag(vlak, *laag, gemarkeerd) && over_cursor(vlak, *laag, gemarkeerd, cursor);
         s = laag->bewaard ? laag->schaal : heel(vlak, gemarkeerd, cursor, laag, std::move(nu));
     } else {
         s = heel(vlak, gemarkeerd, cursor, nullptr, {});
@@ -120,9 +119,8 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     vlak.zet_tekstgrootte(letters);
 }
 
-// The whole plot but its cursor, kept in a layer when one is given (nu: what
-// it is drawn from). A highlight is drawn over the plot with every function
-// faded, which is kept first.
+// The whole plot but its cursor, and kept in a layer when one is given
+// (nu: what it is drawn from).
 std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<int> gemarkeerd,
                                                  std::optional<double> cursor, Laag* laag, std::vector<double> nu) const
 {
@@ -130,33 +128,11 @@ std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<
     const std::optional<Plot> plot = bereken(vlak);
     if (!plot)
         return std::nullopt;
-    const Schaal& s = plot->schaal;
     zet_letters(vlak);
-    const Reeksen alle{{0, kromme_.c.graad()}};
-    const bool bewaren = laag && !cursor_op_domeinlijn(s, cursor);
-    if (bewaren) {
-        laag->sleutel = std::move(nu);
-        laag->stijl = stijl_;
-        laag->schaal = s;
-        laag->som = som(plot->monsters);
-    }
-    if (bewaren && gemarkeerd && !laag->vervaagd) {
-        teken_plot(vlak, s, plot->monsters, laag->som, -1, alle, std::nullopt);  // -1: every function faded
-        laag->vervaagd = vlak.bewaar_laag_nummer(1);
-        laag->bewaard = laag->vervaagd && over_laag(vlak, *laag, gemarkeerd);
-        if (laag->bewaard)
-            return s;
-        vlak.wis();
-    }
-    teken_plot(vlak, s, plot->monsters, bewaren ? laag->som : som(plot->monsters), gemarkeerd, alle, cursor);
-    if (bewaren && vlak.bewaar_laag_nummer(gemarkeerd ? 2 : 0)) {
-        laag->bewaard = true;
-        if (gemarkeerd)
-            laag->gemarkeerd = gemarkeerd;
-        else
-            laag->gewoon = true;
-    }
-    return s;
+    const std::vector<std::pair<double, double>> punten = som(plot->monsters);
+    if (!laag || !bewaar_heel(vlak, *laag, *plot, punten, gemarkeerd, cursor, std::move(nu)))
+        teken_plot(vlak, plot->schaal, plot->monsters, punten, gemarkeerd, {{0, kromme_.c.graad()}}, cursor);
+    return plot->schaal;
 }
 
 void BasisPlot::zet_letters(Tekenvlak& vlak) const { vlak.zet_tekstgrootte(lettergrootte * factor(stijl_)); }

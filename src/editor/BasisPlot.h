@@ -84,6 +84,10 @@ private:
     std::optional<Schaal> heel(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag,
                                std::vector<double> nu) const;
     bool in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const;
+    bool bewaar_heel(Tekenvlak& vlak, Laag& laag, const Plot& plot, const std::vector<std::pair<double, double>>& som,
+                     std::optional<int> gemarkeerd, std::optional<double> cursor, std::vector<double> nu) const;
+    bool over_cursor(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd,
+                     std::optional<double> cursor) const;
     bool over_domeinlijn(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd, double cursor) const;
     bool teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
                       std::optional<int> gemarkeerd, std::optional<double> cursor) const;

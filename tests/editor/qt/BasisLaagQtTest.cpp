@@ -1,7 +1,8 @@
 // The basis-function window's cursor drawn over the kept layer on a picture
 // box gives the same pixels as the whole plot drawn at once, also where the
 // cursor lies exactly on a line of the domain (which the whole drawing
-// leaves out under the cursor's line) and on a knot. A highlight moved to
+// leaves out under the cursor's line; there the layer is kept all the same)
+// and on a knot. A highlight moved to
 // another function, drawn anew only over the two supports, gives the same
 // pixels as the whole plot too.
 #include <gtest/gtest.h>
@@ -76,6 +77,12 @@ TEST(BasisLaagQt, CursorOverDeLaagGeeftDezelfdePixels)
         Plaatje laag_vlak;
         klaar(laag_vlak);
         BasisPlot::Laag laag;
+        plot.teken(laag_vlak, gemarkeerd, begin, &laag);
+        ASSERT_TRUE(laag.bewaard) << "kept also when the first cursor lies on a line of the domain";
+        Plaatje eerst;
+        klaar(eerst);
+        plot.teken(eerst, gemarkeerd, begin);
+        EXPECT_TRUE(laag_vlak.beeld() == eerst.beeld());
         plot.teken(laag_vlak, gemarkeerd, 1.3, &laag);
         ASSERT_TRUE(laag.bewaard);
         for (double cursor : {1.7, begin, 2.0, eind, begin + 0.25, 3.999}) {
