@@ -144,9 +144,10 @@ bool BasisPlot::teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, doub
     const int n = kromme_.c.graad(), k = kromme_.c.orde;
     const Schaal& s = laag.schaal;
     const KnoopVector& vec = kromme_.vec;
-    // How far beyond its points a function's thickest line can paint (half
-    // its width and the antialiased pixel beyond), with room to spare.
-    const double rand = (stijl_.dikte(3) / 2.0 + 1.5) * std::fabs(DoekMaat(vlak).ux);
+    // How far beyond its points a function's thickest line can paint: half
+    // its width (round caps and joins), and half a pixel to spare. An
+    // antialiased line paints only pixels that its shape covers in part.
+    const double rand = (stijl_.dikte(3) / 2.0 + 0.5) * std::fabs(DoekMaat(vlak).ux);
     auto links = [&](int i) { return std::min(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) - rand; };
     auto rechts = [&](int i) { return std::max(s.x(vec.knoop(i)), s.x(vec.knoop(i + k))) + rand; };
     const Vak deel{std::min(van, tot) - rand, vlak.ScaleTop(), std::max(van, tot) + rand,

@@ -155,9 +155,10 @@ private:
             teken_in_delen();
         lijn_.clear();
     }
-    // How far from its points a line of this width paints: half its width
-    // and the antialiased pixel beyond, with room to spare.
-    double bereik() const { return breedte_ / 2.0 + 1.5; }
+    // How far from its points a line of this width paints along either
+    // axis: half its width (a round cap, or the square cap of a thin line,
+    // which reaches at most 0.71 times its width), and half a pixel to spare.
+    double bereik() const { return breedte_ / 2.0 + 0.5; }
     // Of the polyline, the runs of pieces that paint in a part: a run ends
     // at a point that lies farther than the line paints from every part, so
     // there the end of a run paints what the polyline paints.
