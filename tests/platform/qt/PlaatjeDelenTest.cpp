@@ -47,9 +47,10 @@ TEST(PlaatjeDelen, BuitenDeDelenDeLaagErbinnenWatGetekendWerd)
     klaar(heel);
     heel.lijn(0, 0, 3000, 1500, blauw);
     const QImage deel = p.beeld(), verwacht = heel.beeld();
+    const double d = deel.devicePixelRatio();  // 2 on a screen of a device pixel ratio of 2
     for (int y = 0; y < deel.height(); ++y)
         for (int x = 0; x < deel.width(); ++x) {
-            const bool binnen = (x >= 40 && x < 60) || (x >= 150 && x < 160);
+            const bool binnen = (x >= 40 * d && x < 60 * d) || (x >= 150 * d && x < 160 * d);
             ASSERT_EQ(deel.pixel(x, y), (binnen ? verwacht : rode_laag).pixel(x, y)) << x << ", " << y;
         }
     ASSERT_TRUE(p.herstel_delen(0, {}));
