@@ -70,6 +70,9 @@ public:
     std::vector<unsigned char> png(const Tekenvlak* bovenop) const override { return p_.png(bovenop); }
     bool bewaar_laag() override { return p_.bewaar_laag(); }
     bool herstel_laag() override { return p_.herstel_laag(); }
+    bool bewaar_laag_nummer(int nummer) override { return p_.bewaar_laag_nummer(nummer); }
+    bool herstel_delen(int nummer, const std::vector<Vak>& delen) override { return p_.herstel_delen(nummer, delen); }
+    void sluit_delen() override { p_.sluit_delen(); }
 
 private:
     Plaatje& p_;

@@ -8,97 +8,17 @@
 // evaluation of the same picking samples ("ZwevenDeBoor"). The rows with
 // "beelden" switch views on first: 1 the knot strip, 2 the blending panel,
 // 4 the Bezier points, 8 a colouring (F11), 16 the basis-function window.
-//
-// The very slow rows (files of order 300, 2000 and 5000) run only with
-// TOLVANE_BENCH_ZWAAR=1 in the environment.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
+// The commands (a knot released, an insertion click, "&Helft", views at a
+// high order, large files) are in CommandoBench.cpp.
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
-#include "BankEditor.h"
 #include "DeBoor.h"
-#include "curve/KrommeToestand.h"
-#include "platform/Muis.h"
+#include "EditorRij.h"
 
 namespace {
-
-int punten(const benchmark::State& s) { return static_cast<int>(s.range(0)); }
-int orde(const benchmark::State& s) { return static_cast<int>(s.range(1)); }
-
-// The editor with a spiral of the row's size opened.
-struct Rij {
-    BankEditor e;
-    explicit Rij(const benchmark::State& s, bool rationeel = false) { e.open(spiraal(punten(s), orde(s), rationeel)); }
-    Punt punt(int i) { return e.t().kromme().c.punten(i); }
-    int graad() { return e.t().kromme().c.graad(); }
-};
-
-void meld_lijnen(benchmark::State& state, const std::vector<PixelOpname>& ops)
-{
-    double lijnen = 0, cirkels = 0;
-    for (const PixelOpname& op : ops) {
-        lijnen += op.soort == PixelOpname::Soort::Lijn ? 1 : 0;
-        cirkels += op.soort == PixelOpname::Soort::Cirkel ? 1 : 0;
-    }
-    state.counters["lijnen"] = lijnen;
-    state.counters["cirkels"] = cirkels;
-}
-
-void meld_geheugen(benchmark::State& state)
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    state.counters["piek_MB"] = static_cast<double>(r.ru_maxrss) / 1024.0;
-}
-
-// The plain scene of the curve, style and step as the editor has them now.
-void meld_kaal(benchmark::State& state, Rij& r)
-{
-    KaalBeeld kaal = r.e.kaal();
-    const double ms = kaal.meet_ms(r.e.t().kromme(), r.e.t().stijl(), r.e.t().stap());
-    state.counters["kaal_ms"] = ms;
-    state.counters["verhouding"] =
-        benchmark::Counter(ms / 1e3, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// The views of the row's third argument switched on.
-void zet_beelden(Rij& r, int beelden)
-{
-    Tolvane& t = r.e.t();
-    if (beelden & 1)
-        t.kies_menu(Menu::mntBeeldKnopenVector);
-    if (beelden & 2)
-        t.kies_menu(Menu::mntBeeldMengFuncties);
-    if (beelden & 4)
-        t.kies_menu(Menu::mntBeeldBezier);
-    if (beelden & 8) {
-        t.kies_menu(Menu::mntBeeldControlperSegment);
-        const Punt p = r.punt(r.graad() / 2);
-        t.Doek_MouseDown(muis::links, p.X, p.Y);
-        t.Doek_MouseUp(muis::links, p.X, p.Y);
-    }
-    if (beelden & 16)
-        t.kies_menu(Menu::mntBeeldBasisfuncties);
-    BankEditor::na_handler();
-}
-int beelden(const benchmark::State& s) { return static_cast<int>(s.range(2)); }
-
-// The yardstick: what one action draws, drawn again by one QPainter per run.
-template <class Opzet, class Actie>
-void met_een_painter(benchmark::State& state, Opzet opzet, Actie actie)
-{
-    Rij r(state);
-    opzet(r);
-    const std::vector<PixelOpname> ops = r.e.neem_op([&] { actie(r); });
-    QImage beeld(r.e.doekmaat(), QImage::Format_RGB32);
-    for (auto _ : state)
-        teken_met_een_painter(ops, beeld);
-    meld_lijnen(state, ops);
-}
+using namespace bankrij;
 
 // One right-drag move (detailed dragging, the editor's default).
 void sleep_opzet(Rij& r)
@@ -238,149 +158,12 @@ void DoekZonderKnooppunten(benchmark::State& state) { herteken_na(state, knooppu
 void DoekZonderKnooppuntenQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, knooppunten_uit); }
 
 // The canvas with the blending panel.
-void meng_aan(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldMengFuncties); }
 void MengPaneel(benchmark::State& state) { herteken_na(state, meng_aan); }
 void MengPaneelQPainter(benchmark::State& state) { herteken_na_met_een_painter(state, meng_aan); }
-
-// The release of a knot dragged on the knot strip: repaint and a version.
-void strook_los(Rij& r)
-{
-    const float x = static_cast<float>(r.e.Knopen.ScaleWidth() / 2);
-    r.e.t().Knopen_MouseDown(muis::rechts, x, 0);
-    r.e.t().Knopen_MouseUp(muis::rechts, x, 0);
-}
-void StrookLos(benchmark::State& state)
-{
-    Rij r(state);
-    for (auto _ : state) {
-        strook_los(r);
-        BankEditor::na_handler();
-    }
-    meld_kaal(state, r);
-}
-void StrookLosQPainter(benchmark::State& state)
-{
-    met_een_painter(
-        state, [](Rij&) {}, strook_los);
-}
-
-// Rows that change the curve for good: the curve is opened again between runs.
-template <class Actie>
-void telkens_opnieuw(benchmark::State& state, Actie actie)
-{
-    Rij r(state);
-    const CurveGegevens curve = spiraal(punten(state), orde(state));
-    for (auto _ : state) {
-        actie(r);
-        BankEditor::na_handler();
-        state.PauseTiming();
-        r.e.open(curve);
-        state.ResumeTiming();
-    }
-    actie(r);  // the plain scene of the result
-    meld_kaal(state, r);
-}
-
-// A click on the curve with "&Punt" on: a knot inserted, repaint and a version.
-void invoeg_opzet(Rij& r)
-{
-    if (!r.e.t().segment())
-        r.e.t().kies_menu(Menu::mntBewerkenSplinePunt);
-}
-void invoeg_klik(Rij& r)
-{
-    invoeg_opzet(r);
-    const Punt p = r.punt(r.graad() / 2);
-    r.e.t().Doek_MouseDown(muis::links, p.X, p.Y);
-    r.e.t().Doek_MouseUp(muis::links, p.X, p.Y);
-}
-void Invoegklik(benchmark::State& state) { telkens_opnieuw(state, invoeg_klik); }
-void InvoegklikQPainter(benchmark::State& state) { met_een_painter(state, invoeg_opzet, invoeg_klik); }
-
-// "&Helft": every segment halved, repaint and a version.
-void helft(Rij& r) { r.e.t().kies_menu(Menu::mntBewerkenSplineHelft); }
-void Helft(benchmark::State& state) { telkens_opnieuw(state, helft); }
-void HelftQPainter(benchmark::State& state)
-{
-    met_een_painter(
-        state, [](Rij&) {}, helft);
-}
-
-// "&Mengfuncties" and "&Bezier" switched on at a high order.
-void Mengfuncties(benchmark::State& state)
-{
-    Rij r(state);
-    for (auto _ : state) {
-        r.e.t().kies_menu(Menu::mntBeeldMengFuncties);
-        BankEditor::na_handler();
-        state.PauseTiming();
-        r.e.t().kies_menu(Menu::mntBeeldMengFuncties);
-        state.ResumeTiming();
-    }
-    meld_geheugen(state);
-}
-void MengfunctiesQPainter(benchmark::State& state)
-{
-    met_een_painter(
-        state, [](Rij&) {}, meng_aan);
-}
-void bezier(Rij& r) { r.e.t().kies_menu(Menu::mntBeeldBezier); }
-void Bezier(benchmark::State& state)
-{
-    Rij r(state);
-    for (auto _ : state) {
-        bezier(r);
-        BankEditor::na_handler();
-        state.PauseTiming();
-        bezier(r);
-        state.ResumeTiming();
-    }
-    meld_geheugen(state);
-}
-void BezierQPainter(benchmark::State& state)
-{
-    met_een_painter(
-        state, [](Rij&) {}, bezier);
-}
-
-// A valid file of a very high order opened: reading and the first repaint.
-void GrootBestand(benchmark::State& state)
-{
-    BankEditor e;
-    const CurveGegevens curve = spiraal(punten(state), orde(state));
-    for (auto _ : state)
-        e.open(curve);
-    meld_geheugen(state);
-}
-void GrootBestandQPainter(benchmark::State& state)
-{
-    BankEditor e;
-    const CurveGegevens curve = spiraal(punten(state), orde(state));
-    const std::vector<PixelOpname> ops = e.neem_op([&] { e.open(curve); });
-    QImage beeld(e.doekmaat(), QImage::Format_RGB32);
-    for (auto _ : state)
-        teken_met_een_painter(ops, beeld);
-    meld_lijnen(state, ops);
-}
-
-void Afmetingen(benchmark::internal::Benchmark* b, std::initializer_list<std::pair<int, int>> maten)
-{
-    for (const auto& [n, k] : maten)
-        b->Args({n, k});
-    b->ArgNames({"punten", "orde"})->Unit(benchmark::kMillisecond);
-}
-
-#define TOLVANE_RIJ(naam, ...)                                                                     \
-    BENCHMARK(naam)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, __VA_ARGS__); }); \
-    BENCHMARK(naam##QPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, __VA_ARGS__); })
-
 TOLVANE_RIJ(Sleep, {{1000, 4}, {1000, 12}});
 TOLVANE_RIJ(DoekHerteken, {{1000, 4}});
 TOLVANE_RIJ(DoekZonderKnooppunten, {{1000, 4}});
 TOLVANE_RIJ(MengPaneel, {{100, 12}});
-TOLVANE_RIJ(StrookLos, {{1000, 4}});
-TOLVANE_RIJ(Invoegklik, {{1000, 4}});
-TOLVANE_RIJ(Helft, {{1000, 4}});
 BENCHMARK(Zweven)->Apply([](benchmark::internal::Benchmark* b) {
     for (const auto& [n, k, v] : std::initializer_list<std::array<int, 3>>{
              {1000, 4, -1}, {3000, 4, -1}, {1000, 4, 16}, {1000, 4, 31}, {1000, 12, 31}})
@@ -406,30 +189,5 @@ BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden
 BENCHMARK(SleepBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {2, 4, 8, 16, 31}, {4, 12}); });
 BENCHMARK(ZwevenMarkering)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 16}, {4}); });
 BENCHMARK(ZwevenDeBoor)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });
-
-void EenKeer(benchmark::internal::Benchmark* b, std::initializer_list<std::pair<int, int>> maten)
-{
-    Afmetingen(b, maten);
-    b->Iterations(1);
-}
-BENCHMARK(Mengfuncties)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{200, 200}}); });
-BENCHMARK(MengfunctiesQPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{200, 200}}); });
-BENCHMARK(Bezier)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{200, 200}}); });
-BENCHMARK(BezierQPainter)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{200, 200}}); });
-// The largest files the reader takes at the highest order and with the most points (Grenzen).
-BENCHMARK(GrootBestand)->Apply([](benchmark::internal::Benchmark* b) { EenKeer(b, {{1000, 100}, {3000, 33}}); });
-BENCHMARK(GrootBestandQPainter)->Apply([](benchmark::internal::Benchmark* b) {
-    Afmetingen(b, {{1000, 100}, {3000, 33}});
-});
-
-// The rows of the worst files, minutes long with the tables alone.
-[[maybe_unused]] const bool zwaar = [] {
-    if (!std::getenv("TOLVANE_BENCH_ZWAAR"))
-        return false;
-    benchmark::RegisterBenchmark("GrootBestand", GrootBestand)->Apply([](benchmark::internal::Benchmark* b) {
-        EenKeer(b, {{2000, 300}, {2000, 2000}, {5000, 5000}});
-    });
-    return true;
-}();
 
 }  // namespace

@@ -66,7 +66,7 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
     if (te_klein || !(s.t1 > s.t0) || !eindig(s.t1 - s.t0))
         return std::nullopt;
 
-    Plot plot{s, bemonster(s)};
+    Plot plot{s, bemonster(s, basis_.intervallen())};
     double hoogste = 1;
     const int k = kromme_.c.orde;
     for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
@@ -79,12 +79,13 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
     return plot;
 }
 
-std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
+// The samples of these knot intervals (of positive length, in order).
+std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s, const std::vector<int>& intervallen) const
 {
     const KnoopVector& vec = kromme_.vec;
     std::vector<Monster> uit;
     const bool rationeel = basis_.rationeel();
-    for (int q : basis_.intervallen()) {
+    for (int q : intervallen) {
         const double van = vec.knoop(q), tot = vec.knoop(q + 1);
         const double pixels = std::fabs(s.x(tot) - s.x(van)) / std::fabs(s.ux);
         const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
@@ -96,92 +97,56 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s) const
     return uit;
 }
 
-std::vector<double> BasisPlot::sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const
-{
-    const KnoopVector& vec = kromme_.vec;
-    const int n = kromme_.c.graad(), m = vec.knopenlengte();
-    std::vector<double> uit{static_cast<double>(kromme_.c.orde),
-                            static_cast<double>(n),
-                            static_cast<double>(m),
-                            basis_.bruikbaar() ? 1.0 : 0.0,
-                            gemarkeerd ? 1.0 : 0.0,
-                            static_cast<double>(gemarkeerd.value_or(0)),
-                            vlak.ScaleLeft(),
-                            vlak.ScaleTop(),
-                            vlak.ScaleWidth(),
-                            vlak.ScaleHeight(),
-                            vlak.breedte(),
-                            vlak.hoogte(),
-                            vlak.tekstgrootte(),
-                            static_cast<double>(vlak.lijndikte())};
-    for (int i = 0; i < m; ++i)
-        uit.push_back(vec.knoop(i));
-    for (int i = 0; i <= n; ++i)
-        uit.push_back(kromme_.gewichten.gewicht(i));
-    return uit;
-}
-
-// A cursor exactly on a line of the domain covers it: a picture box that
-// paints both at once leaves that line out, one that paints the cursor over
-// a layer does not. There the plot is drawn whole, without keeping a layer.
-bool BasisPlot::cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const
-{
-    return cursor && (s.x(*cursor) == s.x(basis_.domein_begin()) || s.x(*cursor) == s.x(basis_.domein_eind()));
-}
-
-// The cursor over the kept layer; false where that would not give the
-// whole drawing's picture.
-bool BasisPlot::over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
-                          std::optional<double> cursor) const
-{
-    if (!laag.bewaard || laag.sleutel != sleutel || !(laag.stijl == stijl_))
-        return false;
-    const Schaal& s = laag.schaal;
-    const bool zichtbaar = cursor && eindig(*cursor);
-    if (cursor_op_domeinlijn(s, cursor) || !vlak.herstel_laag())
-        return false;
-    const int dikte = vlak.lijndikte();
-    const double letters = vlak.tekstgrootte();
-    vlak.zet_tekstgrootte(lettergrootte * factor(stijl_));  // as the whole drawing writes it
-    if (zichtbaar)
-        teken_cursor(vlak, s, *cursor);
-    vlak.zet_lijndikte(dikte);
-    vlak.zet_tekstgrootte(letters);
-    return true;
-}
-
 void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag) const
 {
-    std::vector<double> nu;
+    const int dikte = vlak.lijndikte();
+    const double letters = vlak.tekstgrootte();
+    std::optional<Schaal> s;
     if (laag) {
-        nu = sleutel(vlak, gemarkeerd);
-        if (over_laag(vlak, *laag, nu, cursor))
-            return;
-        laag->bewaard = false;
+        std::vector<double> nu = sleutel(vlak);
+        if (!(laag->sleutel == nu && laag->stijl == stijl_))
+            *laag = Laag{};
+        laag->bewaard = over_laag(vlak, *laag, gemarkeerd) && over_cursor(vlak, *laag, gemarkeerd, cursor);
+        s = laag->bewaard ? laag->schaal : heel(vlak, gemarkeerd, cursor, laag, std::move(nu));
+    } else {
+        s = heel(vlak, gemarkeerd, cursor, nullptr, {});
     }
+    if (s && cursor && eindig(*cursor)) {
+        zet_letters(vlak);  // over a layer as in a whole drawing
+        teken_cursor(vlak, *s, *cursor);
+    }
+    vlak.zet_lijndikte(dikte);
+    vlak.zet_tekstgrootte(letters);
+}
+
+// The whole plot but its cursor, and kept in a layer when one is given
+// (nu: what it is drawn from).
+std::optional<BasisPlot::Schaal> BasisPlot::heel(Tekenvlak& vlak, std::optional<int> gemarkeerd,
+                                                 std::optional<double> cursor, Laag* laag, std::vector<double> nu) const
+{
     vlak.zet_achtergrond(stijl_.doekkleur);
     const std::optional<Plot> plot = bereken(vlak);
     if (!plot)
-        return;
-    const int dikte = vlak.lijndikte();
-    const double letters = vlak.tekstgrootte();
-    const Schaal& s = plot->schaal;
-    vlak.zet_tekstgrootte(lettergrootte * factor(stijl_));
-    teken_domein(vlak, s);
+        return std::nullopt;
+    zet_letters(vlak);
+    const std::vector<std::pair<double, double>> punten = som(plot->monsters);
+    if (!laag || !bewaar_heel(vlak, *laag, *plot, punten, gemarkeerd, cursor, std::move(nu)))
+        teken_plot(vlak, plot->schaal, plot->monsters, punten, gemarkeerd, {{0, kromme_.c.graad()}}, cursor);
+    return plot->schaal;
+}
+
+void BasisPlot::zet_letters(Tekenvlak& vlak) const { vlak.zet_tekstgrootte(lettergrootte * factor(stijl_)); }
+
+// All of the plot but its cursor (which comes over it), of the functions only those in functies.
+void BasisPlot::teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
+                           const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
+                           const Reeksen& functies, std::optional<double> cursor) const
+{
+    teken_domein(vlak, s, cursor);
     teken_assen(vlak, s);
     teken_knopen(vlak, s);
-    teken_functies(vlak, s, plot->monsters, gemarkeerd);
-    teken_som(vlak, s, plot->monsters);
-    if (laag && !cursor_op_domeinlijn(s, cursor) && vlak.bewaar_laag()) {
-        laag->bewaard = true;
-        laag->sleutel = std::move(nu);
-        laag->stijl = stijl_;
-        laag->schaal = s;
-    }
-    if (cursor && eindig(*cursor))
-        teken_cursor(vlak, s, *cursor);
-    vlak.zet_lijndikte(dikte);
-    vlak.zet_tekstgrootte(letters);
+    teken_functies(vlak, s, monsters, gemarkeerd, functies);
+    teken_som(vlak, s, som);
 }
 
 // The lines at 0 and 1, the vertical axis at the first knot with 0, 0.5 and 1.
@@ -233,14 +198,15 @@ void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
 
 // The domain between two lines in the colour of the real knots, with a
 // bar along the axis and its bounds written above.
-void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
+void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s, std::optional<double> cursor) const
 {
     const double a = basis_.domein_begin(), b = basis_.domein_eind();
     const Kleur kleur = stijl_.Reeel;
     const Kleur licht = DeBoor::tint(kleur, stijl_.doekkleur, 0.5);
     vlak.zet_lijndikte(stijl_.dikte(1));
     for (double t : {a, b})
-        vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
+        if (!cursor || s.x(t) != s.x(*cursor))  // the cursor's line would cover it
+            vlak.lijn(s.x(t), s.y(s.laagste), s.x(t), s.y(s.hoogste), licht);
     vlak.zet_lijndikte(stijl_.dikte(4));
     vlak.lijn(s.x(a), s.y(0) + 2 * s.uy, s.x(b), s.y(0) + 2 * s.uy, licht);
     vlak.zet_lijndikte(stijl_.dikte(1));
@@ -249,8 +215,15 @@ void BasisPlot::teken_domein(Tekenvlak& vlak, const Schaal& s) const
     vlak.tekst(binnen_de_rand(vlak, s, s.x(a) + 4 * s.ux, tekst), s.boven - 6 * s.uy, tekst, kleur);
 }
 
+// Its own colour, faded while another function is highlighted.
+Kleur BasisPlot::functiekleur(int i, std::optional<int> gemarkeerd) const
+{
+    const Kleur kleur = stijl_.kleur(i);
+    return gemarkeerd && *gemarkeerd != i ? DeBoor::tint(kleur, stijl_.doekkleur, vervaagd) : kleur;
+}
+
 void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
-                               std::optional<int> gemarkeerd) const
+                               std::optional<int> gemarkeerd, const Reeksen& functies) const
 {
     const int n = kromme_.c.graad(), k = kromme_.c.orde;
     // Taken in interval q, a sample is 0 for every function but q - k + 1 ... q
@@ -263,9 +236,7 @@ void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vect
             monsters.begin());
     };
     auto lijnen = [&](int i) {
-        Kleur kleur = stijl_.kleur(i);
-        if (gemarkeerd && *gemarkeerd != i)
-            kleur = DeBoor::tint(kleur, stijl_.doekkleur, vervaagd);
+        const Kleur kleur = functiekleur(i, gemarkeerd);
         vlak.zet_lijndikte(stijl_.dikte(gemarkeerd == i ? 3 : 2));
         const auto plek = static_cast<std::size_t>(i);
         const std::size_t tot = std::min(monsters.size(), van_interval(i + k) + 1);
@@ -277,30 +248,40 @@ void BasisPlot::teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vect
             vlak.lijn(s.x(monsters[j - 1].t), s.y(v0), s.x(monsters[j].t), s.y(v1), kleur);
         }
     };
-    for (int i = 0; i <= n; ++i)
-        if (gemarkeerd != i)
-            lijnen(i);
+    for (const auto& [eerste, laatste] : functies)
+        for (int i = std::max(eerste, 0); i <= std::min(laatste, n); ++i)
+            if (gemarkeerd != i)
+                lijnen(i);
     if (gemarkeerd && *gemarkeerd >= 0 && *gemarkeerd <= n)
         lijnen(*gemarkeerd);  // on top
 }
 
-void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const
+// The sum of the functions at every sample.
+std::vector<std::pair<double, double>> BasisPlot::som(const std::vector<Monster>& monsters) const
 {
     // The functions outside q - k + 1 ... q are 0 there and add nothing.
     const int k = kromme_.c.orde;
-    auto som = [k](const Monster& m) {
+    std::vector<std::pair<double, double>> uit;
+    uit.reserve(monsters.size());
+    for (const Monster& m : monsters) {
         const int n = static_cast<int>(m.waarden.size()) - 1;
-        double uit = 0;
+        double som = 0;
         for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, n); ++i)
-            uit += m.waarden[static_cast<std::size_t>(i)];
-        return uit;
-    };
+            som += m.waarden[static_cast<std::size_t>(i)];
+        uit.emplace_back(m.t, som);
+    }
+    return uit;
+}
+
+void BasisPlot::teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<std::pair<double, double>>& som) const
+{
     vlak.zet_lijndikte(stijl_.dikte(1));
     const Kleur kleur = stijl_.lijnkleur;
-    for (std::size_t j = 1; j < monsters.size(); ++j) {
-        const double v0 = som(monsters[j - 1]), v1 = som(monsters[j]);
+    for (std::size_t j = 1; j < som.size(); ++j) {
+        const auto [t0, v0] = som[j - 1];
+        const auto [t1, v1] = som[j];
         if (eindig(v0) && eindig(v1))
-            vlak.lijn(s.x(monsters[j - 1].t), s.y(v0), s.x(monsters[j].t), s.y(v1), kleur);
+            vlak.lijn(s.x(t0), s.y(v0), s.x(t1), s.y(v1), kleur);
     }
     // Above the line at 1, at the start of the domain: clear of the axis labels.
     vlak.tekst(s.x(basis_.domein_begin()) + 4 * s.ux, s.y(1) - 4 * s.uy, "som", kleur);
@@ -323,12 +304,20 @@ void BasisPlot::teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const
     vlak.tekst(links, s.y(1) + (lettergrootte + 4) * s.uy, tekst, kleur);
 }
 
-std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y) const
+std::optional<int> BasisPlot::functie_bij(const Tekenvlak& vlak, double x, double y, const Laag* laag) const
 {
-    const std::optional<Plot> plot = bereken(vlak);
-    if (!plot)
+    std::optional<Schaal> s;
+    if (laag && laag->stijl == stijl_ && !laag->sleutel.empty() && laag->sleutel == sleutel(vlak))
+        s = laag->schaal;
+    else if (const std::optional<Plot> plot = bereken(vlak))
+        s = plot->schaal;
+    if (!s)
         return std::nullopt;
-    const Schaal& s = plot->schaal;
+    return functie_bij(*s, x, y);
+}
+
+std::optional<int> BasisPlot::functie_bij(const Schaal& s, double x, double y) const
+{
     const double t = s.t(x);
     if (!(t >= s.t0 && t <= s.t1))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "blossom/BasisFuncties.h"
@@ -46,36 +47,64 @@ public:
     // or the surface is too small to hold it.
     std::optional<Plot> bereken(const Tekenvlak& vlak) const;
 
-    // The plot without its cursor kept as the surface's layer, with what it
-    // was drawn from (the knots, weights and order, not the points; the
-    // style, the highlight, the surface's size and scale).
+    // The plot without its cursor kept as the surface's layers: layer 0
+    // without a highlight, layer 1 with every function faded, layer 2 with
+    // one function highlighted (the others faded); with what they were drawn
+    // from (the knots, weights and order, not the points; the style, the
+    // surface's size and scale) and the points of the sum line.
     struct Laag {
-        bool bewaard = false;
+        bool bewaard = false;  // the picture shown was drawn over a kept layer
         std::vector<double> sleutel;
         TekenStijl stijl;
         Schaal schaal;
+        std::vector<std::pair<double, double>> som;  // (t, sum) at every sample
+        bool gewoon = false;                         // layer 0 holds the plot without a highlight
+        bool vervaagd = false;                       // layer 1 holds the plot with every function faded
+        std::optional<int> gemarkeerd;               // layer 2 holds the plot with this function highlighted
     };
 
-    // With a layer given: while all it was drawn from stays, the layer shows
-    // again and only the cursor is drawn over it, the same picture as a
-    // whole drawing; otherwise the whole plot is drawn and kept in it.
+    // With a layer given: while all it was drawn from stays, a kept layer
+    // shows again and only the cursor is drawn over it, the same picture as
+    // a whole drawing; a highlight of another function is drawn over the
+    // faded layer anew only where that function is not 0 (and all else
+    // there too). Otherwise the whole plot is drawn and kept.
     void teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor,
                Laag* laag = nullptr) const;
-    // The function whose line passes within a few pixels of (x, y).
-    std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y) const;
+    // The function whose line passes within a few pixels of (x, y); in the
+    // scale of the layer while it holds what it was drawn from.
+    std::optional<int> functie_bij(const Tekenvlak& vlak, double x, double y, const Laag* laag = nullptr) const;
 
 private:
-    std::vector<double> sleutel(const Tekenvlak& vlak, std::optional<int> gemarkeerd) const;
+    // Ranges of function indices, first and last.
+    using Reeksen = std::vector<std::pair<int, int>>;
+    std::vector<double> sleutel(const Tekenvlak& vlak) const;
     bool cursor_op_domeinlijn(const Schaal& s, std::optional<double> cursor) const;
-    bool over_laag(Tekenvlak& vlak, const Laag& laag, const std::vector<double>& sleutel,
-                   std::optional<double> cursor) const;
-    std::vector<Monster> bemonster(const Schaal& schaal) const;
+    bool over_laag(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd) const;
+    std::optional<int> functie_bij(const Schaal& s, double x, double y) const;
+    std::optional<Schaal> heel(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optional<double> cursor, Laag* laag,
+                               std::vector<double> nu) const;
+    bool in_delen(Tekenvlak& vlak, Laag& laag, int nieuw) const;
+    bool bewaar_heel(Tekenvlak& vlak, Laag& laag, const Plot& plot, const std::vector<std::pair<double, double>>& som,
+                     std::optional<int> gemarkeerd, std::optional<double> cursor, std::vector<double> nu) const;
+    bool over_cursor(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd,
+                     std::optional<double> cursor) const;
+    bool over_domeinlijn(Tekenvlak& vlak, const Laag& laag, std::optional<int> gemarkeerd, double cursor) const;
+    bool teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
+                      std::optional<int> gemarkeerd, std::optional<double> cursor) const;
+    bool kan_in_delen() const;
+    void zet_letters(Tekenvlak& vlak) const;
+    Kleur functiekleur(int i, std::optional<int> gemarkeerd) const;
+    void teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
+                    const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
+                    const Reeksen& functies, std::optional<double> cursor) const;
+    std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;
-    void teken_domein(Tekenvlak& vlak, const Schaal& s) const;
+    void teken_domein(Tekenvlak& vlak, const Schaal& s, std::optional<double> cursor) const;
     void teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
-                        std::optional<int> gemarkeerd) const;
-    void teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters) const;
+                        std::optional<int> gemarkeerd, const Reeksen& functies) const;
+    std::vector<std::pair<double, double>> som(const std::vector<Monster>& monsters) const;
+    void teken_som(Tekenvlak& vlak, const Schaal& s, const std::vector<std::pair<double, double>>& som) const;
     void teken_cursor(Tekenvlak& vlak, const Schaal& s, double t) const;
 
     const KrommeToestand& kromme_;

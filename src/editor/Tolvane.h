@@ -270,7 +270,7 @@ private:
     void maak_undoredo_map();
     void plaats_doek();
     // The end of a repaint: the highlight of the basis-function window over
-    // the rest, then the other boxes; with laag the canvas kept a layer of
+    // the rest, then the other boxes but the knot strip; with laag the canvas kept a layer of
     // everything but the highlight just before it.
     void teken_markering_en_rest(bool laag);
     // Only the highlight changed: over the kept layer, or a whole repaint.

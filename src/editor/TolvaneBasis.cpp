@@ -10,7 +10,7 @@ void Tolvane::mntBeeldBasisfuncties_Click()
     if (basis_.aan && !kromme_getekend())
         basis_.aan = false;  // the window plots the functions of a curve
     basis_.gemarkeerd.reset();
-    basis_.laag.bewaard = false;  // drawn whole when it opens
+    basis_.laag = {};  // drawn whole when it opens
     Doek_Paint();
 }
 
@@ -51,7 +51,7 @@ void Tolvane::basis_MouseMove(int knop, float x, float y)
 {
     if (!basis_.aan || !omgeving_.basis)
         return;
-    const std::optional<int> f = BasisPlot(kromme_, stijl_).functie_bij(*omgeving_.basis, x, y);
+    const std::optional<int> f = BasisPlot(kromme_, stijl_).functie_bij(*omgeving_.basis, x, y, &basis_.laag);
     if (f == basis_.gemarkeerd)
         return;
     basis_.gemarkeerd = f;

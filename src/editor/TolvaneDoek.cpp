@@ -68,6 +68,7 @@ void Tolvane::Doek_Paint()
     plaats_knopenstrook();      // first: the labels keep clear of it
     doekbeeld_.teken_onder(doek(), doekstand());
     doekbeeld_.teken_boven(doek(), doekstand(), doeklagen());
+    toon_knopenvector();  // the highlight leaves it as it is
     // Beside the basis-function window the highlight changes as the mouse
     // moves: everything else is kept as a layer to draw it over.
     teken_markering_en_rest(basis_.aan && kromme_getekend() && doek().bewaar_laag());

@@ -24,7 +24,6 @@ Doeklagen Tolvane::doeklagen()
 void Tolvane::teken_markering_en_rest(bool laag)
 {
     doekbeeld_.teken_markering(doek(), doekstand());
-    toon_knopenvector();
     if (!kromme_getekend())
         statusregel_.geen_kromme();
     if (gewichten_.gewichtstat)

@@ -34,27 +34,29 @@ void OpnameTekenvlak::rechthoek(double x1, double y1, double x2, double y2, Kleu
     neem_op(o);
 }
 
-bool OpnameTekenvlak::bewaar_laag()
+bool OpnameTekenvlak::bewaar_laag_nummer(int nummer)
 {
     const auto wis =
         std::find_if(opnamen.rbegin(), opnamen.rend(), [](const Opname& o) { return o.soort == Soort::Wis; });
-    laag_.emplace(wis == opnamen.rend() ? opnamen.begin() : std::prev(wis.base()), opnamen.end());
-    if (laag_->empty() || laag_->front().soort != Soort::Wis) {
+    Laag& laag = lagen_[nummer];
+    laag.opnamen.assign(wis == opnamen.rend() ? opnamen.begin() : std::prev(wis.base()), opnamen.end());
+    if (laag.opnamen.empty() || laag.opnamen.front().soort != Soort::Wis) {
         Opname leeg{Soort::Wis};
         leeg.kleur = achtergrond_;
-        laag_->insert(laag_->begin(), leeg);
+        laag.opnamen.insert(laag.opnamen.begin(), leeg);
     }
-    laag_breedte_ = breedte();
-    laag_hoogte_ = hoogte();
+    laag.breedte = breedte();
+    laag.hoogte = hoogte();
     return true;
 }
 
-bool OpnameTekenvlak::herstel_laag()
+bool OpnameTekenvlak::herstel_delen(int nummer, const std::vector<Vak>& delen)
 {
-    if (!laag_ || laag_breedte_ != breedte() || laag_hoogte_ != hoogte())
+    const auto laag = lagen_.find(nummer);
+    if (!delen.empty() || laag == lagen_.end() || laag->second.breedte != breedte() || laag->second.hoogte != hoogte())
         return false;
     if (opnemen)
-        opnamen.insert(opnamen.end(), laag_->begin(), laag_->end());
+        opnamen.insert(opnamen.end(), laag->second.opnamen.begin(), laag->second.opnamen.end());
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,11 @@ public:
     void tekst(double x, double y, const std::string& tekst, Kleur kleur) override;
     // The layer is what was drawn since the box was last cleared; showing it
     // again records a clearing and those operations once more.
-    bool bewaar_laag() override;
-    bool herstel_laag() override;
+    bool bewaar_laag() override { return bewaar_laag_nummer(0); }
+    bool herstel_laag() override { return herstel_delen(0, {}); }
+    // Layers of any number; a list of operations cannot be drawn in parts.
+    bool bewaar_laag_nummer(int nummer) override;
+    bool herstel_delen(int nummer, const std::vector<Vak>& delen) override;
     void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
 
     // Convenience for tests.
@@ -48,6 +52,9 @@ public:
 private:
     void neem_op(Opname o);
 
-    std::optional<std::vector<Opname>> laag_;
-    double laag_breedte_ = 0, laag_hoogte_ = 0;  // the box's size when it was kept
+    struct Laag {
+        std::vector<Opname> opnamen;
+        double breedte = 0, hoogte = 0;  // the box's size when it was kept
+    };
+    std::map<int, Laag> lagen_;
 };

@@ -75,6 +75,20 @@ public:
     // the box changed size since).
     virtual bool bewaar_laag() { return false; }
     virtual bool herstel_laag() { return false; }
+    // More layers by number, for a window that goes back to one of a few
+    // pictures (layer 0 is the one above). herstel_delen shows layer nummer
+    // again, with the rectangles delen (corners in user units) cleared to the
+    // background colour: what is drawn from then on until sluit_delen changes
+    // only the pixels inside them, and changes them as a whole drawing of it
+    // would, so what lies wholly outside them may be left out. Without parts
+    // it shows the layer as herstel_laag does. False as herstel_laag is false,
+    // and from a surface that cannot draw in parts when parts are asked.
+    virtual bool bewaar_laag_nummer(int nummer) { return nummer == 0 && bewaar_laag(); }
+    virtual bool herstel_delen(int nummer, const std::vector<Vak>& delen)
+    {
+        return nummer == 0 && delen.empty() && herstel_laag();
+    }
+    virtual void sluit_delen() {}
 
     // What the box shows as the bytes of a PNG picture, with the box bovenop
     // (when given) laid over it at its place. Empty for a surface without pixels.

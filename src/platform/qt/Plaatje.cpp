@@ -142,6 +142,7 @@ void Plaatje::maak_beeld(QSize maat)
     const double verhouding = devicePixelRatioF();
     if (maat == maat_ && verhouding == beeld_.devicePixelRatio())
         return;
+    sluit_delen();
     klaar();
     QImage nieuw;
     if (maat.width() > 0 && maat.height() > 0) {
@@ -175,25 +176,9 @@ bool Plaatje::event(QEvent* event)
     return uit;
 }
 
-bool Plaatje::bewaar_laag()
-{
-    klaar();
-    laag_ = beeld_;
-    return true;
-}
-
-bool Plaatje::herstel_laag()
-{
-    if (laag_.isNull() || laag_.size() != beeld_.size() || laag_.devicePixelRatio() != beeld_.devicePixelRatio())
-        return false;
-    opdrachten_.vergeet();  // all of it would be painted over
-    beeld_ = laag_;
-    vraag_bijwerken();
-    return true;
-}
-
 void Plaatje::wis()
 {
+    sluit_delen();
     opdrachten_.vergeet();  // all of it would be painted over
     if (beeld_.isNull())
         return;
@@ -311,7 +296,7 @@ std::vector<unsigned char> Plaatje::png(const Tekenvlak* bovenop) const
 void Plaatje::na_tekenen()
 {
     if (opdrachten_.vol())
-        klaar();
+        opdrachten_.teken_tot_open_lijn();
     if (!gepland_) {
         // Painted once the event that drew it has been handled, if nothing needs it sooner.
         gepland_ = true;

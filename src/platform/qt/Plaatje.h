@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/TekenvlakToestand.h"
 #include "platform/qt/Tekenopdrachten.h"
@@ -66,8 +68,14 @@ public:
     Vak tekstvak(double x, double y, const std::string& tekst) const override;
     void rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking) override;
     std::vector<unsigned char> png(const Tekenvlak* bovenop) const override;
-    bool bewaar_laag() override;
-    bool herstel_laag() override;
+    bool bewaar_laag() override { return bewaar_laag_nummer(0); }
+    bool herstel_laag() override { return herstel_delen(0, {}); }
+    // Three layers (0 to 2). The parts are drawn on a picture of their own,
+    // cleared to the background, of which sluit_delen copies the parts'
+    // pixels into the layer: only what touches them is painted.
+    bool bewaar_laag_nummer(int nummer) override;
+    bool herstel_delen(int nummer, const std::vector<Vak>& delen) override;
+    void sluit_delen() override;
 
     // What of the picture shows: the part inside the parent widget, and,
     // with a box laid over it at its place, that box's picture on top.
@@ -107,8 +115,11 @@ private:
     QFontMetricsF lettermaat() const;
 
     mutable QImage beeld_;
-    QSize maat_{0, 0};  // the box's size in device-independent pixels
-    QImage laag_;       // shares its pixels with the image until either is drawn on
+    QSize maat_{0, 0};             // the box's size in device-independent pixels
+    std::array<QImage, 3> lagen_;  // share their pixels with the image until either is drawn on
+    QImage onder_;                 // while parts are drawn: the layer they go into
+    std::vector<QRect> delen_;     // those parts, in the image's pixels
+    QImage kladblok_;              // the picture the parts were drawn on last
     mutable Letterbreedtes letterbreedtes_;
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -79,7 +80,8 @@ private:
 // into one polyline, which is painted when the next operation does not go on from it.
 class Tekenopdrachten::Schilder {
 public:
-    Schilder(QImage& beeld, bool glad) : beeld_(beeld), p_(&beeld), houder_(p_), schaal_(beeld.devicePixelRatio())
+    Schilder(QImage& beeld, bool glad, const std::vector<QRectF>& delen)
+        : beeld_(beeld), p_(&beeld), houder_(p_), schaal_(beeld.devicePixelRatio()), delen_(delen)
     {
         p_.setRenderHint(QPainter::Antialiasing, glad);
     }
@@ -107,6 +109,9 @@ public:
     void cirkel(const Opdracht& o)
     {
         sluit_lijn();
+        const double r = o.b.x() + o.breedte / 2.0;
+        if (!raakt(QRectF(o.a - QPointF(r, r), o.a + QPointF(r, r)), 1.5))
+            return;
         houder_.pen(o.kleur, o.breedte * schaal_, Qt::SquareCap);
         houder_.kwast(o.vol, o.vulkleur);
         p_.drawEllipse(o.a, o.b.x(), o.b.x());
@@ -114,11 +119,16 @@ public:
     void stip(const Opdracht& o)
     {
         sluit_lijn();
-        p_.fillRect(QRect(o.a.toPoint(), QSize(1, 1)), QColor(o.kleur));
+        if (raakt(QRectF(o.a, QSizeF(1, 1)), 1))
+            p_.fillRect(QRect(o.a.toPoint(), QSize(1, 1)), QColor(o.kleur));
     }
     void tekst(const Opdracht& o, const QString& tekst)
     {
         sluit_lijn();
+        // Wider and higher than any label of its letters can be.
+        const double g = o.b.x();
+        if (!raakt(QRectF(o.a.x() - g, o.a.y() - 2 * g, (2 * tekst.size() + 2) * g, 3 * g), 2))
+            return;
         houder_.pen(o.kleur, schaal_, Qt::SquareCap);
         houder_.letter(o.b.x(), beeld_);
         p_.drawText(o.a, tekst);
@@ -126,7 +136,8 @@ public:
     void vlak(const Opdracht& o)
     {
         sluit_lijn();
-        p_.fillRect(QRectF(o.a, o.b), QColor::fromRgba(o.kleur));
+        if (raakt(QRectF(o.a, o.b).normalized(), 1))
+            p_.fillRect(QRectF(o.a, o.b), QColor::fromRgba(o.kleur));
     }
 
 private:
@@ -136,17 +147,49 @@ private:
             return;
         const double breedte = breedte_ * schaal_;
         houder_.pen(kleur_, breedte, vrije_kap(breedte));
-        if (lijn_.size() == 2)
+        if (lijn_.size() == 2 && raakt(QRectF(lijn_[0], lijn_[1]).normalized(), bereik()))
             p_.drawLine(lijn_[0], lijn_[1]);
-        else
+        else if (delen_.empty())
             p_.drawPolyline(lijn_);
+        else if (lijn_.size() > 2)
+            teken_in_delen();
         lijn_.clear();
+    }
+    // How far from its points a line of this width paints along either
+    // axis: half its width (a round cap, or the square cap of a thin line,
+    // which reaches at most 0.71 times its width), and half a pixel to spare.
+    double bereik() const { return breedte_ / 2.0 + 0.5; }
+    // Of the polyline, the runs of pieces that paint in a part: a run ends
+    // at a point that lies farther than the line paints from every part, so
+    // there the end of a run paints what the polyline paints.
+    void teken_in_delen()
+    {
+        qsizetype begin = -1;
+        for (qsizetype i = 1; i <= lijn_.size(); ++i) {
+            const bool raak = i < lijn_.size() && raakt(QRectF(lijn_[i - 1], lijn_[i]).normalized(), bereik());
+            if (raak && begin < 0)
+                begin = i - 1;
+            if (!raak && begin >= 0) {
+                p_.drawPolyline(lijn_.constData() + begin, static_cast<int>(i - begin));
+                begin = -1;
+            }
+        }
+    }
+
+    // Whether what covers vak, widened by marge on every side, touches a part.
+    bool raakt(const QRectF& vak, double marge) const
+    {
+        if (delen_.empty())
+            return true;
+        const QRectF breed = vak.adjusted(-marge, -marge, marge, marge);
+        return std::any_of(delen_.begin(), delen_.end(), [&](const QRectF& deel) { return deel.intersects(breed); });
     }
 
     const QImage& beeld_;
     QPainter p_;
     Penhouder houder_;
     double schaal_;
+    const std::vector<QRectF>& delen_;
     // Qt strokes a long antialiased polyline in time that grows faster than
     // its length (a curve of 20 000 pieces: 0.5 s as one, 60 ms in pieces
     // of 64); a piece ends where the next begins, under its round cap.
@@ -293,7 +336,7 @@ void Tekenopdrachten::teken()
     }
     laat_bedekte_weg();
     {
-        Schilder schilder(beeld_, glad_);
+        Schilder schilder(beeld_, glad_, delen_);
         for (const Opdracht& o : lijst_) {
             if (o.weg)
                 continue;
@@ -320,4 +363,25 @@ void Tekenopdrachten::teken()
     // many operations wait): they go on with clean vector registers.
     vectorregisters::maak_schoon();
     vergeet();
+}
+
+void Tekenopdrachten::teken_tot_open_lijn()
+{
+    auto gaat_door = [&](std::size_t i) {
+        const Opdracht &a = lijst_[i - 1], &b = lijst_[i];
+        return a.soort == Soort::Lijn && b.soort == Soort::Lijn && a.kleur == b.kleur && a.breedte == b.breedte &&
+               zelfde(a.b, b.a);
+    };
+    std::size_t begin = lijst_.size();
+    if (begin > 0 && lijst_.back().soort == Soort::Lijn)
+        for (--begin; begin > 0 && gaat_door(begin);)
+            --begin;
+    if (begin == 0) {  // one line of them all: painted in pieces
+        teken();
+        return;
+    }
+    std::vector<Opdracht> open(lijst_.begin() + static_cast<std::ptrdiff_t>(begin), lijst_.end());
+    lijst_.resize(begin);
+    teken();
+    lijst_ = std::move(open);
 }

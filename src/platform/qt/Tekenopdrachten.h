@@ -51,6 +51,10 @@ public:
     bool vol() const { return opgenomen_ >= meeste; }
     // Paints what waits into the image.
     void teken();
+    // The same, but for the lines at the end that go on from each other:
+    // they wait for the lines that may go on from them, so that a polyline
+    // is painted as one however many operations wait before it.
+    void teken_tot_open_lijn();
     // Forgets what waits, for a picture about to be cleared.
     void vergeet()
     {
@@ -58,6 +62,9 @@ public:
         teksten_.clear();
         opgenomen_ = 0;
     }
+    // Only what touches these rectangles is painted (none: everything), for
+    // a picture of which only they are kept.
+    void zet_delen(std::vector<QRectF> delen) { delen_ = std::move(delen); }
     // Antialiased (the default) or with hard pixel edges.
     void zet_glad(bool glad) { glad_ = glad; }
     bool glad() const { return glad_; }
@@ -98,5 +105,6 @@ private:
     std::vector<QString> teksten_;
     std::vector<std::int32_t> gezien_;  // the hash table of laat_bedekte_weg
     std::size_t opgenomen_ = 0;         // the operations taken in since the last painting
+    std::vector<QRectF> delen_;
     bool glad_ = true;
 };

@@ -1,10 +1,15 @@
 // The basis-function window's cursor drawn over the kept layer on a picture
 // box gives the same pixels as the whole plot drawn at once, also where the
 // cursor lies exactly on a line of the domain (which the whole drawing
-// leaves out under the cursor's line) and on a knot.
+// leaves out under the cursor's line; there the layer is kept all the same)
+// and on a knot. A highlight moved to
+// another function, drawn anew only over the two supports, gives the same
+// pixels as the whole plot too.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "editor/BasisPlot.h"
 #include "platform/qt/Plaatje.h"
@@ -12,10 +17,45 @@
 
 namespace {
 
-void klaar(Plaatje& p)
+void klaar(Plaatje& p, double breedte = 6000, double hoogte = 4000)
 {
-    p.verplaats(0, 0, 6000, 4000);
+    p.verplaats(0, 0, breedte, hoogte);
     p.zet_lijndikte(1);
+}
+
+// A picture box that counts the parts it was asked to draw anew.
+class TelPlaatje : public Plaatje {
+public:
+    int in_delen = 0;
+    bool herstel_delen(int nummer, const std::vector<Vak>& delen) override
+    {
+        const bool gelukt = Plaatje::herstel_delen(nummer, delen);
+        in_delen += gelukt && !delen.empty() ? 1 : 0;
+        return gelukt;
+    }
+};
+
+// Points on a spiral, as many as asked.
+std::vector<Punt> spiraal(int aantal)
+{
+    std::vector<Punt> uit;
+    for (int i = 0; i < aantal; ++i) {
+        const double hoek = 0.3 * i, straal = 200 + 10.0 * i;
+        uit.emplace_back(static_cast<float>(straal * std::cos(hoek)), static_cast<float>(straal * std::sin(hoek)));
+    }
+    return uit;
+}
+
+// The pixels that differ between two pictures of one size.
+int verschillen(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int uit = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            uit += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return uit;
 }
 
 }  // namespace
@@ -37,6 +77,12 @@ TEST(BasisLaagQt, CursorOverDeLaagGeeftDezelfdePixels)
         Plaatje laag_vlak;
         klaar(laag_vlak);
         BasisPlot::Laag laag;
+        plot.teken(laag_vlak, gemarkeerd, begin, &laag);
+        ASSERT_TRUE(laag.bewaard) << "kept also when the first cursor lies on a line of the domain";
+        Plaatje eerst;
+        klaar(eerst);
+        plot.teken(eerst, gemarkeerd, begin);
+        EXPECT_TRUE(laag_vlak.beeld() == eerst.beeld());
         plot.teken(laag_vlak, gemarkeerd, 1.3, &laag);
         ASSERT_TRUE(laag.bewaard);
         for (double cursor : {1.7, begin, 2.0, eind, begin + 0.25, 3.999}) {
@@ -47,5 +93,67 @@ TEST(BasisLaagQt, CursorOverDeLaagGeeftDezelfdePixels)
             plot.teken(heel, gemarkeerd, cursor);
             EXPECT_TRUE(laag_vlak.beeld() == heel.beeld()) << wat;
         }
+    }
+}
+
+// The highlight walks over the functions (next to each other, far apart,
+// to none and back, the first and the last) on a box that keeps its
+// layers; after every step the box shows, pixel for pixel, what a whole
+// drawing of that highlight shows, with the cursor inside the domain or on
+// one of its lines. Small and large curves (a large one
+// paints the whole plot in more than one go), a rational one with a
+// double knot, at presentation size, and in a box as small as the bench's.
+TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
+{
+    struct Geval {
+        const char* naam;
+        int punten, orde;
+        double vergroting, breedte, hoogte;
+    };
+    for (const Geval& g : {Geval{"9 punten", 9, 4, 1, 6000, 4000}, Geval{"40 punten, rationeel", 40, 3, 1, 9000, 4000},
+                           Geval{"presentatie", 12, 5, 2, 9000, 6000}, Geval{"1000 punten", 1000, 4, 1, 9000, 5000},
+                           Geval{"1000 punten, klein", 1000, 4, 1, 5700, 3900}}) {
+        ModelOpstelling o;
+        o.zet_kromme(spiraal(g.punten), g.orde);
+        if (g.punten == 40) {
+            std::vector<double> gewichten(40, 1.0);
+            gewichten[7] = 3;
+            gewichten[20] = 0.4;
+            o.zet_gewichten(gewichten);
+            std::vector<double> knopen = o.knopen();
+            knopen[12] = knopen[11];  // a double knot
+            o.zet_knopen(knopen);
+        }
+        o.editorvelden.vergroting = g.vergroting;
+        const BasisPlot plot(o.kromme, o.editorvelden);
+        TelPlaatje laag_vlak;
+        klaar(laag_vlak, g.breedte, g.hoogte);
+        BasisPlot::Laag laag;
+        const int n = g.punten - 1;
+        int stappen = 0;
+        for (std::optional<int> gemarkeerd :
+             {std::optional<int>{2}, std::optional<int>{3}, std::optional<int>{n / 2}, std::optional<int>{},
+              std::optional<int>{n}, std::optional<int>{0}, std::optional<int>{1}, std::optional<int>{n - 1}}) {
+            const std::string wat = std::string(g.naam) + ", functie " + std::to_string(gemarkeerd.value_or(-1));
+            // The cursor inside the domain, or on one of its lines (which it covers).
+            const double cursor = stappen % 3 == 0 ? 1.5 : o.kromme.vec.knoop(stappen % 3 == 1 ? g.orde - 1 : n + 1);
+            plot.teken(laag_vlak, gemarkeerd, cursor, &laag);
+            ASSERT_TRUE(laag.bewaard) << wat;
+            Plaatje heel;
+            klaar(heel, g.breedte, g.hoogte);
+            plot.teken(heel, gemarkeerd, cursor);
+            EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
+            ++stappen;
+            // The function under the mouse, in the layer's scale as in the plot's own.
+            const BasisPlot::Schaal& s = plot.bereken(heel)->schaal;
+            for (double x = 0.05; x < 1; x += 0.15)
+                for (double v : {0.2, 0.45, 0.6}) {
+                    const double px = s.links + x * (s.rechts - s.links), py = s.y(v);
+                    EXPECT_EQ(plot.functie_bij(laag_vlak, px, py, &laag), plot.functie_bij(heel, px, py)) << wat;
+                }
+        }
+        // Every highlight drawn in parts (the first over the faded plot it
+        // drew first), and around the cursor on a line of the domain.
+        EXPECT_EQ(laag_vlak.in_delen, stappen - 1 + 5) << g.naam;
     }
 }

@@ -318,7 +318,9 @@ TEST(PlaatjeSchilder, EenBedekteVoorgangerWijktZonderVerschil)
     EXPECT_TRUE(verschillen(a.beeld(), b.beeld()).empty());
 
     // 16 000 operations of which every second covers the one before, 383
-    // more, and a slanting line twice: the box paints between the two.
+    // more, and a slanting line twice: the box paints between the two, but
+    // keeps the open line at the end for the next painting, where the second
+    // covers it, so the line is painted once, as where no painting falls.
     auto tot_de_grens = [&](Plaatje& p) {
         klaar(p);
         for (int i = 0; i < 8000; ++i)
@@ -338,7 +340,7 @@ TEST(PlaatjeSchilder, EenBedekteVoorgangerWijktZonderVerschil)
     d.lijn(500, 2300, 2500, 2900, schuin);
     tot_de_grens(e);
     e.lijn(500, 2300, 2500, 2900, schuin);
-    EXPECT_TRUE(verschillen(c.beeld(), d.beeld()).empty());
+    EXPECT_TRUE(verschillen(c.beeld(), e.beeld()).empty());
     EXPECT_FALSE(verschillen(d.beeld(), e.beeld()).empty()) << "an antialiased line painted twice shows darker edges";
 }
 
