@@ -12,7 +12,7 @@ class BlossomFunctie;
 class KrommeTekenaar;
 class Tekenvlak;
 class VorigeKromme;
-struct KrommeToestand;
+class KrommeToestand;
 
 // What a drawing of the canvas reads besides the curve, the style and the
 // views: the step, the weights window and the basis-function window's
