@@ -76,8 +76,9 @@ TEST(StrookLabels, DezelfdeLabelsAlsAllesTegenAlles)
             o.klik(1000.0f + 20.0f * i, 2000.0f + 900.0f * static_cast<float>(i % 3));
         o.dialogen.getallen.push_back(std::vector<double>{static_cast<double>(g.orde)});
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBewerkenKnopenOrdeKiezen));
-        if (!o.t().knopenstat())
+        if (!o.t().knopenstat()) {
             ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldKnopenVector));
+        }
         KnoopVector& vec = o.t().kromme_voor_test().vec;
         std::uniform_real_distribution<double> deel(0, 1);
         for (int ronde = 0; ronde < 4; ++ronde) {

@@ -41,8 +41,9 @@ void open_bestand(EditorOpstelling& o)
 // F5 until the strip is on (the editor starts with it on; it shows once there is an order).
 void toon_strook(EditorOpstelling& o)
 {
-    if (!o.t().knopenstat())
+    if (!o.t().knopenstat()) {
         ASSERT_TRUE(o.t().kies_menu(Menu::mntBeeldKnopenVector));
+    }
     ASSERT_TRUE(o.t().knopenstat());
     o.t().Doek_Paint();
 }

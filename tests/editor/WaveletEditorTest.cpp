@@ -30,13 +30,6 @@ std::vector<Punt> punten(EditorOpstelling& o)
     return uit;
 }
 
-void verwacht_zelfde_punten(const std::vector<Punt>& nu, const std::vector<Punt>& oud)
-{
-    ASSERT_EQ(nu.size(), oud.size());
-    for (std::size_t i = 0; i < oud.size(); ++i)
-        EXPECT_TRUE(nu[i].isgelijkaan(oud[i])) << i;
-}
-
 // The knots are the open-uniform layout for the current points and order.
 void verwacht_open_uniform(EditorOpstelling& o)
 {

@@ -113,9 +113,10 @@ void verwacht_alle_punten_vrij(VensterOpstelling& o, const char* wat)
         const QPointF pixel = w.Doek().naar_pixels(p.X, p.Y);
         EXPECT_TRUE(QRectF(w.Doek().rect()).contains(pixel)) << wat << ": " << p.X << ", " << p.Y;
         for (QWidget* over : {static_cast<QWidget*>(&w.Knopen()), static_cast<QWidget*>(&w.meng())})
-            if (over->isVisible() && !over->geometry().isEmpty())
+            if (over->isVisible() && !over->geometry().isEmpty()) {
                 EXPECT_FALSE(QRectF(over->geometry()).contains(pixel))
                     << wat << ": under " << over->objectName().toStdString() << " " << p.X << ", " << p.Y;
+            }
     }
 }
 
