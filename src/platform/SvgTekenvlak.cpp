@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "platform/SvgTekst.h"
@@ -12,12 +11,7 @@ using svg_tekst::getal;
 
 namespace {
 
-std::string kleur_tekst(Kleur k)
-{
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", rood_van(k), groen_van(k), blauw_van(k));
-    return buffer;
-}
+std::string kleur_tekst(Kleur k) { return "#" + svg_tekst::hex_kleur(rood_van(k), groen_van(k), blauw_van(k)); }
 
 std::string xml_tekst(const std::string& tekst)
 {
