@@ -38,12 +38,18 @@ void BollenBeeld::teken(Tekenvlak& doek, const KrommeToestand& kromme, const Tek
 }
 
 void BollenBeeld::schrijf_bij_cursor(Tekenvlak& vlak, const KrommeToestand& kromme, const TekenStijl& stijl, double t,
-                                     const std::vector<double>& aandelen)
+                                     const std::vector<double>& aandelen, const BasisPlot::Schaal* schaal)
 {
-    const std::optional<BasisPlot::Plot> plot = BasisPlot(kromme, stijl).bereken(vlak);
-    if (!plot)
-        return;
-    const BasisPlot::Schaal& s = plot->schaal;
+    // The plot is sampled whole for its scale only when none is given:
+    // at a thousand points of order 100 that costs as much as the plot.
+    std::optional<BasisPlot::Plot> plot;
+    if (!schaal) {
+        plot = BasisPlot(kromme, stijl).bereken(vlak);
+        if (!plot)
+            return;
+        schaal = &plot->schaal;
+    }
+    const BasisPlot::Schaal& s = *schaal;
     const double regel = vlak.tekstgrootte() * 1.3 * s.uy;
     double y = s.y(s.hoogste) + 12 * s.uy + regel;  // below the cursor's "t = "
     for (std::size_t i = 0; i < aandelen.size(); ++i) {

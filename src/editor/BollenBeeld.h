@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "editor/BasisPlot.h"
+
 class KrommeToestand;
 class Tekenvlak;
 struct TekenStijl;
@@ -16,7 +18,9 @@ struct BollenBeeld {
     static double totale_straal(const Tekenvlak& doek, const TekenStijl& stijl);
     static void teken(Tekenvlak& doek, const KrommeToestand& kromme, const TekenStijl& stijl,
                       const std::vector<double>& aandelen);
-    // "P3: 0.4219", one line a point with a share, beside the cursor at t.
+    // "P3: 0.4219", one line a point with a share, beside the cursor at t,
+    // in the plot's scale; without one it is worked out from the plot.
     static void schrijf_bij_cursor(Tekenvlak& basisvlak, const KrommeToestand& kromme, const TekenStijl& stijl,
-                                   double t, const std::vector<double>& aandelen);
+                                   double t, const std::vector<double>& aandelen,
+                                   const BasisPlot::Schaal* schaal = nullptr);
 };

@@ -4,6 +4,7 @@
 
 #include "analyse/Interpolatie.h"
 #include "curve/KrommeToestand.h"
+#include "editor/BasisPlot.h"
 #include "editor/Gegevenspunten.h"
 
 class Tekenvlak;
@@ -35,7 +36,7 @@ struct Instrumentenhulp {
     // The parameter under the mouse; true when the canvas must be repainted for it.
     static bool volg_muis(Tolvane& t, std::optional<double> onder_muis);
     // Beside the cursor of the basis-function window, the disks' shares.
-    static void schrijf_aandelen(Tolvane& t, Tekenvlak& vlak);
+    static void schrijf_aandelen(Tolvane& t, Tekenvlak& vlak, const BasisPlot::Schaal* schaal);
 
     static void voeg_gegeven_toe(Tolvane& t, const Punt& p);
     // The curve through the data points; false (with the message when melden) when refused.

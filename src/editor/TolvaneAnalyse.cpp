@@ -88,10 +88,10 @@ void Instrumentenhulp::teken(Tolvane& t)
     teken_gegevens(t);
 }
 
-void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak)
+void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak, const BasisPlot::Schaal* schaal)
 {
     if (!t.instrumenten_.bollen || !t.kromme_getekend())
         return;
     const double u = parameter(t);
-    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u));
+    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u), schaal);
 }

@@ -41,8 +41,9 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
     if (beeld_.deboor && deboor_stappen_.vast())
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt, &basis_.laag);
+    // A layer kept by this drawing holds the plot's scale.
     if (cursor)
-        Instrumentenhulp::schrijf_aandelen(*this, vlak);
+        Instrumentenhulp::schrijf_aandelen(*this, vlak, basis_.laag.bewaard ? &basis_.laag.schaal : nullptr);
 }
 
 // Over a function its line, its control point and the segments it works
