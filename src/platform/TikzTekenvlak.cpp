@@ -102,7 +102,20 @@ void TikzTekenvlak::wis()
     kleuren_.clear();
 }
 
-bool TikzTekenvlak::bereik(Bereik& b) const
+bool TikzTekenvlak::bereik(Bereik& uit) const
+{
+    const double L = ScaleLeft(), T = ScaleTop(), W = ScaleWidth(), H = ScaleHeight();
+    Bereikgeheugen& g = bereik_geheugen_;
+    if (!g.gevuld || g.L != L || g.T != T || g.W != W || g.H != H || g.breedte != breedte_ || g.hoogte != hoogte_) {
+        g = {true, false, L, T, W, H, breedte_, hoogte_, {}};
+        g.gelukt = bereken_bereik(g.b);
+    }
+    if (g.gelukt)
+        uit = g.b;
+    return g.gelukt;
+}
+
+bool TikzTekenvlak::bereken_bereik(Bereik& b) const
 {
     const double L = ScaleLeft(), T = ScaleTop(), W = ScaleWidth(), H = ScaleHeight();
     if (W == 0 || H == 0 || !eindig({L, T, W, H}) || !(breedte_ > 0) || !(hoogte_ > 0))
@@ -146,8 +159,12 @@ std::string TikzTekenvlak::lijnstijl(Kleur kleur)
 {
     kleuren_.insert(kleur);
     const int dikte = lijndikte_ > 1 ? lijndikte_ : 1;
-    return "draw=" + kleurnaam(kleur) + ", line width=" + pt(dikte * pt_per_pixel) +
-           (dikte > 1 ? ", line cap=round" : "");
+    Stijlgeheugen& g = stijl_geheugen_;
+    if (!g.gevuld || g.kleur != kleur || g.dikte != dikte)
+        g = {true, kleur, dikte,
+             "draw=" + kleurnaam(kleur) + ", line width=" + pt(dikte * pt_per_pixel) +
+                 (dikte > 1 ? ", line cap=round" : "")};
+    return g.stijl;
 }
 
 void TikzTekenvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
