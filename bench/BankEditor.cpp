@@ -72,8 +72,10 @@ BankEditor::BankEditor()
     mappen.schrijf = map_.pad();
     std::ofstream(map_.pad() / "tolvane", std::ios::binary);  // settings: the defaults
     basis_p.verplaats(0, 0, 380 * 15, 260 * 15);              // the basis-function window's least size
-    editor_ = std::make_unique<Tolvane>(
-        TolvaneOmgeving{venster_, Doek, Knopen, meng, dialogen_, gewichten_doek_, gewichten_venster_, mappen, &basis});
+    TolvaneOmgeving omgeving{venster_,           Doek,   Knopen, meng, dialogen_, gewichten_doek_,
+                             gewichten_venster_, mappen, &basis};
+    omgeving.afbeeldingen = &afbeeldingen_;
+    editor_ = std::make_unique<Tolvane>(omgeving);
     editor_->Form_Initialize();
     editor_->Form_Load();
     editor_->Form_Resize();

@@ -14,6 +14,7 @@
 #include "Spiraal.h"
 #include "editor/Tolvane.h"
 #include "platform/qt/Plaatje.h"
+#include "platform/qt/QtAfbeeldingen.h"
 #include "storage/CurveBestand.h"
 #include "support/EditorOpstelling.h"
 #include "support/NepDialogen.h"
@@ -127,5 +128,6 @@ private:
     NepVenster venster_, gewichten_venster_;
     NepDialogen dialogen_;
     OpnameTekenvlak gewichten_doek_;
+    QtAfbeeldingen afbeeldingen_;  // the PDF export
     std::unique_ptr<Tolvane> editor_;
 };

@@ -36,12 +36,36 @@ int knoopinterval(const Kromme& k, double t, Kant kant)
     return gevonden;
 }
 
-std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant)
+std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant) { return Afgeleiden(k).op(t, kant); }
+
+// What knoopinterval finds, on knots that do not decrease: the first
+// interval whose end lies right of u (Kant::links: at or right of it), or
+// the first non-empty one after it; without one the last non-empty one.
+int Afgeleiden::interval(double u, Kant kant) const
 {
-    if (k.gebrek() || !std::isfinite(t))
+    const Kromme& k = k_;
+    const int eerste = k.orde - 1, laatste = k.aantal_punten() - 1;
+    const auto begin = k.knopen.begin() + eerste + 1, einde = k.knopen.begin() + laatste + 2;
+    const auto plek = kant == Kant::rechts ? std::upper_bound(begin, einde, u) : std::lower_bound(begin, einde, u);
+    auto niet_leeg = [&k](int l) {
+        return k.knopen[static_cast<std::size_t>(l)] < k.knopen[static_cast<std::size_t>(l) + 1];
+    };
+    for (int l = static_cast<int>(plek - k.knopen.begin()) - 1; l <= laatste; ++l)
+        if (niet_leeg(l))
+            return l;
+    for (int l = laatste; l >= eerste; --l)
+        if (niet_leeg(l))
+            return l;
+    return -1;
+}
+
+std::optional<Afgeleide> Afgeleiden::op(double t, Kant kant) const
+{
+    const Kromme& k = k_;
+    if (!gezond_ || !std::isfinite(t))
         return std::nullopt;
     const double u = std::clamp(t, k.domein_begin(), k.domein_einde());
-    const int l = knoopinterval(k, u, kant);
+    const int l = interval(u, kant);
     if (l < 0)
         return std::nullopt;
     return afgeleide_in(k, u, l);

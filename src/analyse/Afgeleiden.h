@@ -44,6 +44,20 @@ std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant = Kant::
 // curvature comb) asks at every sample, without checking the curve again.
 std::optional<Afgeleide> afgeleide_in(const Kromme& k, double t, int l);
 
+// The same at many parameters of one curve, which is checked once and whose
+// knot interval is found by bisection: at 3000 points the views of the
+// derivatives ask at every knot. Holds the curve by reference.
+class Afgeleiden {
+public:
+    explicit Afgeleiden(const Kromme& k) : k_(k), gezond_(!k.gebrek()) {}
+    std::optional<Afgeleide> op(double t, Kant kant = Kant::rechts) const;
+
+private:
+    int interval(double u, Kant kant) const;
+    const Kromme& k_;
+    bool gezond_;
+};
+
 // The knot interval l (t(l) < t(l+1)) of the domain used for t at that side.
 // -1 when the domain has no such interval.
 int knoopinterval(const Kromme& k, double t, Kant kant);

@@ -42,16 +42,13 @@ Kam krommingskam(const Kromme& k, int monsters)
     std::vector<std::vector<std::pair<Afgeleide, Kant>>> rijen(1);
     double xmin = std::numeric_limits<double>::max(), ymin = xmin, xmax = -xmin, ymax = -xmin;
     std::vector<double> krommingen;
+    const Afgeleiden afgeleiden(k);
     for (int l : intervallen) {
         const double van = k.knopen[static_cast<std::size_t>(l)], tot = k.knopen[static_cast<std::size_t>(l) + 1];
         for (int j = 0; j < per_interval; ++j) {
             const double t = j + 1 == per_interval ? tot : van + (tot - van) * j / (per_interval - 1);
             const Kant kant = j == 0 ? Kant::rechts : Kant::links;
-            // Interval l is the one knoopinterval gives at its begin from the right and inside it
-            // from the left; a sample that rounding put elsewhere asks for its interval.
-            const int interval = j == 0 || (van < t && t <= tot) ? l : knoopinterval(k, t, kant);
-            const std::optional<Afgeleide> a =
-                interval >= 0 ? afgeleide_in(k, t, interval) : std::optional<Afgeleide>();
+            const std::optional<Afgeleide> a = afgeleiden.op(t, kant);
             if (!a || !a->normaal() || !std::isfinite(a->kromming())) {
                 if (!rijen.back().empty())
                     rijen.emplace_back();

@@ -67,8 +67,9 @@ AfgeleidenBeeld::AfgeleidenBeeld(Kromme waarde, const TekenStijl& stijl) : kromm
     double som1 = 0, som2 = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     int aantal = 0;
     const double begin = kromme.domein_begin(), einde = kromme.domein_einde();
+    const analyse::Afgeleiden afgeleiden(kromme);
     for (int j = 0; j <= schaalmonsters; ++j) {
-        const std::optional<Afgeleide> a = analyse::afgeleide(kromme, begin + (einde - begin) * j / schaalmonsters);
+        const std::optional<Afgeleide> a = afgeleiden.op(begin + (einde - begin) * j / schaalmonsters);
         if (!a)
             continue;
         som1 += lengte(a->eerste), som2 += lengte(a->tweede), ++aantal;
@@ -88,14 +89,15 @@ AfgeleidenBeeld::AfgeleidenBeeld(Kromme waarde, const TekenStijl& stijl) : kromm
 AfgeleidenBeeld::Keuze AfgeleidenBeeld::kies(double t, double vangst) const
 {
     Keuze keuze;
-    const std::optional<Afgeleide> hier = analyse::afgeleide(kromme_, t);
+    const analyse::Afgeleiden afgeleiden(kromme_);
+    const std::optional<Afgeleide> hier = afgeleiden.op(t);
     if (!hier)
         return keuze;
     for (const analyse::Knoopverbinding& k : knopen_) {
         if (k.continuiteit >= 2)
             continue;
-        const std::optional<Afgeleide> links = analyse::afgeleide(kromme_, k.waarde, Kant::links);
-        const std::optional<Afgeleide> rechts = analyse::afgeleide(kromme_, k.waarde, Kant::rechts);
+        const std::optional<Afgeleide> links = afgeleiden.op(k.waarde, Kant::links);
+        const std::optional<Afgeleide> rechts = afgeleiden.op(k.waarde, Kant::rechts);
         if (!links || !rechts)
             continue;
         auto bij = [&](const Afgeleide& a) {
@@ -182,11 +184,12 @@ void AfgeleidenBeeld::teken_naden(Tekenvlak& doek, LabelLaag& labels) const
     const double straal = naadstraal * stijl_.vergroting * std::fabs(maat.ux);
     const bool vol = doek.vol_vullen();
     doek.zet_vol_vullen(false);
+    const analyse::Afgeleiden afgeleiden(kromme_);
     for (const analyse::Knoopverbinding& k : knopen_) {
         if (k.continuiteit >= 1)
             continue;
         for (Kant kant : {Kant::links, Kant::rechts}) {
-            const std::optional<Afgeleide> a = analyse::afgeleide(kromme_, k.waarde, kant);
+            const std::optional<Afgeleide> a = afgeleiden.op(k.waarde, kant);
             if (!a)
                 continue;
             doek.cirkel(a->punt[0], a->punt[1], straal, naad_kleur);

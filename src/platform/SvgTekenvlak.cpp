@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "platform/SvgTekst.h"
@@ -12,12 +11,7 @@ using svg_tekst::getal;
 
 namespace {
 
-std::string kleur_tekst(Kleur k)
-{
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", rood_van(k), groen_van(k), blauw_van(k));
-    return buffer;
-}
+std::string kleur_tekst(Kleur k) { return "#" + svg_tekst::hex_kleur(rood_van(k), groen_van(k), blauw_van(k)); }
 
 std::string xml_tekst(const std::string& tekst)
 {
@@ -74,10 +68,19 @@ bool SvgTekenvlak::afbeelding(Afbeelding& a) const
 
 SvgTekenvlak::Groep& SvgTekenvlak::groep(const Afbeelding& a)
 {
-    const std::string omzetting = a.in_gebruikerseenheden
-                                      ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
-                                            " " + getal(-a.boven * a.sy) + ")"
-                                      : std::string();
+    Omzettingsgeheugen& m = omzetting_geheugen_;
+    if (!m.gevuld || m.sx != a.sx || m.sy != a.sy || m.links != a.links || m.boven != a.boven ||
+        m.in_gebruikerseenheden != a.in_gebruikerseenheden)
+        m = {true,
+             a.sx,
+             a.sy,
+             a.links,
+             a.boven,
+             a.in_gebruikerseenheden,
+             a.in_gebruikerseenheden ? "matrix(" + getal(a.sx) + " 0 0 " + getal(a.sy) + " " + getal(-a.links * a.sx) +
+                                           " " + getal(-a.boven * a.sy) + ")"
+                                     : std::string()};
+    const std::string& omzetting = m.omzetting;
     if (groepen_.empty() || groepen_.back().omzetting != omzetting) {
         Groep nieuw;
         nieuw.omzetting = omzetting;
@@ -99,9 +102,14 @@ std::vector<std::string> SvgTekenvlak::elementen() const
 std::string SvgTekenvlak::lijnstijl(const Afbeelding& a, Kleur kleur) const
 {
     const int dikte = lijndikte_ > 1 ? lijndikte_ : 1;
-    std::string stijl = attribuut("stroke", kleur_tekst(kleur)) + attribuut("stroke-width", a.pixels(dikte));
+    const double breedte = a.pixels(dikte);
+    Stijlgeheugen& g = stijl_geheugen_;
+    if (g.gevuld && g.kleur == kleur && g.dikte == dikte && g.breedte == breedte)
+        return g.stijl;
+    std::string stijl = attribuut("stroke", kleur_tekst(kleur)) + attribuut("stroke-width", breedte);
     if (dikte > 1)
         stijl += attribuut("stroke-linecap", std::string("round"));
+    g = {true, kleur, dikte, breedte, stijl};
     return stijl;
 }
 

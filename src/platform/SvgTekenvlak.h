@@ -70,5 +70,23 @@ private:
     Groep& groep(const Afbeelding& a);
     std::string lijnstijl(const Afbeelding& a, Kleur kleur) const;
 
+    // The transform of the last scale and the last line style, written once
+    // for the many lines drawn under them.
+    struct Omzettingsgeheugen {
+        bool gevuld = false;
+        double sx = 0, sy = 0, links = 0, boven = 0;
+        bool in_gebruikerseenheden = false;
+        std::string omzetting;
+    };
+    Omzettingsgeheugen omzetting_geheugen_;
+    struct Stijlgeheugen {
+        bool gevuld = false;
+        Kleur kleur = 0;
+        int dikte = 0;
+        double breedte = 0;
+        std::string stijl;
+    };
+    mutable Stijlgeheugen stijl_geheugen_;
+
     std::vector<Groep> groepen_;
 };

@@ -1,10 +1,11 @@
 #include "platform/TikzTekenvlak.h"
 
+#include "platform/SvgTekst.h"
 #include "platform/TexTekens.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -20,9 +21,11 @@ constexpr double verste_oorsprong = 200;
 // and never in exponent notation, which TeX cannot read.
 std::string vast(double waarde, int decimalen)
 {
+    // As printf's "%.*f" writes it, without its cost.
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimalen, waarde);
-    std::string s = buffer;
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, waarde, std::chars_format::fixed, decimalen);
+    std::string s = r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("0");
     if (s.find('.') != std::string::npos) {
         s.erase(s.find_last_not_of('0') + 1);
         if (s.back() == '.')
@@ -88,9 +91,7 @@ bool snij_bij(double r[4], double& ax, double& ay, double& bx, double& by)
 
 std::string TikzTekenvlak::kleurnaam(Kleur kleur)
 {
-    char buffer[12];
-    std::snprintf(buffer, sizeof buffer, "tv%02x%02x%02x", rood_van(kleur), groen_van(kleur), blauw_van(kleur));
-    return buffer;
+    return "tv" + svg_tekst::hex_kleur(rood_van(kleur), groen_van(kleur), blauw_van(kleur));
 }
 
 std::string TikzTekenvlak::tex_tekst(const std::string& tekst) { return tex_letterlijk(tekst); }
@@ -101,7 +102,20 @@ void TikzTekenvlak::wis()
     kleuren_.clear();
 }
 
-bool TikzTekenvlak::bereik(Bereik& b) const
+bool TikzTekenvlak::bereik(Bereik& uit) const
+{
+    const double L = ScaleLeft(), T = ScaleTop(), W = ScaleWidth(), H = ScaleHeight();
+    Bereikgeheugen& g = bereik_geheugen_;
+    if (!g.gevuld || g.L != L || g.T != T || g.W != W || g.H != H || g.breedte != breedte_ || g.hoogte != hoogte_) {
+        g = {true, false, L, T, W, H, breedte_, hoogte_, {}};
+        g.gelukt = bereken_bereik(g.b);
+    }
+    if (g.gelukt)
+        uit = g.b;
+    return g.gelukt;
+}
+
+bool TikzTekenvlak::bereken_bereik(Bereik& b) const
 {
     const double L = ScaleLeft(), T = ScaleTop(), W = ScaleWidth(), H = ScaleHeight();
     if (W == 0 || H == 0 || !eindig({L, T, W, H}) || !(breedte_ > 0) || !(hoogte_ > 0))
@@ -145,8 +159,12 @@ std::string TikzTekenvlak::lijnstijl(Kleur kleur)
 {
     kleuren_.insert(kleur);
     const int dikte = lijndikte_ > 1 ? lijndikte_ : 1;
-    return "draw=" + kleurnaam(kleur) + ", line width=" + pt(dikte * pt_per_pixel) +
-           (dikte > 1 ? ", line cap=round" : "");
+    Stijlgeheugen& g = stijl_geheugen_;
+    if (!g.gevuld || g.kleur != kleur || g.dikte != dikte)
+        g = {true, kleur, dikte,
+             "draw=" + kleurnaam(kleur) + ", line width=" + pt(dikte * pt_per_pixel) +
+                 (dikte > 1 ? ", line cap=round" : "")};
+    return g.stijl;
 }
 
 void TikzTekenvlak::lijn(double x1, double y1, double x2, double y2, Kleur kleur)

@@ -63,6 +63,7 @@ private:
     };
     // False when the scale is degenerate: nothing can be placed.
     bool bereik(Bereik& b) const;
+    bool bereken_bereik(Bereik& b) const;
     // Commands drawn under one scale.
     struct Groep {
         std::string opties;
@@ -71,6 +72,22 @@ private:
     };
     Groep& groep(const Bereik& b);
     std::string lijnstijl(Kleur kleur);
+
+    // The last scale's Bereik and the last line style, worked out once for
+    // the many lines drawn under them.
+    struct Bereikgeheugen {
+        bool gevuld = false, gelukt = false;
+        double L = 0, T = 0, W = 0, H = 0, breedte = 0, hoogte = 0;
+        Bereik b;
+    };
+    mutable Bereikgeheugen bereik_geheugen_;
+    struct Stijlgeheugen {
+        bool gevuld = false;
+        Kleur kleur = 0;
+        int dikte = 0;
+        std::string stijl;
+    };
+    Stijlgeheugen stijl_geheugen_;
 
     std::vector<Groep> groepen_;
     std::set<Kleur> kleuren_;

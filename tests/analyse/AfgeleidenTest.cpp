@@ -268,3 +268,46 @@ TEST(Krommingskam, RondeGetallen)
     EXPECT_EQ(analyse::rond_omlaag(0), 0);
     EXPECT_EQ(analyse::rond_omlaag(-3), 0);
 }
+
+// At every knot of curves with knots of every multiplicity (and at the
+// domain's ends, and beside them), the derivatives of many parameters asked
+// of one curve are those of the interval at that side: [t(l), t(l+1)) right,
+// (t(l), t(l+1)] left, the outer interval at the domain's ends.
+TEST(Afgeleiden, VeleParametersOpDeIntervallenVanElkeKant)
+{
+    std::mt19937 toeval(11);
+    for (const int k : {2, 3, 5}) {
+        const std::vector<double> t = willekeurige_knopen(toeval, k, 9);
+        const Kromme c = krommen::willekeurige_kromme(toeval, k, true, t);
+        const analyse::Afgeleiden afgeleiden(c);
+        const int n = c.aantal_punten();
+        auto interval = [&](double u, Kant kant) {
+            u = std::clamp(u, c.domein_begin(), c.domein_einde());
+            int eerste = -1, laatste = -1;
+            for (int l = k - 1; l < n; ++l) {
+                if (!(t[l] < t[l + 1]))
+                    continue;
+                eerste = eerste < 0 ? l : eerste;
+                laatste = l;
+                if (kant == Kant::rechts ? t[l] <= u && u < t[l + 1] : t[l] < u && u <= t[l + 1])
+                    return l;
+            }
+            return kant == Kant::rechts ? laatste : eerste;  // at the domain's end or begin
+        };
+        std::vector<double> parameters(t.begin(), t.end());
+        for (const double v : t)
+            parameters.insert(parameters.end(), {v - 0.05, v + 0.05});
+        for (const double u : parameters)
+            for (const Kant kant : {Kant::links, Kant::rechts}) {
+                const std::optional<Afgeleide> a = afgeleiden.op(u, kant);
+                ASSERT_TRUE(a) << "k " << k << " u " << u;
+                const double v = std::clamp(u, c.domein_begin(), c.domein_einde());
+                const Verwacht e = verwacht(c, interval(u, kant), v);
+                EXPECT_LT(afwijking(a->eerste, e.eerste), 1e-6) << "k " << k << " u " << u;
+                EXPECT_LT(afwijking(a->tweede, e.tweede), 1e-6) << "k " << k << " u " << u;
+                const std::optional<Afgeleide> alleen = analyse::afgeleide(c, u, kant);
+                ASSERT_TRUE(alleen);
+                EXPECT_EQ(alleen->eerste, a->eerste);
+            }
+    }
+}

@@ -59,8 +59,17 @@ std::vector<Opname> na_wis(const OpnameTekenvlak& v)
     return {wis.base(), v.opnamen.end()};
 }
 
-// The lines of one chain: drawn one after another with the same pen, each
-// beginning where the one before ended.
+bool lijn_eindig(const Opname& o, const Plaatsing& plek)
+{
+    return eindig(plek.punt(o.x1, o.y1)) && eindig(plek.punt(o.x2, o.y2));
+}
+
+// The lines drawn one after another with the same pen as one path: a line
+// that begins where the one before ended continues its chain, another
+// begins a chain of its own in the same path. The pens are opaque, so the
+// path stroked at once covers what the lines stroked in turn cover, and
+// the page writes the pen once instead of at every line (at 1000 points
+// of order 100 with every view on, hundreds of thousands of lines).
 void teken_lijnen(QPainter& p, const std::vector<Opname>& opnamen, std::size_t& i, const Plaatsing& plek)
 {
     const Opname& eerste = opnamen[i];
@@ -69,8 +78,10 @@ void teken_lijnen(QPainter& p, const std::vector<Opname>& opnamen, std::size_t& 
     while (i + 1 < opnamen.size()) {
         const Opname& o = opnamen[i + 1];
         if (o.soort != Soort::Lijn || o.kleur != eerste.kleur || o.lijndikte != eerste.lijndikte ||
-            o.x1 != opnamen[i].x2 || o.y1 != opnamen[i].y2)
+            !lijn_eindig(o, plek))
             break;
+        if (o.x1 != opnamen[i].x2 || o.y1 != opnamen[i].y2)
+            pad.moveTo(plek.punt(o.x1, o.y1));
         pad.lineTo(plek.punt(o.x2, o.y2));
         ++i;
     }
@@ -82,7 +93,7 @@ void teken_opname(QPainter& p, const std::vector<Opname>& opnamen, std::size_t& 
     const Opname& o = opnamen[i];
     switch (o.soort) {
         case Soort::Lijn:
-            if (eindig(plek.punt(o.x1, o.y1)) && eindig(plek.punt(o.x2, o.y2)))
+            if (lijn_eindig(o, plek))
                 teken_lijnen(p, opnamen, i, plek);
             break;
         case Soort::Cirkel: {
@@ -90,11 +101,12 @@ void teken_opname(QPainter& p, const std::vector<Opname>& opnamen, std::size_t& 
             const double r = std::fabs(o.x2 * plek.sx);  // the radius along x, round as on screen
             if (!eindig(m) || !std::isfinite(r))
                 break;
+            // Filled and stroked by one path, which the page writes once.
             QPainterPath pad;
             pad.addEllipse(m, r, r);
-            if (o.vol)
-                p.fillPath(pad, naar_qkleur(o.vulkleur));
-            p.strokePath(pad, pen_van(o));
+            p.setPen(pen_van(o));
+            p.setBrush(o.vol ? QBrush(naar_qkleur(o.vulkleur)) : QBrush(Qt::NoBrush));
+            p.drawPath(pad);
             break;
         }
         case Soort::Tekst: {
