@@ -18,6 +18,7 @@ class Kleurtjes;
 class LabelLaag;
 class Tekenvlak;
 class Venster;
+class Uitzetredenen;
 class Voorkeuren;
 
 // The editor window: the handlers of every event and command over the
@@ -40,7 +41,7 @@ public:
 
     // Why a command is disabled now, in Dutch, for the status bar while the
     // mouse is over it; empty while it is enabled or when there is no reason
-    // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
+    // to tell (Uitzetredenen). A button gives that of its
     // menu item.
     std::string waarom_uit(Menu menu) const { return waarom_uit(menu, commandostatus()); }
     std::string waarom_uit(Knop knop) const { return waarom_uit(knop, commandostatus()); }
@@ -252,13 +253,8 @@ private:
     std::filesystem::path waveletmap() const;
     // Why "&Details terugzetten" cannot build the finer curve now, or empty.
     std::string waarom_geen_details() const;
-    // Why the command of menu would be disabled in this state, whatever its
-    // enabled state says; empty when there is no reason to tell.
-    std::string reden_uit(Menu menu) const;
-    // The reasons of TolvaneRedenen.cpp, as clauses.
-    std::string waarom_geen_kromme() const;
-    std::string waarom_geen_zetorde() const;
-    std::string waarom_geen_deboorstap(Menu menu) const;
+    // The reasons of the disabled commands, over the state now.
+    Uitzetredenen redenen() const;
     // A curve read from a file or a version becomes the curve shown; the
     // weights window follows a curve the document shows.
     void toon_curve(const CurveGegevens& curve);
