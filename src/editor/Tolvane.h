@@ -32,7 +32,7 @@ class Voorkeuren;
 // small objects it holds and wires: the view (Zichtbediening), the
 // presentation size, the export, the version folder, the lessons, de
 // Boor's parameter. Free of any window system.
-class Tolvane : public TolvaneToestand {
+class Tolvane : public TolvaneToestand, private Leerinstrumenten::Editor {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
     ~Tolvane();
@@ -217,7 +217,6 @@ public:
     Kleurtjes& instellingen();
 
 private:
-    friend struct Instrumentenhulp;
     friend struct Doekmodi;
     void teken_punt(int i, bool Data);
     // The knot strip; its place and size as the window and the presentation size ask (false while off).
@@ -304,7 +303,17 @@ private:
     void toon_gewicht();
     void pas_gewichten_toe(GewichtenUitkomst uitkomst);
     bool kromme_getekend() const;
-    void meld(const std::string& tekst);
+    void meld(const std::string& tekst) override;
+    // The instruments of smoothness and interpolation (Leerinstrumenten,
+    // TolvaneAnalyse, TolvaneInterpolatie): the curve through the data
+    // points taken and stored; the parameter under the mouse (true when the
+    // canvas must be repainted for it); the views and the data points drawn;
+    // the disks' shares beside the basis-function window's cursor.
+    bool neem_interpolant(const Kromme& kromme, bool melden) override;
+    void bewaar_interpolant() override;
+    bool volg_instrumenten(std::optional<double> onder_muis);
+    void teken_instrumenten();
+    void schrijf_aandelen(Tekenvlak& vlak) const;
     // The status and the de Boor parameter follow the mouse; true when the
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);

@@ -42,7 +42,7 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt, &basis_.laag);
     if (cursor)
-        Instrumentenhulp::schrijf_aandelen(*this, vlak);
+        schrijf_aandelen(vlak);
 }
 
 // Over a function its line, its control point and the segments it works

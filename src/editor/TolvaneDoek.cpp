@@ -111,7 +111,7 @@ void Tolvane::Doek_Paint()
         tekenaar_.teken_spline(doek(), stap_);
     teken_overlays();
     teken_uitleg();
-    Instrumentenhulp::teken(*this);
+    teken_instrumenten();
     teken_lesbijschrift();
     // Beside the basis-function window the highlight changes as the mouse
     // moves: everything else is kept as a layer to draw it over.

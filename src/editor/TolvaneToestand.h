@@ -56,6 +56,11 @@ public:
     bool deboorstat() const { return beeld_.deboor; }
     bool verwijdermodus() const { return verwijdermodus_; }
     const Leerinstrumenten& instrumenten() const { return instrumenten_; }
+    // The parameter the instruments' views show (Leerinstrumenten::parameter).
+    double instrumentparameter() const
+    {
+        return instrumenten_.parameter(kromme(), deboor_stappen_.vast(), beeld_.deboor ? deboor_.t() : std::nullopt);
+    }
     // The curve before the last refinement command, while no change followed.
     const VorigeKromme& vorige_kromme() const { return doc_.vorige(); }
     // The wavelet details of the curve shown, and of the versions.
