@@ -262,7 +262,6 @@ private:
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
     void herbegin();
-    void lees_instellingen();
     void maak_undoredo_map();
     void plaats_doek();
     // The end of a repaint: the highlight of the basis-function window over
