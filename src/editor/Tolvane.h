@@ -271,7 +271,6 @@ private:
     // Only the highlight changed: over the kept layer, or a whole repaint.
     void toon_markering();
     std::vector<double> doeksleutel() const;
-    std::vector<double> strooksleutel() const;
     void sluit_af();
     // The polygon; without point zonder and its two edges when given.
     void teken_polygoon(std::optional<int> zonder = std::nullopt);

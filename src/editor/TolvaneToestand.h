@@ -25,6 +25,7 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
+#include "editor/StrookLaag.h"
 #include "editor/TolvaneOmgeving.h"
 #include "editor/Versiemap.h"
 #include "editor/Zichtbediening.h"
@@ -124,14 +125,7 @@ protected:
     KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
-    // The knot strip keeps its last drawing as a layer: what it was drawn
-    // from, and the line width and text size that drawing left set.
-    struct StrookLaag {
-        std::vector<double> sleutel;  // empty: no layer
-        TekenStijl stijl;
-        int lijndikte = 1;
-        double tekstgrootte = 0;
-    } strooklaag_;
+    StrookLaag strooklaag_;       // the knot strip's last drawing, kept as a layer
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     Knopenmenu knopenmenu_;       // what "Knopenvector" and "ZetOrde" keep of the curves before
