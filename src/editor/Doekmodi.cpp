@@ -129,7 +129,7 @@ public:
     }
     bool vraagt_kromme() const override { return false; }
     bool aan(const Tolvane& t) const override { return t.interpoleert(); }
-    void klik(Tolvane& t, const Punt& p) const override { Instrumentenhulp::voeg_gegeven_toe(t, p); }
+    void klik(Tolvane& t, const Punt& p) const override { t.instrumenten_.voeg_gegeven_toe(t, p); }
 };
 
 class Doekmodi::Puntentoevoegen final : public Linkerklik {

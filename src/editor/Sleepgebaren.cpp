@@ -71,7 +71,7 @@ private:
         if (index_ >= punten.size())
             return false;
         punten[index_] = Punt(X, Y);
-        const bool gelukt = punten.size() >= 2 && Instrumentenhulp::interpoleer(t, los);
+        const bool gelukt = punten.size() >= 2 && t.instrumenten_.interpoleer(t, los);
         if (los && gelukt) {
             gegevens.hoort_bij_volgende_versie();
             t.pas_toe("Een gegevenspunt verslepen", Wijziging::in_plaats());
@@ -91,7 +91,7 @@ private:
 
 std::unique_ptr<Sleepgebaar> Doekmodi::begin_gegevenssleep(Tolvane& t, const Muisdruk& d)
 {
-    const std::optional<int> gevonden = Instrumentenhulp::gegeven_bij(t, d.X, d.Y);
+    const std::optional<int> gevonden = t.instrumenten_.gegeven_bij(t.doek(), t.stijl_, d.X, d.Y);
     if (!gevonden)
         return nullptr;
     return std::make_unique<Gegevenssleep>(static_cast<std::size_t>(*gevonden), t.instrumenten_.gegevens.punten,

@@ -1,28 +1,12 @@
 #include "editor/Tolvane.h"
 
+#include "editor/Stijlinstellingen.h"
 #include "platform/Tekenvlak.h"
 #include "platform/Venster.h"
 #include "settings/Kleurtjes.h"
 #include "storage/KrommeGegevens.h"
 #include "storage/Opslag.h"
 #include "wavelet/Wavelet.h"
-
-namespace {
-
-// The fields that the settings records fill.
-struct Instelling {
-    int record;
-    int TekenStijl::*veld;
-};
-
-const Instelling instellingen_velden[] = {
-    {1, &TekenStijl::Datakleur},   {2, &TekenStijl::krommekleur},  {3, &TekenStijl::controlkleur},
-    {4, &TekenStijl::doekkleur},   {5, &TekenStijl::lijnkleur},    {6, &TekenStijl::ControleStraal},
-    {7, &TekenStijl::berngrootte}, {8, &TekenStijl::segmentkleur}, {10, &TekenStijl::Bezierkleur},
-    {11, &TekenStijl::Reeel},      {12, &TekenStijl::virtueel},
-};
-
-}  // namespace
 
 Tolvane::Tolvane(TolvaneOmgeving omgeving) : TolvaneToestand(std::move(omgeving)) {}
 
@@ -53,7 +37,7 @@ void Tolvane::Form_Initialize()
     stap_ = 0.2f;
     wav_ = std::make_unique<Wavelet>(omgeving_.mappen.data);
     maak_opslag();
-    lees_instellingen();
+    lees_stijl(instellingen(), stijl_);
     stijl_.vul_kleuren();
     strook_.hoogte = 420;
     strook_.volg_breedte(omgeving_.venster.client_breedte());  // the width the strip is shown at
@@ -72,13 +56,6 @@ void Tolvane::Form_Initialize()
     CD_.standaard_extensie = "tvk";
     CD_.filter = "tolvanebestanden (*.tvk);;alle bestanden (*.*)";
     gewichten_.gewichtstat = false;
-}
-
-void Tolvane::lees_instellingen()
-{
-    Kleurtjes& k = instellingen();
-    for (const Instelling& i : instellingen_velden)
-        stijl_.*i.veld = k.waarde(i.record);
 }
 
 void Tolvane::Form_Load()

@@ -18,6 +18,7 @@ class Kleurtjes;
 class LabelLaag;
 class Tekenvlak;
 class Venster;
+class Uitzetredenen;
 class Voorkeuren;
 
 // The editor window: the handlers of every event and command over the
@@ -31,7 +32,7 @@ class Voorkeuren;
 // small objects it holds and wires: the view (Zichtbediening), the
 // presentation size, the export, the version folder, the lessons, de
 // Boor's parameter. Free of any window system.
-class Tolvane : public TolvaneToestand {
+class Tolvane : public TolvaneToestand, private Leerinstrumenten::Editor {
 public:
     explicit Tolvane(TolvaneOmgeving omgeving);
     ~Tolvane();
@@ -40,7 +41,7 @@ public:
 
     // Why a command is disabled now, in Dutch, for the status bar while the
     // mouse is over it; empty while it is enabled or when there is no reason
-    // to tell (src/editor/TolvaneRedenen.cpp). A button gives that of its
+    // to tell (Uitzetredenen). A button gives that of its
     // menu item.
     std::string waarom_uit(Menu menu) const { return waarom_uit(menu, commandostatus()); }
     std::string waarom_uit(Knop knop) const { return waarom_uit(knop, commandostatus()); }
@@ -216,7 +217,6 @@ public:
     Kleurtjes& instellingen();
 
 private:
-    friend struct Instrumentenhulp;
     friend struct Doekmodi;
     // The knot strip; its place and size as the window and the presentation size ask (false while off).
     void toon_knopenvector();
@@ -251,13 +251,8 @@ private:
     std::filesystem::path waveletmap() const;
     // Why "&Details terugzetten" cannot build the finer curve now, or empty.
     std::string waarom_geen_details() const;
-    // Why the command of menu would be disabled in this state, whatever its
-    // enabled state says; empty when there is no reason to tell.
-    std::string reden_uit(Menu menu) const;
-    // The reasons of TolvaneRedenen.cpp, as clauses.
-    std::string waarom_geen_kromme() const;
-    std::string waarom_geen_zetorde() const;
-    std::string waarom_geen_deboorstap(Menu menu) const;
+    // The reasons of the disabled commands, over the state now.
+    Uitzetredenen redenen() const;
     // A curve read from a file or a version becomes the curve shown; the
     // weights window follows a curve the document shows.
     void toon_curve(const CurveGegevens& curve);
@@ -266,7 +261,6 @@ private:
     void neem_geopend(const CurveGegevens& curve);
     void maak_opslag();
     void herbegin();
-    void lees_instellingen();
     void maak_undoredo_map();
     void plaats_doek();
     // The end of a repaint: the highlight of the basis-function window over
@@ -276,7 +270,6 @@ private:
     // Only the highlight changed: over the kept layer, or a whole repaint.
     void toon_markering();
     std::vector<double> doeksleutel() const;
-    std::vector<double> strooksleutel() const;
     // What the canvas's view reads of the editor, and the parts of a drawing
     // of the canvas that the editor draws (TolvaneMarkering).
     Doekstand doekstand() const;
@@ -311,7 +304,18 @@ private:
     void toon_gewicht();
     void pas_gewichten_toe(GewichtenUitkomst uitkomst);
     bool kromme_getekend() const;
-    void meld(const std::string& tekst);
+    void meld(const std::string& tekst) override;
+    // The instruments of smoothness and interpolation (Leerinstrumenten,
+    // TolvaneAnalyse, TolvaneInterpolatie): the curve through the data
+    // points taken and stored; the parameter under the mouse (true when the
+    // canvas must be repainted for it); the views and the data points drawn;
+    // the disks' shares beside the basis-function window's cursor.
+    bool neem_interpolant(const Kromme& kromme, bool melden) override;
+    void bewaar_interpolant() override;
+    bool volg_instrumenten(std::optional<double> onder_muis);
+    void teken_instrumenten();
+    // In the plot's scale when one is given (the basis window's kept layer's).
+    void schrijf_aandelen(Tekenvlak& vlak, const BasisPlot::Schaal* schaal = nullptr) const;
     // The status and the de Boor parameter follow the mouse; true when the
     // triangle moved and the canvas must be repainted.
     bool volg_muis(float X, float Y);

@@ -1,11 +1,7 @@
 // "&Afgeleiden", "K&rommingskam" and "Ge&wichtsbollen": views of the curve's
-// derivatives and basis, no change of the curve and no version.
-#include "analyse/Gewichtsbollen.h"
-#include "analyse/Krommingskam.h"
+// derivatives and basis, no change of the curve and no version (Leerinstrumenten).
 #include "curve/KrommeWaarde.h"
 #include "editor/AfgeleidenBeeld.h"
-#include "editor/BollenBeeld.h"
-#include "editor/KamBeeld.h"
 #include "editor/LabelLaag.h"
 #include "editor/Tolvane.h"
 
@@ -15,7 +11,7 @@ void Tolvane::mntBeeldAfgeleiden_Click()
     if (!instrumenten_.afgeleiden)
         statusregel_.afgeleide({});
     else
-        Instrumentenhulp::volg_muis(*this, std::nullopt);
+        volg_instrumenten(std::nullopt);
     Doek_Paint();
 }
 
@@ -31,67 +27,40 @@ void Tolvane::mntBeeldGewichtsbollen_Click()
     Doek_Paint();
 }
 
-double Instrumentenhulp::parameter(const Tolvane& t)
+bool Tolvane::volg_instrumenten(std::optional<double> onder_muis)
 {
-    if (const std::optional<double> vast = t.deboor_stappen_.vast())
-        return *vast;
-    const KnoopVector& vec = t.kromme_.vec;
-    const int k = t.kromme_.c.orde;
-    if (t.instrumenten_.muis_t || k < 1)
-        return t.instrumenten_.muis_t.value_or(0);
-    // Without a mouse (a figure from the command line) where de Boor's triangle is.
-    if (t.beeld_.deboor && t.deboor_.t())
-        return *t.deboor_.t();
-    return (vec.knoop(k - 1) + vec.knoop(t.kromme_.c.graad() + 1)) / 2;
-}
-
-bool Instrumentenhulp::volg_muis(Tolvane& t, std::optional<double> onder_muis)
-{
-    Leerinstrumenten& i = t.instrumenten_;
-    const bool verschoven = onder_muis && onder_muis != i.muis_t;
-    if (onder_muis)
-        i.muis_t = onder_muis;
-    if (!t.kromme_getekend())
+    const bool verschoven = instrumenten_.volg_muis(onder_muis);
+    if (!kromme_getekend())
         return false;
-    if (i.afgeleiden) {
-        const AfgeleidenBeeld beeld(als_kromme(t.kromme_), t.stijl_);
-        t.statusregel_.afgeleide(beeld.statustekst(parameter(t), beeld.vangst(t.doek())));
+    if (instrumenten_.afgeleiden) {
+        const AfgeleidenBeeld beeld(als_kromme(kromme_), stijl_);
+        statusregel_.afgeleide(beeld.statustekst(instrumentparameter(), beeld.vangst(doek())));
     }
-    return verschoven && (i.afgeleiden || i.bollen) && !t.deboor_stappen_.vast();
+    return verschoven && !deboor_stappen_.vast();
 }
 
-void Instrumentenhulp::teken(Tolvane& t)
+void Tolvane::teken_instrumenten()
 {
-    const Leerinstrumenten& i = t.instrumenten_;
-    if (t.kromme_getekend() && (i.afgeleiden || i.kam || i.bollen)) {
-        const Kromme kromme = als_kromme(t.kromme_);
-        if (i.bollen)
-            BollenBeeld::teken(t.doek(), t.kromme_, t.stijl_, analyse::aandelen(kromme, parameter(t)));
+    const Leerinstrumenten& i = instrumenten_;
+    if (kromme_getekend() && i.toont_beeld()) {
+        const double t = instrumentparameter();
+        i.teken_bollen(doek(), kromme_, stijl_, t);
         // Their labels clear of each other, of the points drawn and of the
         // labels of the polar forms and de Boor's points, placed before.
-        LabelLaag labels = t.labellaag();
-        if (t.beeld_.deboor || t.beeld_.poolvormen)
-            for (const Vak& vak : t.labelvakken_)
+        LabelLaag labels = labellaag();
+        if (beeld_.deboor || beeld_.poolvormen)
+            for (const Vak& vak : labelvakken_)
                 labels.bedek(vak.x1, vak.y1, vak.x2, vak.y2);
-        if (t.beeld_.bezier)
-            for (const Punt& p : t.doekbeeld_.bezier().bezierpunten())
-                labels.punt(p.X, p.Y, std::max(0.0, t.stijl_.controle_straal()));
-        if (i.kam)
-            teken_krommingskam(t.doek(), labels, analyse::krommingskam(kromme), t.stijl_);
-        if (i.afgeleiden) {
-            const AfgeleidenBeeld beeld(kromme, t.stijl_);
-            beeld.teken_naden(t.doek(), labels);
-            beeld.teken(t.doek(), labels, parameter(t));
-        }
-        labels.teken(t.doek(), t.stijl_);
+        if (beeld_.bezier)
+            for (const Punt& p : doekbeeld_.bezier().bezierpunten())
+                labels.punt(p.X, p.Y, std::max(0.0, stijl_.controle_straal()));
+        i.teken(doek(), kromme_, stijl_, std::move(labels), t);
     }
-    teken_gegevens(t);
+    if (i.interpoleren && !i.gegevens.punten.empty())
+        i.teken_gegevens(doek(), stijl_);
 }
 
-void Instrumentenhulp::schrijf_aandelen(Tolvane& t, Tekenvlak& vlak, const BasisPlot::Schaal* schaal)
+void Tolvane::schrijf_aandelen(Tekenvlak& vlak, const BasisPlot::Schaal* schaal) const
 {
-    if (!t.instrumenten_.bollen || !t.kromme_getekend())
-        return;
-    const double u = parameter(t);
-    BollenBeeld::schrijf_bij_cursor(vlak, t.kromme_, t.stijl_, u, analyse::aandelen(als_kromme(t.kromme_), u), schaal);
+    instrumenten_.schrijf_aandelen(vlak, kromme_, stijl_, instrumentparameter(), schaal);
 }

@@ -42,7 +42,7 @@ void Tolvane::teken_basis(Tekenvlak& vlak)
         cursor = deboor_stappen_.vast();
     BasisPlot(kromme_, stijl_).teken(vlak, gemarkeerd, kromme_getekend() ? cursor : std::nullopt, &basis_.laag);
     if (cursor)  // in the scale of the plot just drawn, when it kept its layer
-        Instrumentenhulp::schrijf_aandelen(*this, vlak, basis_.laag.bewaard ? &basis_.laag.schaal : nullptr);
+        schrijf_aandelen(vlak, basis_.laag.bewaard ? &basis_.laag.schaal : nullptr);
 }
 
 // Over a function its line, its control point and the segments it works

@@ -101,7 +101,7 @@ void Tolvane::mntBewerkenKnopenZetOrde_Click()
         return;
     }
     kromme_.zet_orde();
-    Instrumentenhulp::na_ordekeuze(*this);
+    instrumenten_.na_ordekeuze(*this, kromme_.c.orde);
     pas_toe("\"ZetOrde\"", Wijziging::in_plaats());
     beeld_.knopen = true;
     mntBeeldKnopenVector_Click();

@@ -32,7 +32,7 @@ void Tolvane::mntBewerkenKnopenOrdeKiezen_Click()
     if (kromme_.c.graad() < 1)  // an order needs two points
         return;
     if (const auto antwoord = vraag(orde_vraag(kromme_)); antwoord && pas_orde_toe(kromme_, *antwoord)) {
-        Instrumentenhulp::na_ordekeuze(*this);
+        instrumenten_.na_ordekeuze(*this, kromme_.c.orde);
         na_verandering();
     }
 }

@@ -6,6 +6,7 @@
 #include "editor/GetalTekst.h"
 #include "editor/MengpaneelTekening.h"
 #include "editor/StrookContinuiteit.h"
+#include "editor/StrookLaag.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -44,53 +45,15 @@ void Tolvane::toon_knopenvector()
     if (!plaats_knopenstrook())
         return;
     Tekenvlak& strook = omgeving_.Knopen;
-    std::vector<double> sleutel = strooksleutel();
-    StrookLaag& laag = strooklaag_;
-    if (!laag.sleutel.empty() && laag.sleutel == sleutel && laag.stijl == stijl_ && strook.herstel_laag()) {
-        strook.zet_lijndikte(laag.lijndikte);
-        strook.zet_tekstgrootte(laag.tekstgrootte);
+    std::vector<double> sleutel = StrookLaag::sleutel(strook, strook_, kromme_);
+    if (strooklaag_.herstel(strook, sleutel, stijl_))
         return;
-    }
     if (kromme_.vec.knopenlengte() > 0)
         kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
     else
         kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
     teken_continuiteit(strook, kromme_, strook_, stijl_);
-    laag.sleutel = strook.bewaar_laag() ? std::move(sleutel) : std::vector<double>{};
-    laag.stijl = stijl_;
-    laag.lijndikte = strook.lijndikte();
-    laag.tekstgrootte = strook.tekstgrootte();
-}
-
-// What the strip's drawing reads: its place, scale and drawing settings,
-// its layout, the curve's order, points and knots.
-std::vector<double> Tolvane::strooksleutel() const
-{
-    const Tekenvlak& strook = omgeving_.Knopen;
-    const KnoopVector& vec = kromme_.vec;
-    std::vector<double> uit{strook.links(),
-                            strook.boven(),
-                            strook.breedte(),
-                            strook.hoogte(),
-                            strook.ScaleLeft(),
-                            strook.ScaleTop(),
-                            strook.ScaleWidth(),
-                            strook.ScaleHeight(),
-                            static_cast<double>(strook.achtergrond()),
-                            static_cast<double>(strook.lijndikte()),
-                            static_cast<double>(strook.vulkleur()),
-                            strook.vol_vullen() ? 1.0 : 0.0,
-                            strook.tekstgrootte(),
-                            strook_.breedtestap,
-                            strook_.vectorlengte,
-                            strook_.hoogte,
-                            static_cast<double>(kromme_.c.orde),
-                            static_cast<double>(kromme_.c.graad()),
-                            kromme_.kromme_bepaald() ? 1.0 : 0.0,
-                            static_cast<double>(vec.knopenlengte())};
-    for (int i = 0; i < vec.knopenlengte(); ++i)
-        uit.push_back(vec.knoop(i));
-    return uit;
+    strooklaag_.bewaar(strook, std::move(sleutel), stijl_);
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()

@@ -17,7 +17,7 @@ Doekstand Tolvane::doekstand() const
 
 Doeklagen Tolvane::doeklagen()
 {
-    return {[this] { toon_meng(); }, [this] { teken_uitleg(); }, [this] { Instrumentenhulp::teken(*this); },
+    return {[this] { toon_meng(); }, [this] { teken_uitleg(); }, [this] { teken_instrumenten(); },
             [this] { teken_lesbijschrift(); }};
 }
 

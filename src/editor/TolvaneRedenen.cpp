@@ -1,135 +1,19 @@
-// Why a disabled command is disabled: one reason a command, a function of
-// the editor's state, told in the status bar while the mouse is over its
-// menu item or button. A command that can be disabled gets its case in
-// reden_uit; the reason is asked only while the command is disabled.
-#include <cctype>
-
-#include "editor/MenuBoom.h"
+// Why a disabled command is disabled (Uitzetredenen), over the editor's state now.
 #include "editor/Tolvane.h"
-#include "wavelet/Wavelet.h"
+#include "editor/Uitzetredenen.h"
 
-namespace {
-
-std::string zin(const std::string& voor, const std::string& reden)
+Uitzetredenen Tolvane::redenen() const
 {
-    return reden.empty() ? std::string() : voor + reden + ".";
-}
-
-}  // namespace
-
-std::string Tolvane::waarom_geen_kromme() const
-{
-    if (kromme_.c.graad() < 1)
-        return "er is nog geen kromme: klik eerst twee of meer punten op het doek en zet dan een orde (ZetOrde, F4)";
-    if (kromme_.c.orde <= 0)
-        return "er is nog geen kromme: zet eerst een orde (ZetOrde, F4, of Orde kiezen..., Shift+F4)";
-    if (!kromme_getekend())
-        return "de knopen passen niet bij de punten en de orde: leg ze opnieuw uit (ZetUniform, F7)";
-    return {};
-}
-
-std::string Tolvane::waarom_geen_zetorde() const
-{
-    if (kromme_.c.graad() < 1)
-        return "ZetOrde geeft de kromme de orde van het aantal punten: klik eerst twee of meer punten";
-    if (kromme_.c.graad() > 6)
-        return "ZetOrde geeft de kromme de orde van het aantal punten, en dat werkt tot 7 punten; kies de orde "
-               "met Orde kiezen... (Shift+F4)";
-    return {};
-}
-
-std::string Tolvane::waarom_geen_deboorstap(Menu menu) const
-{
-    if (!kromme_getekend())
-        return reden_uit(Menu::mntBeeldDeBoor);
-    if (!beeld_.deboor)
-        return "Zet eerst \"de Boor\" aan (Beeld).";
-    const int k = kromme_.c.orde;
-    if (menu == Menu::mntBeeldDeBoorVerder && deboor_stappen_.niveaus(k) >= k)
-        return "De driehoek toont alle niveaus al.";
-    if (menu == Menu::mntBeeldDeBoorTerug && deboor_stappen_.niveaus(k) <= 1)
-        return "De driehoek toont nog maar een niveau.";
-    if (menu == Menu::mntBeeldDeBoorLoslaten && !deboor_stappen_.vast())
-        return "De parameter staat niet vast: Shift + klik op de kromme zet t vast.";
-    return {};
+    return Uitzetredenen({kromme_, kromme_getekend(), beeld_.deboor, deboor_stappen_, *wav_, lessen_,
+                          [this] { return waarom_geen_details(); }});
 }
 
 std::string Tolvane::waarom_uit(Menu menu, const CommandoStatus& status) const
 {
-    return status.menu(menu).enabled ? std::string() : reden_uit(menu);
+    return redenen().waarom_uit(menu, status);
 }
 
 std::string Tolvane::waarom_uit(Knop knop, const CommandoStatus& status) const
 {
-    if (status.knop(knop).enabled)
-        return {};
-    if (knop == Knop::ZetOrde)  // the button has its own rule (Tolvane::zet_knoppen)
-        return zin("", waarom_geen_zetorde());
-    const std::optional<Menu> item = knopitem(knop).menuitem;
-    return item ? reden_uit(*item) : std::string();
-}
-
-std::string Tolvane::reden_uit(Menu menu) const
-{
-    switch (menu) {
-        case Menu::mntBewerkenWavelet:
-            return zin("WaveletTransformatie kan nu niet: ", wav_->waarom_niet(kromme_));
-        case Menu::mntBewerkenDetails:
-            return zin("Details terugzetten kan nu niet: ", waarom_geen_details());
-        case Menu::mntBewerkenUndo:
-            return "Er is nog niets om ongedaan te maken.";
-        case Menu::mntBewerkenRedo:
-            return "Er is niets om opnieuw te doen: Redo volgt op Undo.";
-        case Menu::mntBewerkenKnopen:
-        case Menu::mntBewerkenKnopenOrdeKiezen:
-            return kromme_.c.graad() < 1 ? "Klik eerst twee of meer punten op het doek." : std::string();
-        case Menu::mntBewerkenKnopenZetOrde:
-            return zin("", waarom_geen_zetorde());
-        case Menu::mntBewerkenSpline:
-        case Menu::mntBewerkenSplinePunt:
-        case Menu::mntBewerkenSplineHelft:
-        case Menu::mntBewerkenKnopenZetuniform:
-        case Menu::mntBewerkenKnopenOpenUniform:
-        case Menu::mntBewerkenKnopenKnoopTypen:
-        case Menu::mntBewerkenOrdeVerhogen:
-        case Menu::mntBewerkenKnoopVerwijderen:
-        case Menu::mntBeeldKnopenVector:
-        case Menu::mntBeeldBezier:
-        case Menu::mntBeeldMengFuncties:
-        case Menu::mntBeeldBasisfuncties:
-        case Menu::mntBeeldPoolvormen:
-        case Menu::mntBeeldDeBoor:
-        case Menu::mntBeeldControlperSegment:
-        case Menu::mntBeeldSegmentperControl: {
-            std::string reden = waarom_geen_kromme();
-            if (!reden.empty())  // the clause starts a sentence here
-                reden[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reden[0])));
-            return zin("", reden);
-        }
-        case Menu::mntBeeldDeBoorStappen:
-        case Menu::mntBeeldDeBoorAfspelen:
-        case Menu::mntBeeldDeBoorVerder:
-        case Menu::mntBeeldDeBoorTerug:
-        case Menu::mntBeeldDeBoorLoslaten:
-            return waarom_geen_deboorstap(menu);
-        case Menu::mntBestandLesOpnemen:
-        case Menu::mntBestandLesBijschrift:
-        case Menu::mntBestandLesOpenen:
-        case Menu::mntBestandLesStappen:
-        case Menu::mntBestandLesVolgende:
-        case Menu::mntBestandLesVorige:
-        case Menu::mntBestandLesEerste:
-        case Menu::mntBestandLesLaatste:
-        case Menu::mntBestandLesSluiten:
-            return lessen_.waarom_uit(menu);
-        case Menu::mntBewerkenPuntWijzigen:
-        case Menu::mntBewerkenPuntVerwijderen:
-            if (kromme_.c.graad() < 0)
-                return "Er is nog geen controlepunt: klik op het doek om er een te zetten.";
-            if (menu == Menu::mntBewerkenPuntVerwijderen && kromme_.c.orde_gezet)
-                return "Een kromme met een orde houdt minstens twee punten.";
-            return {};
-        default:
-            return {};
-    }
+    return redenen().waarom_uit(knop, status);
 }

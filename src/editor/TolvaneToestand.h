@@ -27,6 +27,7 @@
 #include "editor/ProgrammaMappen.h"
 #include "editor/Slepen.h"
 #include "editor/StatusRegel.h"
+#include "editor/StrookLaag.h"
 #include "editor/TolvaneOmgeving.h"
 #include "editor/Versiemap.h"
 #include "editor/Zichtbediening.h"
@@ -58,6 +59,11 @@ public:
     bool deboorstat() const { return beeld_.deboor; }
     bool verwijdermodus() const { return verwijdermodus_; }
     const Leerinstrumenten& instrumenten() const { return instrumenten_; }
+    // The parameter the instruments' views show (Leerinstrumenten::parameter).
+    double instrumentparameter() const
+    {
+        return instrumenten_.parameter(kromme(), deboor_stappen_.vast(), beeld_.deboor ? deboor_.t() : std::nullopt);
+    }
     // The curve before the last refinement command, while no change followed.
     const VorigeKromme& vorige_kromme() const { return doc_.vorige(); }
     // The wavelet details of the curve shown, and of the versions.
@@ -121,14 +127,7 @@ protected:
     KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
-    // The knot strip keeps its last drawing as a layer: what it was drawn
-    // from, and the line width and text size that drawing left set.
-    struct StrookLaag {
-        std::vector<double> sleutel;  // empty: no layer
-        TekenStijl stijl;
-        int lijndikte = 1;
-        double tekstgrootte = 0;
-    } strooklaag_;
+    StrookLaag strooklaag_;       // the knot strip's last drawing, kept as a layer
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     Knopenmenu knopenmenu_;       // what "Knopenvector" and "ZetOrde" keep of the curves before

@@ -84,7 +84,7 @@ bool Tolvane::volg_muis(float X, float Y)
     const DoekMaat maat(*doek_);  // only read: the kept layer of the canvas stays
     statusregel_.muis(X, Y, std::min(std::fabs(maat.ux), std::fabs(maat.uy)), t);
     basis_.cursor = t;
-    const bool analyse_verschoven = Instrumentenhulp::volg_muis(*this, t);
+    const bool analyse_verschoven = volg_instrumenten(t);
     // A fixed parameter stays where it is.
     return deboor_.volg(Punt(X, Y), t, beeld_.deboor && !deboor_stappen_.vast()) || analyse_verschoven;
 }

@@ -85,7 +85,7 @@ TEST_F(AnalyseEditorTest, AfgeleidenVolgenDeMuisZonderVersie)
     // The shaft of C' from the curve point along the tangent (central differences here).
     const auto schachten = pijllijnen(o.Doek, AfgeleidenBeeld::eerste_kleur);
     ASSERT_EQ(schachten.size(), 3u) << "the shaft and two strokes of its head";
-    const double tp = Instrumentenhulp::parameter(t());
+    const double tp = t().instrumentparameter();
     const leerboek::Punt2 voor = punt(tp - 1e-5), na = punt(tp + 1e-5), hier = punt(tp);
     EXPECT_NEAR(schachten[0].x1, hier[0], 0.5);
     EXPECT_NEAR(schachten[0].y1, hier[1], 0.5);
@@ -214,7 +214,7 @@ TEST_F(AnalyseEditorTest, GewichtsbollenMetHunAandelen)
     const double u = 2.4;
     const leerboek::Punt2 p = punt(u);
     t().Doek_MouseMove(muis::geen, static_cast<float>(p[0]), static_cast<float>(p[1]));
-    const double tp = Instrumentenhulp::parameter(t());
+    const double tp = t().instrumentparameter();
     const Kromme k = als_kromme(t().kromme());
     const int l = leerboek::interval(k.knopen, k.orde, tp);
     double noemer = 0;

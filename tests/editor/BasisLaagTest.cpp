@@ -34,7 +34,8 @@ std::vector<Opname> hele_tekening(LesOpstelling& o)
     heel.vergeet();
     BasisPlot(o.t().kromme(), o.t().stijl()).teken(heel, venster.gemarkeerd, venster.cursor);
     if (venster.cursor)
-        Instrumentenhulp::schrijf_aandelen(o.t(), heel, nullptr);  // the weights disks' shares
+        o.t().instrumenten().schrijf_aandelen(heel, o.t().kromme(), o.t().stijl(),
+                                              o.t().instrumentparameter());  // the weights disks' shares
     return beeld(heel);
 }
 

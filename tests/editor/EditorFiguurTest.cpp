@@ -287,7 +287,7 @@ TEST_F(EditorFiguurTest, OpdrachtregelTekentDeAfgeleidenBijDeBoorsParameter)
     StilleDialogen stil;
     ASSERT_EQ(voer_uit(t(), stil, opdracht), "");
     EXPECT_TRUE(t().commandostatus().menu(Menu::mntBeeldAfgeleiden).checked);
-    EXPECT_DOUBLE_EQ(Instrumentenhulp::parameter(t()), 1.5);
+    EXPECT_DOUBLE_EQ(t().instrumentparameter(), 1.5);
 }
 
 TEST_F(EditorFiguurTest, KopierenZetBeeldEnSvgOpHetKlembord)
