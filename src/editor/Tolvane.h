@@ -277,6 +277,7 @@ private:
     void toon_markering();
     std::vector<double> doeksleutel() const;
     std::vector<double> strooksleutel() const;
+    std::vector<double> mengsleutel() const;
     // What the canvas's view reads of the editor, and the parts of a drawing
     // of the canvas that the editor draws (TolvaneMarkering).
     Doekstand doekstand() const;
