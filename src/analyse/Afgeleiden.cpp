@@ -36,12 +36,37 @@ int knoopinterval(const Kromme& k, double t, Kant kant)
     return gevonden;
 }
 
+namespace {
+
+// knoopinterval for a sound curve (its knots do not decrease), by halving:
+// j is the first end t(eerste + 1) ... t(laatste + 1) beyond t (at or
+// beyond it from the left); when interval j - 1 is not empty, no interval
+// before it ends beyond t, so it is the one the walk stops at. Otherwise
+// (t past the domain's end, an empty first interval) the walk itself.
+int knoopinterval_van_gave(const Kromme& k, double t, Kant kant)
+{
+    const auto begin = k.knopen.begin() + k.orde, eind = k.knopen.begin() + k.aantal_punten() + 1;
+    const auto j = kant == Kant::rechts ? std::upper_bound(begin, eind, t) : std::lower_bound(begin, eind, t);
+    if (j != eind && *(j - 1) < *j)
+        return static_cast<int>(j - k.knopen.begin()) - 1;
+    return knoopinterval(k, t, kant);
+}
+
+}  // namespace
+
 std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant)
 {
-    if (k.gebrek() || !std::isfinite(t))
+    if (k.gebrek())
+        return std::nullopt;
+    return afgeleide_van_gave(k, t, kant);
+}
+
+std::optional<Afgeleide> afgeleide_van_gave(const Kromme& k, double t, Kant kant)
+{
+    if (!std::isfinite(t))
         return std::nullopt;
     const double u = std::clamp(t, k.domein_begin(), k.domein_einde());
-    const int l = knoopinterval(k, u, kant);
+    const int l = knoopinterval_van_gave(k, u, kant);
     if (l < 0)
         return std::nullopt;
     return afgeleide_in(k, u, l);

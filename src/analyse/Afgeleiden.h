@@ -39,6 +39,9 @@ struct Afgeleide {
 // of it (at the domain's begin the first one). Nothing when the curve is
 // not sound (Kromme::gebrek) or its weight curve is 0 at t.
 std::optional<Afgeleide> afgeleide(const Kromme& k, double t, Kant kant = Kant::rechts);
+// The same for a curve known to be sound, without checking it again (the
+// check reads every point, weight and knot).
+std::optional<Afgeleide> afgeleide_van_gave(const Kromme& k, double t, Kant kant = Kant::rechts);
 // The same for a sound curve at t in the domain, on knot interval l as
 // knoopinterval gives it for t: what a walk along the intervals (the
 // curvature comb) asks at every sample, without checking the curve again.

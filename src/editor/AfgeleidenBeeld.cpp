@@ -63,12 +63,13 @@ AfgeleidenBeeld::AfgeleidenBeeld(Kromme waarde, const TekenStijl& stijl) : kromm
     const Kromme& kromme = kromme_;
     if (kromme.gebrek())
         return;
+    gaaf_ = true;
     knopen_ = analyse::binnenknopen(kromme.knopen, kromme.orde, kromme.aantal_punten());
     double som1 = 0, som2 = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     int aantal = 0;
     const double begin = kromme.domein_begin(), einde = kromme.domein_einde();
     for (int j = 0; j <= schaalmonsters; ++j) {
-        const std::optional<Afgeleide> a = analyse::afgeleide(kromme, begin + (einde - begin) * j / schaalmonsters);
+        const std::optional<Afgeleide> a = afgeleide(begin + (einde - begin) * j / schaalmonsters);
         if (!a)
             continue;
         som1 += lengte(a->eerste), som2 += lengte(a->tweede), ++aantal;
@@ -85,17 +86,22 @@ AfgeleidenBeeld::AfgeleidenBeeld(Kromme waarde, const TekenStijl& stijl) : kromm
         schalen_.tweede = analyse::rond_omlaag(grootte / (som2 / aantal));
 }
 
+std::optional<Afgeleide> AfgeleidenBeeld::afgeleide(double t, Kant kant) const
+{
+    return gaaf_ ? analyse::afgeleide_van_gave(kromme_, t, kant) : std::nullopt;
+}
+
 AfgeleidenBeeld::Keuze AfgeleidenBeeld::kies(double t, double vangst) const
 {
     Keuze keuze;
-    const std::optional<Afgeleide> hier = analyse::afgeleide(kromme_, t);
+    const std::optional<Afgeleide> hier = afgeleide(t);
     if (!hier)
         return keuze;
     for (const analyse::Knoopverbinding& k : knopen_) {
         if (k.continuiteit >= 2)
             continue;
-        const std::optional<Afgeleide> links = analyse::afgeleide(kromme_, k.waarde, Kant::links);
-        const std::optional<Afgeleide> rechts = analyse::afgeleide(kromme_, k.waarde, Kant::rechts);
+        const std::optional<Afgeleide> links = afgeleide(k.waarde, Kant::links);
+        const std::optional<Afgeleide> rechts = afgeleide(k.waarde, Kant::rechts);
         if (!links || !rechts)
             continue;
         auto bij = [&](const Afgeleide& a) {
@@ -186,7 +192,7 @@ void AfgeleidenBeeld::teken_naden(Tekenvlak& doek, LabelLaag& labels) const
         if (k.continuiteit >= 1)
             continue;
         for (Kant kant : {Kant::links, Kant::rechts}) {
-            const std::optional<Afgeleide> a = analyse::afgeleide(kromme_, k.waarde, kant);
+            const std::optional<Afgeleide> a = afgeleide(k.waarde, kant);
             if (!a)
                 continue;
             doek.cirkel(a->punt[0], a->punt[1], straal, naad_kleur);

@@ -54,6 +54,8 @@ public:
     std::string statustekst(double t, double vangst) const;
 
 private:
+    // analyse::afgeleide of the copy, which is checked once.
+    std::optional<analyse::Afgeleide> afgeleide(double t, analyse::Kant kant = analyse::Kant::rechts) const;
     void teken_kant(Tekenvlak& doek, LabelLaag& labels, const analyse::Afgeleide& a, bool flauw) const;
     void teken_pijl(Tekenvlak& doek, LabelLaag& labels, const analyse::Vector2& van, const analyse::Vector2& v,
                     Kleur kleur, const std::string& tekst) const;
@@ -61,6 +63,7 @@ private:
     Kromme kromme_;  // a copy: the editor hands a value made for the call
     const TekenStijl& stijl_;
     Schalen schalen_;
+    bool gaaf_ = false;   // the copy is sound (Kromme::gebrek)
     double grootte_ = 0;  // the diagonal of the box round the curve
     std::vector<analyse::Knoopverbinding> knopen_;
 };
