@@ -185,13 +185,9 @@ BENCHMARK(Kaal)->Apply([](benchmark::internal::Benchmark* b) {
             b->Args({1000, k, sleep});
     b->ArgNames({"punten", "orde", "sleep"})->Unit(benchmark::kMillisecond);
 });
-// Each view alone (one bit: 1 strip, 2 panel, 4 Bezier, 8 F11, 16 basis
-// window, 32 polar forms, 64 de Boor, 128 previous curve, 256 derivatives,
-// 512 comb, 1024 weight disks), the keyed views (31) and every view on
-// (2047), beside Kaal at the same order.
-BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) {
-    MetBeelden(b, {0, 1, 2, 4, 8, 16, 31, 32, 64, 128, 256, 512, 1024, 2047}, {2, 4, 12});
-});
+// Each view alone and the five on, beside Kaal at the same order; the
+// others in HertekenLagen (SleeplagenBench.cpp).
+BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 1, 2, 4, 8, 16, 31}, {2, 4, 12}); });
 BENCHMARK(SleepBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {2, 4, 8, 16, 31}, {4, 12}); });
 BENCHMARK(ZwevenMarkering)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 16}, {4}); });
 BENCHMARK(ZwevenDeBoor)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });

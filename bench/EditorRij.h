@@ -74,12 +74,6 @@ inline void zet_beelden(Rij& r, int beelden)
     }
     if (beelden & 16)
         t.kies_menu(Menu::mntBeeldBasisfuncties);
-    // The views without a key of their own, one bit each from 32 on.
-    constexpr Menu verder[] = {Menu::mntBeeldPoolvormen,   Menu::mntBeeldDeBoor,        Menu::mntBeeldVorigeKromme,
-                               Menu::mntBeeldAfgeleiden,   Menu::mntBeeldKrommingskam, Menu::mntBeeldGewichtsbollen};
-    for (int i = 0; i < 6; ++i)
-        if (beelden & (32 << i))
-            t.kies_menu(verder[i]);
     BankEditor::na_handler();
 }
 inline int beelden(const benchmark::State& s) { return static_cast<int>(s.range(2)); }
