@@ -185,7 +185,9 @@ BENCHMARK(Kaal)->Apply([](benchmark::internal::Benchmark* b) {
             b->Args({1000, k, sleep});
     b->ArgNames({"punten", "orde", "sleep"})->Unit(benchmark::kMillisecond);
 });
-BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 1, 2, 31}, {2, 4, 12}); });
+// Each view alone and the five on, beside Kaal at the same order; the
+// others in HertekenLagen (SleeplagenBench.cpp).
+BENCHMARK(DoekBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 1, 2, 4, 8, 16, 31}, {2, 4, 12}); });
 BENCHMARK(SleepBeelden)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {2, 4, 8, 16, 31}, {4, 12}); });
 BENCHMARK(ZwevenMarkering)->Apply([](benchmark::internal::Benchmark* b) { MetBeelden(b, {0, 16}, {4}); });
 BENCHMARK(ZwevenDeBoor)->Apply([](benchmark::internal::Benchmark* b) { Afmetingen(b, {{1000, 4}, {3000, 4}}); });

@@ -4,7 +4,8 @@
 // previous curve, 512 the derivatives, the curvature comb and the weight
 // disks, and 1 | 2 | 4 | 8 | 16 the views of EditorBench's rows), a weight
 // dragged in the weights window and a knot dragged along the strip (the
-// strip is on only with 1, and always for the knot's rows). Each
+// strip is on only with 1, and always for the knot's rows), and a whole
+// repaint with the same views (HertekenLagen). Each
 // row carries the plain scene of the curve as it leaves it (kaal_ms,
 // verhouding: the row's processor time per move over it).
 #include <benchmark/benchmark.h>
@@ -95,6 +96,18 @@ void SleepLagen(benchmark::State& state)
     r.meld(state);
 }
 
+// A whole repaint with those views on, the mouse over the curve as above.
+void HertekenLagen(benchmark::State& state)
+{
+    Lagenrij r(state);
+    zet_lagen(r, static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        r.t().Doek_Paint();
+        BankEditor::na_handler();
+    }
+    r.meld(state);
+}
+
 void GewichtenSlepen(benchmark::State& state)
 {
     Lagenrij r(state);
@@ -144,5 +157,8 @@ void Lagen(benchmark::internal::Benchmark* b, std::initializer_list<int> beelden
 }  // namespace
 
 BENCHMARK(SleepLagen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 32, 64, 128, 256, 512, 1023}); });
+BENCHMARK(HertekenLagen)->Apply([](benchmark::internal::Benchmark* b) {
+    Lagen(b, {0, 32, 64, 128, 256, 512, 895, 1023});
+});
 BENCHMARK(GewichtenSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
 BENCHMARK(StrookSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });

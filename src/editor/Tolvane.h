@@ -270,6 +270,7 @@ private:
     // Only the highlight changed: over the kept layer, or a whole repaint.
     void toon_markering();
     std::vector<double> doeksleutel() const;
+    std::vector<double> mengsleutel() const;
     // What the canvas's view reads of the editor, and the parts of a drawing
     // of the canvas that the editor draws (TolvaneMarkering).
     Doekstand doekstand() const;

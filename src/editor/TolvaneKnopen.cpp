@@ -147,8 +147,17 @@ void Tolvane::meng_Paint(Tekenvlak& kromme_op)
     }
     const MengpaneelTekening tekening(kromme_, stijl_);
     tekening.zet_op(paneel);
+    const bool kromme = doc_.heeft_opslag() && kromme_.kromme_bepaald();
+    std::vector<double> sleutel = mengsleutel();
+    const bool eigen_paneel = &paneel == &omgeving_.meng;  // not an export's copy
+    if (eigen_paneel && menglaag_.herstel(paneel, sleutel, stijl_)) {
+        // The plots are those of the kept layer: the walk draws the curve alone.
+        if (kromme)
+            tekenaar_.teken_spline(kromme_op, stap_);
+        return;
+    }
     // Without a curve that the knots fit there is nothing to plot: the frame only.
-    if (doc_.heeft_opslag() && kromme_.kromme_bepaald()) {
+    if (kromme) {
         tekening.teken_knopen(paneel);
         MengPlot plot(b_, paneel, stijl_, stap_);
         plot.teken_linker_virtuele_mengfuncties();
@@ -156,4 +165,36 @@ void Tolvane::meng_Paint(Tekenvlak& kromme_op)
         plot.teken_rechter_virtuele_mengfuncties();
     }
     tekening.teken_assen(paneel);
+    if (eigen_paneel)
+        menglaag_.bewaar(paneel, std::move(sleutel), stijl_);
+}
+
+// What the panel's drawing reads: its place, scale and background, the
+// step, whether there is a curve, its order and number of points, its
+// knots and weights.
+std::vector<double> Tolvane::mengsleutel() const
+{
+    const Tekenvlak& paneel = *meng_;
+    const KnoopVector& vec = kromme_.vec;
+    std::vector<double> uit{paneel.links(),
+                            paneel.boven(),
+                            paneel.breedte(),
+                            paneel.hoogte(),
+                            paneel.ScaleLeft(),
+                            paneel.ScaleTop(),
+                            paneel.ScaleWidth(),
+                            paneel.ScaleHeight(),
+                            static_cast<double>(paneel.achtergrond()),
+                            static_cast<double>(paneel.lijndikte()),
+                            static_cast<double>(stap_),
+                            doc_.heeft_opslag() ? 1.0 : 0.0,
+                            kromme_.kromme_bepaald() ? 1.0 : 0.0,
+                            static_cast<double>(kromme_.c.orde),
+                            static_cast<double>(kromme_.c.graad()),
+                            static_cast<double>(vec.knopenlengte())};
+    for (int i = 0; i < vec.knopenlengte(); ++i)
+        uit.push_back(vec.knoop(i));
+    for (int i = 0; i <= kromme_.c.graad(); ++i)
+        uit.push_back(kromme_.gewichten.gewicht(i));
+    return uit;
 }

@@ -127,7 +127,12 @@ protected:
     KrommeToestand& kromme_ = doc_.kromme();
     TekenStijl stijl_;
     StrookMaat strook_;
-    StrookLaag strooklaag_;       // the knot strip's last drawing, kept as a layer
+    StrookLaag strooklaag_;  // the knot strip's last drawing, kept as a layer
+    // The blending panel keeps its last drawing the same way: it changes with
+    // the knots, the weights, the order, the step, its size and the style,
+    // never with the points; only the window's own panel keeps one (an
+    // export draws the panel on a copy of its own).
+    StrookLaag menglaag_;
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked
     Knopenmenu knopenmenu_;       // what "Knopenvector" and "ZetOrde" keep of the curves before

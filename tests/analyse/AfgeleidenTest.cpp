@@ -181,6 +181,39 @@ TEST(Afgeleiden, EenzijdigBijEenKnoop)
     EXPECT_EQ(voorbij->t, glad.domein_einde());
 }
 
+// The interval found by halving is the one the walk along the intervals
+// (knoopinterval) takes, at every knot, between knots and outside the
+// domain, from both sides, also with repeated and clamped knots.
+TEST(Afgeleiden, HetIntervalIsDatVanDeWandeling)
+{
+    std::mt19937 toeval(11);
+    const std::vector<std::pair<int, std::vector<double>>> gevallen = {
+        {4, {0, 0, 0, 0, 1, 2, 2, 2, 3, 3, 3, 3}},
+        {2, {0, 0, 1, 1, 2, 3, 3, 4, 4}},
+        {3, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {3, {0, 0, 0, 0, 1, 1, 1, 1}},
+    };
+    for (const auto& [k, knopen] : gevallen) {
+        const Kromme kromme = krommen::willekeurige_kromme(toeval, k, true, knopen);
+        std::vector<double> plekken = {-1, 99, kromme.domein_begin(), kromme.domein_einde()};
+        for (std::size_t i = 0; i + 1 < knopen.size(); ++i)
+            plekken.insert(plekken.end(), {knopen[i], (knopen[i] + knopen[i + 1]) / 2});
+        for (const double t : plekken)
+            for (const Kant kant : {Kant::links, Kant::rechts}) {
+                const double u = std::clamp(t, kromme.domein_begin(), kromme.domein_einde());
+                const auto a = analyse::afgeleide(kromme, t, kant);
+                const int l = analyse::knoopinterval(kromme, u, kant);
+                ASSERT_EQ(a.has_value(), l >= 0) << "orde " << k << ", t = " << t;
+                if (!a)
+                    continue;
+                const auto b = analyse::afgeleide_in(kromme, u, l);
+                ASSERT_TRUE(b);
+                EXPECT_TRUE(a->punt == b->punt && a->eerste == b->eerste && a->tweede == b->tweede)
+                    << "orde " << k << ", t = " << t << (kant == Kant::links ? " links" : " rechts");
+            }
+    }
+}
+
 // The rational quadratic quarter circle has curvature 1/r everywhere and its
 // osculating circle is the circle itself.
 TEST(Afgeleiden, KwartcirkelHeeftKromming1DoorStraal)
