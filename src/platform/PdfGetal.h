@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Kleur.h"
 
@@ -10,8 +11,16 @@ namespace pdf_tekst {
 void getal(std::string& uit, double waarde, int decimalen = 2);
 // A colour as three fractions for "rg" or "RG".
 void kleur(std::string& uit, Kleur k);
-// A UTF-8 text as a PDF string in WinAnsiEncoding, with its parentheses:
-// letters outside it become '?'.
-void winansi(std::string& uit, const std::string& utf8);
+// A piece of a label in one of the page's two fonts: Helvetica in
+// WinAnsiEncoding (which has the times sign, e acute, the middle dot) or the
+// Symbol font (the primes, Greek letters). Superscript digits and the
+// superscript minus that neither has are Helvetica's digits and hyphen, raised
+// and smaller. A letter that no font has becomes '?'.
+struct Tekstdeel {
+    bool symbool = false;
+    bool hoog = false;
+    std::string bytes;  // as a PDF string, with its parentheses
+};
+std::vector<Tekstdeel> tekstdelen(const std::string& utf8);
 
 }  // namespace pdf_tekst

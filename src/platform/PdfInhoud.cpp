@@ -14,6 +14,8 @@ constexpr double twips_per_pixel = 15.0;  // a drawing pixel is 1/96 inch, as in
 constexpr std::size_t meeste_vormen = 4096;
 // How far a Bézier arc's control points lie along the tangent, for a quarter circle of radius 1.
 constexpr double boog = 0.5522847498;
+// A superscript digit: its size and how far it is raised, to the text size.
+constexpr double hoog_grootte = 0.65, hoog_verschuiving = 0.38;
 
 using Opname = OpnameTekenvlak::Opname;
 using Soort = OpnameTekenvlak::Soort;
@@ -214,13 +216,17 @@ void PdfInhoud::teken_tekst(const Opname& o, const Plaatsing& plek)
     const double grootte = std::max(1.0, std::round(o.tekstgrootte * twips_per_pixel));
     uit_ += "BT ";
     pdf_tekst::kleur(uit_, o.kleur);
-    uit_ += " rg /F1 ";
-    getal(uit_, grootte);
-    uit_ += " Tf 1 0 0 -1 ";  // upright in the flipped page
+    uit_ += " rg 1 0 0 -1 ";  // upright in the flipped page
     punt(uit_, x, y);
-    uit_ += "Tm ";
-    pdf_tekst::winansi(uit_, o.tekst);
-    uit_ += " Tj ET\n";
+    uit_ += "Tm";
+    for (const pdf_tekst::Tekstdeel& deel : pdf_tekst::tekstdelen(o.tekst)) {
+        uit_ += deel.symbool ? " /F2 " : " /F1 ";
+        getal(uit_, deel.hoog ? grootte * hoog_grootte : grootte);
+        uit_ += " Tf ";
+        getal(uit_, deel.hoog ? grootte * hoog_verschuiving : 0);
+        uit_ += " Ts " + deel.bytes + " Tj";
+    }
+    uit_ += " ET\n";
 }
 
 int PdfInhoud::dekking(double d)

@@ -59,7 +59,7 @@ std::string getal_tekst(double waarde, int decimalen = 2)
 
 std::string middelen(const PdfInhoud& inhoud, int eerste_vorm)
 {
-    std::string uit = "<< /Font << /F1 4 0 R >>";
+    std::string uit = "<< /Font << /F1 4 0 R /F2 " + std::to_string(eerste_vorm - 1) + " 0 R >>";
     if (!inhoud.vormen().empty()) {
         uit += " /XObject <<";
         for (std::size_t i = 0; i < inhoud.vormen().size(); ++i)
@@ -89,8 +89,8 @@ std::string pdf_pagina(const std::vector<const OpnameTekenvlak*>& vlakken, const
             inhoud.teken_vlak(*v);
 
     // 1 catalog, 2 pages, 3 the page, 4 its font, 5 its drawing, 6 the
-    // information, then the circle forms.
-    constexpr int eerste_vorm = 7;
+    // information, 7 the second font, then the circle forms.
+    constexpr int eerste_vorm = 8;
     PdfSchrijver pdf;
     pdf.object("<< /Type /Catalog /Pages 2 0 R >>");
     pdf.object("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
@@ -99,6 +99,7 @@ std::string pdf_pagina(const std::vector<const OpnameTekenvlak*>& vlakken, const
     pdf.object("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     pdf.stroom("<<", inhoud.stroom(), inpakken);
     pdf.object("<< /Creator (Tolvane) /Producer (Tolvane) >>");
+    pdf.object("<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>");
     for (const PdfInhoud::Vorm& vorm : inhoud.vormen()) {
         const std::string h = getal_tekst(vorm.half);
         pdf.stroom("<< /Type /XObject /Subtype /Form /BBox [-" + h + " -" + h + " " + h + " " + h + "]", vorm.inhoud,

@@ -96,6 +96,7 @@ TEST(PdfPagina, EenPaginaMetTekeningTekstEnVormen)
     v.cirkel(1, 1, 0.25, rood);  // a form of its own
     v.zet_tekstgrootte(12);
     v.tekst(1, 1, "3\u00d7 \u00e9\u00e9n (\u03be)", blauw);
+    v.tekst(0, 0, "C\u2033 10\u207b\u2074\u00b7\u4e2d", blauw);
     v.rechthoek(0, 2, 1, 1, rood, 0.5);
     const std::string pdf = pdf_pagina({&v}, gebied);
     ASSERT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
@@ -115,14 +116,22 @@ TEST(PdfPagina, EenPaginaMetTekeningTekstEnVormen)
     EXPECT_NE(teken.find("30 w 1 J 0 0 1 RG\n720 360 m 2160 360 l\nS\n"), std::string::npos);
     EXPECT_NE(teken.find("q 1 0 0 1 1440 720 cm /C0 Do Q\nq 1 0 0 1 1800 720 cm /C0 Do Q\n"), std::string::npos);
     EXPECT_NE(teken.find("q 1 0 0 1 1080 720 cm /C1 Do Q\n"), std::string::npos);
-    // WinAnsi has the times sign and e acute; the Greek letter it has not.
-    EXPECT_NE(teken.find("BT 0 0 1 rg /F1 180 Tf 1 0 0 -1 1080 720 Tm (3\xd7 \xe9\xe9n \\(?\\)) Tj ET\n"),
+    // WinAnsi has the times sign, e acute and the middle dot, the Symbol font
+    // the Greek letter and the double prime; a superscript is a raised digit.
+    EXPECT_NE(teken.find("BT 0 0 1 rg 1 0 0 -1 1080 720 Tm /F1 180 Tf 0 Ts (3\xd7 \xe9\xe9n \\() Tj /F2 180 Tf 0 Ts "
+                         "(x) Tj /F1 180 Tf 0 Ts (\\)) Tj ET\n"),
+              std::string::npos)
+        << teken;
+    EXPECT_NE(teken.find("720 1080 Tm /F1 180 Tf 0 Ts (C) Tj /F2 180 Tf 0 Ts (\xb2) Tj /F1 180 Tf 0 Ts ( 10) Tj /F1 117 "
+                         "Tf 68.4 Ts (-4) Tj /F1 180 Tf 0 Ts (\xb7?) Tj ET\n"),
               std::string::npos);
+    EXPECT_NE(pdf.find("/Font << /F1 4 0 R /F2 7 0 R >>"), std::string::npos);
+    EXPECT_NE(pdf.find("7 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>"), std::string::npos);
     EXPECT_NE(teken.find("q /G0 gs 1 0 0 rg 720 360 360 360 re f Q\n"), std::string::npos);
     EXPECT_EQ(teken.substr(teken.size() - 2), "Q\n");
 
     // The forms: a filled circle of 180 twips, a hollow one of 90, each four arcs.
-    const std::string vol = stroom(pdf, 7), hol = stroom(pdf, 8);
+    const std::string vol = stroom(pdf, 8), hol = stroom(pdf, 9);
     EXPECT_EQ(tel(vol, " c\n"), 4);
     EXPECT_EQ(vol.rfind("15 w 2 J 1 0 0 RG\n0 0 1 rg\n180 0 m\n", 0), 0u) << vol;
     EXPECT_EQ(vol.substr(vol.size() - 4), "h\nB\n");
