@@ -189,8 +189,7 @@ void PdfInhoud::teken_cirkel(const Opname& o, const Plaatsing& plek)
         return;
     r = std::round(r * 100) / 100;  // as the page writes it, so equal circles share their form
     const int nummer = vorm(r, o);
-    if (nummer < 0) {
-        pen_gezet_ = false;
+    if (nummer < 0) {  // its own pen inside q ... Q, so the one set stays
         uit_ += "q\n";
         pen(uit_, o.kleur, o.lijndikte);
         if (o.vol) {

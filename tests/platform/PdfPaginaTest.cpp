@@ -155,6 +155,23 @@ TEST(PdfPagina, AlleenNaHetLaatsteWissenEnNietsZonderOppervlak)
         EXPECT_TRUE(pdf_pagina({&v}, leeg).empty());
 }
 
+TEST(PdfPagina, CirkelsVoorbijDeVormenZijnPaden)
+{
+    OpnameTekenvlak v = vlak();
+    for (int i = 0; i <= 4096; ++i)
+        v.cirkel(1, 1, 0.001 * (i + 1), rood);  // every one a radius of its own
+    v.cirkel(1, 1, 0.001, rood);                // the first form again
+    const std::string pdf = pdf_pagina({&v}, gebied);
+    toets_verwijzingen(pdf);
+    EXPECT_EQ(tel(pdf, "/Subtype /Form"), 4096);
+    const std::string teken = stroom(pdf, 5);
+    EXPECT_EQ(tel(teken, " Do Q\n"), 4097);
+    // The last radius, 4.097 units of 360 twips, as a path of its own.
+    EXPECT_NE(teken.find("q\n15 w 2 J 1 0 0 RG\n2554.92 720 m\n"), std::string::npos);
+    EXPECT_EQ(tel(teken, " c\n"), 4);
+    EXPECT_NE(teken.find("h\nS Q\nq 1 0 0 1 1080 720 cm /C0 Do Q\n"), std::string::npos);
+}
+
 TEST(PdfPagina, IngepakteTekeningHoudtDeVerwijzingenKloppend)
 {
     OpnameTekenvlak v = vlak();
