@@ -13,8 +13,8 @@ namespace {
 
 // The zlib stream of the page's drawing. qCompress puts the length before
 // it in four bytes, which a PDF's deflated stream does not have. The fastest
-// level: the drawing is tens of megabytes of short repeated lines at the
-// limits, and a higher one gains little for several times the time.
+// level, as the drawing is tens of megabytes at the limits (it still shrinks
+// some twenty times).
 bool inpakken(const std::string& in, std::string& uit)
 {
     if (in.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
