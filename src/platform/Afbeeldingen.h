@@ -6,10 +6,10 @@
 
 class OpnameTekenvlak;
 
-// What the window system does with pictures that the program cannot make
-// by itself: a PDF page drawn from recorded boxes, and the clipboard. A Qt
-// implementation makes them; tests use a fake, and without one the program
-// says that it cannot.
+// What the window system does with pictures: a PDF page drawn from recorded
+// boxes (the program writes the page, pdf_pagina; the window system deflates
+// it), and the clipboard. A Qt implementation makes them; tests use a fake,
+// and without one the program says that it cannot.
 class Afbeeldingen {
 public:
     virtual ~Afbeeldingen() = default;

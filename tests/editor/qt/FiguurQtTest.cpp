@@ -1,4 +1,4 @@
-// The PDF page of "Exporteren..." through Qt's PDF writer, and the
+// The PDF page of "Exporteren..." (the program's own, deflated by Qt), and the
 // basis-function window's own export, in the real window.
 #include <QAction>
 #include <QDir>
@@ -82,17 +82,20 @@ TEST(FiguurQt, PdfIsEenPaginaVanHetDoekMetPadenEnTekst)
     const QByteArray pdf = lees(pad);
     ASSERT_TRUE(pdf.startsWith("%PDF-1."));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/"), 1) << "one page";
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1) << "one page";
     const auto maten = paginamaten(pdf);
     ASSERT_EQ(maten.size(), 1u);
     // The client area in points (20 twips a point), to the whole point the writer keeps.
     EXPECT_NEAR(maten[0].width(), o.w().client_breedte() / 20, 1.0);
     EXPECT_NEAR(maten[0].height(), o.w().client_hoogte() / 20, 1.0);
 
-    // Lines and circles are paths (moves, lines, curves, stroked), labels text.
+    // Lines are paths (moves, lines, stroked), circles forms of Bézier arcs placed
+    // where they are drawn, labels text.
     const QByteArray tekening = inhoud(pdf);
+    EXPECT_TRUE(pdf.contains("/Filter /FlateDecode")) << "the drawing deflated";
     EXPECT_GT(tekening.count(" l\n"), 40) << "the curve and the polygon as line segments";
-    EXPECT_GT(tekening.count(" c\n"), 20) << "circles as Bézier arcs";
+    EXPECT_GE(tekening.count(" c\n"), 4) << "a circle as Bézier arcs";
+    EXPECT_GE(tekening.count(" Do Q\n"), 5) << "the points and polar forms as circles";
     EXPECT_GE(tekening.count("BT"), 5) << "a text object for every label";
     EXPECT_TRUE(pdf.contains("/Font"));
 }
