@@ -9,6 +9,8 @@
 // verhouding: the row's processor time per move over it).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "BankEditor.h"
 #include "curve/KrommeToestand.h"
 #include "platform/Muis.h"
@@ -95,6 +97,32 @@ void SleepLagen(benchmark::State& state)
     r.meld(state);
 }
 
+// A right press and its release without a move (a version stored at
+// each), beside a whole repaint of the canvas timed in the same run
+// (heel_ms) and whether the press kept the drag's layer (snel).
+void SleepDrukLos(benchmark::State& state)
+{
+    Lagenrij r(state);
+    zet_lagen(r, static_cast<int>(state.range(2)));
+    const Punt p = r.punt(r.midden());
+    bool snel = true;
+    for (auto _ : state) {
+        r.t().Doek_MouseDown(muis::rechts, p.X, p.Y);
+        snel = snel && r.t().punt_slepen().snel;
+        r.t().Doek_MouseUp(muis::rechts, p.X, p.Y);
+        BankEditor::na_handler();
+    }
+    state.counters["snel"] = snel ? 1 : 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {
+        r.t().Doek_Paint();
+        BankEditor::na_handler();
+    }
+    state.counters["heel_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / 5;
+    r.meld(state);
+}
+
 void GewichtenSlepen(benchmark::State& state)
 {
     Lagenrij r(state);
@@ -144,5 +172,6 @@ void Lagen(benchmark::internal::Benchmark* b, std::initializer_list<int> beelden
 }  // namespace
 
 BENCHMARK(SleepLagen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 32, 64, 128, 256, 512, 1023}); });
+BENCHMARK(SleepDrukLos)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 1023}); });
 BENCHMARK(GewichtenSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
 BENCHMARK(StrookSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
