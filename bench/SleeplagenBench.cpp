@@ -9,7 +9,9 @@
 // verhouding: the row's processor time per move over it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "BankEditor.h"
 #include "curve/KrommeToestand.h"
@@ -99,20 +101,26 @@ void SleepLagen(benchmark::State& state)
 
 // A right press and its release without a move (a version stored at
 // each), beside a whole repaint of the canvas timed in the same run
-// (heel_ms) and whether the press kept the drag's layer (snel).
+// (heel_ms), the press alone (druk_ms) and whether the press kept the
+// drag's layer (snel).
 void SleepDrukLos(benchmark::State& state)
 {
     Lagenrij r(state);
     zet_lagen(r, static_cast<int>(state.range(2)));
     const Punt p = r.punt(r.midden());
     bool snel = true;
+    double druk = 0;
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         r.t().Doek_MouseDown(muis::rechts, p.X, p.Y);
+        BankEditor::na_handler();
+        druk += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         snel = snel && r.t().punt_slepen().snel;
         r.t().Doek_MouseUp(muis::rechts, p.X, p.Y);
         BankEditor::na_handler();
     }
     state.counters["snel"] = snel ? 1 : 0;
+    state.counters["druk_ms"] = druk / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     const auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) {
         r.t().Doek_Paint();

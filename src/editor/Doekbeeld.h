@@ -125,7 +125,9 @@ private:
     void teken_punt_en_zijden(Tekenvlak& doek, int i, const Doekstand& stand);
     void teken_overlays(Tekenvlak& doek, float stap);
     bool gekleurd(const Doekstand& stand) const { return beeld_.meng || stand.gewichten; }
-    void teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand);
+    void teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const std::vector<Vak>& weg);
+    bool segment_raakt(const Tekenvlak& doek, int s, const std::vector<Vak>& weg) const;
+    void teken_segmenten_in(Tekenvlak& doek, float stap, int van, int tot, const std::vector<Vak>& weg);
 
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;

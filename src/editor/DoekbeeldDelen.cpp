@@ -5,6 +5,10 @@
 // anew. At the release the whole drawing differs from the layer only where
 // what it left out reaches now: the rectangles are painted anew over the
 // layer. Both give the pixels of a whole drawing.
+#include <algorithm>
+#include <cmath>
+
+#include "curve/KrommeToestand.h"
 #include "editor/Bereikmeter.h"
 #include "editor/Doekbeeld.h"
 #include "editor/VorigeKromme.h"
@@ -22,15 +26,59 @@ bool Doekbeeld::toont_heel_van(const Tekenvlak& doek, const std::vector<double>&
     return heel_doek_ == &doek && heel_stijl_ == stijl_ && heel_sleutel_ == sleutel;
 }
 
-// What begin_sleeplaag draws after the background.
-void Doekbeeld::teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand)
+// Segment s lies in the hull of its control points s ... s + k - 1 (with
+// positive weights): one whose box, widened by what its pen paints, meets
+// no rectangle paints nothing in them, nor does its join with the next.
+bool Doekbeeld::segment_raakt(const Tekenvlak& doek, int s, const std::vector<Vak>& weg) const
+{
+    const coordinaten& c = kromme_.c;
+    const double px = doek.breedte() > 0 ? std::abs(doek.ScaleWidth()) / (doek.breedte() / 15.0) : 0;
+    const double py = doek.hoogte() > 0 ? std::abs(doek.ScaleHeight()) / (doek.hoogte() / 15.0) : 0;
+    const double marge = stijl_.dikte(1) + std::max(0.0, stijl_.controle_straal() / std::max(px, 1e-300)) + 6.0;
+    double x1 = INFINITY, y1 = INFINITY, x2 = -INFINITY, y2 = -INFINITY;
+    for (int i = std::max(s, 0); i <= std::min(s + c.orde - 1, c.graad()); ++i) {
+        const Punt& p = c.punten(i);
+        if (!(kromme_.gewichten.gewicht(i) > 0) || !std::isfinite(p.X) || !std::isfinite(p.Y))
+            return true;
+        x1 = std::min(x1, static_cast<double>(p.X));
+        x2 = std::max(x2, static_cast<double>(p.X));
+        y1 = std::min(y1, static_cast<double>(p.Y));
+        y2 = std::max(y2, static_cast<double>(p.Y));
+    }
+    if (!(px > 0) || !(py > 0) || !(x1 <= x2))
+        return true;
+    x1 -= marge * px, x2 += marge * px, y1 -= marge * py, y2 += marge * py;
+    return std::any_of(weg.begin(), weg.end(), [&](const Vak& v) {
+        return std::min(v.x1, v.x2) <= x2 && x1 <= std::max(v.x1, v.x2) && std::min(v.y1, v.y2) <= y2 &&
+               y1 <= std::max(v.y1, v.y2);
+    });
+}
+
+// The segments van ... tot - 1 that reach the rectangles, in runs.
+void Doekbeeld::teken_segmenten_in(Tekenvlak& doek, float stap, int van, int tot, const std::vector<Vak>& weg)
+{
+    int begin = -1;
+    for (int s = std::max(van, 0); s <= tot; ++s) {
+        const bool raak = s < tot && segment_raakt(doek, s, weg);
+        if (raak && begin < 0)
+            begin = s;
+        if (!raak && begin >= 0) {
+            tekenaar_.teken_segmenten(doek, stap, begin, s);
+            begin = -1;
+        }
+    }
+}
+
+// What begin_sleeplaag draws after the background, of it what reaches weg.
+void Doekbeeld::teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand,
+                                const std::vector<Vak>& weg)
 {
     doek.zet_lijndikte(stijl_.dikte(1));  // as the whole canvas is drawn
     vorige_.teken(doek, stijl_, stand.stap);
     teken_polygoon(doek, stand, deel.punt);
     if (kromme_getekend()) {
-        tekenaar_.teken_segmenten(doek, stand.stap, 0, deel.van);
-        tekenaar_.teken_segmenten(doek, stand.stap, deel.tot, tekenaar_.segmenten());
+        teken_segmenten_in(doek, stand.stap, 0, deel.van, weg);
+        teken_segmenten_in(doek, stand.stap, deel.tot, tekenaar_.segmenten(), weg);
         if (beeld_.bezier)
             be_.teken_bezier_deel(doek, deel.van, deel.tot, false);
     }
@@ -65,7 +113,7 @@ bool Doekbeeld::begin_sleeplaag_uit_beeld(Tekenvlak& doek, const Sleepdeel& deel
     if (weg.empty() || doek.achtergrond() != stijl_.doekkleur || !doek.bewaar_laag_nummer(1) ||
         !doek.herstel_delen(1, weg))
         return false;
-    teken_sleeplaag(doek, deel, stand);
+    teken_sleeplaag(doek, deel, stand, weg);
     doek.sluit_delen();
     if (!doek.bewaar_laag() || !doek.herstel_delen(1, {}))
         return false;
