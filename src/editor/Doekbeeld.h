@@ -110,10 +110,11 @@ public:
     // canvas keeps no layer of deel.
     bool sluit_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen,
                          const std::vector<Vak>& weg);
-    // What the layer of deel leaves out, drawn on a surface that measures
-    // it (Bereikmeter): deel itself, and what lies over it, each as a group.
     bool sleeplaag_uit_beeld() const { return sleeplaag_ && uit_beeld_; }
-    void teken_weggelaten(Bereikmeter& meter, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
+    // What the layer of deel leaves out, drawn on a surface that measures
+    // it (Bereikmeter): deel itself, and what lies over it, in groups;
+    // whether anything lies over it.
+    bool teken_weggelaten(Bereikmeter& meter, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
 
 private:
     // The polygon; without point zonder and its two edges when given.

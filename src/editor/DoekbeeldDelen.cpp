@@ -84,25 +84,32 @@ void Doekbeeld::teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Do
     }
 }
 
-void Doekbeeld::teken_weggelaten(Bereikmeter& meter, const Sleepdeel& deel, const Doekstand& stand,
+// A box for the point with its edges and one for each segment (with its
+// Bezier points): one box of them all would take in much that stays.
+bool Doekbeeld::teken_weggelaten(Bereikmeter& meter, const Sleepdeel& deel, const Doekstand& stand,
                                  const Doeklagen& lagen)
 {
     meter.zet_lijndikte(stijl_.dikte(1));
     if (deel.punt)
         teken_punt_en_zijden(meter, *deel.punt, stand);
-    if (kromme_getekend()) {
-        tekenaar_.teken_segmenten(meter, stand.stap, deel.van, deel.tot);
-        if (beeld_.bezier)
-            be_.teken_bezier_deel(meter, deel.van, deel.tot, true);
-        meter.nieuwe_groep();
+    if (kromme_getekend())
+        for (int s = std::max(deel.van, 0); s < std::min(deel.tot, tekenaar_.segmenten()); ++s) {
+            meter.nieuwe_groep();
+            tekenaar_.teken_segmenten(meter, stand.stap, s, s + 1);
+            if (beeld_.bezier)
+                be_.teken_bezier_deel(meter, s, s + 1, true);
+        }
+    meter.nieuwe_groep();
+    const int eigen = meter.groepen();
+    if (kromme_getekend())
         teken_kleuring(meter, stand.stap);
-    }
     for (const auto& laag : {lagen.uitleg, lagen.instrumenten, lagen.bijschrift}) {
         meter.nieuwe_groep();
         laag();
     }
     meter.nieuwe_groep();
     teken_markering(meter, stand);
+    return meter.groepen() > eigen;
 }
 
 bool Doekbeeld::begin_sleeplaag_uit_beeld(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand,

@@ -88,9 +88,9 @@ std::optional<std::vector<Vak>> Tolvane::weggelaten(const Sleepdeel& deel)
     meter.zet_tekstgrootte(doek_->tekstgrootte());
     Tekenvlak* const echt = doek_;
     doek_ = &meter;
-    doekbeeld_.teken_weggelaten(meter, deel, doekstand(), doeklagen());
+    const bool erover = doekbeeld_.teken_weggelaten(meter, deel, doekstand(), doeklagen());
     doek_ = echt;
-    if (meter.groepen() > 1 || beeld_.meng)
+    if (erover || beeld_.meng)
         return std::nullopt;
     return meter.vakken();
 }
