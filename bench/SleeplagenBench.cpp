@@ -10,6 +10,10 @@
 // verhouding: the row's processor time per move over it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
 #include "BankEditor.h"
 #include "curve/KrommeToestand.h"
 #include "platform/Muis.h"
@@ -108,6 +112,38 @@ void HertekenLagen(benchmark::State& state)
     r.meld(state);
 }
 
+// A right press and its release without a move (a version stored at
+// each), beside a whole repaint of the canvas timed in the same run
+// (heel_ms), the press alone (druk_ms) and whether the press kept the
+// drag's layer (snel).
+void SleepDrukLos(benchmark::State& state)
+{
+    Lagenrij r(state);
+    zet_lagen(r, static_cast<int>(state.range(2)));
+    const Punt p = r.punt(r.midden());
+    bool snel = true;
+    double druk = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        r.t().Doek_MouseDown(muis::rechts, p.X, p.Y);
+        BankEditor::na_handler();
+        druk += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        snel = snel && r.t().punt_slepen().snel;
+        r.t().Doek_MouseUp(muis::rechts, p.X, p.Y);
+        BankEditor::na_handler();
+    }
+    state.counters["snel"] = snel ? 1 : 0;
+    state.counters["druk_ms"] = druk / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {
+        r.t().Doek_Paint();
+        BankEditor::na_handler();
+    }
+    state.counters["heel_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / 5;
+    r.meld(state);
+}
+
 void GewichtenSlepen(benchmark::State& state)
 {
     Lagenrij r(state);
@@ -160,5 +196,6 @@ BENCHMARK(SleepLagen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0
 BENCHMARK(HertekenLagen)->Apply([](benchmark::internal::Benchmark* b) {
     Lagen(b, {0, 32, 64, 128, 256, 512, 895, 1023});
 });
+BENCHMARK(SleepDrukLos)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 1023}); });
 BENCHMARK(GewichtenSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });
 BENCHMARK(StrookSlepen)->Apply([](benchmark::internal::Benchmark* b) { Lagen(b, {0, 2, 16, 1023}); });

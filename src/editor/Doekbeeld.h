@@ -9,8 +9,10 @@
 #include "geometry/TekenStijl.h"
 
 class BlossomFunctie;
+class Bereikmeter;
 class KrommeTekenaar;
 class Tekenvlak;
+struct Vak;
 class VorigeKromme;
 class KrommeToestand;
 
@@ -74,7 +76,11 @@ public:
     // (what a drawing but the highlight reads); vergeet_laag when anything
     // else draws on it.
     void bewaar_markeringslaag(const Tekenvlak& doek, std::vector<double> sleutel);
-    void vergeet_laag() { laag_doek_ = nullptr; }
+    void vergeet_laag()
+    {
+        laag_doek_ = nullptr;
+        heel_doek_ = nullptr;
+    }
     // The kept layer shown again when it still is what a drawing from
     // sleutel shows; false (nothing drawn) when not.
     bool herstel_markeringslaag(Tekenvlak& doek, const std::function<std::vector<double>()>& sleutel);
@@ -88,6 +94,28 @@ public:
     bool sleept_over_laag(const Sleepdeel& deel) const { return sleeplaag_ == deel; }
     bool teken_sleepstap(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
 
+    // The canvas shows a whole drawing from sleutel (what a drawing reads);
+    // toont_heel_van whether it still does.
+    void toont_heel(const Tekenvlak& doek, std::vector<double> sleutel);
+    bool toont_heel_van(const Tekenvlak& doek, const std::vector<double>& sleutel) const;
+    bool toont_heel_op(const Tekenvlak& doek) const { return heel_doek_ == &doek; }
+    // The drag layer made from the whole drawing the canvas shows: only the
+    // rectangles that what the layer leaves out reaches are drawn anew, and
+    // the canvas shows the whole drawing again (DoekbeeldDelen.cpp). False
+    // (nothing kept) where the canvas cannot.
+    bool begin_sleeplaag_uit_beeld(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand,
+                                   const std::vector<Vak>& weg);
+    // The release: a whole drawing, painted only where what the layer
+    // leaves out reaches, over the layer. False (nothing drawn) where the
+    // canvas keeps no layer of deel.
+    bool sluit_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen,
+                         const std::vector<Vak>& weg);
+    bool sleeplaag_uit_beeld() const { return sleeplaag_ && uit_beeld_; }
+    // What the layer of deel leaves out, drawn on a surface that measures
+    // it (Bereikmeter): deel itself, and what lies over it, in groups;
+    // whether anything lies over it.
+    bool teken_weggelaten(Bereikmeter& meter, const Sleepdeel& deel, const Doekstand& stand, const Doeklagen& lagen);
+
 private:
     // The polygon; without point zonder and its two edges when given.
     void teken_polygoon(Tekenvlak& doek, const Doekstand& stand, std::optional<int> zonder = std::nullopt);
@@ -98,6 +126,9 @@ private:
     void teken_punt_en_zijden(Tekenvlak& doek, int i, const Doekstand& stand);
     void teken_overlays(Tekenvlak& doek, float stap);
     bool gekleurd(const Doekstand& stand) const { return beeld_.meng || stand.gewichten; }
+    void teken_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Doekstand& stand, const std::vector<Vak>& weg);
+    bool segment_raakt(const Tekenvlak& doek, int s, const std::vector<Vak>& weg) const;
+    void teken_segmenten_in(Tekenvlak& doek, float stap, int van, int tot, const std::vector<Vak>& weg);
 
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;
@@ -112,4 +143,8 @@ private:
     std::vector<double> laag_sleutel_;
     TekenStijl laag_stijl_;
     std::optional<Sleepdeel> sleeplaag_;  // what the drag layer the canvas keeps leaves out
+    const Tekenvlak* heel_doek_ = nullptr;  // the canvas that shows a whole drawing from heel_sleutel_
+    std::vector<double> heel_sleutel_;
+    TekenStijl heel_stijl_;
+    bool uit_beeld_ = false;  // the drag layer was made by begin_sleeplaag_uit_beeld
 };

@@ -33,6 +33,7 @@ bool Doekbeeld::begin_sleeplaag(Tekenvlak& doek, const Sleepdeel& deel, const Do
     if (!doek.bewaar_laag())
         return false;
     sleeplaag_ = deel;
+    uit_beeld_ = false;
     return true;
 }
 

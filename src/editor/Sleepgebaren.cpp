@@ -28,7 +28,7 @@ public:
             t.kromme_.c.zet_punt(t.punt_slepen_.index, Punt(X, Y));
         t.pas_toe("Een punt verslepen", Wijziging::in_plaats());
         t.stap_ = static_cast<float>(t.punt_slepen_.oude_stap);
-        t.Doek_Paint();
+        t.los_snel_slepen();
     }
     bool houdt_zicht_vast() const override { return true; }
 };

@@ -280,6 +280,9 @@ private:
     bool kan_snel_slepen() const;
     void begin_snel_slepen();
     bool teken_snel_slepen();
+    bool begin_sleeplaag_uit_beeld();
+    void los_snel_slepen();
+    std::optional<std::vector<Vak>> weggelaten(const Sleepdeel& deel);
     Sleepdeel punt_deel() const;
     // A live drag of weight i in the weights window, of the knot being dragged on the strip.
     void teken_gewicht_slepen(int i);

@@ -33,6 +33,8 @@ void Tolvane::teken_markering_en_rest(bool laag)
         doekbeeld_.bewaar_markeringslaag(*doek_, doeksleutel());
     else
         doekbeeld_.vergeet_laag();
+    if (kromme_getekend())
+        doekbeeld_.toont_heel(*doek_, doeksleutel());  // a whole drawing, for a drag's press
 }
 
 // What a repaint of the canvas draws from, but the highlight: the views
