@@ -354,7 +354,8 @@ void Plaatje::werk_bij()
     // An invisible or empty box gets its paint when it is shown.
     bijwerken_gepland_ = false;
     const bool heel = heel_bijwerken_;
-    const QRect deel = bij_te_werken_.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    const QRect deel =
+        bij_te_werken_.isEmpty() ? QRect() : bij_te_werken_.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
     heel_bijwerken_ = false;
     bij_te_werken_ = QRectF();
     if (!isVisible() || width() <= 0 || height() <= 0)
