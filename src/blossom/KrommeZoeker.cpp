@@ -121,10 +121,23 @@ double KrommeZoeker::zoek_twaarde(const Punt& p)
     auto monster = [this](int i) -> const Punt& { return monsterpunten_[static_cast<std::size_t>(i)]; };
     auto afstand = [&](int i) { return Mat::bereken_afstand(monster(i), p); };
 
+    // The first sample of least distance. Squares order the samples as the
+    // distances do, except where two squares round to one distance: only a
+    // smaller square is taken through the root, so ties go as before.
+    auto kwadraat = [&](int i) {
+        const double dy = static_cast<double>(monster(i).Y) - p.Y, dx = static_cast<double>(monster(i).X) - p.X;
+        return dy * dy + dx * dx;
+    };
     int b = 0;
-    for (int i = 1; i <= S; ++i)
-        if (afstand(i) < afstand(b))
+    double kleinste_kwadraat = kwadraat(0), kleinste = std::sqrt(kleinste_kwadraat);
+    for (int i = 1; i <= S; ++i) {
+        const double q = kwadraat(i);
+        if (q < kleinste_kwadraat && std::sqrt(q) < kleinste) {
             b = i;
+            kleinste_kwadraat = q;
+            kleinste = std::sqrt(q);
+        }
+    }
 
     int a;
     if (b == S) {

@@ -84,9 +84,11 @@ void Commandobalk::zet_markering(QAction& actie, bool aan)
 {
     // Only a marked item is checkable: an unmarked one shows nothing, as a
     // plain menu item or a raised button. A checkable action toggles itself
-    // when chosen, so the mark is always set here from the state afterwards.
-    actie.setCheckable(aan);
-    actie.setChecked(aan);
+    // when chosen, so the mark is always compared here with the state afterwards.
+    if (actie.isCheckable() != aan)
+        actie.setCheckable(aan);
+    if (actie.isChecked() != aan)
+        actie.setChecked(aan);
 }
 
 void Commandobalk::zet_tip(QAction& actie, const std::string& tip)
@@ -96,29 +98,46 @@ void Commandobalk::zet_tip(QAction& actie, const std::string& tip)
         actie.setStatusTip(tekst);
 }
 
+// Only what differs from what the actions show is set: after most events
+// nothing. An enabled item's help text stays as long as it stays enabled; a
+// disabled item's reason is asked again, as it may change while it stays so.
+bool Commandobalk::zet_aan(QAction& actie, bool aan)
+{
+    const bool veranderd = !gespiegeld_ || actie.isEnabled() != aan;
+    if (actie.isEnabled() != aan)
+        actie.setEnabled(aan);
+    return veranderd;
+}
+
 void Commandobalk::spiegel(const CommandoStatus& status, const MenuReden& menu_reden, const KnopReden& knop_reden)
 {
     for (const auto& [naam, m] : menus_) {
         const bool aan = status.menu(naam).enabled;
-        m->setEnabled(aan);
-        m->menuAction()->setEnabled(aan);
-        zet_tip(*m->menuAction(), aan ? std::string() : menu_reden(naam));
+        // A menu enables its menu action with it: both are compared first.
+        const bool veranderd = m->isEnabled() != aan;
+        if (veranderd)
+            m->setEnabled(aan);
+        if (zet_aan(*m->menuAction(), aan) || veranderd || !aan)
+            zet_tip(*m->menuAction(), aan ? std::string() : menu_reden(naam));
     }
     for (const auto& [naam, actie] : menu_acties_) {
         const ItemStatus& s = status.menu(naam);
-        actie->setEnabled(s.enabled);
-        if (deelt_sneltoets(naam))  // the key goes to the one of its items that is enabled
+        const bool veranderd = zet_aan(*actie, s.enabled);
+        if (veranderd && deelt_sneltoets(naam))  // the key goes to the one of its items that is enabled
             actie->setShortcut(s.enabled ? QKeySequence(QString::fromStdString(menuitem(naam).sneltoets))
                                          : QKeySequence());
         zet_markering(*actie, s.checked);
-        zet_tip(*actie, s.enabled ? menu_hulp(naam) : menu_reden(naam));
+        if (veranderd || !s.enabled)
+            zet_tip(*actie, s.enabled ? menu_hulp(naam) : menu_reden(naam));
     }
     for (const auto& [sleutel, actie] : knop_acties_) {
         const ItemStatus& s = status.knop(sleutel);
-        actie->setEnabled(s.enabled);
+        const bool veranderd = zet_aan(*actie, s.enabled);
         zet_markering(*actie, s.checked);
-        zet_tip(*actie, s.enabled ? std::string() : knop_reden(sleutel));
+        if (veranderd || !s.enabled)
+            zet_tip(*actie, s.enabled ? std::string() : knop_reden(sleutel));
     }
+    gespiegeld_ = true;
 }
 
 QAction* Commandobalk::menu_actie(Menu naam) const

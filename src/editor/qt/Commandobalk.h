@@ -28,7 +28,7 @@ public:
     using KnopReden = std::function<std::string(Knop)>;
     // Enabled states, check marks and pressed states from the editor. A
     // disabled item's status tip is its reason (an enabled one's its help
-    // text), shown while the mouse is over it.
+    // text), shown while the mouse is over it. Only what changed is set.
     void spiegel(const CommandoStatus& status, const MenuReden& menu_reden, const KnopReden& knop_reden);
 
     QAction* menu_actie(Menu naam) const;  // a menu: its menu action
@@ -41,6 +41,8 @@ private:
     void maak_knoppen(QMainWindow& venster);
     static void zet_markering(QAction& actie, bool aan);
     static void zet_tip(QAction& actie, const std::string& tip);
+    // Enables or disables; true when the item changed (or was never mirrored).
+    bool zet_aan(QAction& actie, bool aan);
 
     MenuKeuze bij_menu_;
     KnopKeuze bij_knop_;
@@ -49,4 +51,5 @@ private:
     std::map<Knop, QAction*> knop_acties_;
     QToolBar* balk_ = nullptr;
     UitgeschakeldeHulp* hulp_ = nullptr;
+    bool gespiegeld_ = false;  // once mirrored, only what changed is set
 };

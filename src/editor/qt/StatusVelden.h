@@ -6,6 +6,7 @@
 class AfkortLabel;
 class QLabel;
 class QStatusBar;
+class QWidget;
 
 // The fields of the main window's status bar, from left to right: the
 // position under the mouse (or the help of the menu item under it), what a
@@ -43,6 +44,7 @@ private:
     QStatusBar& balk_;
     QFont letter_;  // the bar's letters at normal size
     double vergroting_ = 1;
+    QWidget* houder_ = nullptr;  // of the position, which changes at every move
     AfkortLabel* positie_ = nullptr;
     AfkortLabel* modus_ = nullptr;
     AfkortLabel* zoom_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,6 @@ void Plaatje::maak_beeld(QSize maat)
     vectorregisters::maak_schoon();  // after Qt's filling and painting
     beeld_ = nieuw;
     maat_ = maat;
-    bijwerken_gevraagd_ = false;
     vraag_bijwerken();
 }
 
@@ -201,7 +201,7 @@ void Plaatje::lijn(double x1, double y1, double x2, double y2, Kleur kleur)
     if (!knip(a, b, binnen))
         return;
     opdrachten_.lijn(a, b, naar_qrgb(kleur), pen_breedte());
-    na_tekenen();
+    na_tekenen(QRectF(a, b).normalized().adjusted(-marge, -marge, marge, marge));
 }
 
 void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
@@ -226,7 +226,7 @@ void Plaatje::cirkel(double x, double y, double straal, Kleur rand)
     } else {
         opdrachten_.cirkel(m, r, naar_qrgb(rand), pen_breedte(), vol_, naar_qrgb(vulkleur_));
     }
-    na_tekenen();
+    na_tekenen(QRectF(m.x() - marge, m.y() - marge, 2 * marge, 2 * marge));
 }
 
 void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
@@ -236,8 +236,9 @@ void Plaatje::tekst(double x, double y, const std::string& tekst, Kleur kleur)
     const QPointF plek = naar_pixels(x, y);
     if (!eindig(plek) || std::abs(plek.x()) > grootste_straal || std::abs(plek.y()) > grootste_straal)
         return;
-    opdrachten_.tekst(plek, QString::fromStdString(tekst), naar_qrgb(kleur), tekstgrootte_);
-    na_tekenen();
+    const QString letters = QString::fromStdString(tekst);
+    opdrachten_.tekst(plek, letters, naar_qrgb(kleur), tekstgrootte_);
+    na_tekenen(Tekenopdrachten::tekstbereik(plek, letters.size(), tekstgrootte_).adjusted(-2, -2, 2, 2));
 }
 
 void Plaatje::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur, double dekking)
@@ -253,7 +254,7 @@ void Plaatje::rechthoek(double x1, double y1, double x2, double y2, Kleur kleur,
         return;
     const int alfa = std::clamp(naar_int(255 * dekking), 0, 255);
     opdrachten_.vlak(deel, qRgba(rood_van(kleur), groen_van(kleur), blauw_van(kleur), alfa));
-    na_tekenen();
+    na_tekenen(deel.adjusted(-1, -1, 1, 1));
 }
 
 QImage Plaatje::beeld() const
@@ -293,7 +294,7 @@ std::vector<unsigned char> Plaatje::png(const Tekenvlak* bovenop) const
     return {bytes.begin(), bytes.end()};
 }
 
-void Plaatje::na_tekenen()
+void Plaatje::na_tekenen(const QRectF& vak)
 {
     if (opdrachten_.vol())
         opdrachten_.teken_tot_open_lijn();
@@ -308,28 +309,77 @@ void Plaatje::na_tekenen()
             },
             Qt::QueuedConnection);
     }
-    vraag_bijwerken();
+    // With parts open, only they are drawn on.
+    const QRectF geraakt = onder_.isNull() ? vak : vak & delen_vak_;
+    erop_ |= geraakt;
+    vraag_bijwerken(geraakt);
 }
 
 void Plaatje::vraag_bijwerken()
 {
-    // One update per paint is enough; an invisible or empty box gets its
-    // paint when it is shown.
-    if (bijwerken_gevraagd_ || !isVisible() || width() <= 0 || height() <= 0)
-        return;
-    bijwerken_gevraagd_ = true;
-    update();
+    getoonde_laag_ = 0;  // the picture is no longer a layer
+    vraag_heel();
 }
 
-void Plaatje::paintEvent(QPaintEvent*)
+void Plaatje::vraag_heel()
 {
-    bijwerken_gevraagd_ = false;
+    heel_bijwerken_ = true;
+    vraag_bijwerken(QRectF());
+}
+
+void Plaatje::vraag_bijwerken(const QRectF& vak)
+{
+    bij_te_werken_ |= vak;
+    if (bijwerken_gepland_)
+        return;
+    bijwerken_gepland_ = true;
+    QMetaObject::invokeMethod(this, [this] { werk_bij(); }, Qt::QueuedConnection);
+}
+
+void Plaatje::herstelde_laag(int nummer, const QRectF& delen)
+{
+    const qint64 sleutel = lagen_[static_cast<std::size_t>(nummer)].cacheKey();
+    if (sleutel != getoonde_laag_) {
+        vraag_bijwerken();
+    } else {
+        vraag_bijwerken(erop_);  // what was drawn over the layer goes
+        vraag_bijwerken(delen);
+    }
+    getoonde_laag_ = sleutel;
+    erop_ = delen;
+}
+
+void Plaatje::werk_bij()
+{
+    // An invisible or empty box gets its paint when it is shown.
+    bijwerken_gepland_ = false;
+    const bool heel = heel_bijwerken_;
+    const QRect deel =
+        bij_te_werken_.isEmpty() ? QRect() : bij_te_werken_.toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    heel_bijwerken_ = false;
+    bij_te_werken_ = QRectF();
+    if (!isVisible() || width() <= 0 || height() <= 0)
+        return;
+    if (heel)
+        update();
+    else if (!deel.isEmpty())
+        update(deel);
+}
+
+void Plaatje::paintEvent(QPaintEvent* event)
+{
     klaar();
+    // While parts are drawn the image is the picture they are drawn on: once
+    // they are closed the whole box is shown again.
+    getoond_tijdens_delen_ = getoond_tijdens_delen_ || !onder_.isNull();
     QPainter p(this);
-    if (beeld_.isNull())
-        p.fillRect(rect(), naar_qkleur(achtergrond_));
-    else
-        p.drawImage(0, 0, beeld_);
+    const QRect deel = event->rect();
+    if (beeld_.isNull()) {
+        p.fillRect(deel, naar_qkleur(achtergrond_));
+        return;
+    }
+    const double d = beeld_.devicePixelRatio();
+    p.drawImage(QRectF(deel), beeld_, QRectF(deel.x() * d, deel.y() * d, deel.width() * d, deel.height() * d));
 }
 
 void Plaatje::meld_muis(int soort, int knop, const QMouseEvent& event)

@@ -95,9 +95,19 @@ private:
     int pen_breedte() const { return lijndikte_ > 1 ? lijndikte_ : 1; }
     void maak_beeld(QSize maat);
     void meld_muis(int soort, int knop, const QMouseEvent& event);
-    // After a drawing operation: the waiting ones are painted soon.
-    void na_tekenen();
-    void vraag_bijwerken();
+    // After a drawing operation that paints within vak (pixels): the
+    // waiting ones are painted soon, and that part of the box shown anew.
+    void na_tekenen(const QRectF& vak);
+    // What the widget shows anew once the event has been handled: a part
+    // (vak) or all of it. The widget then shows only what changed.
+    void vraag_bijwerken(const QRectF& vak);
+    void vraag_bijwerken();  // all of it, of a picture that is no longer a layer
+    void vraag_heel();       // all of it, of the same picture
+    // Layer nummer restored, with delen drawn anew on it (pixels): where
+    // the picture was that layer before, only what was drawn over it since
+    // and the new parts change.
+    void herstelde_laag(int nummer, const QRectF& delen);
+    void werk_bij();
     // Paints what waits into the image.
     void klaar() const { opdrachten_.teken(); }
 
@@ -119,10 +129,16 @@ private:
     std::array<QImage, 3> lagen_;  // share their pixels with the image until either is drawn on
     QImage onder_;                 // while parts are drawn: the layer they go into
     std::vector<QRect> delen_;     // those parts, in the image's pixels
+    QRectF delen_vak_;             // around them, in the widget's pixels
     QImage kladblok_;              // the picture the parts were drawn on last
     mutable Letterbreedtes letterbreedtes_;
     mutable Tekenopdrachten opdrachten_{beeld_};
     bool gepland_ = false;
-    bool bijwerken_gevraagd_ = false;
+    bool bijwerken_gepland_ = false;
+    bool heel_bijwerken_ = false;
+    QRectF bij_te_werken_;        // what changed since the widget was last shown
+    qint64 getoonde_laag_ = 0;    // the cache key of the layer the picture is, but for erop_
+    QRectF erop_;                 // what was drawn over that layer since
+    bool getoond_tijdens_delen_ = false;
     int toetsen_ = 0;
 };

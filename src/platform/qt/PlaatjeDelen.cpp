@@ -14,6 +14,8 @@ bool Plaatje::bewaar_laag_nummer(int nummer)
     sluit_delen();
     klaar();
     lagen_[static_cast<std::size_t>(nummer)] = beeld_;
+    getoonde_laag_ = beeld_.cacheKey();  // the picture is the layer, with nothing over it
+    erop_ = QRectF();
     return true;
 }
 
@@ -65,7 +67,11 @@ bool Plaatje::herstel_delen(int nummer, const std::vector<Vak>& delen)
         kladblok_ = QImage();
         opdrachten_.zet_delen(std::move(bereik));
     }
-    vraag_bijwerken();
+    QRectF nieuw;
+    for (const QRect& r : delen_)
+        nieuw |= QRectF(r.x() / d, r.y() / d, r.width() / d, r.height() / d);
+    delen_vak_ = nieuw;
+    herstelde_laag(nummer, nieuw);
     return true;
 }
 
@@ -85,5 +91,8 @@ void Plaatje::sluit_delen()
     delen_.clear();
     kladblok_ = std::move(beeld_);  // for the next parts
     beeld_ = uit;
-    vraag_bijwerken();
+    // The parts were asked for when they were opened.
+    if (getoond_tijdens_delen_)
+        vraag_heel();
+    getoond_tijdens_delen_ = false;
 }

@@ -125,9 +125,7 @@ public:
     void tekst(const Opdracht& o, const QString& tekst)
     {
         sluit_lijn();
-        // Wider and higher than any label of its letters can be.
-        const double g = o.b.x();
-        if (!raakt(QRectF(o.a.x() - g, o.a.y() - 2 * g, (2 * tekst.size() + 2) * g, 3 * g), 2))
+        if (!raakt(tekstbereik(o.a, tekst.size(), o.b.x()), 2))
             return;
         houder_.pen(o.kleur, schaal_, Qt::SquareCap);
         houder_.letter(o.b.x(), beeld_);

@@ -76,6 +76,13 @@ public:
     static QPen pen(QRgb kleur, double breedte, Qt::PenCapStyle kap);
     // The caps of a line or polyline end: round on thick lines.
     static Qt::PenCapStyle vrije_kap(double breedte) { return breedte > 1 ? Qt::RoundCap : Qt::SquareCap; }
+    // Wider and higher than any label of so many letters of grootte pixels
+    // with the left end of its baseline at plek can be.
+    static QRectF tekstbereik(QPointF plek, qsizetype letters, double grootte)
+    {
+        return {plek.x() - grootte, plek.y() - 2 * grootte, (2 * static_cast<double>(letters) + 2) * grootte,
+                3 * grootte};
+    }
     // The font of labels with letters of grootte pixels on the image.
     static QFont letter_van(double grootte, const QImage& beeld);
 
