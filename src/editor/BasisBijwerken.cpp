@@ -22,7 +22,8 @@ bool BasisPlot::bijwerken(Tekenvlak& vlak, Laag& laag, std::optional<int> gemark
 {
     const std::vector<double>& oud = laag.sleutel;
     if (!(laag.stijl == stijl_) || oud.size() != nu.size() || nu.size() <= vaste_velden || nu[3] != 1.0 ||
-        !std::equal(nu.begin(), nu.begin() + vaste_velden, oud.begin()) || laag.som.size() != laag.som_interval.size())
+        !std::equal(nu.begin(), nu.begin() + vaste_velden, oud.begin()) ||
+        laag.som.size() != laag.som_interval.size() || laag.som.size() != laag.som_hoogste.size())
         return false;
     const int nummer = gemarkeerd ? (laag.gemarkeerd == gemarkeerd ? 2 : -1) : (laag.gewoon ? 0 : -1);
     const std::optional<std::pair<double, double>> bereik = veranderd_bereik(oud, nu);
@@ -133,13 +134,12 @@ void BasisPlot::tekens_bereik(Tekenvlak& vlak, const Schaal& s, const std::vecto
 }
 
 // The sum line's points over the knot intervals that meet van ... tot
-// sampled anew; false where a function there rises above 1 or one did
-// before, so that the plot's height may change.
+// sampled anew; false where the plot's height changes with them or where
+// the sum line gains or loses points.
 bool BasisPlot::som_bijwerken(Laag& laag, double van, double tot) const
 {
     const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde;
-    if (laag.schaal.hoogste != 1.1 * 1.0)  // as bereken sets it for functions no higher than 1
+    if (laag.som_hoogste.size() != laag.som.size())
         return false;
     std::vector<int> intervallen;
     for (int q : basis_.intervallen())
@@ -148,29 +148,31 @@ bool BasisPlot::som_bijwerken(Laag& laag, double van, double tot) const
     if (intervallen.empty())
         return true;
     const std::vector<Monster> monsters = bemonster(laag.schaal, intervallen);
-    for (const Monster& m : monsters)
-        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
-             ++i)
-            if (std::isfinite(m.waarden[static_cast<std::size_t>(i)]) && m.waarden[static_cast<std::size_t>(i)] > 1)
-                return false;
     // Every interval between the first and the last taken, also one that
     // became empty.
-    const int eerste = intervallen.front(), laatste = intervallen.back();
-    const auto begin = std::lower_bound(laag.som_interval.begin(), laag.som_interval.end(), eerste);
-    const auto eind = std::upper_bound(laag.som_interval.begin(), laag.som_interval.end(), laatste);
+    const auto begin = std::lower_bound(laag.som_interval.begin(), laag.som_interval.end(), intervallen.front());
+    const auto eind = std::upper_bound(laag.som_interval.begin(), laag.som_interval.end(), intervallen.back());
     const auto a = begin - laag.som_interval.begin(), b = eind - laag.som_interval.begin();
-    std::vector<std::pair<double, double>> punten = som(monsters);
     // The sum line is one long polyline, which the painter takes in pieces
     // of so many points: with a point more or fewer, it falls differently
     // into them far from here, and a pixel or two there changes.
-    if (punten.size() != static_cast<std::size_t>(b - a))
+    if (monsters.size() != static_cast<std::size_t>(b - a))
         return false;
-    std::vector<int> van_monsters;
-    for (const Monster& m : monsters)
-        van_monsters.push_back(m.interval);
-    laag.som.erase(laag.som.begin() + a, laag.som.begin() + b);
-    laag.som.insert(laag.som.begin() + a, punten.begin(), punten.end());
-    laag.som_interval.erase(begin, eind);
-    laag.som_interval.insert(laag.som_interval.begin() + a, van_monsters.begin(), van_monsters.end());
+    std::vector<double> hoogsten;
+    double hoogste = 1;  // as bereken takes it
+    for (const Monster& m : monsters) {
+        hoogsten.push_back(hoogste_waarde(m));
+        hoogste = std::max(hoogste, hoogsten.back());
+    }
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(laag.som_hoogste.size()); ++i)
+        if (i < a || i >= b)
+            hoogste = std::max(hoogste, laag.som_hoogste[static_cast<std::size_t>(i)]);
+    if (laag.schaal.hoogste != 1.1 * hoogste)
+        return false;
+    const std::vector<std::pair<double, double>> punten = som(monsters);
+    std::copy(punten.begin(), punten.end(), laag.som.begin() + a);
+    std::copy(hoogsten.begin(), hoogsten.end(), laag.som_hoogste.begin() + a);
+    for (std::size_t i = 0; i < monsters.size(); ++i)
+        laag.som_interval[static_cast<std::size_t>(a) + i] = monsters[i].interval;
     return true;
 }

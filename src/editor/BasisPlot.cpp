@@ -68,15 +68,24 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
 
     Plot plot{s, bemonster(s, basis_.intervallen())};
     double hoogste = 1;
-    const int k = kromme_.c.orde;
-    for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
-        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
-             ++i)
-            if (eindig(m.waarden[static_cast<std::size_t>(i)]))
-                hoogste = std::max(hoogste, m.waarden[static_cast<std::size_t>(i)]);
+    for (const Monster& m : plot.monsters)
+        hoogste = std::max(hoogste, hoogste_waarde(m));
     plot.schaal.laagste = -0.06 * hoogste;
     plot.schaal.hoogste = 1.1 * hoogste;
     return plot;
+}
+
+// The highest finite value of a sample, 0 for none.
+double BasisPlot::hoogste_waarde(const Monster& m) const
+{
+    const int k = kromme_.c.orde;
+    double uit = 0;
+    // The functions outside q - k + 1 ... q are 0 there.
+    for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
+         ++i)
+        if (eindig(m.waarden[static_cast<std::size_t>(i)]))
+            uit = std::max(uit, m.waarden[static_cast<std::size_t>(i)]);
+    return uit;
 }
 
 // The samples of these knot intervals (of positive length, in order).

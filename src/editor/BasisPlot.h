@@ -61,6 +61,7 @@ public:
         Schaal schaal;
         std::vector<std::pair<double, double>> som;  // (t, sum) at every sample
         std::vector<int> som_interval;               // the knot interval of each
+        std::vector<double> som_hoogste;             // the highest function value at each
         bool gewoon = false;                         // layer 0 holds the plot without a highlight
         bool vervaagd = false;                       // layer 1 holds the plot with every function faded
         std::optional<int> gemarkeerd;               // layer 2 holds the plot with this function highlighted
@@ -95,6 +96,7 @@ private:
     bool teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
                       std::optional<int> gemarkeerd, std::optional<double> cursor) const;
     bool kan_in_delen() const;
+    double hoogste_waarde(const Monster& m) const;
     bool bijwerken(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd, const std::vector<double>& nu) const;
     std::optional<std::pair<double, double>> veranderd_bereik(const std::vector<double>& oud,
                                                               const std::vector<double>& nu) const;
