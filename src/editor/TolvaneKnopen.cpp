@@ -1,11 +1,14 @@
 // The knot strip along the bottom of the window (knots dragged with the
 // right button) and the blending panel in the top-right corner of the client
 // area, which MengpaneelTekening frames.
+#include <algorithm>
+
 #include "blossom/MengPlot.h"
 #include "editor/Doekmodus.h"
 #include "editor/GetalTekst.h"
 #include "editor/MengpaneelTekening.h"
 #include "editor/StrookContinuiteit.h"
+#include "editor/StrookOpname.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -51,12 +54,25 @@ void Tolvane::toon_knopenvector()
         strook.zet_tekstgrootte(laag.tekstgrootte);
         return;
     }
+    // Taken down first: where only some of it changed (a knot dragged), only
+    // that part of the strip is drawn anew over the kept picture.
+    StrookOpname opname(strook);
     if (kromme_.vec.knopenlengte() > 0)
-        kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
+        kromme_.vec.teken_vector(opname, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
     else
-        kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
-    teken_continuiteit(strook, kromme_, strook_, stijl_);
-    laag.sleutel = strook.bewaar_laag() ? std::move(sleutel) : std::vector<double>{};
+        kromme_.vec.teken_lijn(opname, strook_, stijl_.vergroting);
+    teken_continuiteit(opname, kromme_, strook_, stijl_);
+    constexpr std::size_t plaats_en_schaal = 8;  // the first fields of the key
+    const bool zelfde_plaats = laag.sleutel.size() >= plaats_en_schaal &&
+                               std::equal(sleutel.begin(), sleutel.begin() + plaats_en_schaal, laag.sleutel.begin());
+    laag.in_delen = zelfde_plaats && opname.geef_verschil_door(laag.opnamen);
+    bool bewaard = laag.in_delen;
+    if (!laag.in_delen) {
+        opname.geef_door();
+        bewaard = strook.bewaar_laag();
+    }
+    laag.sleutel = bewaard ? std::move(sleutel) : std::vector<double>{};
+    laag.opnamen = bewaard ? std::move(opname.opnamen) : std::vector<OpnameTekenvlak::Opname>{};
     laag.stijl = stijl_;
     laag.lijndikte = strook.lijndikte();
     laag.tekstgrootte = strook.tekstgrootte();

@@ -33,6 +33,7 @@
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Omvang.h"
+#include "platform/OpnameTekenvlak.h"
 #include "platform/Tekenvlak.h"
 #include "weights/GewichtenForm.h"
 
@@ -128,6 +129,8 @@ protected:
         TekenStijl stijl;
         int lijndikte = 1;
         double tekstgrootte = 0;
+        std::vector<OpnameTekenvlak::Opname> opnamen;  // the drawing's operations
+        bool in_delen = false;                         // the last drawing went only over what changed
     } strooklaag_;
     float stap_ = 0.2f;           // parameter step of curve and blending sampling
     std::optional<Menu> detail_;  // the detail item chosen last, which shows marked

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/BasisPlot.h"
+#include "editor/qt/Pixelverschil.h"
 #include "platform/qt/Plaatje.h"
 #include "support/ModelOpstelling.h"
 
@@ -43,18 +44,6 @@ std::vector<Punt> spiraal(int aantal)
         const double hoek = 0.3 * i, straal = 200 + 10.0 * i;
         uit.emplace_back(static_cast<float>(straal * std::cos(hoek)), static_cast<float>(straal * std::sin(hoek)));
     }
-    return uit;
-}
-
-// The pixels that differ between two pictures of one size.
-int verschillen(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int uit = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            uit += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return uit;
 }
 
