@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <iterator>
+#include <tuple>
 
 #include "editor/DoekMaat.h"
 
@@ -72,49 +73,71 @@ Vak StrookOpname::bereik(const Opname& o) const
     return {vak.x1 - rand, strook_.ScaleTop(), vak.x2 + rand, strook_.ScaleTop() + strook_.ScaleHeight()};
 }
 
+namespace {
+
+using Opname = OpnameTekenvlak::Opname;
+
+auto velden(const Opname& o)
+{
+    return std::tie(o.soort, o.x1, o.y1, o.x2, o.y2, o.kleur, o.lijndikte, o.vulkleur, o.vol, o.tekst, o.tekstgrootte,
+                    o.dekking);
+}
+
+// The operations of a list that the other lacks (each as often as it has
+// them more), the first clearing left aside.
+std::vector<const Opname*> zonder(const std::vector<Opname>& a, const std::vector<Opname>& b)
+{
+    auto gesorteerd = [](const std::vector<Opname>& lijst) {
+        std::vector<const Opname*> uit;
+        for (std::size_t i = 1; i < lijst.size(); ++i)
+            uit.push_back(&lijst[i]);
+        std::sort(uit.begin(), uit.end(), [](const Opname* x, const Opname* y) { return velden(*x) < velden(*y); });
+        return uit;
+    };
+    const std::vector<const Opname*> x = gesorteerd(a), y = gesorteerd(b);
+    std::vector<const Opname*> uit;
+    std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(uit),
+                        [](const Opname* p, const Opname* q) { return velden(*p) < velden(*q); });
+    return uit;
+}
+
+}  // namespace
+
 bool StrookOpname::geef_verschil_door(const std::vector<Opname>& eerder) const
 {
-    auto zelfde = [](const Opname& a, const Opname& b) {
-        return a.soort == b.soort && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
-               a.kleur == b.kleur && a.lijndikte == b.lijndikte && a.vulkleur == b.vulkleur && a.vol == b.vol &&
-               a.tekst == b.tekst && a.tekstgrootte == b.tekstgrootte && a.dekking == b.dekking;
-    };
-    // Both begin by clearing the strip; what lies between the same first and
-    // the same last operations differs.
-    // (the settings at the clearing are those before the drawing and do not count).
+    // Both begin by clearing the strip (the settings at the clearing are
+    // those before the drawing and do not count).
     if (eerder.empty() || opnamen.empty() || eerder.front().soort != Soort::Wis ||
-        opnamen.front().soort != Soort::Wis || eerder.front().kleur != opnamen.front().kleur)
+        opnamen.front().soort != Soort::Wis || eerder.front().kleur != opnamen.front().kleur ||
+        strook_.achtergrond() != opnamen.front().kleur)
         return false;
-    std::size_t begin = 1, eind_eerder = eerder.size(), eind_nu = opnamen.size();
-    while (begin < eind_eerder && begin < eind_nu && zelfde(eerder[begin], opnamen[begin]))
-        ++begin;
-    while (eind_eerder > begin && eind_nu > begin && zelfde(eerder[eind_eerder - 1], opnamen[eind_nu - 1])) {
-        --eind_eerder;
-        --eind_nu;
+    // The operations that came or went, each over the strip's whole height;
+    // the bands that overlap taken together. Every operation that paints in
+    // a band is drawn there anew, in the drawing's order.
+    std::vector<Vak> banden;
+    for (const auto& lijst : {zonder(eerder, opnamen), zonder(opnamen, eerder)})
+        for (const Opname* o : lijst) {
+            if (o->soort == Soort::Wis)
+                return false;
+            banden.push_back(bereik(*o));
+            if (!std::isfinite(banden.back().x1) || !std::isfinite(banden.back().x2))
+                return false;
+        }
+    std::sort(banden.begin(), banden.end(), [](const Vak& a, const Vak& b) { return a.x1 < b.x1; });
+    std::vector<Vak> delen;
+    for (const Vak& band : banden) {
+        if (!delen.empty() && band.x1 <= delen.back().x2)
+            delen.back().x2 = std::max(delen.back().x2, band.x2);
+        else
+            delen.push_back(band);
     }
-    std::optional<Vak> deel;
-    auto neem = [&](const Opname& o) {
-        if (o.soort == Soort::Wis)
-            return false;
-        const Vak vak = bereik(o);
-        deel = deel ? Vak{std::min(deel->x1, vak.x1), vak.y1, std::max(deel->x2, vak.x2), vak.y2} : vak;
-        return std::isfinite(vak.x1) && std::isfinite(vak.x2);
-    };
-    for (std::size_t i = begin; i < eind_eerder; ++i)
-        if (!neem(eerder[i]))
-            return false;
-    for (std::size_t i = begin; i < eind_nu; ++i)
-        if (!neem(opnamen[i]))
-            return false;
-    if (strook_.achtergrond() != opnamen.front().kleur)
-        return false;
-    if (!deel) {  // the same drawing (a list shows its layer with the clearing as it was then)
-        if (!zelfde(eerder.front(), opnamen.front()))
+    if (delen.empty()) {  // the same drawing (a list shows its layer with the clearing as it was then)
+        if (!(velden(eerder.front()) == velden(opnamen.front())))
             return false;
         zet_instellingen();
         return strook_.herstel_laag();
     }
-    if (!strook_.herstel_delen(0, {*deel}))
+    if (!strook_.herstel_delen(0, delen))
         return false;
     for (std::size_t i = 1; i < opnamen.size(); ++i)
         geef_door(opnamen[i]);
