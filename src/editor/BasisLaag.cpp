@@ -62,6 +62,12 @@ bool BasisPlot::bewaar_heel(Tekenvlak& vlak, Laag& laag, const Plot& plot,
     laag.stijl = stijl_;
     laag.schaal = plot.schaal;
     laag.som = som;
+    laag.som_interval.clear();
+    laag.som_hoogste.clear();
+    for (const Monster& m : plot.monsters) {
+        laag.som_interval.push_back(m.interval);
+        laag.som_hoogste.push_back(hoogste_waarde(m));
+    }
     const Reeksen alle{{0, kromme_.c.graad()}};
     if (gemarkeerd && !laag.vervaagd) {
         teken_plot(vlak, plot.schaal, plot.monsters, som, -1, alle, std::nullopt);  // -1: every function faded

@@ -68,15 +68,24 @@ std::optional<BasisPlot::Plot> BasisPlot::bereken(const Tekenvlak& vlak) const
 
     Plot plot{s, bemonster(s, basis_.intervallen())};
     double hoogste = 1;
-    const int k = kromme_.c.orde;
-    for (const Monster& m : plot.monsters)  // the functions outside q - k + 1 ... q are 0 there
-        for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
-             ++i)
-            if (eindig(m.waarden[static_cast<std::size_t>(i)]))
-                hoogste = std::max(hoogste, m.waarden[static_cast<std::size_t>(i)]);
+    for (const Monster& m : plot.monsters)
+        hoogste = std::max(hoogste, hoogste_waarde(m));
     plot.schaal.laagste = -0.06 * hoogste;
     plot.schaal.hoogste = 1.1 * hoogste;
     return plot;
+}
+
+// The highest finite value of a sample, 0 for none.
+double BasisPlot::hoogste_waarde(const Monster& m) const
+{
+    const int k = kromme_.c.orde;
+    double uit = 0;
+    // The functions outside q - k + 1 ... q are 0 there.
+    for (int i = std::max(m.interval - k + 1, 0); i <= std::min(m.interval, static_cast<int>(m.waarden.size()) - 1);
+         ++i)
+        if (eindig(m.waarden[static_cast<std::size_t>(i)]))
+            uit = std::max(uit, m.waarden[static_cast<std::size_t>(i)]);
+    return uit;
 }
 
 // The samples of these knot intervals (of positive length, in order).
@@ -104,7 +113,9 @@ void BasisPlot::teken(Tekenvlak& vlak, std::optional<int> gemarkeerd, std::optio
     std::optional<Schaal> s;
     if (laag) {
         std::vector<double> nu = sleutel(vlak);
-        if (!(laag->sleutel == nu && laag->stijl == stijl_))
+        const bool zelfde = laag->sleutel == nu && laag->stijl == stijl_;
+        laag->bijgewerkt = !zelfde && bijwerken(vlak, *laag, gemarkeerd, nu);
+        if (!zelfde && !laag->bijgewerkt)
             *laag = Laag{};
         laag->bewaard = over_laag(vlak, *laag, gemarkeerd) && over_cursor(vlak, *laag, gemarkeerd, cursor);
         s = laag->bewaard ? laag->schaal : heel(vlak, gemarkeerd, cursor, laag, std::move(nu));
@@ -167,34 +178,50 @@ void BasisPlot::teken_assen(Tekenvlak& vlak, const Schaal& s) const
 // A tick per knot value under the axis; knots that fall on one pixel are
 // one tick, labelled with their multiplicity. Labels that would run into
 // the one before are left out.
-void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
+std::vector<BasisPlot::Knoopteken> BasisPlot::knooptekens(const Schaal& s, const double* knopen, int m) const
 {
-    const KnoopVector& vec = kromme_.vec;
-    const int k = kromme_.c.orde, m = vec.knopenlengte();
+    const int k = kromme_.c.orde;
+    std::vector<Knoopteken> uit;
     double vrij_vanaf = -HUGE_VAL;  // pixels from the left where the next label may start
-    const double schaal = knopen_schaal(vec);
+    double schaal = 0;              // as knopen_schaal
+    for (int i = 0; i < m; ++i)
+        if (eindig(knopen[i]))
+            schaal = std::max(schaal, std::fabs(knopen[i]));
     for (int i = 0; i < m;) {
         int j = i;
-        while (j + 1 < m && std::fabs(s.x(vec.knoop(j + 1)) - s.x(vec.knoop(i))) < std::fabs(s.ux))
+        while (j + 1 < m && std::fabs(s.x(knopen[j + 1]) - s.x(knopen[i])) < std::fabs(s.ux))
             ++j;
         const bool echt = j >= k - 1 && i <= m - k;
-        const Kleur kleur = echt ? stijl_.Reeel : stijl_.virtueel;
-        const double x = s.x(vec.knoop(i));
-        vlak.lijn(x, s.y(0), x, s.y(0) + streep * s.uy, kleur);
-        std::string tekst = knoop_getal(vec.knoop(i), schaal);
+        Knoopteken teken{s.x(knopen[i]), echt ? stijl_.Reeel : stijl_.virtueel, {}, std::nullopt};
+        std::string tekst = knoop_getal(knopen[i], schaal);
         if (j > i)
             tekst += " (" + std::to_string(j - i + 1) + "\u00d7)";
         // Centred under the tick, but inside the surface.
         const double breedte = teken_breedte * static_cast<double>(tekst.size());
         const double einde = (s.rechts - s.links) / s.ux + marge_rechts;
-        const double begin = std::min((x - s.links) / s.ux - breedte / 2, einde - breedte);
+        const double begin = std::min((teken.x - s.links) / s.ux - breedte / 2, einde - breedte);
         if (begin >= vrij_vanaf) {
-            vlak.tekst(s.links + begin * s.ux, s.y(0) + (streep + 14) * s.uy, tekst, kleur);
+            teken.tekst = std::move(tekst);
+            teken.links = s.links + begin * s.ux;
             vrij_vanaf = begin + breedte + 6;
         }
+        uit.push_back(std::move(teken));
         i = j + 1;
     }
+    return uit;
 }
+
+void BasisPlot::teken_knopen(Tekenvlak& vlak, const Schaal& s) const
+{
+    const KnoopVector& vec = kromme_.vec;
+    for (const Knoopteken& teken : knooptekens(s, vec.waarden().data(), vec.knopenlengte())) {
+        vlak.lijn(teken.x, s.y(0), teken.x, s.y(0) + streep * s.uy, teken.kleur);
+        if (teken.links)
+            vlak.tekst(*teken.links, knooplabel_y(s), teken.tekst, teken.kleur);
+    }
+}
+
+double BasisPlot::knooplabel_y(const Schaal& s) const { return s.y(0) + (streep + 14) * s.uy; }
 
 // The domain between two lines in the colour of the real knots, with a
 // bar along the axis and its bounds written above.

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,14 @@ public:
     // from (the knots, weights and order, not the points; the style, the
     // surface's size and scale) and the points of the sum line.
     struct Laag {
-        bool bewaard = false;  // the picture shown was drawn over a kept layer
+        bool bewaard = false;     // the picture shown was drawn over a kept layer
+        bool bijgewerkt = false;  // a weight or knot changed, and only its strip was drawn anew
         std::vector<double> sleutel;
         TekenStijl stijl;
         Schaal schaal;
         std::vector<std::pair<double, double>> som;  // (t, sum) at every sample
+        std::vector<int> som_interval;               // the knot interval of each
+        std::vector<double> som_hoogste;             // the highest function value at each
         bool gewoon = false;                         // layer 0 holds the plot without a highlight
         bool vervaagd = false;                       // layer 1 holds the plot with every function faded
         std::optional<int> gemarkeerd;               // layer 2 holds the plot with this function highlighted
@@ -92,6 +96,13 @@ private:
     bool teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, double van, double tot,
                       std::optional<int> gemarkeerd, std::optional<double> cursor) const;
     bool kan_in_delen() const;
+    double hoogste_waarde(const Monster& m) const;
+    bool bijwerken(Tekenvlak& vlak, Laag& laag, std::optional<int> gemarkeerd, const std::vector<double>& nu) const;
+    std::optional<std::pair<double, double>> veranderd_bereik(const std::vector<double>& oud,
+                                                              const std::vector<double>& nu) const;
+    void tekens_bereik(Tekenvlak& vlak, const Schaal& s, const std::vector<double>& oud, double& van,
+                       double& tot) const;
+    bool som_bijwerken(Laag& laag, double van, double tot) const;
     void zet_letters(Tekenvlak& vlak) const;
     Kleur functiekleur(int i, std::optional<int> gemarkeerd) const;
     void teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
@@ -99,6 +110,16 @@ private:
                     const Reeksen& functies, std::optional<double> cursor) const;
     std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
+    // A knot value's tick under the axis, and its label where one is written.
+    struct Knoopteken {
+        double x = 0;
+        Kleur kleur = 0;
+        std::string tekst;
+        std::optional<double> links;  // where the label starts; none where it is left out
+        bool operator==(const Knoopteken&) const = default;
+    };
+    std::vector<Knoopteken> knooptekens(const Schaal& s, const double* knopen, int m) const;
+    double knooplabel_y(const Schaal& s) const;
     void teken_knopen(Tekenvlak& vlak, const Schaal& s) const;
     void teken_domein(Tekenvlak& vlak, const Schaal& s, std::optional<double> cursor) const;
     void teken_functies(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,

@@ -1,5 +1,9 @@
 #include "editor/StrookLaag.h"
 
+#include <algorithm>
+
+#include "editor/StrookOpname.h"
+
 #include "curve/KrommeToestand.h"
 #include "geometry/KnoopVector.h"
 #include "platform/Tekenvlak.h"
@@ -44,6 +48,25 @@ bool StrookLaag::herstel(Tekenvlak& strook, const std::vector<double>& sleutel, 
 void StrookLaag::bewaar(Tekenvlak& strook, std::vector<double> sleutel, const TekenStijl& stijl)
 {
     sleutel_ = strook.bewaar_laag() ? std::move(sleutel) : std::vector<double>{};
+    stijl_ = stijl;
+    lijndikte_ = strook.lijndikte();
+    tekstgrootte_ = strook.tekstgrootte();
+}
+
+void StrookLaag::geef_door_en_bewaar(Tekenvlak& strook, StrookOpname& opname, std::vector<double> sleutel,
+                                     const TekenStijl& stijl)
+{
+    constexpr std::size_t plaats_en_schaal = 8;  // the first fields of the key
+    const bool zelfde_plaats = sleutel_.size() >= plaats_en_schaal && sleutel.size() >= plaats_en_schaal &&
+                               std::equal(sleutel.begin(), sleutel.begin() + plaats_en_schaal, sleutel_.begin());
+    // Drawn in parts, the strip's kept picture is the new drawing already.
+    bool bewaard = zelfde_plaats && opname.geef_verschil_door(opnamen_);
+    if (!bewaard) {
+        opname.geef_door();
+        bewaard = strook.bewaar_laag();
+    }
+    sleutel_ = bewaard ? std::move(sleutel) : std::vector<double>{};
+    opnamen_ = bewaard ? std::move(opname.opnamen) : std::vector<OpnameTekenvlak::Opname>{};
     stijl_ = stijl;
     lijndikte_ = strook.lijndikte();
     tekstgrootte_ = strook.tekstgrootte();

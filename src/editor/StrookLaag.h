@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "geometry/TekenStijl.h"
+#include "platform/OpnameTekenvlak.h"
 
 class KrommeToestand;
+class StrookOpname;
 class Tekenvlak;
 struct StrookMaat;
 
@@ -20,10 +22,16 @@ public:
     bool herstel(Tekenvlak& strook, const std::vector<double>& sleutel, const TekenStijl& stijl) const;
     // The strip just drawn from sleutel in stijl kept as the layer (when the strip can keep one).
     void bewaar(Tekenvlak& strook, std::vector<double> sleutel, const TekenStijl& stijl);
+    // The strip's drawing taken down in opname given to the strip: over the
+    // kept picture only where it differs from the last one's operations while
+    // the strip's place and scale are the same, else whole; then kept.
+    void geef_door_en_bewaar(Tekenvlak& strook, StrookOpname& opname, std::vector<double> sleutel,
+                             const TekenStijl& stijl);
 
 private:
     std::vector<double> sleutel_;  // empty: no layer
     TekenStijl stijl_;
     int lijndikte_ = 1;
     double tekstgrootte_ = 0;
+    std::vector<OpnameTekenvlak::Opname> opnamen_;  // the strip's drawing's operations
 };

@@ -1,12 +1,15 @@
 // The knot strip along the bottom of the window (knots dragged with the
 // right button) and the blending panel in the top-right corner of the client
 // area, which MengpaneelTekening frames.
+#include <algorithm>
+
 #include "blossom/MengPlot.h"
 #include "editor/Doekmodus.h"
 #include "editor/GetalTekst.h"
 #include "editor/MengpaneelTekening.h"
 #include "editor/StrookContinuiteit.h"
 #include "editor/StrookLaag.h"
+#include "editor/StrookOpname.h"
 #include "editor/Tolvane.h"
 #include "platform/Muis.h"
 #include "platform/Tekenvlak.h"
@@ -48,12 +51,15 @@ void Tolvane::toon_knopenvector()
     std::vector<double> sleutel = StrookLaag::sleutel(strook, strook_, kromme_);
     if (strooklaag_.herstel(strook, sleutel, stijl_))
         return;
+    // Taken down first: where only some of it changed (a knot dragged), only
+    // that part of the strip is drawn anew over the kept picture.
+    StrookOpname opname(strook);
     if (kromme_.vec.knopenlengte() > 0)
-        kromme_.vec.teken_vector(strook, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
+        kromme_.vec.teken_vector(opname, strook_, kromme_.c.orde, stijl_);  // it clears the strip first
     else
-        kromme_.vec.teken_lijn(strook, strook_, stijl_.vergroting);
-    teken_continuiteit(strook, kromme_, strook_, stijl_);
-    strooklaag_.bewaar(strook, std::move(sleutel), stijl_);
+        kromme_.vec.teken_lijn(opname, strook_, stijl_.vergroting);
+    teken_continuiteit(opname, kromme_, strook_, stijl_);
+    strooklaag_.geef_door_en_bewaar(strook, opname, std::move(sleutel), stijl_);
 }
 
 void Tolvane::mntBeeldKnopenVector_Click()

@@ -34,6 +34,7 @@
 #include "geometry/TekenStijl.h"
 #include "platform/Dialogen.h"
 #include "platform/Omvang.h"
+#include "platform/OpnameTekenvlak.h"
 #include "platform/Tekenvlak.h"
 #include "weights/GewichtenForm.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/BasisPlot.h"
+#include "editor/qt/Pixelverschil.h"
 #include "platform/qt/Plaatje.h"
 #include "support/ModelOpstelling.h"
 
@@ -43,18 +44,6 @@ std::vector<Punt> spiraal(int aantal)
         const double hoek = 0.3 * i, straal = 200 + 10.0 * i;
         uit.emplace_back(static_cast<float>(straal * std::cos(hoek)), static_cast<float>(straal * std::sin(hoek)));
     }
-    return uit;
-}
-
-// The pixels that differ between two pictures of one size.
-int verschillen(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int uit = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            uit += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
     return uit;
 }
 
@@ -155,5 +144,83 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
         // Every highlight drawn in parts (the first over the faded plot it
         // drew first), and around the cursor on a line of the domain.
         EXPECT_EQ(laag_vlak.in_delen, stappen - 1 + 5) << g.naam;
+    }
+}
+
+// One weight or one knot changed, as a drag changes them, over a box that
+// keeps its layers: the strip where the plot changes is drawn anew over
+// the kept layer, and the box shows, pixel for pixel, what a whole drawing
+// of the changed curve shows. A weight of a rational curve changes the
+// functions beside its own through the denominator, and at the ends of the
+// domain those outside it; a knot moves its tick and may push labels
+// further on aside. Changes that move the plot's span or its height are
+// drawn whole.
+TEST(BasisLaagQt, EenGewichtOfKnoopAndersGeeftDezelfdePixels)
+{
+    enum Weg { in_delen, heel_getekend, een_van_beide };
+    struct Stap {
+        const char* wat;
+        int gewicht = -1, knoop = -1;  // which changes
+        double naar = 0;               // the weight, or the knot as a fraction of the way between its neighbours
+        Weg weg = in_delen;
+    };
+    struct Geval {
+        const char* naam;
+        int punten, orde;
+        double vergroting, breedte, hoogte;
+    };
+    // The sum line keeps its number of points only while every knot
+    // interval keeps its number of samples: at 1000 points always 4, with
+    // wide intervals as many as their width gives.
+    for (const Geval& g :
+         {Geval{"40 punten", 40, 4, 1, 9000, 4000}, Geval{"1000 punten, orde 12", 1000, 12, 1, 9000, 5000},
+          Geval{"presentatie", 14, 3, 2, 9000, 6000}}) {
+        const int n = g.punten - 1, k = g.orde;
+        const Weg knoop_weg = g.punten == 14 ? een_van_beide : in_delen;
+        const Stap stappen[] = {
+            {"gewicht in het midden", n / 2, -1, 2.5},
+            {"hetzelfde gewicht terug", n / 2, -1, 0.8},
+            {"knoop in het midden", -1, n / 2 + 1, 0.45, knoop_weg},
+            {"knoop bij het begin van het domein", -1, k, 0.7, g.orde == 12 ? knoop_weg : een_van_beide},
+            {"eerste gewicht", 0, -1, 1.7, een_van_beide},  // outside the domain a function may rise above 1
+            {"laatste gewicht", n, -1, 0.6, een_van_beide},
+            {"knoop op de volgende", -1, n / 2 + 3, 1.0, heel_getekend},  // an interval and its samples go
+            {"knoop weer los", -1, n / 2 + 3, 0.5, heel_getekend},
+            {"negatief gewicht", n / 2, -1, -0.5, een_van_beide},
+            {"knoop aan het einde van het domein", -1, n + 1, 0.3, heel_getekend},
+        };
+        for (std::optional<int> gemarkeerd : {std::optional<int>{}, std::optional<int>{n / 2 - 1}}) {
+            ModelOpstelling o;
+            o.zet_kromme(spiraal(g.punten), g.orde);
+            std::vector<double> gewichten(static_cast<std::size_t>(g.punten), 1.0);
+            gewichten[3] = 1.4;
+            o.zet_gewichten(gewichten);
+            o.editorvelden.vergroting = g.vergroting;
+            const BasisPlot plot(o.kromme, o.editorvelden);
+            Plaatje laag_vlak;
+            klaar(laag_vlak, g.breedte, g.hoogte);
+            BasisPlot::Laag laag;
+            plot.teken(laag_vlak, gemarkeerd, 1.5, &laag);
+            for (const Stap& stap : stappen) {
+                const std::string wat = std::string(g.naam) + ", " + stap.wat + (gemarkeerd ? ", gemarkeerd" : "");
+                if (stap.gewicht >= 0) {
+                    gewichten[static_cast<std::size_t>(stap.gewicht)] = stap.naar;
+                    o.zet_gewichten(gewichten);
+                } else {
+                    std::vector<double> knopen = o.knopen();
+                    const auto j = static_cast<std::size_t>(stap.knoop);
+                    knopen[j] = knopen[j - 1] + stap.naar * (knopen[j + 1] - knopen[j - 1]);
+                    o.zet_knopen(knopen);
+                }
+                plot.teken(laag_vlak, gemarkeerd, 1.5, &laag);
+                ASSERT_TRUE(laag.bewaard) << wat;
+                if (stap.weg != een_van_beide)
+                    EXPECT_EQ(laag.bijgewerkt, stap.weg == in_delen) << wat;
+                Plaatje heel;
+                klaar(heel, g.breedte, g.hoogte);
+                plot.teken(heel, gemarkeerd, 1.5);
+                EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
+            }
+        }
     }
 }
