@@ -59,19 +59,6 @@ BlossomMonster& Krommepunten::monster()
 // are, it is the same point to the bit.
 std::optional<Punt> Krommepunten::punt(double t, int s)
 {
-    if (vast_) {
-        std::optional<Punt> q;
-        if (s == vak_.s && (orde_ == 3 ? punt_in_vak<3>(t, q) : punt_in_vak<4>(t, q))) {
-            monster_achter_ = true;
-            achter_t_ = t;
-            achter_s_ = s;
-            return q;
-        }
-        q = punt_van_de_tabel(t, s);
-        if (s != vak_.s)
-            neem_vak(s);
-        return q;
-    }
     if (lineair_ && static_cast<unsigned>(s) <= static_cast<unsigned>(lineair_tot_)) {
         const double links = knopen_[s + 1], rechts = knopen_[s + 2];
         const double d = rechts - links;
@@ -85,7 +72,6 @@ std::optional<Punt> Krommepunten::punt(double t, int s)
             const double N[2] = {(rechts - t) / d, (t - links) / d};
 #endif
             monster_->neem_zonder_benadering(t, s + 1);
-            monster_achter_ = false;
             // rationeel_punt's sums, term by term in its order.
             const Punt& P = (*punten_)[static_cast<std::size_t>(s)];
             const Punt& Q = (*punten_)[static_cast<std::size_t>(s) + 1];
@@ -100,7 +86,25 @@ std::optional<Punt> Krommepunten::punt(double t, int s)
             return rationeel_gemaakt(sx, sy, sw);
         }
     }
+    if (vast_)
+        return punt_vast(t, s);
     return punt_van_de_tabel(t, s);
+}
+
+// Kept apart from punt, so that its registers do not weigh on the path of order 2.
+std::optional<Punt> Krommepunten::punt_vast(double t, int s)
+{
+    std::optional<Punt> q;
+    if (s == vak_.s && (orde_ == 3 ? punt_in_vak<3>(t, q) : punt_in_vak<4>(t, q))) {
+        monster_achter_ = true;
+        achter_t_ = t;
+        achter_s_ = s;
+        return q;
+    }
+    q = punt_van_de_tabel(t, s);
+    if (s != vak_.s)
+        neem_vak(s);
+    return q;
 }
 
 void Krommepunten::neem_monster(double t, int s)

@@ -51,6 +51,11 @@ private:
         const Punt* P = nullptr;
     };
     void neem_vak(int s);
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    std::optional<Punt>
+    punt_vast(double t, int s);
     template <int K>
     bool punt_in_vak(double t, std::optional<Punt>& uit) const;
 
