@@ -216,14 +216,14 @@ void Ordes(benchmark::internal::Benchmark* b)
     b->ArgNames({"k", "geklemd"});
 }
 
-// Every order 2 ... 40, 60 and 100: de Boor, the drawing loops' evaluator
+// Every order 2 ... 40, 50, 60 and 100: de Boor, the drawing loops' evaluator
 // and its steps side by side (each order's rows one after the other, so that
 // they meet the same load), and the path of the tables alone.
 [[maybe_unused]] const bool naast_elkaar = [] {
     std::vector<int> ordes;
     for (int k = 2; k <= 40; ++k)
         ordes.push_back(k);
-    ordes.insert(ordes.end(), {60, 100});
+    ordes.insert(ordes.end(), {50, 60, 100});
     for (int geklemd : {0, 1})
         for (int k : ordes)
             for (const auto& [naam, functie] : {std::pair{"DeBoorMaat", &DeBoorMaat},

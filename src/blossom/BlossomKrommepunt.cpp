@@ -30,13 +30,18 @@ std::optional<Punt> BlossomKrommepunt::punt(const double* verhoudingen, int begi
         *punten_, orde_, [this](int j) { return gewichten_[static_cast<std::size_t>(j)]; }, verhoudingen, beginindex);
 }
 
+double BlossomKrommepunt::grens_voor_elk(double rel, double abs) const
+{
+    const Schatting voor_elk = zeker::maal({1.0, rel, abs}, grootste_gewicht_);
+    return zeker::eenheden(voor_elk.rel, voor_elk.abs);
+}
+
 // The weighted coefficient w N(i) is first tested against the bound as it
 // stands for the largest weight, which settles nearly all of them at once.
 int BlossomKrommepunt::zekere_coefficienten(const double* N, double rel, double abs, int beginindex, int van)
 {
     if (rel != grens_rel_ || abs != grens_abs_) {
-        const Schatting voor_elk = zeker::maal({1.0, rel, abs}, grootste_gewicht_);
-        grens_ = zeker::eenheden(voor_elk.rel, voor_elk.abs);
+        grens_ = grens_voor_elk(rel, abs);
         grens_rel_ = rel;
         grens_abs_ = abs;
     }

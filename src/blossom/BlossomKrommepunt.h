@@ -26,6 +26,9 @@ public:
     int zekere_coefficienten(const double* N, double rel, double abs, int beginindex, int van);
     void exacte_coefficient(int i, double verhouding, int beginindex);
     std::optional<Punt> punt_van_coefficienten(int beginindex) const;
+    // The bound that zekere_coefficienten first tests every weighted
+    // coefficient against (with zeker::ver_van_grens), for the bound rel, abs.
+    double grens_voor_elk(double rel, double abs) const;
     // The weights of the points, taken at bereid_voor.
     const std::vector<double>& gewichten() const { return gewichten_; }
 

@@ -32,6 +32,7 @@ public:
     const double* benadering() const { return rekenaar_.benadering(); }
     double relatieve_fout() const { return rekenaar_.relatieve_fout(); }
     double absolute_fout() const { return rekenaar_.absolute_fout(); }
+    const BlossomRekenaar& rekenaar() const { return rekenaar_; }
 
     // Entry e of the sample's table, to the bit: from the table once it is
     // there, else by itself at O(k^2).

@@ -36,6 +36,16 @@ public:
     // k + 1 entries; entry k is the spare one.
     const std::vector<double>& tabel() const { return tabel_; }
     bool strikt_stijgend() const { return strikt_; }
+    // Whether the placement of the last approximation holds for every
+    // parameter of knot interval i with the window begin (inside it on
+    // strictly increasing knots, anywhere in it otherwise) and takes entry e
+    // straight from basis value e: then benader_gelijk gives there the
+    // values of BlossomBasis::bereken, unplaced.
+    bool rechtstreeks_op(int i, int begin) const
+    {
+        return plaatsing_blijft_ && rechtstreeks_ && eerste_bron_ == 0 && plaatsing_interval_ == i &&
+               plaatsing_begin_ == begin;
+    }
 
     // The table of (u, ..., u) for the window begin at O(k^2) cost, as basis
     // values from the Cox-de Boor recurrence (BlossomBasis) placed where

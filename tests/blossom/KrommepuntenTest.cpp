@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "blossom/BlossomMonster.h"
 #include "blossom/Krommepunten.h"
 #include "support/BlossomLeerboek.h"
 #include "support/ModelOpstelling.h"
@@ -98,6 +99,53 @@ TEST(Krommepunten, VolgensDeBoorEnGelijkAanDeTabellen)
                     }
                 }
     EXPECT_GT(punten, 3000);
+}
+
+// Orders 3 and 4 take the points inside a segment without the tables once
+// a sample has placed it: a walk of many samples a segment, as the drawing
+// takes them, with the segment's ends, their neighbours and samples crowded
+// at both ends (where coefficients are tiny and not certain), each point to
+// the bit the table's, and the sample the blending plot reads after it the
+// one a monster of its own takes there.
+TEST(Krommepunten, OrdeDrieEnVierLangsDeKrommeGelijkAanDeTabellen)
+{
+    for (int k : {3, 4})
+        for (Knopen soort : {Knopen::Uniform, Knopen::Willekeurig, Knopen::Dubbel, Knopen::Geklemd})
+            for (bool rationeel : {false, true}) {
+                Proefkromme p(k, soort, rationeel,
+                              900u + 10u * static_cast<unsigned>(k) + static_cast<unsigned>(soort));
+                SCOPED_TRACE(::testing::Message() << "orde " << k << ", knopen " << static_cast<int>(soort)
+                                                  << (rationeel ? ", rationeel" : ""));
+                Krommepunten snel, tabel;
+                snel.bereid_voor(p.o.kromme);
+                tabel.zet_benaderen(false);
+                tabel.bereid_voor(p.o.kromme);
+                BlossomMonster eigen;
+                eigen.bereid_voor(p.o.vec->waarden(), p.o.vec->knopenlengte(), k);
+                const int N = static_cast<int>(p.t.size()) - 2 * k + 1;
+                for (int s = 0; s < N; ++s) {
+                    const double L = p.t[static_cast<std::size_t>(k - 1 + s)], R = p.t[static_cast<std::size_t>(k + s)];
+                    std::vector<double> langs = {L, std::nextafter(L, R)};
+                    for (int j = 1; j < 200; ++j)
+                        langs.push_back(L + (R - L) * j / 200);
+                    for (double f = 1e-3; f > 1e-12; f /= 10)
+                        langs.insert(langs.end(), {L + (R - L) * f, R - (R - L) * f});
+                    langs.insert(langs.end(), {std::nextafter(R, L), R});
+                    for (double u : langs) {
+                        const std::optional<Punt> q = snel.punt(u, s);
+                        ASSERT_TRUE(zelfde(q, tabel.punt(u, s))) << "s = " << s << ", u = " << u;
+                        if (u == L + (R - L) / 2 || u == R) {
+                            BlossomMonster& m = snel.monster();
+                            eigen.neem(u, s + 1);
+                            ASSERT_EQ(m.benaderd(), eigen.benaderd()) << "s = " << s << ", u = " << u;
+                            for (int e = 0; e < k; ++e)
+                                EXPECT_EQ(m.exacte_ingang(e), eigen.exacte_ingang(e)) << "s = " << s << ", e = " << e;
+                            for (int e = 0; e < k && m.benaderd(); ++e)
+                                EXPECT_EQ(m.benadering()[e], eigen.benadering()[e]) << "s = " << s << ", e = " << e;
+                        }
+                    }
+                }
+            }
 }
 
 double afstand_tot_lijn(double x, double y, const OpnameTekenvlak::Opname& l)
