@@ -1,18 +1,21 @@
 #pragma once
 // The yardstick of the benchmarks: a plain de Boor evaluation of a rational
 // curve point in homogeneous coordinates (O(k^2)), written here apart from
-// the program's engine.
+// the program's engine. Its work array lies in the object: in a heap block of
+// its own it ran at two speeds, by where the block fell (at order 4 14.8 or
+// 22.8 ns a point), and the yardstick is its faster self.
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "curve/Grenzen.h"
 #include "geometry/Punt.h"
 
 class DeBoor {
 public:
-    // Knots t(0) ... t(m-1), order k, the points and their weights.
+    // Knots t(0) ... t(m-1), order k (at most the program's highest), the points and their weights.
     DeBoor(std::vector<double> knopen, int k, const std::vector<Punt>& punten, const std::vector<double>& gewichten)
-        : k_(k), knopen_(std::move(knopen)), d_(static_cast<std::size_t>(k))
+        : k_(k), knopen_(std::move(knopen))
     {
         for (std::size_t i = 0; i < punten.size(); ++i) {
             const double w = gewichten[i];
@@ -45,5 +48,5 @@ private:
     int k_;
     std::vector<double> knopen_;
     std::vector<std::array<double, 3>> punten_;
-    mutable std::vector<std::array<double, 3>> d_;
+    alignas(64) mutable std::array<std::array<double, 3>, Grenzen::hoogste_orde> d_{};
 };
