@@ -134,7 +134,7 @@ TEST(BasisLaagQt, EenAndereMarkeringGeeftDezelfdePixels)
             EXPECT_EQ(verschillen(laag_vlak.beeld(), heel.beeld()), 0) << wat;
             ++stappen;
             // The function under the mouse, in the layer's scale as in the plot's own.
-            const BasisPlot::Schaal& s = plot.bereken(heel)->schaal;
+            const BasisPlot::Schaal s = plot.bereken(heel)->schaal;
             for (double x = 0.05; x < 1; x += 0.15)
                 for (double v : {0.2, 0.45, 0.6}) {
                     const double px = s.links + x * (s.rechts - s.links), py = s.y(v);
