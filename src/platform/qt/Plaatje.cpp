@@ -2,14 +2,12 @@
 
 #include <QBuffer>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 #include "geometry/Afronding.h"
-#include "platform/Muis.h"
 #include "platform/qt/QtKleur.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/Vectorregisters.h"
@@ -54,32 +52,6 @@ bool eindig(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // A circle larger than this (in pixels) is not drawn: no view shows it sensibly.
 constexpr double grootste_straal = 1e6;
-
-int knop_van(Qt::MouseButton knop)
-{
-    switch (knop) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int toetsen_van(Qt::KeyboardModifiers toetsen)
-{
-    return (toetsen & Qt::ShiftModifier ? muis::shift : 0) | (toetsen & Qt::ControlModifier ? muis::ctrl : 0) |
-           (toetsen & Qt::AltModifier ? muis::alt : 0);
-}
-
-int knoppen_van(Qt::MouseButtons knoppen)
-{
-    return (knoppen & Qt::LeftButton ? 1 : 0) + (knoppen & Qt::RightButton ? 2 : 0) +
-           (knoppen & Qt::MiddleButton ? 4 : 0);
-}
 
 }  // namespace
 
@@ -333,7 +305,8 @@ void Plaatje::vraag_bijwerken(const QRectF& vak)
     if (bijwerken_gepland_)
         return;
     bijwerken_gepland_ = true;
-    QMetaObject::invokeMethod(this, [this] { werk_bij(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { werk_bij(); }, Qt::QueuedConnection);
 }
 
 void Plaatje::herstelde_laag(int nummer, const QRectF& delen)
@@ -380,25 +353,4 @@ void Plaatje::paintEvent(QPaintEvent* event)
     }
     const double d = beeld_.devicePixelRatio();
     p.drawImage(QRectF(deel), beeld_, QRectF(deel.x() * d, deel.y() * d, deel.width() * d, deel.height() * d));
-}
-
-void Plaatje::meld_muis(int soort, int knop, const QMouseEvent& event)
-{
-    toetsen_ = toetsen_van(event.modifiers());
-    const QPointF u = naar_gebruiker(event.position());
-    if (soort == Dubbel)
-        bij_dubbelklik(knop, naar_float(u.x()), naar_float(u.y()));
-    else if (bij_muis)
-        bij_muis(soort, knop, naar_float(u.x()), naar_float(u.y()));
-}
-
-void Plaatje::mousePressEvent(QMouseEvent* event) { meld_muis(Druk, knop_van(event->button()), *event); }
-
-void Plaatje::mouseMoveEvent(QMouseEvent* event) { meld_muis(Beweeg, knoppen_van(event->buttons()), *event); }
-
-void Plaatje::mouseReleaseEvent(QMouseEvent* event) { meld_muis(Los, knop_van(event->button()), *event); }
-
-void Plaatje::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    meld_muis(bij_dubbelklik ? Dubbel : Druk, knop_van(event->button()), *event);
 }
