@@ -147,7 +147,6 @@ bool BasisPlot::som_bijwerken(Laag& laag, double van, double tot) const
             intervallen.push_back(q);
     if (intervallen.empty())
         return true;
-    const std::vector<Monster> monsters = bemonster(laag.schaal, intervallen);
     // Every interval between the first and the last taken, also one that
     // became empty.
     const auto begin = std::lower_bound(laag.som_interval.begin(), laag.som_interval.end(), intervallen.front());
@@ -155,9 +154,14 @@ bool BasisPlot::som_bijwerken(Laag& laag, double van, double tot) const
     const auto a = begin - laag.som_interval.begin(), b = eind - laag.som_interval.begin();
     // The sum line is one long polyline, which the painter takes in pieces
     // of so many points: with a point more or fewer, it falls differently
-    // into them far from here, and a pixel or two there changes.
-    if (monsters.size() != static_cast<std::size_t>(b - a))
+    // into them far from here, and a pixel or two there changes. Counted
+    // before the functions are evaluated, which at a high order is the cost.
+    std::size_t aantal = 0;
+    for (int q : intervallen)
+        aantal += static_cast<std::size_t>(stappen(laag.schaal, q)) + 1;
+    if (aantal != static_cast<std::size_t>(b - a))
         return false;
+    const std::vector<Monster> monsters = bemonster(laag.schaal, intervallen);
     std::vector<double> hoogsten;
     double hoogste = 1;  // as bereken takes it
     for (const Monster& m : monsters) {

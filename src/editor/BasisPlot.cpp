@@ -88,6 +88,14 @@ double BasisPlot::hoogste_waarde(const Monster& m) const
     return uit;
 }
 
+// The steps a knot interval is sampled in: one sample more than that.
+int BasisPlot::stappen(const Schaal& s, int q) const
+{
+    const KnoopVector& vec = kromme_.vec;
+    const double pixels = std::fabs(s.x(vec.knoop(q + 1)) - s.x(vec.knoop(q))) / std::fabs(s.ux);
+    return std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
+}
+
 // The samples of these knot intervals (of positive length, in order).
 std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s, const std::vector<int>& intervallen) const
 {
@@ -96,8 +104,7 @@ std::vector<BasisPlot::Monster> BasisPlot::bemonster(const Schaal& s, const std:
     const bool rationeel = basis_.rationeel();
     for (int q : intervallen) {
         const double van = vec.knoop(q), tot = vec.knoop(q + 1);
-        const double pixels = std::fabs(s.x(tot) - s.x(van)) / std::fabs(s.ux);
-        const int aantal = std::clamp(static_cast<int>(pixels / pixels_per_monster), minste_monsters, meeste_monsters);
+        const int aantal = stappen(s, q);
         for (int j = 0; j <= aantal; ++j) {
             const double t = j == aantal ? tot : van + (tot - van) * j / aantal;
             uit.push_back({t, basis_.getoond(t, q, rationeel), q});

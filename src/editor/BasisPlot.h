@@ -108,6 +108,7 @@ private:
     void teken_plot(Tekenvlak& vlak, const Schaal& s, const std::vector<Monster>& monsters,
                     const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
                     const Reeksen& functies, std::optional<double> cursor) const;
+    int stappen(const Schaal& schaal, int q) const;
     std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     // A knot value's tick under the axis, and its label where one is written.
