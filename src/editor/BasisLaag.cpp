@@ -58,6 +58,11 @@ bool BasisPlot::bewaar_heel(Tekenvlak& vlak, Laag& laag, const Plot& plot,
                             const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
                             std::optional<double> cursor, std::vector<double> nu) const
 {
+    // A highlight drawn over the faded layer takes its samples from the plot, not evaluated again.
+    struct Wissen {
+        const Plot*& plot;
+        ~Wissen() { plot = nullptr; }
+    } wissen{heel_plot_ = &plot};
     laag.sleutel = std::move(nu);
     laag.stijl = stijl_;
     laag.schaal = plot.schaal;
@@ -175,7 +180,18 @@ bool BasisPlot::teken_strook(Tekenvlak& vlak, const Laag& laag, int nummer, doub
     if (!vlak.herstel_delen(nummer, {deel}))
         return false;
     zet_letters(vlak);
-    teken_plot(vlak, s, bemonster(s, intervallen), laag.som, gemarkeerd, functies, cursor);
+    teken_plot(vlak, s, monsters_van(s, intervallen), laag.som, gemarkeerd, functies, cursor);
     vlak.sluit_delen();
     return true;
+}
+
+std::vector<BasisPlot::Monster> BasisPlot::monsters_van(const Schaal& s, const std::vector<int>& intervallen) const
+{
+    if (!heel_plot_ || !std::is_sorted(intervallen.begin(), intervallen.end()))
+        return bemonster(s, intervallen);
+    std::vector<Monster> uit;
+    for (const Monster& m : heel_plot_->monsters)
+        if (std::binary_search(intervallen.begin(), intervallen.end(), m.interval))
+            uit.push_back(m);
+    return uit;
 }

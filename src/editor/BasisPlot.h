@@ -109,6 +109,8 @@ private:
                     const std::vector<std::pair<double, double>>& som, std::optional<int> gemarkeerd,
                     const Reeksen& functies, std::optional<double> cursor) const;
     int stappen(const Schaal& schaal, int q) const;
+    // The samples of these intervals: copied from the whole plot's while its layers are drawn.
+    std::vector<Monster> monsters_van(const Schaal& schaal, const std::vector<int>& intervallen) const;
     std::vector<Monster> bemonster(const Schaal& schaal, const std::vector<int>& intervallen) const;
     void teken_assen(Tekenvlak& vlak, const Schaal& s) const;
     // A knot value's tick under the axis, and its label where one is written.
@@ -132,6 +134,7 @@ private:
     const KrommeToestand& kromme_;
     const TekenStijl& stijl_;
     BasisFuncties basis_;
+    mutable const Plot* heel_plot_ = nullptr;  // the whole plot while bewaar_heel draws its layers
 };
 
 // Function i highlighted on the canvas: the segments of its support in its
