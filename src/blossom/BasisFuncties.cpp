@@ -43,7 +43,11 @@ std::vector<double> BasisFuncties::waarden(double t, int q) const
     const int k = kromme_.c.orde;
     if (!bruikbaar() || q < 0 || q + 1 >= vec.knopenlengte())
         return uit;
-    auto knoop = [&vec](int i) { return vec.knoop(i); };
+    // No index below reaches past n + k: where the knots hold that many,
+    // they are read without the check of each read (the inner loop's cost).
+    const std::vector<double>& knopen = vec.waarden();
+    const bool binnen = n + k < static_cast<int>(knopen.size());
+    auto knoop = [&](int i) { return binnen ? knopen[static_cast<std::size_t>(i)] : vec.knoop(i); };
     const int laag = std::max(0, q - k + 1);
     std::vector<double> N(static_cast<std::size_t>(q - laag + 2), 0.0);  // N[j - laag]; one spare 0
     N[static_cast<std::size_t>(q - laag)] = 1.0;
